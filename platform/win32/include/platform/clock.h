@@ -1,0 +1,35 @@
+// The one clock behind GetTickCount, Sleep, waits and timers. Real by default; a test can
+// switch it to manual, and then time moves only when the test advances it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace platform::clock {
+
+// Milliseconds since the process's clock started (GetTickCount's count).
+std::uint64_t TickMs();
+// The machine's time as milliseconds since 1970-01-01 UTC.
+std::int64_t UnixTimeMs();
+
+void SetManual(bool manual);
+bool IsManual();
+// Moves manual time forward and wakes every sleeper and waiter.
+void Advance(std::uint64_t ms);
+// Sets the wall-clock time the manual clock reports (its tick count is unchanged).
+void SetUnixTimeMs(std::int64_t ms);
+
+// Sleeps `ms` on the clock. On the manual clock it returns once time has been advanced by ms.
+void SleepMs(std::uint64_t ms);
+
+// Blocks until the clock has moved or `real_limit` has passed on the real clock, whichever is
+// first. Waiters that poll shared objects call this between two looks.
+void WaitForChange(std::chrono::milliseconds real_limit);
+
+// A layer above may take over a sleep on the manual clock: the window system does on a thread
+// that runs a message loop, moving the clock to the deadline (firing the timers due on the way)
+// instead of blocking a thread that nobody else advances. Returns true when it took the sleep.
+using ManualSleepHook = bool (*)(std::uint64_t ms);
+void SetManualSleepHook(ManualSleepHook hook);
+
+}  // namespace platform::clock

@@ -1,0 +1,23 @@
+// The fault switch: a test tells the platform that the next calls of a named function fail
+// with a given error, to reach the error paths of the programs above.
+#pragma once
+
+#include <string>
+
+#include "windef.h"
+
+namespace platform {
+
+// The next `count` calls of `function` (its Windows name, e.g. "CopyFileA") fail with `error`.
+// A count of -1 makes every call fail until ClearFaults.
+void InjectFault(const std::string& function, int count, DWORD error);
+void ClearFaults();
+
+// Called at the top of a platform function: when a fault is pending for it, consumes one,
+// sets the last error and returns true, and the function returns its failure result.
+bool TakeFault(const char* function);
+// The same, but hands the error back instead of setting the last error (for the registry
+// functions, which return their error).
+bool TakeFault(const char* function, DWORD* error);
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// Windows paths onto the machine's folders: drive letters, backslashes (forward slashes too),
+// names matched without case in every component and created as written, "." and "..",
+// trailing dots and blanks dropped as Windows drops them, and \\computer\share paths for the
+// shares the machine defines.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "windef.h"
+
+namespace platform::paths {
+
+// Turns a Windows path (ANSI) into a full one, "C:\dir\name", against the process's current
+// directory. Returns 0 or the Windows error (ERROR_INVALID_NAME for <>:"|?* in a component,
+// ERROR_PATH_NOT_FOUND for an unknown drive, ERROR_BAD_NETPATH for an undefined share).
+// `allow_wildcards` lets * and ? through (for FindFirstFile patterns).
+DWORD FullPath(std::string_view path, std::string* full, bool allow_wildcards = false);
+
+struct Resolved {
+  std::string full;            // the full Windows path, existing components spelled as on disk
+  std::filesystem::path host;  // where it is (or would be created) on the host
+  bool exists = false;
+  bool is_directory = false;
+  bool parent_exists = false;  // the folder that holds it exists
+};
+
+// Resolves a Windows path. Returns 0 or the error of FullPath. A missing item is not an error:
+// `exists` says. Missing components are kept as written.
+DWORD Resolve(std::string_view path, Resolved* out, bool allow_wildcards = false);
+
+// The Windows path of a host path inside the machine's drives or shares.
+std::optional<std::string> FromHost(const std::filesystem::path& host);
+
+// The host folder of a drive letter, or empty when the machine has no such drive.
+std::filesystem::path DriveFolder(char letter);
+
+// The process's current directory (full Windows path, no trailing backslash except "C:\").
+std::string CurrentDirectory();
+// Sets it after checking that the folder exists. Returns 0 or the error.
+DWORD SetCurrent(std::string_view path);
+
+// Component helpers on Windows paths.
+bool IsSeparator(char c);
+bool HasIllegalCharacters(std::string_view component, bool allow_wildcards);
+// Windows drops trailing dots and blanks from each component ("a. " is "a").
+std::string TrimComponent(std::string_view component);
+
+}  // namespace platform::paths
+
+extern "C" {
+DWORD WINAPI GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer);
+BOOL WINAPI SetCurrentDirectoryA(LPCSTR lpPathName);
+}

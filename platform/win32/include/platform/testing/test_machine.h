@@ -1,0 +1,55 @@
+// A fresh machine in a temporary folder for one test: WINROOT points at it while the object
+// lives, and the folder is removed afterwards.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/machine.h"
+
+namespace platform::testing {
+
+class TestMachine {
+ public:
+  // `machine_ini` (when not empty) is written as machine.ini before the machine is first used;
+  // otherwise the default machine is set up.
+  explicit TestMachine(const std::string& machine_ini = "") {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qvxmachine.XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    root_ = made ? std::filesystem::path(made) : std::filesystem::path(pattern);
+    if (const char* old = std::getenv("WINROOT")) {
+      had_old_ = true;
+      old_root_ = old;
+    }
+    if (!machine_ini.empty()) std::ofstream(root_ / "machine.ini", std::ios::binary) << machine_ini;
+    setenv("WINROOT", root_.c_str(), 1);
+    ResetMachine();
+    EnsureMachine();
+  }
+  ~TestMachine() {
+    ResetMachine();
+    if (had_old_)
+      setenv("WINROOT", old_root_.c_str(), 1);
+    else
+      unsetenv("WINROOT");
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+  TestMachine(const TestMachine&) = delete;
+  TestMachine& operator=(const TestMachine&) = delete;
+
+  const std::filesystem::path& root() const { return root_; }
+  // The host path of a drive's folder, e.g. drive('C') / "WINDOWS".
+  std::filesystem::path drive(char letter) const {
+    return root_ / "drives" / std::string(1, static_cast<char>(std::tolower(letter)));
+  }
+
+ private:
+  std::filesystem::path root_;
+  bool had_old_ = false;
+  std::string old_root_;
+};
+
+}  // namespace platform::testing

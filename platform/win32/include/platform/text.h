@@ -1,0 +1,33 @@
+// Text as Windows sees it: ANSI strings in the machine's code page, UTF-16 wide strings, and
+// the case-blind comparison of file, key and value names. Host file names are UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "windef.h"
+
+namespace platform {
+
+// The machine's ANSI code page (1252 unless machine.ini names another).
+UINT AnsiCodePage();
+
+// Conversions between a code page and UTF-8 or UTF-16. Characters the target cannot hold
+// become '?'. `ok` (when given) is cleared when the input had such characters or bad bytes.
+std::string CodePageToUtf8(UINT code_page, std::string_view bytes, bool* ok = nullptr);
+std::string Utf8ToCodePage(UINT code_page, std::string_view utf8, bool* ok = nullptr);
+std::string AnsiToUtf8(std::string_view ansi);
+std::string Utf8ToAnsi(std::string_view utf8);
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+// Upper-cases one Unicode code point as Windows' name comparison does (simple mapping).
+char32_t FoldCase(char32_t c);
+// Case-blind equality and ordering of UTF-8 names.
+std::string FoldName(std::string_view utf8);
+bool EqualNoCase(std::string_view a, std::string_view b);
+// Case-blind equality of ANSI strings in the machine's code page.
+bool EqualNoCaseAnsi(std::string_view a, std::string_view b);
+std::string UpperAnsi(std::string_view ansi);
+
+}  // namespace platform

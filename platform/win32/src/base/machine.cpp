@@ -1,0 +1,183 @@
+// The machine root, its facts and its first set-up.
+#include "platform/machine.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+struct State {
+  std::recursive_mutex mutex;
+  bool loaded = false;
+  bool ensured = false;
+  MachineInfo info;
+  std::vector<std::function<void()>> reset_hooks;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+std::string ReadFile(const fs::path& path, bool* ok) {
+  std::ifstream in(path, std::ios::binary);
+  *ok = static_cast<bool>(in);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Writes a file only when it does not exist yet, so that two processes setting up one machine
+// never write over each other.
+void WriteIfMissing(const fs::path& path, const std::string& text) {
+  fs::path temp = path;
+  temp += ".new." + std::to_string(getpid());
+  {
+    std::ofstream out(temp, std::ios::binary);
+    out << text;
+  }
+  if (::link(temp.c_str(), path.c_str()) != 0 && errno != EEXIST) {
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+  }
+  std::error_code ec;
+  fs::remove(temp, ec);
+}
+
+// The host folder of a Windows path on drive C: of a new machine (names as written).
+fs::path OnDrive(const fs::path& root, const std::string& windows_path) {
+  fs::path host = root / "drives" /
+                  std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(windows_path[0]))));
+  std::string rest = windows_path.substr(3);
+  std::string part;
+  std::stringstream parts(rest);
+  while (std::getline(parts, part, '\\'))
+    if (!part.empty()) host /= AnsiToUtf8(part);
+  return host;
+}
+
+std::vector<std::string> UsualFolders(const MachineInfo& m) {
+  std::vector<std::string> f = {m.WindowsDir(),
+                                m.SystemDir(),
+                                m.WindowsDir() + "\\Temp",
+                                m.WindowsDir() + "\\Fonts",
+                                m.WindowsDir() + "\\inf",
+                                m.WindowsDir() + "\\Help",
+                                m.ProgramFilesDir(),
+                                m.ProgramFilesDir() + "\\Common Files",
+                                m.UserTempDir()};
+  if (!m.nt) return f;
+  const std::string sys = m.SystemDir();
+  f.insert(f.end(), {m.WindowsDir() + "\\system", sys + "\\drivers", sys + "\\spool\\drivers\\w32x86\\3",
+                     sys + "\\spool\\prtprocs\\w32x86", sys + "\\spool\\PRINTERS"});
+  if (m.is64) {
+    f.insert(f.end(), {m.WindowsDir() + "\\SysWOW64", sys + "\\spool\\drivers\\x64\\3",
+                       sys + "\\spool\\prtprocs\\x64", m.ProgramFilesX86Dir(),
+                       m.ProgramFilesX86Dir() + "\\Common Files"});
+  }
+  const std::string all = m.AllUsersDir(), user = m.UserProfileDir();
+  if (m.IsVistaOrLater()) {
+    const std::string menu = "\\Microsoft\\Windows\\Start Menu\\Programs";
+    f.insert(f.end(), {all + menu + "\\Startup", m.ProfilesDir() + "\\Public\\Desktop",
+                       m.ProfilesDir() + "\\Public\\Documents", user + "\\Desktop", user + "\\Documents",
+                       user + "\\Favorites", user + "\\AppData\\Roaming" + menu + "\\Startup",
+                       user + "\\AppData\\Local\\Temp"});
+  } else {
+    f.insert(f.end(), {all + "\\Start Menu\\Programs\\Startup", all + "\\Desktop", all + "\\Application Data",
+                       all + "\\Documents", user + "\\Desktop", user + "\\My Documents",
+                       user + "\\Favorites", user + "\\Templates", user + "\\SendTo",
+                       user + "\\Start Menu\\Programs\\Startup", user + "\\Application Data",
+                       user + "\\Local Settings\\Application Data", user + "\\Local Settings\\Temp"});
+  }
+  return f;
+}
+
+void Load(State& s) {
+  if (s.loaded) return;
+  s.loaded = true;
+  bool ok = false;
+  std::string text = ReadFile(MachineRoot() / "machine.ini", &ok);
+  s.info = ok ? ParseMachineIni(text) : ParseMachineIni("");
+  for (const std::string& p : s.info.problems) std::cerr << "warning: " << p << "\n";
+}
+
+}  // namespace
+
+fs::path MachineRoot() {
+  if (const char* root = std::getenv("WINROOT"); root && *root) return fs::path(root);
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    return fs::path(data) / "quorvex-inkjet" / "machine";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".local" / "share" / "quorvex-inkjet" / "machine";
+  return fs::temp_directory_path() / "quorvex-inkjet-machine";
+}
+
+const MachineInfo& Machine() {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  if (!s.ensured) EnsureMachine();
+  Load(s);
+  return s.info;
+}
+
+bool EnsureMachine() {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  if (s.ensured) return true;
+  const fs::path root = MachineRoot();
+  std::error_code ec;
+  fs::create_directories(root, ec);
+  if (!fs::is_directory(root)) {
+    std::cerr << "error: the machine root " << root << " cannot be made: " << ec.message() << "\n";
+    Load(s);
+    return false;
+  }
+  if (!fs::exists(root / "machine.ini")) WriteIfMissing(root / "machine.ini", FormatMachineIni(ParseMachineIni("")));
+  s.ensured = true;
+  Load(s);
+  const MachineInfo& m = s.info;
+  for (const DriveInfo& d : m.drives)
+    fs::create_directories(root / "drives" / std::string(1, static_cast<char>(std::tolower(d.letter))), ec);
+  for (const std::string& folder : UsualFolders(m)) fs::create_directories(OnDrive(root, folder), ec);
+  for (const std::string& share : m.shares) {
+    // "\\COMPUTER\share" lives in shares/COMPUTER/share.
+    size_t slash = share.find('\\', 2);
+    fs::create_directories(root / "shares" / AnsiToUtf8(share.substr(2, slash - 2)) /
+                               AnsiToUtf8(share.substr(slash + 1)),
+                           ec);
+  }
+  return true;
+}
+
+void OnMachineReset(std::function<void()> hook) {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  s.reset_hooks.push_back(std::move(hook));
+}
+
+void ResetMachine() {
+  State& s = S();
+  std::vector<std::function<void()>> hooks;
+  {
+    std::lock_guard lock(s.mutex);
+    s.loaded = false;
+    s.ensured = false;
+    s.info = MachineInfo{};
+    hooks = s.reset_hooks;
+  }
+  for (auto& hook : hooks) hook();
+}
+
+}  // namespace platform

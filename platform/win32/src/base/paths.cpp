@@ -1,0 +1,314 @@
+// Windows paths onto the machine's drive folders.
+#include "platform/paths.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "platform/faults.h"
+#include "platform/machine.h"
+#include "platform/text.h"
+#include "winbase.h"
+
+namespace fs = std::filesystem;
+
+namespace platform::paths {
+namespace {
+
+struct CurrentState {
+  std::mutex mutex;
+  bool initialised = false;
+  std::string directory;
+};
+
+CurrentState& Current() {
+  static CurrentState state;
+  static std::once_flag hook;
+  std::call_once(hook, [] {
+    OnMachineReset([] {
+      std::lock_guard lock(Current().mutex);
+      Current().initialised = false;
+    });
+  });
+  return state;
+}
+
+std::vector<std::string> SplitComponents(std::string_view rest) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : rest) {
+    if (IsSeparator(c)) {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+// The share "\\COMPUTER\share" as the machine spells it, or empty.
+std::string FindShare(const std::string& computer, const std::string& share) {
+  for (const std::string& s : Machine().shares) {
+    size_t slash = s.find('\\', 2);
+    if (slash == std::string::npos) continue;
+    if (EqualNoCaseAnsi(s.substr(2, slash - 2), computer) && EqualNoCaseAnsi(s.substr(slash + 1), share))
+      return s;
+  }
+  return {};
+}
+
+// Finds `name` (UTF-8) in the host folder `dir` without case; returns the name on disk.
+std::optional<std::string> FindEntry(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(dir / name, ec))) return name;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (EqualNoCase(entry, name)) return entry;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool HasIllegalCharacters(std::string_view component, bool allow_wildcards) {
+  for (char ch : component) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c < 32 || c == '<' || c == '>' || c == ':' || c == '"' || c == '|') return true;
+    if (!allow_wildcards && (c == '?' || c == '*')) return true;
+  }
+  return false;
+}
+
+std::string TrimComponent(std::string_view component) {
+  size_t end = component.size();
+  while (end > 0 && (component[end - 1] == '.' || component[end - 1] == ' ')) --end;
+  return std::string(component.substr(0, end));
+}
+
+DWORD FullPath(std::string_view path, std::string* full, bool allow_wildcards) {
+  std::string p(path);
+  std::replace(p.begin(), p.end(), '/', '\\');
+  if (p.rfind("\\\\?\\", 0) == 0) p = p.substr(4);
+  if (p.empty()) return ERROR_PATH_NOT_FOUND;
+
+  std::string root;  // "C:" or "\\COMPUTER\share"
+  std::string rest;
+  bool relative = false;
+  if (p.size() >= 2 && p[0] == '\\' && p[1] == '\\') {
+    std::vector<std::string> parts = SplitComponents(std::string_view(p).substr(2));
+    if (parts.size() < 2) return ERROR_BAD_PATHNAME;
+    std::string share = FindShare(parts[0], parts[1]);
+    if (share.empty()) return ERROR_BAD_NETPATH;
+    root = share;
+    size_t skip = 2 + parts[0].size() + 1 + parts[1].size();
+    rest = skip < p.size() ? p.substr(skip) : "";
+  } else if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
+    root = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(p[0])))) + ":";
+    rest = p.substr(2);
+    if (rest.empty() || !IsSeparator(rest[0])) {
+      // "X:name" is relative to the current directory when it is on that drive.
+      std::string current = CurrentDirectory();
+      if (current.size() >= 2 && std::toupper(static_cast<unsigned char>(current[0])) == root[0])
+        rest = current.substr(2) + "\\" + rest;
+      else
+        rest = "\\" + rest;
+    }
+  } else {
+    std::string current = CurrentDirectory();
+    relative = true;
+    if (IsSeparator(p[0])) {
+      root = current.substr(0, current[0] == '\\' ? current.find('\\', current.find('\\', 2) + 1) : 2);
+      rest = p;
+    } else {
+      std::string base = current;
+      if (base.size() >= 2 && base[1] == ':') {
+        root = base.substr(0, 2);
+        rest = base.substr(2) + "\\" + p;
+      } else {
+        size_t share_end = base.find('\\', base.find('\\', 2) + 1);
+        root = share_end == std::string::npos ? base : base.substr(0, share_end);
+        rest = (share_end == std::string::npos ? "" : base.substr(share_end)) + "\\" + p;
+      }
+    }
+  }
+  (void)relative;
+
+  if (root.size() == 2) {
+    if (!Machine().FindDrive(root[0])) return ERROR_PATH_NOT_FOUND;
+  }
+
+  std::vector<std::string> out;
+  for (const std::string& raw : SplitComponents(rest)) {
+    if (raw == ".") continue;
+    if (raw == "..") {
+      if (!out.empty()) out.pop_back();
+      continue;
+    }
+    std::string component = TrimComponent(raw);
+    if (component.empty()) continue;
+    if (HasIllegalCharacters(component, allow_wildcards)) return ERROR_INVALID_NAME;
+    out.push_back(component);
+  }
+  std::string result = root;
+  if (out.empty() && root.size() == 2) result += "\\";
+  for (const std::string& c : out) result += "\\" + c;
+  *full = result;
+  return 0;
+}
+
+DWORD Resolve(std::string_view path, Resolved* out, bool allow_wildcards) {
+  *out = Resolved{};
+  std::string full;
+  if (DWORD error = FullPath(path, &full, allow_wildcards)) return error;
+
+  fs::path host;
+  std::string spelled;
+  std::string rest;
+  if (full[0] == '\\') {
+    size_t slash = full.find('\\', 2);
+    size_t end = full.find('\\', slash + 1);
+    std::string share = full.substr(0, end);
+    host = MachineRoot() / "shares" / AnsiToUtf8(share.substr(2, slash - 2)) / AnsiToUtf8(share.substr(slash + 1));
+    spelled = share;
+    rest = end == std::string::npos ? "" : full.substr(end);
+  } else {
+    host = DriveFolder(full[0]);
+    spelled = full.substr(0, 2);
+    rest = full.substr(2);
+  }
+
+  std::error_code ec;
+  bool exists = fs::is_directory(host, ec);
+  bool parent_exists = exists;
+  std::vector<std::string> parts = SplitComponents(rest);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const std::string name = AnsiToUtf8(parts[i]);
+    std::optional<std::string> found;
+    if (exists) {
+      parent_exists = true;
+      found = FindEntry(host, name);
+    } else {
+      parent_exists = false;
+    }
+    if (found) {
+      host /= *found;
+      spelled += "\\" + Utf8ToAnsi(*found);
+      // Only a folder can hold the next component.
+      exists = i + 1 == parts.size() || fs::is_directory(host, ec);
+      if (i + 1 < parts.size() && !exists) parent_exists = false;
+    } else {
+      host /= name;
+      spelled += "\\" + parts[i];
+      exists = false;
+    }
+  }
+  if (parts.empty()) {
+    spelled = full;
+    parent_exists = exists;
+  }
+  out->full = spelled;
+  out->host = host;
+  out->exists = exists && fs::exists(fs::symlink_status(host, ec));
+  out->is_directory = out->exists && fs::is_directory(host, ec);
+  out->parent_exists = parts.empty() ? exists : parent_exists;
+  return 0;
+}
+
+std::optional<std::string> FromHost(const fs::path& host) {
+  const fs::path root = MachineRoot();
+  fs::path relative = host.lexically_normal().lexically_relative(root.lexically_normal());
+  if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+  auto it = relative.begin();
+  std::string kind = it->string();
+  ++it;
+  std::string result;
+  if (kind == "drives") {
+    if (it == relative.end() || it->string().size() != 1) return std::nullopt;
+    result = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(it->string()[0])))) + ":";
+    ++it;
+  } else if (kind == "shares") {
+    std::string computer = it == relative.end() ? "" : (it++)->string();
+    std::string share = it == relative.end() ? "" : (it++)->string();
+    if (computer.empty() || share.empty()) return std::nullopt;
+    result = "\\\\" + Utf8ToAnsi(computer) + "\\" + Utf8ToAnsi(share);
+  } else {
+    return std::nullopt;
+  }
+  bool any = false;
+  for (; it != relative.end(); ++it) {
+    if (it->empty() || *it == ".") continue;
+    result += "\\" + Utf8ToAnsi(it->string());
+    any = true;
+  }
+  if (!any && result.size() == 2) result += "\\";
+  return result;
+}
+
+fs::path DriveFolder(char letter) {
+  if (!Machine().FindDrive(letter)) return {};
+  return MachineRoot() / "drives" / std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
+}
+
+std::string CurrentDirectory() {
+  CurrentState& s = Current();
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.initialised) return s.directory;
+  }
+  // A process started by CreateProcess learns its folder from WINCWD (a full path only: a
+  // relative one would need the current folder it is about to set).
+  std::string initial = "C:\\";
+  if (const char* cwd = std::getenv("WINCWD"); cwd && std::strlen(cwd) >= 3) {
+    bool absolute = (cwd[1] == ':' && IsSeparator(cwd[2])) || (IsSeparator(cwd[0]) && IsSeparator(cwd[1]));
+    std::string full;
+    if (absolute && FullPath(cwd, &full) == 0) initial = full;
+  }
+  std::lock_guard lock(s.mutex);
+  if (!s.initialised) {
+    s.initialised = true;
+    s.directory = initial;
+  }
+  return s.directory;
+}
+
+DWORD SetCurrent(std::string_view path) {
+  Resolved r;
+  if (DWORD error = Resolve(path, &r)) return error;
+  if (!r.exists) return r.parent_exists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
+  if (!r.is_directory) return ERROR_DIRECTORY;
+  CurrentState& s = Current();
+  std::lock_guard lock(s.mutex);
+  s.initialised = true;
+  s.directory = r.full;
+  return 0;
+}
+
+}  // namespace platform::paths
+
+extern "C" DWORD WINAPI GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
+  if (platform::TakeFault("GetCurrentDirectoryA")) return 0;
+  std::string current = platform::paths::CurrentDirectory();
+  if (!lpBuffer || nBufferLength < current.size() + 1) return static_cast<DWORD>(current.size() + 1);
+  std::copy(current.begin(), current.end(), lpBuffer);
+  lpBuffer[current.size()] = '\0';
+  return static_cast<DWORD>(current.size());
+}
+
+extern "C" BOOL WINAPI SetCurrentDirectoryA(LPCSTR lpPathName) {
+  if (platform::TakeFault("SetCurrentDirectoryA")) return FALSE;
+  if (!lpPathName) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (DWORD error = platform::paths::SetCurrent(lpPathName)) {
+    SetLastError(error);
+    return FALSE;
+  }
+  return TRUE;
+}

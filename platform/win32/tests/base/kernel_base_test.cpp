@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/clock.h"
+#include "platform/faults.h"
+#include "platform/handles.h"
+#include "windows.h"
+
+namespace {
+struct Thing : platform::KernelObject {
+  const char* Kind() const override { return "thing"; }
+};
+}  // namespace
+
+TEST(Handles, CloseWorksOnceAndNeverHandsOutNullOrInvalid) {
+  HANDLE h = platform::InsertHandle(std::make_shared<Thing>());
+  EXPECT_NE(h, nullptr);
+  EXPECT_NE(h, INVALID_HANDLE_VALUE);
+  EXPECT_NE(platform::LookupHandleAs<Thing>(h), nullptr);
+  EXPECT_TRUE(CloseHandle(h));
+  EXPECT_FALSE(CloseHandle(h));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+  EXPECT_FALSE(CloseHandle(nullptr));
+}
+
+TEST(Faults, FailTheNextCallsThenStop) {
+  platform::InjectFault("CloseHandle", 2, ERROR_ACCESS_DENIED);
+  HANDLE h = platform::InsertHandle(std::make_shared<Thing>());
+  EXPECT_FALSE(CloseHandle(h));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_FALSE(CloseHandle(h));
+  EXPECT_TRUE(CloseHandle(h));
+  platform::InjectFault("CloseHandle", -1, ERROR_BUSY);
+  EXPECT_FALSE(CloseHandle(h));
+  platform::ClearFaults();
+}
+
+TEST(Clock, ManualSleepWaitsForTheTestToAdvance) {
+  namespace clock = platform::clock;
+  clock::SetManual(true);
+  std::uint64_t start = clock::TickMs();
+  std::atomic<bool> woke{false};
+  std::thread sleeper([&] {
+    clock::SleepMs(2000);
+    woke = true;
+  });
+  clock::Advance(1999);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_FALSE(woke);
+  clock::Advance(1);
+  sleeper.join();
+  EXPECT_TRUE(woke);
+  EXPECT_EQ(clock::TickMs() - start, 2000u);
+  clock::SetManual(false);
+  EXPECT_GE(clock::TickMs(), start + 2000);
+}
+
+TEST(Memory, LocalBlocksKnowTheirSize) {
+  void* block = LocalAlloc(LPTR, 40);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(LocalSize(block), 40u);
+  EXPECT_EQ(static_cast<unsigned char*>(block)[39], 0);
+  EXPECT_EQ(LocalFree(block), nullptr);
+  EXPECT_EQ(LocalFree(nullptr), nullptr);
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The two commands of the README:
+#   ./run.sh demo   installs what is missing, builds, and runs the demo
+#   ./run.sh test   installs what is missing, builds, and runs every test
+#                   (normal build, then the address and undefined-behaviour sanitizer build)
+# Options: --no-sanitize (test: skip the sanitizer build), --jobs N.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# Debian 12 packages the build and the tests need.
+PACKAGES=(
+  cmake ninja-build g++ pkg-config git
+  libgtest-dev libgmock-dev
+  libsqlite3-dev
+  libcairo2-dev libpango1.0-dev fonts-dejavu-core
+  libminizip-dev zlib1g-dev
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs=$(nproc)
+sanitize=1
+command=${1:-}
+shift || true
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --no-sanitize) sanitize=0 ;;
+    --jobs) jobs=$2; shift ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+build() {
+  local preset=$1
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+}
+
+case "$command" in
+  demo)
+    install_missing
+    build default
+    exec demo/run-demo.sh build/default
+    ;;
+  test)
+    install_missing
+    build default
+    ctest --preset default -j "$jobs"
+    if [ "$sanitize" -eq 1 ]; then
+      build sanitize
+      ctest --preset sanitize -j "$jobs"
+    fi
+    ;;
+  *)
+    echo "usage: $0 demo|test [--no-sanitize] [--jobs N]" >&2
+    exit 2
+    ;;
+esac
