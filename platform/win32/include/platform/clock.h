@@ -22,6 +22,10 @@ void SetUnixTimeMs(std::int64_t ms);
 // Sleeps `ms` on the clock. On the manual clock it returns once time has been advanced by ms.
 void SleepMs(std::uint64_t ms);
 
+// How many threads are asleep in SleepMs on the manual clock, so that a test can advance
+// only once the thread it drives has gone to sleep.
+int Sleepers();
+
 // Blocks until the clock has moved or `real_limit` has passed on the real clock, whichever is
 // first. Waiters that poll shared objects call this between two looks.
 void WaitForChange(std::chrono::milliseconds real_limit);

@@ -18,6 +18,7 @@ struct State {
   bool manual = false;
   std::uint64_t manual_tick = 0;
   std::int64_t manual_unix_ms = 0;
+  int sleepers = 0;
   std::uint64_t generation = 0;  // bumped on every Advance, so waiters see a change
   Steady::time_point start = Steady::now();
 };
@@ -113,12 +114,21 @@ void SleepMs(std::uint64_t ms) {
   }
   const std::uint64_t deadline = s.manual_tick + ms;
   // A switch back to real time ends the wait on the real clock for what is left.
+  ++s.sleepers;
+  s.changed.notify_all();
   s.changed.wait(lock, [&] { return !s.manual || s.manual_tick >= deadline; });
+  --s.sleepers;
   if (!s.manual) {
     std::uint64_t now = RealTick(s);
     lock.unlock();
     if (now < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(deadline - now));
   }
+}
+
+int Sleepers() {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  return s.sleepers;
 }
 
 void WaitForChange(std::chrono::milliseconds real_limit) {

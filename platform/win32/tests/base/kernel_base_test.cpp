@@ -46,6 +46,9 @@ TEST(Clock, ManualSleepWaitsForTheTestToAdvance) {
     clock::SleepMs(2000);
     woke = true;
   });
+  for (int i = 0; i < 5000 && clock::Sleepers() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(clock::Sleepers(), 1);
   clock::Advance(1999);
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   EXPECT_FALSE(woke);
