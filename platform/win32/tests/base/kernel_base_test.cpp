@@ -68,3 +68,22 @@ TEST(Memory, LocalBlocksKnowTheirSize) {
   EXPECT_EQ(LocalFree(block), nullptr);
   EXPECT_EQ(LocalFree(nullptr), nullptr);
 }
+
+TEST(FormatMessage, SystemTextsEndWithCrLf) {
+  char buffer[256];
+  DWORD flags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+  DWORD n = FormatMessageA(flags, nullptr, ERROR_SHARING_VIOLATION, 0x0400, buffer, sizeof buffer, nullptr);
+  EXPECT_STREQ(buffer, "The process cannot access the file because it is being used by another process.\r\n");
+  EXPECT_EQ(n, strlen(buffer));
+  EXPECT_EQ(FormatMessageA(flags, nullptr, 0xDEAD, 0x0400, buffer, sizeof buffer, nullptr), 0u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MR_MID_NOT_FOUND));
+  EXPECT_EQ(FormatMessageA(flags, nullptr, 2, 0x0400, buffer, 5, nullptr), 0u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+
+  char* allocated = nullptr;
+  n = FormatMessageA(flags | FORMAT_MESSAGE_ALLOCATE_BUFFER, nullptr, 5, 0x0400,
+                     reinterpret_cast<char*>(&allocated), 0, nullptr);
+  ASSERT_NE(allocated, nullptr);
+  EXPECT_STREQ(allocated, "Access is denied.\r\n");
+  LocalFree(allocated);
+}
