@@ -1,9 +1,10 @@
 # Helpers that keep each folder's CMakeLists short: a library is the .cpp files of its src/
 # folder, its tests the .cpp files of its tests/ folder, one GoogleTest program per folder.
 
-# qvx_library(NAME DIR <dir> [PUBLIC_INCLUDE <dir>...] [DEPS <target>...])
+# qvx_library(NAME DIR <dir> [OBJECT] [PUBLIC_INCLUDE <dir>...] [DEPS <target>...])
+# OBJECT makes a library of object files that a larger library takes in whole.
 function(qvx_library name)
-  cmake_parse_arguments(ARG "" "DIR" "PUBLIC_INCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OBJECT" "DIR" "PUBLIC_INCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.c)
   if(NOT sources)
     # A layer that has no code yet still passes on its includes and dependencies.
@@ -12,7 +13,11 @@ function(qvx_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  if(ARG_OBJECT)
+    add_library(${name} OBJECT ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC ${ARG_PUBLIC_INCLUDE})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()

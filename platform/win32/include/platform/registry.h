@@ -1,0 +1,28 @@
+// What the platform's own tools and the .reg files need from the registry beyond the Win32
+// calls: raw value bytes, the root key names and the database's place.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "winreg.h"
+
+namespace platform::registry {
+
+// Stores a value's bytes exactly as given (no NUL added to strings), for .reg import.
+LONG SetValueBytes(HKEY key, const char* name, DWORD type, std::string_view bytes);
+// Reads a value's type and bytes.
+LONG GetValueBytes(HKEY key, const char* name, DWORD* type, std::string* bytes);
+
+// A root key from its name: "HKEY_LOCAL_MACHINE" or "HKLM" (any case), and the others.
+bool ParseRootName(std::string_view name, HKEY* root);
+// The long name of a predefined key ("HKEY_LOCAL_MACHINE"), or "" for another handle.
+const char* RootName(HKEY root);
+// Splits "HKLM\Software\X" into its root and the path below it. False for an unknown root.
+bool SplitKeyPath(std::string_view path, HKEY* root, std::string* subkey);
+
+// The database file of the machine named by WINROOT.
+std::filesystem::path DatabasePath();
+
+}  // namespace platform::registry

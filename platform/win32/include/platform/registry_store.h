@@ -1,0 +1,113 @@
+// The registry database of one machine: keys and values in SQLite, shared by every process of
+// the machine. Each write call is one transaction, retried while another process holds the
+// database, so that no process loses another's change.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/machine.h"
+#include "windef.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform::registry {
+
+// Raised by the primitives when SQLite fails; Write and Read turn it into a Windows error.
+struct SqlFailure {
+  int code;
+  std::string message;
+};
+
+struct KeyRow {
+  std::int64_t id = 0;
+  std::int64_t parent = 0;
+  std::string name;                 // UTF-8, as first written
+  std::optional<std::string> dacl;  // EncodeDacl form; none: inherited from the parent
+  std::int64_t written = 0;         // last write time, FILETIME ticks
+};
+
+struct ValueRow {
+  std::string name;  // UTF-8, as first written; "" is the default value
+  DWORD type = 0;
+  std::string data;  // the stored bytes (string types in the machine's ANSI code page)
+};
+
+class Store {
+ public:
+  // Opens the database at `file`, creating and seeding it from `info` when there is none.
+  // Returns null and the error (ERROR_REGISTRY_CORRUPT, ERROR_REGISTRY_IO_FAILED) when it
+  // cannot be used; a damaged file is never written to.
+  static std::shared_ptr<Store> Open(const std::filesystem::path& file, const MachineInfo& info,
+                                     DWORD* error);
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  // Runs `work` in one write transaction (or one read transaction), retrying while the
+  // database is busy. `work` returns 0 to commit or a Windows error to roll back; it may run
+  // more than once, so it must only write to the database and to its own results.
+  DWORD Write(const std::function<DWORD()>& work);
+  DWORD Read(const std::function<DWORD()>& work);
+
+  const MachineInfo& machine() const { return machine_; }
+  const std::filesystem::path& file() const { return file_; }
+  std::int64_t local_machine() const { return local_machine_; }
+  std::int64_t users() const { return users_; }
+
+  // Primitives, called inside Write or Read. Names are UTF-8 and compare without case.
+  std::optional<KeyRow> Key(std::int64_t id);
+  std::optional<KeyRow> Child(std::int64_t parent, std::string_view name);
+  // The subkeys in the order RegEnumKey lists them (by name without case).
+  std::vector<KeyRow> Children(std::int64_t parent);
+  bool HasChildren(std::int64_t parent);
+  std::int64_t InsertKey(std::int64_t parent, std::string_view name,
+                         const std::optional<std::string>& dacl);
+  // Deletes the key, its values and (when `tree`) everything below it.
+  void DeleteKey(std::int64_t id, bool tree);
+  void SetDacl(std::int64_t id, const std::optional<std::string>& dacl);
+  void Touch(std::int64_t id);
+  std::optional<ValueRow> Value(std::int64_t key, std::string_view name);
+  // The values in the order RegEnumValue lists them (as first created).
+  std::vector<ValueRow> Values(std::int64_t key);
+  void SetValue(std::int64_t key, std::string_view name, DWORD type, std::string_view data);
+  bool DeleteValue(std::int64_t key, std::string_view name);
+  // Finds or creates a path of keys below `from` ("SOFTWARE\Microsoft"); for seeding.
+  std::int64_t EnsurePath(std::int64_t from, std::string_view path);
+
+ private:
+  Store() = default;
+  class Statement;
+  Statement Prepare(const char* sql);
+  void Exec(const char* sql);
+  DWORD Run(const char* begin, const std::function<DWORD()>& work);
+  DWORD Failed(const SqlFailure& failure);
+  DWORD Setup(bool existed);
+
+  sqlite3* db_ = nullptr;
+  std::recursive_mutex mutex_;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  std::filesystem::path file_;
+  MachineInfo machine_;
+  std::int64_t local_machine_ = 0;
+  std::int64_t users_ = 0;
+  DWORD broken_ = 0;  // set once the file proved damaged
+  bool reported_ = false;
+};
+
+// FILETIME ticks (100 ns since 1601) of the machine's clock now.
+std::int64_t NowFileTime();
+
+// Fills a new database with the machine's keys. Defined with the seeding.
+void SeedMachine(Store& store, const MachineInfo& info);
+
+}  // namespace platform::registry

@@ -1,0 +1,147 @@
+// Saved keys: RegSaveKeyA writes a key's tree to a file on the machine's drives, RegRestoreKeyA
+// puts a saved tree over a key, RegLoadKeyA and RegUnLoadKeyA mount one below HKLM or HKU for
+// a while. The file is a version 5.00 .reg file.
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "platform/faults.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/registry_keys.h"
+#include "platform/regfile.h"
+#include "platform/text.h"
+
+using namespace platform::registry;
+
+namespace {
+
+constexpr const char* kSavedRoot = "HKEY_LOCAL_MACHINE\\Saved Key";
+
+// Keys loaded by this process, by root and folded subkey, with the file they came from.
+struct Loaded {
+  std::mutex mutex;
+  std::map<std::pair<std::uintptr_t, std::string>, std::filesystem::path> files;
+};
+Loaded& L() {
+  static Loaded loaded;
+  return loaded;
+}
+
+DWORD HostFile(LPCSTR file, bool must_exist, std::filesystem::path* host) {
+  if (!file || !*file) return ERROR_INVALID_PARAMETER;
+  platform::paths::Resolved resolved;
+  if (DWORD e = platform::paths::Resolve(file, &resolved)) return e;
+  if (must_exist && !resolved.exists) return ERROR_FILE_NOT_FOUND;
+  if (!resolved.parent_exists) return ERROR_PATH_NOT_FOUND;
+  *host = resolved.host;
+  return ERROR_SUCCESS;
+}
+
+DWORD WriteSaved(HKEY key, const std::filesystem::path& host) {
+  std::string bytes;
+  if (DWORD e = platform::regfile::ExportHandle(key, kSavedRoot,
+                                                platform::regfile::Format::kVersion5, &bytes))
+    return e;
+  std::ofstream out(host, std::ios::binary | std::ios::trunc);
+  if (!out) return ERROR_ACCESS_DENIED;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return out ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+}
+
+DWORD ReadSaved(const std::filesystem::path& host, platform::regfile::File* file) {
+  std::ifstream in(host, std::ios::binary);
+  if (!in) return ERROR_FILE_NOT_FOUND;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  platform::regfile::Problem problem;
+  if (!platform::regfile::Parse(bytes.str(), file, &problem) || file->keys.empty())
+    return ERROR_NOT_REGISTRY_FILE;
+  return ERROR_SUCCESS;
+}
+
+bool IsLoadRoot(HKEY key) {
+  return key == HKEY_LOCAL_MACHINE || key == HKEY_USERS;
+}
+
+}  // namespace
+
+extern "C" {
+
+LONG WINAPI RegSaveKeyA(HKEY hKey, LPCSTR lpFile, const LPSECURITY_ATTRIBUTES) {
+  QVX_REG_FAULT("RegSaveKeyA");
+  KeyRef ref;
+  if (DWORD e = ResolveKey(hKey, &ref)) return e;
+  std::filesystem::path host;
+  if (DWORD e = HostFile(lpFile, false, &host)) return e;
+  if (std::filesystem::exists(host)) return ERROR_ALREADY_EXISTS;
+  return WriteSaved(hKey, host);
+}
+
+LONG WINAPI RegRestoreKeyA(HKEY hKey, LPCSTR lpFile, DWORD dwFlags) {
+  QVX_REG_FAULT("RegRestoreKeyA");
+  KeyRef ref;
+  if (DWORD e = ResolveKey(hKey, &ref)) return e;
+  std::filesystem::path host;
+  if (DWORD e = HostFile(lpFile, true, &host)) return e;
+  platform::regfile::File file;
+  if (DWORD e = ReadSaved(host, &file)) return e;
+  // The key's values and subkeys are replaced by the saved ones.
+  if (LONG e = RegDeleteTreeA(hKey, nullptr)) return e;
+  platform::regfile::Problem problem;
+  return platform::regfile::ApplyBelow(file, hKey, &problem);
+}
+
+LONG WINAPI RegLoadKeyA(HKEY hKey, LPCSTR lpSubKey, LPCSTR lpFile) {
+  QVX_REG_FAULT("RegLoadKeyA");
+  if (!IsLoadRoot(hKey) || !lpSubKey || !*lpSubKey || std::strchr(lpSubKey, '\\'))
+    return ERROR_INVALID_PARAMETER;
+  std::filesystem::path host;
+  if (DWORD e = HostFile(lpFile, true, &host)) return e;
+  platform::regfile::File file;
+  if (DWORD e = ReadSaved(host, &file)) return e;
+  HKEY key = nullptr;
+  DWORD disposition = 0;
+  if (LONG e = CreateKey(hKey, lpSubKey, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition)) return e;
+  if (disposition != REG_CREATED_NEW_KEY) {
+    CloseKeyHandle(key);
+    return ERROR_ACCESS_DENIED;  // a key of that name is there already
+  }
+  platform::regfile::Problem problem;
+  DWORD e = platform::regfile::ApplyBelow(file, key, &problem);
+  CloseKeyHandle(key);
+  if (e) {
+    RegDeleteTreeA(hKey, lpSubKey);
+    return e;
+  }
+  std::lock_guard lock(L().mutex);
+  L().files[{reinterpret_cast<std::uintptr_t>(hKey), platform::UpperAnsi(lpSubKey)}] = host;
+  return ERROR_SUCCESS;
+}
+
+LONG WINAPI RegUnLoadKeyA(HKEY hKey, LPCSTR lpSubKey) {
+  QVX_REG_FAULT("RegUnLoadKeyA");
+  if (!IsLoadRoot(hKey) || !lpSubKey || !*lpSubKey) return ERROR_INVALID_PARAMETER;
+  std::filesystem::path host;
+  {
+    std::lock_guard lock(L().mutex);
+    auto it =
+        L().files.find({reinterpret_cast<std::uintptr_t>(hKey), platform::UpperAnsi(lpSubKey)});
+    if (it == L().files.end()) return ERROR_INVALID_PARAMETER;
+    host = it->second;
+  }
+  HKEY key = nullptr;
+  if (LONG e = OpenKey(hKey, lpSubKey, KEY_READ, &key)) return e;
+  // What changed while loaded goes back to the file, as a hive keeps it.
+  DWORD e = WriteSaved(key, host);
+  CloseKeyHandle(key);
+  if (e) return e;
+  if (LONG d = RegDeleteTreeA(hKey, lpSubKey)) return d;
+  std::lock_guard lock(L().mutex);
+  L().files.erase({reinterpret_cast<std::uintptr_t>(hKey), platform::UpperAnsi(lpSubKey)});
+  return ERROR_SUCCESS;
+}
+
+}  // extern "C"

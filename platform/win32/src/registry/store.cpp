@@ -1,0 +1,385 @@
+// The registry database: schema, transactions with retry, and the key and value primitives.
+// Names are folded with platform::FoldName into a column of their own, so that lookups compare
+// without case while the name is kept as first written.
+#include "platform/registry_store.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "platform/clock.h"
+#include "platform/text.h"
+#include "winerror.h"
+
+namespace fs = std::filesystem;
+
+namespace platform::registry {
+namespace {
+
+constexpr int kFormat = 1;
+constexpr auto kRetryLimit = std::chrono::seconds(60);
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE meta(name TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE keys(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL,
+                  name TEXT NOT NULL, fold TEXT NOT NULL, dacl BLOB, written INTEGER NOT NULL,
+                  UNIQUE(parent, fold));
+CREATE TABLE vals(id INTEGER PRIMARY KEY AUTOINCREMENT, key INTEGER NOT NULL,
+                  name TEXT NOT NULL, fold TEXT NOT NULL, type INTEGER NOT NULL,
+                  data BLOB NOT NULL, UNIQUE(key, fold));
+)sql";
+
+bool IsBusy(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+bool IsDamage(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string Fold(std::string_view name) {
+  return FoldName(name);
+}
+
+}  // namespace
+
+std::int64_t NowFileTime() {
+  return (clock::UnixTimeMs() + 11644473600000LL) * 10000LL;
+}
+
+// A prepared statement from the cache, reset when it goes out of scope.
+class Store::Statement {
+ public:
+  Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+  ~Statement() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  Statement(const Statement&) = delete;
+
+  Statement& Bind(int i, std::int64_t v) {
+    Check(sqlite3_bind_int64(stmt_, i, v));
+    return *this;
+  }
+  Statement& Bind(int i, std::string_view text) {
+    Check(
+        sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    return *this;
+  }
+  Statement& BindBlob(int i, std::string_view bytes) {
+    Check(sqlite3_bind_blob(stmt_, i, bytes.data() ? bytes.data() : "",
+                            static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
+    return *this;
+  }
+  Statement& BindBlob(int i, const std::optional<std::string>& bytes) {
+    if (!bytes) {
+      Check(sqlite3_bind_null(stmt_, i));
+      return *this;
+    }
+    return BindBlob(i, std::string_view(*bytes));
+  }
+  // Steps once; true while a row is there.
+  bool Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw SqlFailure{sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)};
+  }
+  void Done() {
+    while (Step()) {
+    }
+  }
+  std::int64_t Int(int col) { return sqlite3_column_int64(stmt_, col); }
+  std::string Text(int col) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+    return p ? std::string(p, sqlite3_column_bytes(stmt_, col)) : std::string();
+  }
+  std::optional<std::string> Blob(int col) {
+    if (sqlite3_column_type(stmt_, col) == SQLITE_NULL) return std::nullopt;
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, col));
+    const int n = sqlite3_column_bytes(stmt_, col);
+    return p ? std::string(p, n) : std::string();
+  }
+
+ private:
+  void Check(int rc) {
+    if (rc != SQLITE_OK) throw SqlFailure{rc, sqlite3_errmsg(db_)};
+  }
+  sqlite3* db_;
+  sqlite3_stmt* stmt_;
+};
+
+Store::Statement Store::Prepare(const char* sql) {
+  auto it = statements_.find(sql);
+  if (it == statements_.end()) {
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) throw SqlFailure{sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)};
+    it = statements_.emplace(sql, stmt).first;
+  }
+  return Statement(db_, it->second);
+}
+
+void Store::Exec(const char* sql) {
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  if (rc != SQLITE_OK) {
+    SqlFailure failure{sqlite3_extended_errcode(db_), message ? message : sqlite3_errstr(rc)};
+    sqlite3_free(message);
+    throw failure;
+  }
+}
+
+Store::~Store() {
+  for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+  if (db_) sqlite3_close_v2(db_);
+}
+
+DWORD Store::Failed(const SqlFailure& failure) {
+  const bool damage = IsDamage(failure.code);
+  if (!reported_) {
+    reported_ = true;
+    if (damage)
+      std::cerr << "registry: " << file_.string() << " is damaged (" << failure.message
+                << "); the registry cannot be used and the file is left as it is" << std::endl;
+    else
+      std::cerr << "registry: " << file_.string() << " cannot be read or written ("
+                << failure.message << ")" << std::endl;
+  }
+  if (damage) {
+    broken_ = ERROR_REGISTRY_CORRUPT;
+    return ERROR_REGISTRY_CORRUPT;
+  }
+  return ERROR_REGISTRY_IO_FAILED;
+}
+
+DWORD Store::Run(const char* begin, const std::function<DWORD()>& work) {
+  std::lock_guard lock(mutex_);
+  if (broken_) return broken_;
+  const auto start = std::chrono::steady_clock::now();
+  std::minstd_rand jitter(
+      static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  for (;;) {
+    try {
+      Exec(begin);
+      const DWORD result = work();
+      Exec(result == ERROR_SUCCESS ? "COMMIT" : "ROLLBACK");
+      return result;
+    } catch (const SqlFailure& failure) {
+      if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      if (IsBusy(failure.code) && std::chrono::steady_clock::now() - start < kRetryLimit) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200 + jitter() % 2000));
+        continue;
+      }
+      return Failed(failure);
+    }
+  }
+}
+
+DWORD Store::Write(const std::function<DWORD()>& work) {
+  return Run("BEGIN IMMEDIATE", work);
+}
+DWORD Store::Read(const std::function<DWORD()>& work) {
+  return Run("BEGIN", work);
+}
+
+std::shared_ptr<Store> Store::Open(const fs::path& file, const MachineInfo& info, DWORD* error) {
+  std::shared_ptr<Store> store(new Store());
+  store->file_ = file;
+  store->machine_ = info;
+  std::error_code ec;
+  const bool existed = fs::exists(file, ec);
+  if (!existed) fs::create_directories(file.parent_path(), ec);
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (existed ? 0 : SQLITE_OPEN_CREATE);
+  const int rc = sqlite3_open_v2(file.c_str(), &store->db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    *error =
+        store->Failed(SqlFailure{rc, store->db_ ? sqlite3_errmsg(store->db_) : sqlite3_errstr(rc)});
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(store->db_, 1);
+  sqlite3_busy_timeout(store->db_, 2000);
+  *error = store->Setup(existed);
+  if (*error != ERROR_SUCCESS) return nullptr;
+  return store;
+}
+
+DWORD Store::Setup(bool existed) {
+  std::lock_guard lock(mutex_);
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    try {
+      if (existed) {
+        // A file that is not a database, or one with damaged pages, is left alone.
+        auto check = Prepare("PRAGMA quick_check");
+        if (!check.Step() || check.Text(0) != "ok")
+          throw SqlFailure{SQLITE_CORRUPT, "the database's integrity check failed"};
+      }
+      Exec("PRAGMA journal_mode=WAL");
+      Exec("PRAGMA synchronous=NORMAL");
+      break;
+    } catch (const SqlFailure& failure) {
+      if (IsBusy(failure.code) && std::chrono::steady_clock::now() - start < kRetryLimit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        continue;
+      }
+      return Failed(failure);
+    }
+  }
+  return Write([&]() -> DWORD {
+    std::int64_t count = 0;
+    {
+      auto tables = Prepare("SELECT count(*) FROM sqlite_master");
+      tables.Step();
+      count = tables.Int(0);
+    }
+    if (count == 0) {
+      Exec(kSchema);
+      Prepare("INSERT INTO meta(name, value) VALUES('format', ?1)")
+          .Bind(1, std::to_string(kFormat))
+          .Done();
+      InsertKey(0, "HKEY_LOCAL_MACHINE", std::nullopt);
+      InsertKey(0, "HKEY_USERS", std::nullopt);
+    } else {
+      auto meta = Prepare(
+          "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+          "('meta', 'keys', 'vals')");
+      const bool ours = meta.Step() && meta.Int(0) == 3;
+      if (!ours)
+        throw SqlFailure{SQLITE_NOTADB, "the file holds a database that is not a registry"};
+    }
+    auto lm = Child(0, "HKEY_LOCAL_MACHINE");
+    auto users = Child(0, "HKEY_USERS");
+    if (!lm || !users) throw SqlFailure{SQLITE_CORRUPT, "the root keys are missing"};
+    local_machine_ = lm->id;
+    users_ = users->id;
+    if (count == 0) SeedMachine(*this, machine_);
+    return ERROR_SUCCESS;
+  });
+}
+
+std::optional<KeyRow> Store::Key(std::int64_t id) {
+  auto s = Prepare("SELECT id, parent, name, dacl, written FROM keys WHERE id = ?1");
+  s.Bind(1, id);
+  if (!s.Step()) return std::nullopt;
+  return KeyRow{s.Int(0), s.Int(1), s.Text(2), s.Blob(3), s.Int(4)};
+}
+
+std::optional<KeyRow> Store::Child(std::int64_t parent, std::string_view name) {
+  auto s =
+      Prepare("SELECT id, parent, name, dacl, written FROM keys WHERE parent = ?1 AND fold = ?2");
+  s.Bind(1, parent).Bind(2, Fold(name));
+  if (!s.Step()) return std::nullopt;
+  return KeyRow{s.Int(0), s.Int(1), s.Text(2), s.Blob(3), s.Int(4)};
+}
+
+std::vector<KeyRow> Store::Children(std::int64_t parent) {
+  auto s =
+      Prepare("SELECT id, parent, name, dacl, written FROM keys WHERE parent = ?1 ORDER BY fold");
+  s.Bind(1, parent);
+  std::vector<KeyRow> rows;
+  while (s.Step()) rows.push_back(KeyRow{s.Int(0), s.Int(1), s.Text(2), s.Blob(3), s.Int(4)});
+  return rows;
+}
+
+bool Store::HasChildren(std::int64_t parent) {
+  auto s = Prepare("SELECT 1 FROM keys WHERE parent = ?1 LIMIT 1");
+  s.Bind(1, parent);
+  return s.Step();
+}
+
+std::int64_t Store::InsertKey(std::int64_t parent, std::string_view name,
+                              const std::optional<std::string>& dacl) {
+  const std::int64_t now = NowFileTime();
+  auto s =
+      Prepare("INSERT INTO keys(parent, name, fold, dacl, written) VALUES(?1, ?2, ?3, ?4, ?5)");
+  s.Bind(1, parent).Bind(2, name).Bind(3, Fold(name)).BindBlob(4, dacl).Bind(5, now);
+  s.Done();
+  const std::int64_t id = sqlite3_last_insert_rowid(db_);
+  if (parent) Touch(parent);
+  return id;
+}
+
+void Store::DeleteKey(std::int64_t id, bool tree) {
+  auto parent = Key(id);
+  if (tree) {
+    Prepare(
+        "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys k JOIN sub "
+        "ON k.parent = sub.id) DELETE FROM vals WHERE key IN sub")
+        .Bind(1, id)
+        .Done();
+    Prepare(
+        "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys k JOIN sub "
+        "ON k.parent = sub.id) DELETE FROM keys WHERE id IN sub")
+        .Bind(1, id)
+        .Done();
+  } else {
+    Prepare("DELETE FROM vals WHERE key = ?1").Bind(1, id).Done();
+    Prepare("DELETE FROM keys WHERE id = ?1").Bind(1, id).Done();
+  }
+  if (parent && parent->parent) Touch(parent->parent);
+}
+
+void Store::SetDacl(std::int64_t id, const std::optional<std::string>& dacl) {
+  Prepare("UPDATE keys SET dacl = ?2 WHERE id = ?1").Bind(1, id).BindBlob(2, dacl).Done();
+}
+
+void Store::Touch(std::int64_t id) {
+  Prepare("UPDATE keys SET written = ?2 WHERE id = ?1").Bind(1, id).Bind(2, NowFileTime()).Done();
+}
+
+std::optional<ValueRow> Store::Value(std::int64_t key, std::string_view name) {
+  auto s = Prepare("SELECT name, type, data FROM vals WHERE key = ?1 AND fold = ?2");
+  s.Bind(1, key).Bind(2, Fold(name));
+  if (!s.Step()) return std::nullopt;
+  return ValueRow{s.Text(0), static_cast<DWORD>(s.Int(1)), s.Blob(2).value_or("")};
+}
+
+std::vector<ValueRow> Store::Values(std::int64_t key) {
+  auto s = Prepare("SELECT name, type, data FROM vals WHERE key = ?1 ORDER BY id");
+  s.Bind(1, key);
+  std::vector<ValueRow> rows;
+  while (s.Step())
+    rows.push_back(ValueRow{s.Text(0), static_cast<DWORD>(s.Int(1)), s.Blob(2).value_or("")});
+  return rows;
+}
+
+void Store::SetValue(std::int64_t key, std::string_view name, DWORD type, std::string_view data) {
+  auto s = Prepare(
+      "INSERT INTO vals(key, name, fold, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
+      "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data");
+  s.Bind(1, key).Bind(2, name).Bind(3, Fold(name)).Bind(4, static_cast<std::int64_t>(type));
+  s.BindBlob(5, data);
+  s.Done();
+  Touch(key);
+}
+
+bool Store::DeleteValue(std::int64_t key, std::string_view name) {
+  Prepare("DELETE FROM vals WHERE key = ?1 AND fold = ?2").Bind(1, key).Bind(2, Fold(name)).Done();
+  const bool deleted = sqlite3_changes(db_) > 0;
+  if (deleted) Touch(key);
+  return deleted;
+}
+
+std::int64_t Store::EnsurePath(std::int64_t from, std::string_view path) {
+  std::int64_t id = from;
+  size_t pos = 0;
+  while (pos <= path.size()) {
+    size_t end = path.find('\\', pos);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view part = path.substr(pos, end - pos);
+    if (!part.empty()) {
+      auto child = Child(id, part);
+      id = child ? child->id : InsertKey(id, part, std::nullopt);
+    }
+    pos = end + 1;
+  }
+  return id;
+}
+
+}  // namespace platform::registry

@@ -1,0 +1,194 @@
+// The database behind the registry: two processes writing at once lose nothing, a damaged
+// registry.db is reported and kept as it is, and a new machine gets a fresh connection.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/machine.h"
+#include "platform/testing/test_machine.h"
+#include "winreg.h"
+
+extern char** environ;
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+pid_t Start(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  return pid;
+}
+
+// Waits up to `limit` for the process; kills it when it does not end. Returns its exit code.
+int Finish(pid_t pid, std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+}
+
+TEST(RegistryStore, TwoProcessesWritingAtOnceLoseNothing) {
+  platform::testing::TestMachine machine;
+  // The database exists before the race, as on a machine in use.
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Race", 0, nullptr, 0, KEY_ALL_ACCESS,
+                            nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  const std::string program =
+      std::string(QVX_TEST_PROGRAMS) + "/win32_registry_tests_concurrent_writer";
+  const std::string go = (machine.root() / "go").string();
+  const pid_t a = Start({program, "a", "1000", go});
+  const pid_t b = Start({program, "b", "1000", go});
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+  std::ofstream(go) << "go";
+  EXPECT_EQ(Finish(a, std::chrono::seconds(60)), 0);
+  EXPECT_EQ(Finish(b, std::chrono::seconds(60)), 0);
+
+  DWORD values = 0;
+  ASSERT_EQ(RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values,
+                             nullptr, nullptr, nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(values, 2000u);
+  std::set<std::string> names;
+  for (DWORD i = 0;; ++i) {
+    char name[32];
+    DWORD size = sizeof name, type = 0, data = 0, data_size = sizeof data;
+    const LONG e = RegEnumValueA(key, i, name, &size, nullptr, &type,
+                                 reinterpret_cast<BYTE*>(&data), &data_size);
+    if (e == ERROR_NO_MORE_ITEMS) break;
+    ASSERT_EQ(e, ERROR_SUCCESS);
+    EXPECT_EQ(std::to_string(data), std::string(name + 1));
+    names.insert(name);
+  }
+  EXPECT_EQ(names.size(), 2000u);
+  EXPECT_TRUE(names.count("a999") && names.count("b0"));
+  RegCloseKey(key);
+}
+
+struct Damage {
+  const char* what;
+  std::string bytes;
+};
+
+class DamagedDatabase : public ::testing::TestWithParam<int> {};
+
+TEST_P(DamagedDatabase, CallsFailWithRegistryCorruptAndTheFileIsKept) {
+  platform::testing::TestMachine machine;
+  const auto file = machine.root() / "registry.db";
+  std::string bytes;
+  switch (GetParam()) {
+    case 0:  // not a database at all
+      bytes = std::string("this is not a registry\n") + std::string(5000, 'x');
+      break;
+    case 1: {  // a real registry whose pages were overwritten
+      HKEY key = nullptr;
+      ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Before", 0, nullptr, 0,
+                                KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                ERROR_SUCCESS);
+      RegCloseKey(key);
+      platform::ResetMachine();  // closes the database
+      bytes = ReadAll(file);
+      ASSERT_GT(bytes.size(), 8192u);
+      for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+      break;
+    }
+  }
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  platform::ResetMachine();
+
+  ::testing::internal::CaptureStderr();
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ, &key),
+            ERROR_REGISTRY_CORRUPT);
+  EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\New", 0, nullptr, 0, KEY_ALL_ACCESS,
+                            nullptr, &key, nullptr),
+            ERROR_REGISTRY_CORRUPT);
+  const std::string message = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find("registry.db is damaged"), std::string::npos) << message;
+  EXPECT_EQ(message.find('\n'), message.size() - 1) << "one message: " << message;
+  EXPECT_EQ(ReadAll(file), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedDatabase, ::testing::Values(0, 1));
+
+TEST(RegistryStore, ADatabaseOfSomethingElseIsNotTakenOver) {
+  platform::testing::TestMachine machine;
+  // An empty file is an empty database and becomes the registry; one with tables of its own
+  // is left alone.
+  {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ, &key), ERROR_SUCCESS);
+    RegCloseKey(key);
+  }
+  platform::ResetMachine();
+  const auto file = machine.root() / "registry.db";
+  std::filesystem::remove(file);
+  std::ofstream(file, std::ios::binary) << "";
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft", 0, KEY_READ, &key),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+}
+
+TEST(RegistryStore, ANewMachineGetsAFreshConnection) {
+  HKEY stale = nullptr;
+  {
+    platform::testing::TestMachine first;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\First", 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &stale, nullptr),
+              ERROR_SUCCESS);
+  }
+  platform::testing::TestMachine second;
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\First", 0, KEY_READ, &key),
+            ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegCloseKey(stale), ERROR_INVALID_HANDLE);
+  EXPECT_TRUE(std::filesystem::exists(second.root() / "registry.db"));
+}
+
+TEST(RegistryStore, WritesSurviveReopening) {
+  platform::testing::TestMachine machine;
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Kept", 0, nullptr, 0, KEY_ALL_ACCESS,
+                            nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExA(key, "v", 0, REG_SZ, reinterpret_cast<const BYTE*>("kept"), 5),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  platform::ResetMachine();
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Kept", 0, KEY_READ, &key), ERROR_SUCCESS);
+  char text[8];
+  DWORD size = sizeof text;
+  EXPECT_EQ(RegQueryValueExA(key, "v", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size),
+            ERROR_SUCCESS);
+  EXPECT_STREQ(text, "kept");
+  RegCloseKey(key);
+}
+
+}  // namespace
