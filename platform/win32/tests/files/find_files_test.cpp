@@ -1,0 +1,149 @@
+// FindFirstFile's wildcards and listing.
+#include "files_test_support.h"
+#include "platform/wildcards.h"
+
+namespace files_test {
+namespace {
+
+struct PatternCase {
+  const char* pattern;
+  const char* name;
+  bool matches;
+};
+
+TEST(Wildcards, MatchAsFindFirstFileDoes) {
+  const PatternCase cases[] = {
+      {"*", "anything.txt", true},
+      {"*", "noext", true},
+      {"*.*", "noext", true},  // "*.*" also finds names without a dot
+      {"*.*", "a.b.c", true},
+      {"*.*", ".hidden", true},
+      {"*.nls", "Common.NLS", true},
+      {"*.NLS", "common.nls", true},
+      {"*.nls", "a.txt", false},
+      {"*.nls", "x.nlsx", false},
+      {"*.nls", "nls", false},
+      {"*.txt", "a.b.txt", true},
+      {"*.tar.gz", "x.tar.gz", true},
+      {"*.", "noext", true},  // "*." finds names without an extension
+      {"*.", "a.txt", false},
+      {"a*", "ABC", true},
+      {"a*", "bac", false},
+      {"*b*", "abc", true},
+      {"*b", "abc", false},
+      {"?", "a", true},
+      {"?", "ab", false},
+      {"a?", "a", true},  // a trailing ? also matches nothing
+      {"a?", "ab", true},
+      {"a?", "abc", false},
+      {"???", "ab", true},
+      {"???", "abcd", false},
+      {"???", "a.b", false},
+      {"a?.txt", "a.txt", true},  // ? before a dot matches nothing too
+      {"a?.txt", "ab.txt", true},
+      {"a?.txt", "abc.txt", false},
+      {"?.txt", "a.txt", true},
+      {"setup.exe", "SETUP.EXE", true},
+      {"setup.exe", "setup.ex", false},
+      {"setup.*", "setup", true},
+      {"setup.*", "setup.inf", true},
+      {"setup.*", "setupx.inf", false},
+      {"*x*.dll", "zarnutil.dll", false},
+      {"zarn*.dll", "zarnutil.dll", true},
+      {"zarn*.dll", "zarnutil.dll.bak", false},
+      {"\xc3\x84*", "\xc3\xa4pfel", true},  // case-blind beyond ASCII (UTF-8 "Ä", "ä")
+  };
+  for (const PatternCase& c : cases) {
+    EXPECT_EQ(platform::files::MatchesPattern(c.pattern, c.name), c.matches)
+        << "pattern " << c.pattern << " name " << c.name;
+  }
+}
+
+class FindFiles : public FilesTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(CreateDirectoryA("C:\\X", nullptr));
+    for (const char* name : {"Common.NLS", "a.txt", "b.TXT", "noext", "Zeta.nls"})
+      Write(std::string("C:\\X\\") + name, name);
+    ASSERT_TRUE(CreateDirectoryA("C:\\X\\Sub.nls", nullptr));
+  }
+
+  static std::vector<std::string> List(const std::string& pattern, DWORD* error = nullptr) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA(pattern.c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE) {
+      if (error) *error = GetLastError();
+      return names;
+    }
+    do names.push_back(data.cFileName);
+    while (FindNextFileA(find, &data));
+    EXPECT_EQ(GetLastError(), ERROR_NO_MORE_FILES);
+    EXPECT_TRUE(FindClose(find));
+    return names;
+  }
+};
+
+TEST_F(FindFiles, ListsMatchesUnderTheirCreatedNames) {
+  EXPECT_EQ(List("C:\\X\\*.nls"), (std::vector<std::string>{"Common.NLS", "Sub.nls", "Zeta.nls"}));
+  EXPECT_EQ(List("c:\\x\\*.TXT"), (std::vector<std::string>{"a.txt", "b.TXT"}));
+  EXPECT_EQ(List("C:\\X\\*."), (std::vector<std::string>{".", "..", "noext"}));
+  EXPECT_EQ(List("C:\\X\\*.*").size(), 8u);
+  EXPECT_EQ(List("C:\\X\\common.nls"), (std::vector<std::string>{"Common.NLS"}));
+}
+
+TEST_F(FindFiles, ReportsWhatItFound) {
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA("C:\\X\\sub.NLS", &data);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  EXPECT_STREQ(data.cFileName, "Sub.nls");
+  EXPECT_EQ(data.dwFileAttributes, static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+  FindClose(find);
+  find = FindFirstFileA("C:\\X\\Common.NLS", &data);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(data.nFileSizeLow, 10u);
+  EXPECT_EQ(data.dwFileAttributes, static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
+  FindClose(find);
+  // The folder itself, found by name; a root has no "." entry.
+  EXPECT_EQ(List("C:\\x"), (std::vector<std::string>{"X"}));
+  std::vector<std::string> root = List("C:\\*");
+  EXPECT_TRUE(std::find(root.begin(), root.end(), ".") == root.end());
+  EXPECT_TRUE(std::find(root.begin(), root.end(), "X") != root.end());
+}
+
+TEST_F(FindFiles, FailuresCarryWindowsErrors) {
+  DWORD error = 0;
+  EXPECT_TRUE(List("C:\\X\\*.exe", &error).empty());
+  EXPECT_EQ(error, ERROR_FILE_NOT_FOUND);
+  EXPECT_TRUE(List("C:\\Nowhere\\*.*", &error).empty());
+  EXPECT_EQ(error, ERROR_PATH_NOT_FOUND);
+  EXPECT_TRUE(List("C:\\X\\", &error).empty());
+  EXPECT_EQ(error, ERROR_FILE_NOT_FOUND);
+  EXPECT_TRUE(List("C:\\X\\a|b*", &error).empty());
+  EXPECT_EQ(error, ERROR_INVALID_NAME);
+  EXPECT_TRUE(List("C:\\X\\a.txt\\*", &error).empty());
+  EXPECT_EQ(error, ERROR_DIRECTORY);
+
+  WIN32_FIND_DATAA data;
+  EXPECT_FALSE(FindNextFileA(reinterpret_cast<HANDLE>(0x1234), &data));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  EXPECT_FALSE(FindClose(INVALID_HANDLE_VALUE));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(FindFiles, SearchKeepsItsListWhileTheFolderChanges) {
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA("C:\\X\\*.txt", &data);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  // Deleting what was found, as a clean-up loop does, does not disturb the search.
+  ASSERT_TRUE(DeleteFileA((std::string("C:\\X\\") + data.cFileName).c_str()));
+  ASSERT_TRUE(FindNextFileA(find, &data));
+  ASSERT_TRUE(DeleteFileA((std::string("C:\\X\\") + data.cFileName).c_str()));
+  EXPECT_FALSE(FindNextFileA(find, &data));
+  EXPECT_EQ(GetLastError(), ERROR_NO_MORE_FILES);
+  FindClose(find);
+  EXPECT_FALSE(Exists("C:\\X\\a.txt"));
+}
+
+}  // namespace
+}  // namespace files_test

@@ -1,0 +1,149 @@
+// Names without case, illegal characters, and the attributes kept per file.
+#include "files_test_support.h"
+#include "platform/file_info.h"
+
+namespace files_test {
+namespace {
+
+using PathsAndAttributes = FilesTest;
+
+TEST_F(PathsAndAttributes, NamesDifferingInCaseAreOneFile) {
+  ASSERT_TRUE(CreateDirectoryA("C:\\Temp", nullptr));
+  Write("C:\\Temp\\A.TXT", "first");
+  EXPECT_EQ(Read("c:\\temp\\a.txt"), "first");
+  Write("c:/temp/a.txt", "second");  // forward slashes too
+  EXPECT_EQ(Read("C:\\TEMP\\A.txt"), "second");
+  // Still one file, under the name it was created with.
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA("C:\\Temp\\*", &data);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  std::vector<std::string> names;
+  do names.push_back(data.cFileName);
+  while (FindNextFileA(find, &data));
+  FindClose(find);
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "A.TXT"}));
+}
+
+TEST_F(PathsAndAttributes, IllegalCharactersGiveInvalidName) {
+  for (const char* name : {"C:\\a<b.txt", "C:\\a>b.txt", "C:\\a:b.txt", "C:\\a\"b.txt",
+                           "C:\\a|b.txt", "C:\\a?b.txt", "C:\\a*b.txt", "C:\\dir|x\\file.txt"}) {
+    SCOPED_TRACE(name);
+    SetLastError(0);
+    EXPECT_EQ(CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_NAME);
+    EXPECT_EQ(GetFileAttributesA(name), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_NAME);
+    EXPECT_FALSE(CreateDirectoryA(name, nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_NAME);
+    EXPECT_FALSE(DeleteFileA(name));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_NAME);
+  }
+  // Nothing was made on the way.
+  std::error_code ec;
+  size_t count = 0;
+  for (auto& e : std::filesystem::directory_iterator(machine_.drive('C'), ec)) (void)e, ++count;
+  EXPECT_GT(count, 0u);
+  EXPECT_FALSE(Exists("C:\\dir"));
+}
+
+TEST_F(PathsAndAttributes, MissingFileAndMissingFolderAreTwoErrors) {
+  EXPECT_EQ(GetFileAttributesA("C:\\WINDOWS\\nothing.txt"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(GetFileAttributesA("C:\\nowhere\\nothing.txt"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(GetFileAttributesA("Q:\\file.txt"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+}
+
+TEST_F(PathsAndAttributes, NewFilesAreArchiveAndAttributesStick) {
+  Write("C:\\a.txt", "x");
+  EXPECT_EQ(GetFileAttributesA("C:\\a.txt"), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
+  EXPECT_EQ(GetFileAttributesA("C:\\WINDOWS"), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+
+  const DWORD set = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  ASSERT_TRUE(SetFileAttributesA("C:\\A.TXT", set));
+  EXPECT_EQ(GetFileAttributesA("C:\\a.txt"), set);
+  // They follow the file when it is renamed.
+  ASSERT_TRUE(MoveFileA("C:\\a.txt", "C:\\b.txt"));
+  EXPECT_EQ(GetFileAttributesA("C:\\b.txt"), set);
+
+  ASSERT_TRUE(SetFileAttributesA("C:\\b.txt", FILE_ATTRIBUTE_NORMAL));
+  EXPECT_EQ(GetFileAttributesA("C:\\b.txt"), static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL));
+  // Writing a file sets its archive bit again.
+  Write("C:\\b.txt", "more");
+  EXPECT_EQ(GetFileAttributesA("C:\\b.txt"), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
+
+  ASSERT_TRUE(SetFileAttributesA("C:\\WINDOWS", FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(GetFileAttributesA("C:\\WINDOWS"),
+            static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN));
+}
+
+TEST_F(PathsAndAttributes, AttributesExGivesSizeAndTimes) {
+  Write("C:\\data.bin", std::string(70000, 'z'));
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  ASSERT_TRUE(GetFileAttributesExA("C:\\DATA.BIN", GetFileExInfoStandard, &data));
+  EXPECT_EQ(data.nFileSizeLow, 70000u);
+  EXPECT_EQ(data.nFileSizeHigh, 0u);
+  EXPECT_EQ(data.dwFileAttributes, static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  ULONGLONG written = platform::files::ToQuad(data.ftLastWriteTime);
+  ULONGLONG current = platform::files::ToQuad(now);
+  EXPECT_LT(current > written ? current - written : written - current, 600ull * 10000000ull);
+  EXPECT_FALSE(GetFileAttributesExA("C:\\none.bin", GetFileExInfoStandard, &data));
+  EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(PathsAndAttributes, TrailingDotsAndBlanksAreDropped) {
+  Write("C:\\name.txt. . ", "dots");
+  EXPECT_EQ(Read("C:\\name.txt"), "dots");
+}
+
+TEST_F(PathsAndAttributes, NullAndEmptyNamesGiveErrorsNotCrashes) {
+  auto error_of = [](BOOL ok) { return ok ? 0 : GetLastError(); };
+  EXPECT_EQ(GetFileAttributesA(nullptr), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(GetFileAttributesA(""), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(error_of(SetFileAttributesA(nullptr, 0)), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(error_of(DeleteFileA(nullptr)), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(error_of(DeleteFileA("")), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(error_of(CopyFileA(nullptr, "C:\\x", FALSE)), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(error_of(CopyFileA("C:\\WINDOWS", nullptr, FALSE)), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(error_of(MoveFileA(nullptr, nullptr)), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(error_of(CreateDirectoryA(nullptr, nullptr)), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(error_of(RemoveDirectoryA(nullptr)), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(CreateFileA(nullptr, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(CreateFileA("", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+  WIN32_FIND_DATAA data;
+  EXPECT_EQ(FindFirstFileA(nullptr, &data), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(GetFullPathNameA(nullptr, 0, nullptr, nullptr), 0u);
+  EXPECT_EQ(GetTempFileNameA(nullptr, "x", 0, nullptr), 0u);
+  EXPECT_EQ(GetShortPathNameA(nullptr, nullptr, 0), 0u);
+  // A name longer than the host allows for one component.
+  std::string long_name = "C:\\" + std::string(300, 'n');
+  EXPECT_EQ(CreateFileA(long_name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr),
+            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_FILENAME_EXCED_RANGE);
+}
+
+TEST_F(PathsAndAttributes, FaultSwitchFailsTheNamedCall) {
+  Write("C:\\a.txt", "x");
+  platform::InjectFault("GetFileAttributesA", 1, ERROR_ACCESS_DENIED);
+  EXPECT_EQ(GetFileAttributesA("C:\\a.txt"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  EXPECT_NE(GetFileAttributesA("C:\\a.txt"), INVALID_FILE_ATTRIBUTES);
+  platform::InjectFault("CopyFileA", 1, ERROR_DISK_FULL);
+  EXPECT_FALSE(CopyFileA("C:\\a.txt", "C:\\b.txt", FALSE));
+  EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+  EXPECT_FALSE(Exists("C:\\b.txt"));
+}
+
+}  // namespace
+}  // namespace files_test
