@@ -26,6 +26,10 @@ void SleepMs(std::uint64_t ms);
 // only once the thread it drives has gone to sleep.
 int Sleepers();
 
+// Wakes every thread in WaitForChange without moving time: for waiters whose object was
+// signalled by this process.
+void Notify();
+
 // Blocks until the clock has moved or `real_limit` has passed on the real clock, whichever is
 // first. Waiters that poll shared objects call this between two looks.
 void WaitForChange(std::chrono::milliseconds real_limit);
@@ -35,5 +39,9 @@ void WaitForChange(std::chrono::milliseconds real_limit);
 // instead of blocking a thread that nobody else advances. Returns true when it took the sleep.
 using ManualSleepHook = bool (*)(std::uint64_t ms);
 void SetManualSleepHook(ManualSleepHook hook);
+// For timed waits: on the manual clock, lets the hook move the clock by `ms` for this thread.
+// True when it did (the waiter then looks at its objects once more and times out); false when
+// the waiter should wait as usual.
+bool TakeManualWait(std::uint64_t ms);
 
 }  // namespace platform::clock

@@ -103,6 +103,11 @@ void SetUnixTimeMs(std::int64_t ms) {
 
 void SetManualSleepHook(ManualSleepHook hook) { g_manual_sleep_hook.store(hook); }
 
+bool TakeManualWait(std::uint64_t ms) {
+  ManualSleepHook hook = g_manual_sleep_hook.load();
+  return hook && IsManual() && hook(ms);
+}
+
 void SleepMs(std::uint64_t ms) {
   if (ManualSleepHook hook = g_manual_sleep_hook.load(); hook && IsManual() && hook(ms)) return;
   State& s = S();
@@ -123,6 +128,15 @@ void SleepMs(std::uint64_t ms) {
     lock.unlock();
     if (now < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(deadline - now));
   }
+}
+
+void Notify() {
+  State& s = S();
+  {
+    std::lock_guard lock(s.mutex);
+    ++s.generation;
+  }
+  s.changed.notify_all();
 }
 
 int Sleepers() {
