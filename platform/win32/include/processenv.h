@@ -10,4 +10,7 @@ BOOL WINAPI SetEnvironmentVariableA(LPCSTR lpName, LPCSTR lpValue);
 DWORD WINAPI ExpandEnvironmentStringsA(LPCSTR lpSrc, LPSTR lpDst, DWORD nSize);
 LPSTR WINAPI GetEnvironmentStringsA();
 BOOL WINAPI FreeEnvironmentStringsA(LPSTR penv);
+// The current directory (kept by platform/paths.h).
+DWORD WINAPI GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer);
+BOOL WINAPI SetCurrentDirectoryA(LPCSTR lpPathName);
 }

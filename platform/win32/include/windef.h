@@ -47,6 +47,7 @@ typedef std::uint64_t UINT_PTR;
 typedef std::int64_t LONG_PTR;
 typedef std::uint64_t ULONG_PTR;
 typedef ULONG_PTR DWORD_PTR;
+typedef DWORD_PTR* PDWORD_PTR;
 typedef ULONG_PTR SIZE_T;
 typedef LONG_PTR SSIZE_T;
 typedef DWORD* PDWORD;
@@ -103,7 +104,10 @@ typedef HINSTANCE HMODULE;
 DECLARE_HANDLE(HWND);
 typedef HANDLE HGLOBAL;
 typedef HANDLE HLOCAL;
-typedef INT_PTR (*FARPROC)();
+// A generic function pointer, cast to the real type by the caller. It is `void (*)()` rather
+// than Windows' INT_PTR-returning form because that is the type GCC lets callers cast to any
+// other function type without a warning.
+typedef void (*FARPROC)();
 
 #define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1)))
 

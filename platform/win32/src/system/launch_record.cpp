@@ -1,0 +1,210 @@
+// The launch record file: appended whole under a lock by every process that starts a program,
+// read back by tests.
+#include "platform/launch_record.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "platform/clock.h"
+#include "platform/machine.h"
+
+namespace platform::launches {
+namespace {
+
+std::string Escape(const std::string& value) {
+  std::string out;
+  for (unsigned char c : value) {
+    if (c == '%' || c < 0x20 || c == 0x7f) {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::string Unescape(const std::string& value) {
+  std::string out;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '%' && i + 2 < value.size() && HexDigit(value[i + 1]) >= 0 &&
+        HexDigit(value[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(value[i + 1]) * 16 + HexDigit(value[i + 2]));
+      i += 2;
+    } else {
+      out += value[i];
+    }
+  }
+  return out;
+}
+
+std::string Hex(DWORD value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", value);
+  return text;
+}
+
+bool ParseNumber(const std::string& text, DWORD* out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  unsigned long long v = std::strtoull(text.c_str(), &end, 0);
+  if (errno || *end || v > 0xFFFFFFFFull) return false;
+  *out = static_cast<DWORD>(v);
+  return true;
+}
+
+std::string IsoTime(std::int64_t unix_ms) {
+  std::time_t seconds = static_cast<std::time_t>(unix_ms / 1000);
+  std::tm tm{};
+  gmtime_r(&seconds, &tm);
+  char text[96];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900,
+                tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                static_cast<int>(unix_ms % 1000));
+  return text;
+}
+
+}  // namespace
+
+std::filesystem::path RecordPath() {
+  return MachineRoot() / "launches.txt";
+}
+
+std::string Format(const LaunchRecord& r) {
+  std::int64_t ms = r.unix_ms;
+  std::string time = r.time.empty() ? IsoTime(ms) : r.time;
+  std::string line = "time=" + Escape(time) + "\tunix_ms=" + std::to_string(ms) +
+                     "\tapi=" + Escape(r.api) + "\tparent=" + std::to_string(r.parent_pid) +
+                     "\tpid=" + std::to_string(r.pid) + "\tprogram=" + Escape(r.program) +
+                     "\tcommand=" + Escape(r.command_line) + "\tfolder=" + Escape(r.folder) +
+                     "\tflags=" + Hex(r.flags) + "\tstartup=" + Hex(r.startup_flags) +
+                     "\tshow=" + std::to_string(r.show);
+  auto optional = [&](const char* key, const std::string& value) {
+    if (!value.empty()) line += std::string("\t") + key + "=" + Escape(value);
+  };
+  optional("user", r.user);
+  optional("desktop", r.desktop);
+  optional("title", r.title);
+  optional("verb", r.verb);
+  optional("file", r.file);
+  for (const auto& [key, value] : r.extra) optional(key.c_str(), value);
+  return line;
+}
+
+bool Parse(const std::string& line, LaunchRecord* out) {
+  LaunchRecord r;
+  bool has_api = false, has_command = false;
+  size_t start = 0;
+  while (start <= line.size()) {
+    size_t end = line.find('\t', start);
+    if (end == std::string::npos) end = line.size();
+    std::string field = line.substr(start, end - start);
+    start = end + 1;
+    if (field.empty()) continue;
+    size_t eq = field.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    std::string key = field.substr(0, eq);
+    std::string value = Unescape(field.substr(eq + 1));
+    DWORD number = 0;
+    if (key == "time") {
+      r.time = value;
+    } else if (key == "unix_ms") {
+      errno = 0;
+      char* stop = nullptr;
+      r.unix_ms = std::strtoll(value.c_str(), &stop, 10);
+      if (errno || *stop) return false;
+    } else if (key == "api") {
+      r.api = value;
+      has_api = true;
+    } else if (key == "parent" || key == "pid" || key == "flags" || key == "startup" ||
+               key == "show") {
+      if (!ParseNumber(value, &number)) return false;
+      if (key == "parent") r.parent_pid = number;
+      if (key == "pid") r.pid = number;
+      if (key == "flags") r.flags = number;
+      if (key == "startup") r.startup_flags = number;
+      if (key == "show") r.show = static_cast<WORD>(number);
+    } else if (key == "program") {
+      r.program = value;
+    } else if (key == "command") {
+      r.command_line = value;
+      has_command = true;
+    } else if (key == "folder") {
+      r.folder = value;
+    } else if (key == "user") {
+      r.user = value;
+    } else if (key == "desktop") {
+      r.desktop = value;
+    } else if (key == "title") {
+      r.title = value;
+    } else if (key == "verb") {
+      r.verb = value;
+    } else if (key == "file") {
+      r.file = value;
+    } else {
+      r.extra[key] = value;
+    }
+  }
+  if (!has_api || !has_command) return false;
+  *out = std::move(r);
+  return true;
+}
+
+bool Append(const LaunchRecord& record) {
+  LaunchRecord r = record;
+  if (r.unix_ms == 0) r.unix_ms = clock::UnixTimeMs();
+  if (r.time.empty()) r.time = IsoTime(r.unix_ms);
+  std::string line = Format(r) + "\n";
+  std::filesystem::path path = RecordPath();
+  int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool ok = flock(fd, LOCK_EX) == 0;
+  size_t done = 0;
+  while (ok && done < line.size()) {
+    ssize_t wrote = write(fd, line.data() + done, line.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0)
+      ok = false;
+    else
+      done += static_cast<size_t>(wrote);
+  }
+  flock(fd, LOCK_UN);
+  close(fd);
+  return ok;
+}
+
+std::vector<LaunchRecord> Read(std::vector<std::string>* problems) {
+  std::vector<LaunchRecord> records;
+  std::ifstream in(RecordPath(), std::ios::binary);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    LaunchRecord r;
+    if (Parse(line, &r))
+      records.push_back(std::move(r));
+    else if (problems)
+      problems->push_back("line " + std::to_string(number) + ": not a launch record");
+  }
+  return records;
+}
+
+}  // namespace platform::launches

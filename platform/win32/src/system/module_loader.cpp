@@ -1,0 +1,625 @@
+// LoadLibrary and its companions. A DLL file is an ELF shared object that carries its Windows
+// name; it is found by the Windows search order over the machine's folders (XP SP2 with safe
+// search), opened with dlopen once per file, and counted: the last FreeLibrary runs its detach
+// and closes it. The platform's own system DLLs come from module_builtin.cpp.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <list>
+#include <memory>
+#include <mutex>
+
+#include "libloaderapi.h"
+#include "module_internal.h"
+#include "platform/environment.h"
+#include "platform/faults.h"
+#include "platform/machine.h"
+#include "platform/modules.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace platform::modules {
+namespace {
+
+namespace fs = std::filesystem;
+
+using DllMainFunction = BOOL (*)(HINSTANCE, DWORD, LPVOID);
+
+struct Module {
+  HMODULE handle = nullptr;
+  std::string windows_path;
+  std::string file_name;  // upper-cased last component, for lookups by name
+  fs::path host_path;
+  bool datafile = false;
+  void* dl = nullptr;
+  void* map = nullptr;  // a data file's bytes
+  std::size_t map_size = 0;
+  std::size_t data_size = 0;
+  DWORD references = 0;
+  bool pinned = false;           // GetModuleHandleEx(GET_MODULE_HANDLE_EX_FLAG_PIN): never unloaded
+  std::uint64_t generation = 0;  // the machine it was loaded from
+  const QvxExportTable* table = nullptr;
+  DllMainFunction main = nullptr;
+};
+
+struct State {
+  std::recursive_mutex mutex;  // the loader lock: a DllMain may load or ask more
+  std::list<std::unique_ptr<Module>> modules;
+  std::uint64_t generation = 0;
+};
+
+State& S() {
+  static State* state = [] {
+    auto* s = new State;
+    // Modules stay loaded across a machine reset (their code may still run), but names are
+    // looked up again on the new machine.
+    OnMachineReset([] {
+      State& s = S();
+      std::lock_guard lock(s.mutex);
+      ++s.generation;
+    });
+    return s;
+  }();
+  return *state;
+}
+
+// ---- The program's own image -------------------------------------------------------------
+
+const void* ImageBase(const dl_phdr_info* info) {
+  ElfW(Addr) lowest = ~static_cast<ElfW(Addr)>(0);
+  for (int i = 0; i < info->dlpi_phnum; ++i)
+    if (info->dlpi_phdr[i].p_type == PT_LOAD) lowest = std::min(lowest, info->dlpi_phdr[i].p_vaddr);
+  if (lowest == ~static_cast<ElfW(Addr)>(0)) lowest = 0;
+  long page = sysconf(_SC_PAGESIZE);
+  return reinterpret_cast<const void*>((info->dlpi_addr + lowest) &
+                                       ~static_cast<ElfW(Addr)>(page - 1));
+}
+
+HMODULE ProgramHandle() {
+  static HMODULE handle = [] {
+    const void* base = nullptr;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+          *static_cast<const void**>(data) = ImageBase(info);
+          return 1;  // the first object is the program
+        },
+        &base);
+    return reinterpret_cast<HMODULE>(const_cast<void*>(base));
+  }();
+  return handle;
+}
+
+// Where the shared object behind a dlopen handle starts in memory; its HMODULE, as on Windows.
+const void* LoadedBase(void* dl) {
+  link_map* map = nullptr;
+  if (dlinfo(dl, RTLD_DI_LINKMAP, &map) != 0 || !map) return nullptr;
+  Dl_info info{};
+  if (map->l_ld && dladdr(map->l_ld, &info) && info.dli_fbase) return info.dli_fbase;
+  return reinterpret_cast<const void*>(map->l_addr);
+}
+
+// A symbol of this module only, not of the libraries it pulled in.
+void* OwnSymbol(void* dl, HMODULE base, const char* name) {
+  dlerror();
+  void* address = dlsym(dl, name);
+  if (!address) return nullptr;
+  Dl_info info{};
+  if (!dladdr(address, &info) || info.dli_fbase != reinterpret_cast<void*>(base)) return nullptr;
+  return address;
+}
+
+// ---- Finding the file --------------------------------------------------------------------
+
+bool IsAbsolute(std::string_view path) {
+  return (path.size() >= 2 && path[1] == ':') || (!path.empty() && paths::IsSeparator(path[0]));
+}
+
+bool HasFolder(std::string_view name) {
+  return name.find_first_of("\\/:") != std::string_view::npos;
+}
+
+std::string Join(const std::string& folder, std::string_view file) {
+  if (!folder.empty() && paths::IsSeparator(folder.back())) return folder + std::string(file);
+  return folder + "\\" + std::string(file);
+}
+
+std::string FolderOf(const std::string& full) {
+  size_t slash = full.find_last_of('\\');
+  if (slash == std::string::npos) return "";
+  return slash == 2 ? full.substr(0, 3) : full.substr(0, slash);
+}
+
+// The Windows path of `name` with ".dll" added to a last component without an extension.
+std::string WithExtension(std::string_view name) {
+  size_t slash = name.find_last_of("\\/");
+  std::string_view folder = slash == std::string_view::npos ? "" : name.substr(0, slash + 1);
+  return std::string(folder) + detail::ModuleFileName(name);
+}
+
+std::vector<std::string> SearchFolders() {
+  const MachineInfo& m = Machine();
+  std::vector<std::string> folders = {ProgramFolder(), m.SystemDir(), m.WindowsDir() + "\\system",
+                                      m.WindowsDir(), paths::CurrentDirectory()};
+  std::string path = environment::Get("Path").value_or("");
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find(';', start);
+    if (end == std::string::npos) end = path.size();
+    std::string entry = path.substr(start, end - start);
+    entry.erase(std::remove(entry.begin(), entry.end(), '"'), entry.end());
+    while (!entry.empty() && (entry.back() == ' ' || entry.back() == '\t')) entry.pop_back();
+    size_t first = entry.find_first_not_of(" \t");
+    if (first != std::string::npos && !entry.empty())
+      folders.push_back(environment::Expand(entry.substr(first)));
+    start = end + 1;
+  }
+  return folders;
+}
+
+bool IsFile(const std::string& path, paths::Resolved* out) {
+  return paths::Resolve(path, out) == 0 && out->exists && !out->is_directory;
+}
+
+// A full path in the system folder names a system DLL as the bare name does.
+bool InSystemFolder(const std::string& full) {
+  return EqualNoCaseAnsi(FolderOf(full), Machine().SystemDir());
+}
+
+// ---- Loaded modules ----------------------------------------------------------------------
+
+Module* ByHandleLocked(State& s, HMODULE handle) {
+  for (auto& m : s.modules)
+    if (m->handle == handle) return m.get();
+  return nullptr;
+}
+
+Module* ByNameLocked(State& s, const std::string& file_name) {
+  for (auto& m : s.modules)
+    if (!m->datafile && m->generation == s.generation && m->file_name == file_name) return m.get();
+  return nullptr;
+}
+
+Module* ByPathLocked(State& s, const std::string& full, bool datafile) {
+  for (auto& m : s.modules)
+    if (m->generation == s.generation && (!m->datafile || datafile) &&
+        EqualNoCaseAnsi(m->windows_path, full))
+      return m.get();
+  return nullptr;
+}
+
+void Unload(State& s, Module* m) {
+  auto it = std::find_if(s.modules.begin(), s.modules.end(),
+                         [&](const std::unique_ptr<Module>& p) { return p.get() == m; });
+  if (it == s.modules.end()) return;
+  std::unique_ptr<Module> doomed = std::move(*it);
+  s.modules.erase(it);
+  if (doomed->dl) dlclose(doomed->dl);
+  if (doomed->map) munmap(doomed->map, doomed->map_size);
+}
+
+// Checks the start of the file: an ELF shared object, or 193.
+DWORD CheckSharedObject(const fs::path& host) {
+  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_MOD_NOT_FOUND;
+  unsigned char header[20] = {};
+  ssize_t got = read(fd, header, sizeof header);
+  close(fd);
+  if (got < static_cast<ssize_t>(sizeof header)) return ERROR_BAD_EXE_FORMAT;
+  if (std::memcmp(header,
+                  "\x7f"
+                  "ELF",
+                  4) != 0)
+    return ERROR_BAD_EXE_FORMAT;
+  unsigned type = header[16] | (header[17] << 8);  // e_type, little-endian on our hosts
+  return type == 3 /* ET_DYN */ ? 0 : ERROR_BAD_EXE_FORMAT;
+}
+
+HMODULE LoadDataFile(State& s, const paths::Resolved& file) {
+  if (Module* m = ByPathLocked(s, file.full, true)) {
+    ++m->references;
+    return m->handle;
+  }
+  int fd = open(file.host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    SetLastError(errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND);
+    return nullptr;
+  }
+  struct stat st {};
+  fstat(fd, &st);
+  auto m = std::make_unique<Module>();
+  m->data_size = static_cast<std::size_t>(st.st_size);
+  // An empty file still gets a page of its own, so that its handle is unique.
+  m->map_size = m->data_size ? m->data_size : 1;
+  void* map = m->data_size
+                  ? mmap(nullptr, m->map_size, PROT_READ, MAP_PRIVATE, fd, 0)
+                  : mmap(nullptr, m->map_size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  close(fd);
+  if (map == MAP_FAILED) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  m->map = map;
+  // As on Windows, a data file's handle is its mapping with the low bit set.
+  m->handle = reinterpret_cast<HMODULE>(reinterpret_cast<std::uintptr_t>(map) | 1);
+  m->windows_path = file.full;
+  m->file_name = UpperAnsi(detail::ModuleFileName(file.full));
+  m->host_path = file.host;
+  m->datafile = true;
+  m->references = 1;
+  m->generation = s.generation;
+  HMODULE handle = m->handle;
+  s.modules.push_back(std::move(m));
+  return handle;
+}
+
+HMODULE LoadCode(State& s, const paths::Resolved& file, DWORD flags) {
+  if (Module* m = ByPathLocked(s, file.full, false)) {
+    ++m->references;
+    return m->handle;
+  }
+  if (DWORD error = CheckSharedObject(file.host)) {
+    SetLastError(error);
+    return nullptr;
+  }
+  void* dl = dlopen(file.host.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!dl) {
+    const char* why = dlerror();
+    std::string text = why ? why : "";
+    if (text.find("undefined symbol") != std::string::npos)
+      SetLastError(ERROR_PROC_NOT_FOUND);
+    else if (text.find("cannot open shared object file") != std::string::npos)
+      SetLastError(ERROR_MOD_NOT_FOUND);  // a library it needs is missing
+    else
+      SetLastError(ERROR_BAD_EXE_FORMAT);
+    return nullptr;
+  }
+  HMODULE base = reinterpret_cast<HMODULE>(const_cast<void*>(LoadedBase(dl)));
+  if (!base) base = reinterpret_cast<HMODULE>(dl);
+  // The same file under another name (a link) is the module already loaded.
+  if (Module* same = ByHandleLocked(s, base)) {
+    dlclose(dl);
+    ++same->references;
+    return same->handle;
+  }
+  auto m = std::make_unique<Module>();
+  m->handle = base;
+  m->windows_path = file.full;
+  m->file_name = UpperAnsi(detail::ModuleFileName(file.full));
+  m->host_path = file.host;
+  m->dl = dl;
+  m->references = 1;
+  m->generation = s.generation;
+  m->table = static_cast<const QvxExportTable*>(OwnSymbol(dl, base, QVX_EXPORT_TABLE_NAME));
+  if (m->table && m->table->size < sizeof(QvxExportTable)) m->table = nullptr;
+  if (!(flags & DONT_RESOLVE_DLL_REFERENCES))
+    m->main = reinterpret_cast<DllMainFunction>(OwnSymbol(dl, base, "DllMain"));
+  Module* loaded = m.get();
+  s.modules.push_back(std::move(m));
+  if (loaded->main &&
+      !loaded->main(reinterpret_cast<HINSTANCE>(base), DLL_PROCESS_ATTACH, nullptr)) {
+    loaded->main(reinterpret_cast<HINSTANCE>(base), DLL_PROCESS_DETACH, nullptr);
+    Unload(s, loaded);
+    SetLastError(ERROR_DLL_INIT_FAILED);
+    return nullptr;
+  }
+  return base;
+}
+
+HMODULE Load(LPCSTR name, DWORD flags) {
+  if (!name || !*name) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  const bool datafile = flags & (LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_DATAFILE_EXCLUSIVE |
+                                 LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  const std::string file_name = detail::ModuleFileName(name);
+  if (file_name.empty()) {
+    SetLastError(ERROR_INVALID_NAME);
+    return nullptr;
+  }
+  if (detail::IsModuleHidden(file_name)) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
+  const std::string wanted = WithExtension(name);
+  std::vector<std::string> candidates;
+  if (!HasFolder(name)) {
+    // A module of that name already loaded is used wherever it came from; then the system DLLs.
+    if (Module* m = ByNameLocked(s, UpperAnsi(file_name))) {
+      ++m->references;
+      return m->handle;
+    }
+    if (HMODULE builtin = detail::FindBuiltin(file_name)) return builtin;
+    for (const std::string& folder : SearchFolders()) candidates.push_back(Join(folder, wanted));
+  } else if (IsAbsolute(name)) {
+    std::string full;
+    if (DWORD error = paths::FullPath(wanted, &full)) {
+      SetLastError(error == ERROR_INVALID_NAME ? ERROR_INVALID_NAME : ERROR_MOD_NOT_FOUND);
+      return nullptr;
+    }
+    if (InSystemFolder(full))
+      if (HMODULE builtin = detail::FindBuiltin(file_name)) return builtin;
+    candidates.push_back(full);
+  } else {
+    for (const std::string& folder : SearchFolders()) candidates.push_back(Join(folder, wanted));
+  }
+  for (const std::string& candidate : candidates) {
+    paths::Resolved file;
+    if (!IsFile(candidate, &file)) continue;
+    return datafile ? LoadDataFile(s, file) : LoadCode(s, file, flags);
+  }
+  SetLastError(ERROR_MOD_NOT_FOUND);
+  return nullptr;
+}
+
+ModuleInfo InfoOf(const Module& m) {
+  ModuleInfo info;
+  info.handle = m.handle;
+  info.windows_path = m.windows_path;
+  info.host_path = m.host_path;
+  info.datafile = m.datafile;
+  info.dl_handle = m.dl;
+  info.data = m.datafile && m.data_size ? m.map : nullptr;
+  info.data_size = m.data_size;
+  info.references = m.references;
+  return info;
+}
+
+std::string BuiltinPath(const std::string& name) {
+  return Machine().SystemDir() + "\\" + name;
+}
+
+// GetModuleFileName's copy: truncated to the buffer with its terminator and
+// ERROR_INSUFFICIENT_BUFFER, as from Vista on (XP left a truncated name unterminated).
+DWORD CopyOut(const std::string& text, LPSTR buffer, DWORD size) {
+  if (!buffer || size == 0) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  if (text.size() < size) {
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+    return static_cast<DWORD>(text.size());
+  }
+  std::memcpy(buffer, text.data(), size - 1);
+  buffer[size - 1] = '\0';
+  SetLastError(ERROR_INSUFFICIENT_BUFFER);
+  return size;
+}
+
+}  // namespace
+
+std::optional<ModuleInfo> Find(HMODULE module) {
+  if (!module || module == ProgramHandle()) {
+    ModuleInfo info;
+    info.handle = ProgramHandle();
+    info.windows_path = ProgramPath();
+    std::error_code ec;
+    info.host_path = fs::read_symlink("/proc/self/exe", ec);
+    info.program = true;
+    info.references = 1;
+    return info;
+  }
+  std::string builtin = detail::BuiltinName(module);
+  if (!builtin.empty()) {
+    ModuleInfo info;
+    info.handle = module;
+    info.windows_path = BuiltinPath(builtin);
+    info.builtin = true;
+    info.references = 1;
+    return info;
+  }
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  if (Module* m = ByHandleLocked(s, module)) return InfoOf(*m);
+  return std::nullopt;
+}
+
+HMODULE FromAddress(const void* address) {
+  State& s = S();
+  {
+    std::lock_guard lock(s.mutex);
+    for (auto& m : s.modules) {
+      auto* begin = static_cast<const char*>(m->map);
+      if (m->datafile && address >= begin && address < begin + m->map_size) return m->handle;
+    }
+  }
+  Dl_info info{};
+  if (!address || !dladdr(address, &info) || !info.dli_fbase) return nullptr;
+  HMODULE base = reinterpret_cast<HMODULE>(info.dli_fbase);
+  if (base == ProgramHandle()) return base;
+  std::lock_guard lock(s.mutex);
+  return ByHandleLocked(s, base) ? base : nullptr;
+}
+
+std::vector<ModuleInfo> Loaded() {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  std::vector<ModuleInfo> out;
+  for (auto& m : s.modules) out.push_back(InfoOf(*m));
+  return out;
+}
+
+}  // namespace platform::modules
+
+using namespace platform::modules;
+
+extern "C" HMODULE WINAPI LoadLibraryA(LPCSTR lpLibFileName) {
+  if (platform::TakeFault("LoadLibraryA")) return nullptr;
+  return Load(lpLibFileName, 0);
+}
+
+extern "C" HMODULE WINAPI LoadLibraryExA(LPCSTR lpLibFileName, HANDLE hFile, DWORD dwFlags) {
+  if (platform::TakeFault("LoadLibraryExA")) return nullptr;
+  if (hFile) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return Load(lpLibFileName, dwFlags);
+}
+
+extern "C" FARPROC WINAPI GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
+  if (platform::TakeFault("GetProcAddress")) return nullptr;
+  if (!lpProcName || (IS_INTRESOURCE(lpProcName) && detail::OrdinalOf(lpProcName) == 0)) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return nullptr;
+  }
+  if (!hModule || hModule == ProgramHandle()) {
+    // The program's own extern "C" symbols (those it exports to the dynamic table).
+    void* self = IS_INTRESOURCE(lpProcName) ? nullptr : dlsym(RTLD_DEFAULT, lpProcName);
+    Dl_info info{};
+    if (self && dladdr(self, &info) && info.dli_fbase == reinterpret_cast<void*>(ProgramHandle()))
+      return reinterpret_cast<FARPROC>(self);
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return nullptr;
+  }
+  if (!detail::BuiltinName(hModule).empty())
+    return reinterpret_cast<FARPROC>(const_cast<void*>(detail::BuiltinEntry(hModule, lpProcName)));
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  Module* m = ByHandleLocked(s, hModule);
+  if (!m) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
+  const void* address = nullptr;
+  const char* name = nullptr;
+  WORD ordinal = 0;
+  if (m->table) {
+    for (std::uint32_t i = 0; i < m->table->count; ++i) {
+      const QvxExport& e = m->table->entries[i];
+      bool match = IS_INTRESOURCE(lpProcName) ? e.ordinal == detail::OrdinalOf(lpProcName)
+                                              : e.name && std::strcmp(e.name, lpProcName) == 0;
+      if (match) {
+        address = e.address;
+        name = e.name;
+        ordinal = e.ordinal;
+        break;
+      }
+    }
+  }
+  if (!address && m->dl && !IS_INTRESOURCE(lpProcName)) {
+    address = OwnSymbol(m->dl, m->handle, lpProcName);
+    name = lpProcName;
+  }
+  if (address && detail::IsEntryHidden(m->file_name, name, ordinal)) address = nullptr;
+  if (!address) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return nullptr;
+  }
+  return reinterpret_cast<FARPROC>(const_cast<void*>(address));
+}
+
+extern "C" BOOL WINAPI FreeLibrary(HMODULE hLibModule) {
+  if (platform::TakeFault("FreeLibrary")) return FALSE;
+  if (!hLibModule) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  if (hLibModule == ProgramHandle() || !detail::BuiltinName(hLibModule).empty()) return TRUE;
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  Module* m = ByHandleLocked(s, hLibModule);
+  if (!m) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return FALSE;
+  }
+  if (m->references > 0) --m->references;
+  if (m->references == 0 && !m->pinned) {
+    if (m->main) m->main(reinterpret_cast<HINSTANCE>(m->handle), DLL_PROCESS_DETACH, nullptr);
+    Unload(s, m);
+  }
+  return TRUE;
+}
+
+namespace {
+
+HMODULE FindLoaded(LPCSTR lpModuleName) {
+  const std::string file_name = detail::ModuleFileName(lpModuleName);
+  if (file_name.empty() || detail::IsModuleHidden(file_name)) return nullptr;
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  if (!HasFolder(lpModuleName)) {
+    if (Module* m = ByNameLocked(s, platform::UpperAnsi(file_name))) return m->handle;
+    if (HMODULE builtin = detail::FindBuiltin(file_name)) return builtin;
+    if (platform::EqualNoCaseAnsi(detail::ModuleFileName(ProgramPath()), file_name))
+      return ProgramHandle();
+    return nullptr;
+  }
+  std::string full;
+  if (platform::paths::FullPath(WithExtension(lpModuleName), &full) != 0) return nullptr;
+  if (Module* m = ByPathLocked(s, full, false)) return m->handle;
+  if (InSystemFolder(full))
+    if (HMODULE builtin = detail::FindBuiltin(file_name)) return builtin;
+  if (platform::EqualNoCaseAnsi(full, ProgramPath())) return ProgramHandle();
+  return nullptr;
+}
+
+}  // namespace
+
+extern "C" HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName) {
+  if (platform::TakeFault("GetModuleHandleA")) return nullptr;
+  if (!lpModuleName) return ProgramHandle();
+  HMODULE found = FindLoaded(lpModuleName);
+  if (!found) SetLastError(ERROR_MOD_NOT_FOUND);
+  return found;
+}
+
+extern "C" BOOL WINAPI GetModuleHandleExA(DWORD dwFlags, LPCSTR lpModuleName, HMODULE* phModule) {
+  if (platform::TakeFault("GetModuleHandleExA")) return FALSE;
+  if (!phModule) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  *phModule = nullptr;
+  HMODULE found = nullptr;
+  if (dwFlags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS)
+    found = FromAddress(lpModuleName);
+  else
+    found = lpModuleName ? FindLoaded(lpModuleName) : ProgramHandle();
+  if (!found) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return FALSE;
+  }
+  {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    if (Module* m = ByHandleLocked(s, found)) {
+      if (dwFlags & GET_MODULE_HANDLE_EX_FLAG_PIN)
+        m->pinned = true;
+      else if (!(dwFlags & GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT))
+        ++m->references;
+    }
+  }
+  *phModule = found;
+  return TRUE;
+}
+
+extern "C" DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
+  if (platform::TakeFault("GetModuleFileNameA")) return 0;
+  std::optional<ModuleInfo> info = Find(hModule);
+  if (!info) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return 0;
+  }
+  return CopyOut(info->windows_path, lpFilename, nSize);
+}
+
+extern "C" BOOL WINAPI DisableThreadLibraryCalls(HMODULE hLibModule) {
+  if (platform::TakeFault("DisableThreadLibraryCalls")) return FALSE;
+  // Thread attach and detach are never sent, so there is nothing to turn off.
+  std::optional<ModuleInfo> info = hLibModule ? Find(hLibModule) : std::nullopt;
+  if (!info || info->datafile) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  return TRUE;
+}
