@@ -13,7 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   libsqlite3-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
-  libminizip-dev zlib1g-dev
+  libminizip-dev zlib1g-dev libmspack-dev
 )
 
 install_missing() {

@@ -8,6 +8,7 @@
 extern "C" {
 DWORD WINAPI GetLastError();
 void WINAPI SetLastError(DWORD dwErrCode);
+BOOL WINAPI CloseHandle(HANDLE hObject);
 }
 
 #define LMEM_FIXED 0x0000
@@ -27,11 +28,6 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL hMem);
 LPVOID WINAPI GlobalLock(HGLOBAL hMem);
 BOOL WINAPI GlobalUnlock(HGLOBAL hMem);
 SIZE_T WINAPI GlobalSize(HGLOBAL hMem);
-}
-
-extern "C" {
-// Closes any kernel object's handle (the handle table is platform/handles.h).
-BOOL WINAPI CloseHandle(HANDLE hObject);
 }
 
 #define FORMAT_MESSAGE_ALLOCATE_BUFFER 0x00000100

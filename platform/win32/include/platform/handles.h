@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "windef.h"
+#include "winbase.h"
 
 namespace platform {
 
@@ -36,7 +36,3 @@ std::shared_ptr<T> LookupHandleAs(HANDLE handle) {
 bool RemoveHandle(HANDLE handle);
 
 }  // namespace platform
-
-extern "C" {
-BOOL WINAPI CloseHandle(HANDLE hObject);
-}

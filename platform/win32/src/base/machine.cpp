@@ -80,8 +80,8 @@ std::vector<std::string> UsualFolders(const MachineInfo& m) {
                                 m.UserTempDir()};
   if (!m.nt) return f;
   const std::string sys = m.SystemDir();
-  f.insert(f.end(), {m.WindowsDir() + "\\system", sys + "\\drivers", sys + "\\spool\\drivers\\w32x86\\3",
-                     sys + "\\spool\\prtprocs\\w32x86", sys + "\\spool\\PRINTERS"});
+  f.insert(f.end(), {m.WindowsDir() + "\\system", sys + "\\drivers", sys + "\\spool\\drivers\\W32X86\\3",
+                     sys + "\\spool\\prtprocs\\W32X86", sys + "\\spool\\PRINTERS"});
   if (m.is64) {
     f.insert(f.end(), {m.WindowsDir() + "\\SysWOW64", sys + "\\spool\\drivers\\x64\\3",
                        sys + "\\spool\\prtprocs\\x64", m.ProgramFilesX86Dir(),
