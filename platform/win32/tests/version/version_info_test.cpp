@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/testing/test_machine.h"
+#include "platform/version_record.h"
+#include "windows.h"
+#include "winver.h"
+
+using platform::testing::TestMachine;
+
+namespace {
+
+std::vector<BYTE> ReadBlock(const char* path) {
+  DWORD handle = 7;
+  DWORD size = GetFileVersionInfoSizeA(path, &handle);
+  EXPECT_EQ(handle, 0u);
+  std::vector<BYTE> block(size);
+  if (size) EXPECT_TRUE(GetFileVersionInfoA(path, 0, size, block.data()));
+  return block;
+}
+
+}  // namespace
+
+TEST(VersionInfo, RecordsAnswerTheThreeQueries) {
+  TestMachine machine;
+  std::ofstream(machine.drive('C') / "x.dll") << "not a module";
+  platform::version::VersionRecord record;
+  record.file_version = {2, 10, 300, 4};
+  record.strings = {{"CompanyName", "Quorvex \xC9lectronique"}};
+  ASSERT_EQ(platform::version::SetFileRecord("c:\\X.DLL", record), 0u);
+
+  std::vector<BYTE> block = ReadBlock("C:\\x.dll");
+  ASSERT_FALSE(block.empty());
+
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(length, sizeof(VS_FIXEDFILEINFO));
+  EXPECT_EQ(fixed->dwSignature, static_cast<DWORD>(VS_FFI_SIGNATURE));
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x0002000Au);
+  EXPECT_EQ(fixed->dwFileVersionLS, 0x012C0004u);
+
+  DWORD* translation = nullptr;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
+                             &length));
+  EXPECT_EQ(length, 4u);
+  EXPECT_EQ(*translation, 0x04B00409u);
+
+  char* text = nullptr;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904b0\\FileVersion",
+                             reinterpret_cast<void**>(&text), &length));
+  EXPECT_STREQ(text, "2.10.300.4");
+  EXPECT_EQ(length, strlen("2.10.300.4") + 1);
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904B0\\companyname",
+                             reinterpret_cast<void**>(&text), &length));
+  EXPECT_STREQ(text, "Quorvex \xC9lectronique");
+  EXPECT_FALSE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904b0\\Missing",
+                              reinterpret_cast<void**>(&text), &length));
+}
+
+TEST(VersionInfo, FilesWithoutARecordAndMissingFiles) {
+  TestMachine machine;
+  std::ofstream(machine.drive('C') / "plain.txt") << "x";
+  DWORD handle = 0;
+  EXPECT_EQ(GetFileVersionInfoSizeA("C:\\plain.txt", &handle), 0u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_DATA_NOT_FOUND));
+  EXPECT_EQ(GetFileVersionInfoSizeA("C:\\missing.dll", &handle), 0u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+
+  ASSERT_EQ(platform::version::SetFileRecord("C:\\plain.txt", {}), 0u);
+  EXPECT_GT(GetFileVersionInfoSizeA("C:\\plain.txt", &handle), 0u);
+  ASSERT_EQ(platform::version::RemoveFileRecord("C:\\plain.txt"), 0u);
+  EXPECT_EQ(GetFileVersionInfoSizeA("C:\\plain.txt", &handle), 0u);
+}
+
+TEST(VersionInfo, DamagedBlocksAreRefused) {
+  std::vector<BYTE> junk(64, 0xFF);
+  void* out = nullptr;
+  UINT length = 0;
+  EXPECT_FALSE(VerQueryValueA(junk.data(), "\\", &out, &length));
+  std::vector<BYTE> block = platform::version::BuildBlock({});
+  block.resize(block.size() * 2);
+  block[0] = 10;  // a root that claims to be shorter than its own header and key
+  block[1] = 0;
+  EXPECT_FALSE(VerQueryValueA(block.data(), "\\", &out, &length));
+}
+
+TEST(VersionInfo, ACopyCarriesTheVersion) {
+  TestMachine machine;
+  std::ofstream(machine.drive('C') / "a.dll") << "module";
+  platform::version::VersionRecord record;
+  record.file_version = {5, 1, 0, 7};
+  ASSERT_EQ(platform::version::SetFileRecord("C:\\a.dll", record), 0u);
+  ASSERT_TRUE(CopyFileA("C:\\a.dll", "C:\\b.dll", FALSE));
+  std::vector<BYTE> block = ReadBlock("C:\\b.dll");
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x00050001u);
+}
