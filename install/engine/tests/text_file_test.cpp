@@ -1,0 +1,136 @@
+// Text files in ANSI and UTF-16, and folder listing by pattern.
+#include "engine/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/directory_iterator.h"
+#include "engine_test_util.h"
+
+namespace {
+
+using engine_test::MachineWithLog;
+using engine_test::ReadHostFile;
+using engine_test::WriteHostFile;
+
+std::vector<std::pair<CStdString, bool>> ReadAll(const char* path, int encoding = 0) {
+  TextFile file;
+  std::vector<std::pair<CStdString, bool>> lines;
+  if (!file.Open(path, TextFile::kRead, encoding)) return lines;
+  CStdString line;
+  for (int i = 0; i < 20; ++i) {
+    const bool ok = file.ReadString(line);
+    lines.emplace_back(line, ok);
+    if (!ok) break;
+  }
+  return lines;
+}
+
+TEST(TextFileTest, Utf16RoundTripWithByteOrderMark) {
+  MachineWithLog m;
+  {
+    TextFile file;
+    ASSERT_TRUE(file.Open("C:\\u.txt", TextFile::kWrite, TextFile::kUtf16));
+    EXPECT_TRUE(file.WriteString("first\n"));
+    EXPECT_TRUE(file.WriteString("caf\xE9\n"));
+  }
+  const std::string bytes = ReadHostFile(m.host("u.txt"));
+  ASSERT_GE(bytes.size(), 4u);
+  EXPECT_EQ(bytes.substr(0, 4), std::string("\xFF\xFE"
+                                            "f\0",
+                                            4));
+  EXPECT_EQ(TextFile::DetectEncoding("C:\\u.txt"), TextFile::kUtf16);
+  const auto lines = ReadAll("C:\\u.txt");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].first, "first");
+  EXPECT_EQ(lines[1].first, "caf\xE9");
+  EXPECT_FALSE(lines[2].second);
+}
+
+TEST(TextFileTest, DetectionAndAnsiLines) {
+  MachineWithLog m;
+  WriteHostFile(m.host("fffe.txt"), std::string("\xFF\xFE"
+                                                "a\0\n\0",
+                                                6));
+  WriteHostFile(m.host("one.txt"), "x");
+  WriteHostFile(m.host("empty.txt"), "");
+  WriteHostFile(m.host("crlf.txt"), "a\r\n\r\nb");
+  WriteHostFile(m.host("nul.txt"), std::string("ab\0cd\nz", 7));
+  WriteHostFile(m.host("odd.txt"), std::string("\xFF\xFE"
+                                               "a\0b",
+                                               5));
+  EXPECT_EQ(TextFile::DetectEncoding("C:\\fffe.txt"), 2);
+  EXPECT_EQ(TextFile::DetectEncoding("C:\\one.txt"), 1);
+  EXPECT_EQ(TextFile::DetectEncoding("C:\\empty.txt"), 1);
+  EXPECT_EQ(TextFile::DetectEncoding("C:\\none.txt"), 0);
+
+  using Lines = std::vector<std::pair<CStdString, bool>>;
+  EXPECT_EQ(ReadAll("C:\\fffe.txt"), (Lines{{"a", true}, {"", false}}));
+  EXPECT_EQ(ReadAll("C:\\empty.txt"), (Lines{{"", false}}));
+  EXPECT_EQ(ReadAll("C:\\crlf.txt"), (Lines{{"a", true}, {"", true}, {"b", true}, {"", false}}));
+  EXPECT_EQ(ReadAll("C:\\nul.txt"), (Lines{{"ab", true}, {"z", true}, {"", false}}));
+  EXPECT_EQ(ReadAll("C:\\odd.txt"), (Lines{{"a", true}, {"", false}}));  // odd byte not read
+  // Encoding 2 in mode 0 drops the first two bytes whatever they are.
+  WriteHostFile(m.host("nomark.txt"), std::string("XYa\0\n\0", 6));
+  EXPECT_EQ(ReadAll("C:\\nomark.txt", 2), (Lines{{"a", true}, {"", false}}));
+}
+
+TEST(TextFileTest, WriteTurnsLineFeedsIntoCrLf) {
+  MachineWithLog m;
+  TextFile file;
+  ASSERT_TRUE(file.Open("C:\\w.txt", TextFile::kWrite, TextFile::kAnsi));
+  EXPECT_TRUE(file.WriteString("x\r\ny\n"));
+  EXPECT_FALSE(file.WriteString(""));
+  file.Close();
+  EXPECT_EQ(ReadHostFile(m.host("w.txt")), "x\r\r\ny\r\n");
+}
+
+TEST(TextFileTest, OpenRules) {
+  MachineWithLog m;
+  TextFile file;
+  EXPECT_FALSE(file.Open("C:\\missing.txt", TextFile::kAppend, 0));
+  EXPECT_FALSE(std::filesystem::exists(m.host("missing.txt")));
+  ASSERT_TRUE(file.Open("C:\\missing.txt", TextFile::kAppend, 1));
+  EXPECT_TRUE(file.WriteString("1\n"));
+  ASSERT_TRUE(file.Open("C:\\missing.txt", TextFile::kAppend, 0));
+  EXPECT_TRUE(file.WriteString("2\n"));
+  EXPECT_FALSE(file.Open("", TextFile::kRead, 0));
+  EXPECT_TRUE(file.IsOpen());  // an empty path leaves the open stream open
+  file.Close();
+  EXPECT_EQ(ReadHostFile(m.host("missing.txt")), "1\r\n2\r\n");
+
+  EXPECT_FALSE(file.Open("C:\\missing.txt", 3, 1));
+  EXPECT_TRUE(
+      m.LogHas("TextFile::Open: file C:\\missing.txt: attempted to open with an unknown "
+               "mode: 3\r\n"));
+  EXPECT_FALSE(file.Open("C:\\nofolder\\x.txt", TextFile::kWrite, 1));
+  EXPECT_TRUE(m.LogHas("TextFile::Open: open of C:\\nofolder\\x.txt failed.\r\n"));
+  ASSERT_TRUE(file.Open("C:\\missing.txt", TextFile::kRead, 7));
+  CStdString line;
+  EXPECT_FALSE(file.ReadString(line));
+  EXPECT_TRUE(m.LogHas("TextFile::ReadString: unsupported encoding type!\r\n"));
+}
+
+TEST(DirectoryIteratorTest, ListsMatchesAndStopsAtTheEnd) {
+  MachineWithLog m;
+  WriteHostFile(m.host("dir/oem1.inf"), "");
+  WriteHostFile(m.host("dir/OEM22.INF"), "");
+  WriteHostFile(m.host("dir/other.txt"), "");
+  std::filesystem::create_directories(m.host("dir/sub"));
+  std::set<std::string> all, infs;
+  for (DirectoryIterator it(PathObject("C:\\dir\\*.*")); it.valid; it.Next()) {
+    if (it.IsDots()) continue;
+    all.insert(it.GetFileName() + (it.IsDirectory() ? "/" : ""));
+    EXPECT_EQ(it.GetPath().GetDirectory(), "C:\\dir");
+  }
+  for (DirectoryIterator it(PathObject("C:\\dir\\oem*.inf")); it.valid; it.Next())
+    infs.insert(it.GetPath().GetFullPath());
+  EXPECT_EQ(all, (std::set<std::string>{"oem1.inf", "OEM22.INF", "other.txt", "sub/"}));
+  EXPECT_EQ(infs, (std::set<std::string>{"C:\\dir\\oem1.inf", "C:\\dir\\OEM22.INF"}));
+  DirectoryIterator none(PathObject("C:\\dir\\*.xyz"));
+  EXPECT_FALSE(none.valid);
+  EXPECT_FALSE(none.Next());
+}
+
+}  // namespace
