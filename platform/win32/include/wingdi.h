@@ -18,12 +18,13 @@ typedef void* HGDIOBJ;
 typedef DWORD COLORREF;
 typedef DWORD* LPCOLORREF;
 
-#define RGB(r, g, b)                                                             \
+#define RGB(r, g, b)                                                                             \
   (static_cast<COLORREF>(static_cast<BYTE>(r) | (static_cast<WORD>(static_cast<BYTE>(g)) << 8) | \
                          (static_cast<DWORD>(static_cast<BYTE>(b)) << 16)))
 #define PALETTERGB(r, g, b) (0x02000000 | RGB(r, g, b))
-#define PALETTEINDEX(i) (static_cast<COLORREF>(0x01000000 | static_cast<DWORD>(static_cast<WORD>(i))))
-#define GetRValue(rgb) (static_cast<BYTE>((rgb) & 0xff))
+#define PALETTEINDEX(i) \
+  (static_cast<COLORREF>(0x01000000 | static_cast<DWORD>(static_cast<WORD>(i))))
+#define GetRValue(rgb) (static_cast<BYTE>((rgb)&0xff))
 #define GetGValue(rgb) (static_cast<BYTE>(((rgb) >> 8) & 0xff))
 #define GetBValue(rgb) (static_cast<BYTE>(((rgb) >> 16) & 0xff))
 #define CLR_INVALID 0xFFFFFFFF
@@ -901,8 +902,8 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
 BOOL WINAPI TransparentBlt(HDC hdcDest, int xoriginDest, int yoriginDest, int wDest, int hDest,
                            HDC hdcSrc, int xoriginSrc, int yoriginSrc, int wSrc, int hSrc,
                            UINT crTransparent);
-BOOL WINAPI MaskBlt(HDC hdcDest, int xDest, int yDest, int width, int height, HDC hdcSrc,
-                    int xSrc, int ySrc, HBITMAP hbmMask, int xMask, int yMask, DWORD rop);
+BOOL WINAPI MaskBlt(HDC hdcDest, int xDest, int yDest, int width, int height, HDC hdcSrc, int xSrc,
+                    int ySrc, HBITMAP hbmMask, int xMask, int yMask, DWORD rop);
 
 // Pens and brushes
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color);
@@ -971,12 +972,14 @@ HPALETTE WINAPI CreatePalette(const LOGPALETTE* plpal);
 HPALETTE WINAPI CreateHalftonePalette(HDC hdc);
 HPALETTE WINAPI SelectPalette(HDC hdc, HPALETTE hPal, BOOL bForceBkgd);
 UINT WINAPI RealizePalette(HDC hdc);
-UINT WINAPI GetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries, LPPALETTEENTRY pPalEntries);
+UINT WINAPI GetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries,
+                              LPPALETTEENTRY pPalEntries);
 UINT WINAPI SetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries,
                               const PALETTEENTRY* pPalEntries);
 UINT WINAPI GetNearestPaletteIndex(HPALETTE h, COLORREF color);
 COLORREF WINAPI GetNearestColor(HDC hdc, COLORREF color);
-UINT WINAPI GetSystemPaletteEntries(HDC hdc, UINT iStart, UINT cEntries, LPPALETTEENTRY pPalEntries);
+UINT WINAPI GetSystemPaletteEntries(HDC hdc, UINT iStart, UINT cEntries,
+                                    LPPALETTEENTRY pPalEntries);
 BOOL WINAPI UnrealizeObject(HGDIOBJ h);
 
 // Printing
@@ -989,8 +992,7 @@ int WINAPI SetAbortProc(HDC hdc, ABORTPROC proc);
 
 // user32 drawing
 int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format);
-int WINAPI DrawTextExA(HDC hdc, LPSTR lpchText, int cchText, LPRECT lprc, UINT format,
-                       void* lpdtp);
+int WINAPI DrawTextExA(HDC hdc, LPSTR lpchText, int cchText, LPRECT lprc, UINT format, void* lpdtp);
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc);
