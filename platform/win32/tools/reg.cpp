@@ -243,13 +243,7 @@ LONG QueryKey(HKEY key, const std::string& shown, const Options& o) {
     PrintValue(std::string(name.data(), size), type, data);
   }
   std::vector<std::string> subkeys;
-  for (DWORD i = 0;; ++i) {
-    char sub[256];
-    LONG e = RegEnumKeyA(key, i, sub, sizeof sub);
-    if (e == ERROR_NO_MORE_ITEMS) break;
-    if (e) return e;
-    subkeys.emplace_back(sub);
-  }
+  if (LONG e = platform::registry::SubkeyNames(key, &subkeys)) return e;
   for (const std::string& sub : subkeys) {
     if (!o.recurse) {
       if (&sub == &subkeys.front()) std::cout << "\n";

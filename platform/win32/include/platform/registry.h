@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "winreg.h"
 
@@ -14,6 +15,9 @@ namespace platform::registry {
 LONG SetValueBytes(HKEY key, const char* name, DWORD type, std::string_view bytes);
 // Reads a value's type and bytes.
 LONG GetValueBytes(HKEY key, const char* name, DWORD* type, std::string* bytes);
+
+// The names of a key's subkeys, in enumeration order. Returns 0 or the registry error.
+LONG SubkeyNames(HKEY key, std::vector<std::string>* names);
 
 // A root key from its name: "HKEY_LOCAL_MACHINE" or "HKLM" (any case), and the others.
 bool ParseRootName(std::string_view name, HKEY* root);

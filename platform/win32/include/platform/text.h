@@ -20,6 +20,7 @@ std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf8ToAnsi(std::string_view utf8);
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
+std::u32string Utf8ToUtf32(std::string_view utf8);
 
 // Upper-cases one Unicode code point as Windows' name comparison does (simple mapping).
 char32_t FoldCase(char32_t c);

@@ -182,6 +182,12 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
   return out;
 }
 
+std::u32string Utf8ToUtf32(std::string_view utf8) {
+  std::u32string out;
+  for (size_t i = 0; i < utf8.size();) out += DecodeUtf8(utf8, i, nullptr);
+  return out;
+}
+
 std::string Utf16ToUtf8(std::u16string_view utf16) {
   std::string out;
   for (size_t i = 0; i < utf16.size(); ++i) {

@@ -20,17 +20,8 @@ enum Token : char32_t {
 };
 
 std::u32string ToCodePoints(std::string_view utf8) {
-  std::u16string utf16 = Utf8ToUtf16(utf8);
-  std::u32string out;
-  for (size_t i = 0; i < utf16.size(); ++i) {
-    char32_t c = utf16[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-        utf16[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
-      ++i;
-    }
-    out += FoldCase(c);
-  }
+  std::u32string out = Utf8ToUtf32(utf8);
+  for (char32_t& c : out) c = FoldCase(c);
   return out;
 }
 

@@ -102,13 +102,7 @@ DWORD ExportKey(HKEY key, const std::string& path, Format format, std::string* t
   }
   *text += "\r\n";
   std::vector<std::string> subkeys;
-  for (DWORD i = 0;; ++i) {
-    char sub[256];
-    LONG e = RegEnumKeyA(key, i, sub, sizeof sub);
-    if (e == ERROR_NO_MORE_ITEMS) break;
-    if (e) return e;
-    subkeys.emplace_back(sub);
-  }
+  if (LONG e = platform::registry::SubkeyNames(key, &subkeys)) return e;
   for (const std::string& sub : subkeys) {
     HKEY child = nullptr;
     if (LONG e = RegOpenKeyExA(key, sub.c_str(), 0, KEY_READ, &child)) return e;

@@ -1,4 +1,5 @@
-// The names of the root keys as .reg files and the reg tool write them.
+// The names of the root keys as .reg files and the reg tool write them, and the listing of
+// subkeys they share.
 #include <filesystem>
 
 #include "platform/machine.h"
@@ -27,6 +28,16 @@ const Root* Roots() {
 }
 
 }  // namespace
+
+LONG SubkeyNames(HKEY key, std::vector<std::string>* names) {
+  for (DWORD i = 0;; ++i) {
+    char sub[256];  // key names are at most 255 characters
+    LONG e = RegEnumKeyA(key, i, sub, sizeof sub);
+    if (e == ERROR_NO_MORE_ITEMS) return ERROR_SUCCESS;
+    if (e) return e;
+    names->emplace_back(sub);
+  }
+}
 
 bool ParseRootName(std::string_view name, HKEY* root) {
   for (const Root* r = Roots(); r->name; ++r) {
