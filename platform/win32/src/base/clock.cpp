@@ -101,7 +101,9 @@ void SetUnixTimeMs(std::int64_t ms) {
   s.changed.notify_all();
 }
 
-void SetManualSleepHook(ManualSleepHook hook) { g_manual_sleep_hook.store(hook); }
+void SetManualSleepHook(ManualSleepHook hook) {
+  g_manual_sleep_hook.store(hook);
+}
 
 bool TakeManualWait(std::uint64_t ms) {
   ManualSleepHook hook = g_manual_sleep_hook.load();
