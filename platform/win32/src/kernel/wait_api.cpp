@@ -85,8 +85,14 @@ DWORD Wait(const std::vector<std::shared_ptr<Waitable>>& objects, bool all, DWOR
     if (ms != INFINITE) {
       const std::uint64_t elapsed = clock::TickMs() - start;
       if (elapsed >= ms) return WAIT_TIMEOUT;
-      if (!clock::IsManual())
+      if (!clock::IsManual()) {
         limit = static_cast<std::uint32_t>(std::min<std::uint64_t>(limit, ms - elapsed));
+      } else if (clock::TakeManualWait(ms - elapsed)) {
+        // A thread that runs a message loop has nobody to advance the clock for it: the
+        // clock moved to the deadline, so one more look decides.
+        result = all ? LookAll(objects) : LookAny(objects);
+        return result;
+      }
     }
     WaitForWakeup(seen, limit);
     poll = std::min(poll * 2, kLongestPollMs);

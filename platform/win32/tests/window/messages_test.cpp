@@ -116,6 +116,22 @@ TEST_F(MessagesTest, WindowTimerOnTheManualClockFiresOnceWhenDue) {
   EXPECT_FALSE(KillTimer(top, 20));
 }
 
+TEST_F(MessagesTest, ATimedWaitOnTheUiThreadMovesTheManualClock) {
+  platform::clock::SetManual(true);
+  HWND top = Top();
+  platform::ui::RunUntilIdle();
+  ASSERT_EQ(SetTimer(top, 7, 100, nullptr), 7u);
+  HANDLE event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  const std::uint64_t start = platform::clock::TickMs();
+  // Nobody else advances the clock for this thread: the wait times out at its deadline.
+  EXPECT_EQ(WaitForSingleObject(event, 500), static_cast<DWORD>(WAIT_TIMEOUT));
+  EXPECT_EQ(platform::clock::TickMs() - start, 500u);
+  Log().clear();
+  platform::ui::RunUntilIdle();
+  EXPECT_EQ(Count(WM_TIMER, top), 1);  // the periods missed during the wait come as one
+  CloseHandle(event);
+}
+
 std::vector<UINT_PTR> g_proc_ids;
 void CALLBACK ThreadTimerProc(HWND hwnd, UINT msg, UINT_PTR id, DWORD) {
   EXPECT_EQ(hwnd, nullptr);
