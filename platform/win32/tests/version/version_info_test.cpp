@@ -75,7 +75,11 @@ TEST(VersionInfo, FilesWithoutARecordAndMissingFiles) {
 }
 
 TEST(VersionInfo, DamagedBlocksAreRefused) {
+  // The block's own length is all VerQueryValue has to go by, as on Windows: a damaged block
+  // still tells the truth about its length, or nothing can help.
   std::vector<BYTE> junk(64, 0xFF);
+  junk[0] = 64;
+  junk[1] = 0;
   void* out = nullptr;
   UINT length = 0;
   EXPECT_FALSE(VerQueryValueA(junk.data(), "\\", &out, &length));
