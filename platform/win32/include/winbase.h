@@ -5,6 +5,8 @@
 #include "winnt.h"
 #include "winerror.h"
 
+#include <cstdarg>
+
 extern "C" {
 DWORD WINAPI GetLastError();
 void WINAPI SetLastError(DWORD dwErrCode);
@@ -43,4 +45,26 @@ extern "C" {
 // Windows gives them). Inserts are not expanded: callers pass FORMAT_MESSAGE_IGNORE_INSERTS.
 DWORD WINAPI FormatMessageA(DWORD dwFlags, LPCVOID lpSource, DWORD dwMessageId, DWORD dwLanguageId,
                             LPSTR lpBuffer, DWORD nSize, void* Arguments);
+}
+
+extern "C" {
+// The kernel's string calls (ANSI, the machine's code page).
+int WINAPI lstrlenA(LPCSTR lpString);
+LPSTR WINAPI lstrcpyA(LPSTR lpString1, LPCSTR lpString2);
+// Copies at most iMaxLength - 1 characters and always ends with a NUL.
+LPSTR WINAPI lstrcpynA(LPSTR lpString1, LPCSTR lpString2, int iMaxLength);
+LPSTR WINAPI lstrcatA(LPSTR lpString1, LPCSTR lpString2);
+int WINAPI lstrcmpA(LPCSTR lpString1, LPCSTR lpString2);
+int WINAPI lstrcmpiA(LPCSTR lpString1, LPCSTR lpString2);
+// A string is changed in place; a single character (pointer value below 0x10000) is returned
+// changed.
+LPSTR WINAPI CharUpperA(LPSTR lpsz);
+LPSTR WINAPI CharLowerA(LPSTR lpsz);
+DWORD WINAPI CharUpperBuffA(LPSTR lpsz, DWORD cchLength);
+DWORD WINAPI CharLowerBuffA(LPSTR lpsz, DWORD cchLength);
+LPSTR WINAPI CharNextA(LPCSTR lpsz);
+LPSTR WINAPI CharPrevA(LPCSTR lpszStart, LPCSTR lpszCurrent);
+// Windows' own printf: at most 1024 characters, no floating point.
+int WINAPIV wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...) __attribute__((format(printf, 2, 3)));
+int WINAPI wvsprintfA(LPSTR lpOut, LPCSTR lpFmt, va_list arglist);
 }

@@ -24,11 +24,14 @@ std::u32string Utf8ToUtf32(std::string_view utf8);
 
 // Upper-cases one Unicode code point as Windows' name comparison does (simple mapping).
 char32_t FoldCase(char32_t c);
+// Lower-cases one code point: the inverse of FoldCase over the letters it maps.
+char32_t LowerCase(char32_t c);
 // Case-blind equality and ordering of UTF-8 names.
 std::string FoldName(std::string_view utf8);
 bool EqualNoCase(std::string_view a, std::string_view b);
 // Case-blind equality of ANSI strings in the machine's code page.
 bool EqualNoCaseAnsi(std::string_view a, std::string_view b);
 std::string UpperAnsi(std::string_view ansi);
+std::string LowerAnsi(std::string_view ansi);
 
 }  // namespace platform

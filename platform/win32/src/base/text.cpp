@@ -221,6 +221,21 @@ char32_t FoldCase(char32_t c) {
   return c;
 }
 
+char32_t LowerCase(char32_t c) {
+  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  if (c == 0x178) return 0xFF;
+  if (c >= 0x100 && c <= 0x17F) {
+    // The pairs FoldCase joins: the upper letter sits just below its lower one.
+    char32_t lower = c + 1;
+    return FoldCase(lower) == c && lower != c ? lower : c;
+  }
+  if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 0x20;
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  return c;
+}
+
 std::string FoldName(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
@@ -250,5 +265,11 @@ bool EqualNoCaseAnsi(std::string_view a, std::string_view b) {
 }
 
 std::string UpperAnsi(std::string_view ansi) { return Utf8ToAnsi(FoldName(AnsiToUtf8(ansi))); }
+
+std::string LowerAnsi(std::string_view ansi) {
+  std::string out;
+  for (char32_t c : Utf8ToUtf32(AnsiToUtf8(ansi))) AppendUtf8(out, LowerCase(c));
+  return Utf8ToAnsi(out);
+}
 
 }  // namespace platform

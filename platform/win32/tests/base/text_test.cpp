@@ -68,3 +68,28 @@ TEST(Environment, BlocksPassToChildren) {
   auto child = platform::environment::ToChildVariables(parsed);
   EXPECT_EQ(child, (std::vector<std::string>{"WINENV__COMPLETE=1", "WINENV_A=1", "WINENV_B=two=2"}));
 }
+
+TEST(StringCalls, CopiesCompareAndChangeCaseAsWindowsDoes) {
+  TestMachine machine;
+  char buffer[8];
+  lstrcpynA(buffer, "abcdefghij", 4);
+  EXPECT_STREQ(buffer, "abc");  // at most n - 1 characters and the NUL
+  EXPECT_EQ(lstrlenA(nullptr), 0);
+  EXPECT_EQ(lstrcmpiA("Common.NLS", "common.nls"), 0);
+  EXPECT_LT(lstrcmpiA("a", "B"), 0);
+  EXPECT_GT(lstrcmpA("b", "a"), 0);
+
+  char text[] = "Caf\xE9 x";
+  CharUpperA(text);
+  EXPECT_STREQ(text, "CAF\xC9 X");
+  CharLowerA(text);
+  EXPECT_STREQ(text, "caf\xE9 x");
+  EXPECT_EQ(reinterpret_cast<ULONG_PTR>(CharUpperA(reinterpret_cast<LPSTR>(static_cast<ULONG_PTR>('q')))),
+            static_cast<ULONG_PTR>('Q'));
+
+  char out[2048];
+  std::string long_text(3000, 'y');
+  EXPECT_EQ(wsprintfA(out, "%s", long_text.c_str()), 1023);  // wsprintf's 1024-character limit
+  EXPECT_EQ(wsprintfA(out, "%d-%s", 7, "x"), 3);
+  EXPECT_STREQ(out, "7-x");
+}
