@@ -47,25 +47,29 @@ struct CRuntimeClass {
 
 #define RUNTIME_CLASS(class_name) (const_cast<CRuntimeClass*>(&class_name::class##class_name))
 
-#define DECLARE_DYNAMIC(class_name)                   \
- public:                                              \
-  static const CRuntimeClass class##class_name;       \
+#define DECLARE_DYNAMIC(class_name)             \
+ public:                                        \
+  static const CRuntimeClass class##class_name; \
   CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \
   DECLARE_DYNAMIC(class_name)         \
   static CObject* PASCAL CreateObject();
 
-#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, create)                 \
+#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, create)                     \
   const CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), schema, \
                                                        create, RUNTIME_CLASS(base_class_name)}; \
-  CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+  CRuntimeClass* class_name::GetRuntimeClass() const {                                          \
+    return RUNTIME_CLASS(class_name);                                                           \
+  }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
   IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                 \
-  CObject* PASCAL class_name::CreateObject() { return new class_name; } \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name) \
+  CObject* PASCAL class_name::CreateObject() {           \
+    return new class_name;                               \
+  }                                                      \
   IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
 
 class CObject {
@@ -101,7 +105,8 @@ class CException : public CObject {
   explicit CException(BOOL bAutoDelete = TRUE) : m_bAutoDelete(bAutoDelete) {}
   // Frees the exception when it was made on the heap to be thrown.
   void Delete();
-  virtual BOOL GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const;
+  virtual BOOL GetErrorMessage(LPSTR lpszError, UINT nMaxError,
+                               PUINT pnHelpContext = nullptr) const;
   // Shows the error message in a message box; the message of `nMessageID` when there is none.
   virtual int ReportError(UINT nType = MB_OK, UINT nMessageID = 0);
 
@@ -111,8 +116,10 @@ class CException : public CObject {
 class CSimpleException : public CException {
   DECLARE_DYNAMIC(CSimpleException)
  public:
-  explicit CSimpleException(BOOL bAutoDelete = TRUE, const char* message = "") : CException(bAutoDelete), m_message(message) {}
-  BOOL GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const override;
+  explicit CSimpleException(BOOL bAutoDelete = TRUE, const char* message = "")
+      : CException(bAutoDelete), m_message(message) {}
+  BOOL GetErrorMessage(LPSTR lpszError, UINT nMaxError,
+                       PUINT pnHelpContext = nullptr) const override;
 
  private:
   const char* m_message;
@@ -173,10 +180,10 @@ class AfxExceptionGuard {
 #define AND_CATCH_ALL(e) CATCH(CException, e)
 #define END_CATCH_ALL }
 #define THROW(e) throw(e)
-#define THROW_LAST()                  \
-  do {                                \
+#define THROW_LAST()                \
+  do {                              \
     afx_exception_guard_.Release(); \
-    throw;                            \
+    throw;                          \
   } while (0)
 
 // ---- Strings -----------------------------------------------------------------------------------

@@ -28,14 +28,16 @@ class CFileException : public CException {
       : m_cause(cause), m_lOsError(lOsError), m_strFileName(lpszArchiveName) {}
   // The cause for a Windows error code.
   static int PASCAL OsErrorToException(LONG lOsError);
-  BOOL GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const override;
+  BOOL GetErrorMessage(LPSTR lpszError, UINT nMaxError,
+                       PUINT pnHelpContext = nullptr) const override;
 
   int m_cause;
   LONG m_lOsError;
   CString m_strFileName;
 };
 
-[[noreturn]] void AFXAPI AfxThrowFileException(int cause, LONG lOsError = -1, LPCSTR lpszFileName = nullptr);
+[[noreturn]] void AFXAPI AfxThrowFileException(int cause, LONG lOsError = -1,
+                                               LPCSTR lpszFileName = nullptr);
 
 class CFile : public CObject {
   DECLARE_DYNAMIC(CFile)
@@ -192,5 +194,5 @@ class CFileFind : public CObject {
   WIN32_FIND_DATAA m_next{};   // what the next FindNextFile hands out
   WIN32_FIND_DATAA m_found{};  // the current file
   bool m_has_next = false;
-  CString m_root;              // the folder searched, with its trailing backslash
+  CString m_root;  // the folder searched, with its trailing backslash
 };

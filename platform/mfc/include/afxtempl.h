@@ -17,7 +17,9 @@ class CArray : public CObject {
   INT_PTR GetCount() const { return GetSize(); }
   BOOL IsEmpty() const { return m_items.empty(); }
   INT_PTR GetUpperBound() const { return GetSize() - 1; }
-  void SetSize(INT_PTR n, INT_PTR grow_by = -1) { m_items.resize(n > 0 ? static_cast<size_t>(n) : 0); }
+  void SetSize(INT_PTR n, INT_PTR grow_by = -1) {
+    m_items.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  }
   void RemoveAll() { m_items.clear(); }
   void FreeExtra() { m_items.shrink_to_fit(); }
 

@@ -51,7 +51,9 @@ class CRect : public tagRECT {
   CRect(int l, int t, int r, int b) noexcept { left = l, top = t, right = r, bottom = b; }
   CRect(const RECT& r) noexcept { left = r.left, top = r.top, right = r.right, bottom = r.bottom; }
   CRect(LPCRECT r) noexcept { left = r->left, top = r->top, right = r->right, bottom = r->bottom; }
-  CRect(POINT p, SIZE s) noexcept { left = p.x, top = p.y, right = p.x + s.cx, bottom = p.y + s.cy; }
+  CRect(POINT p, SIZE s) noexcept {
+    left = p.x, top = p.y, right = p.x + s.cx, bottom = p.y + s.cy;
+  }
   CRect(POINT top_left, POINT bottom_right) noexcept {
     left = top_left.x, top = top_left.y, right = bottom_right.x, bottom = bottom_right.y;
   }
@@ -69,7 +71,9 @@ class CRect : public tagRECT {
 
   BOOL IsRectEmpty() const noexcept { return left >= right || top >= bottom; }
   BOOL IsRectNull() const noexcept { return left == 0 && right == 0 && top == 0 && bottom == 0; }
-  BOOL PtInRect(POINT p) const noexcept { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+  BOOL PtInRect(POINT p) const noexcept {
+    return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+  }
   void SetRect(int l, int t, int r, int b) noexcept { left = l, top = t, right = r, bottom = b; }
   void SetRectEmpty() noexcept { SetRect(0, 0, 0, 0); }
   void CopyRect(LPCRECT r) noexcept { *this = *r; }
@@ -78,7 +82,9 @@ class CRect : public tagRECT {
   }
   void InflateRect(int x, int y) noexcept { left -= x, top -= y, right += x, bottom += y; }
   void InflateRect(SIZE s) noexcept { InflateRect(s.cx, s.cy); }
-  void InflateRect(int l, int t, int r, int b) noexcept { left -= l, top -= t, right += r, bottom += b; }
+  void InflateRect(int l, int t, int r, int b) noexcept {
+    left -= l, top -= t, right += r, bottom += b;
+  }
   void InflateRect(LPCRECT r) noexcept { InflateRect(r->left, r->top, r->right, r->bottom); }
   void DeflateRect(int x, int y) noexcept { InflateRect(-x, -y); }
   void DeflateRect(SIZE s) noexcept { InflateRect(-s.cx, -s.cy); }
@@ -97,7 +103,9 @@ class CRect : public tagRECT {
   BOOL IntersectRect(LPCRECT a, LPCRECT b) noexcept { return ::IntersectRect(this, a, b); }
   BOOL UnionRect(LPCRECT a, LPCRECT b) noexcept { return ::UnionRect(this, a, b); }
 
-  void operator=(const RECT& r) noexcept { left = r.left, top = r.top, right = r.right, bottom = r.bottom; }
+  void operator=(const RECT& r) noexcept {
+    left = r.left, top = r.top, right = r.right, bottom = r.bottom;
+  }
   BOOL operator==(const RECT& r) const noexcept { return EqualRect(&r); }
   BOOL operator!=(const RECT& r) const noexcept { return !EqualRect(&r); }
   void operator+=(POINT p) noexcept { OffsetRect(p); }

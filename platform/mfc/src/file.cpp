@@ -69,7 +69,8 @@ BOOL CFileException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHe
   };
   const int cause = m_cause >= 0 && m_cause <= endOfFile ? m_cause : genericException;
   CString text;
-  text.Format(kCauses[cause], m_strFileName.IsEmpty() ? "an unnamed file" : static_cast<LPCSTR>(m_strFileName));
+  text.Format(kCauses[cause],
+              m_strFileName.IsEmpty() ? "an unnamed file" : static_cast<LPCSTR>(m_strFileName));
   lstrcpynA(lpszError, text, static_cast<int>(nMaxError));
   return TRUE;
 }
@@ -123,8 +124,10 @@ BOOL CFile::Open(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
       break;
   }
   DWORD disposition = OPEN_EXISTING;
-  if (nOpenFlags & modeCreate) disposition = (nOpenFlags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
-  HANDLE h = CreateFileA(lpszFileName, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (nOpenFlags & modeCreate)
+    disposition = (nOpenFlags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
+  HANDLE h = CreateFileA(lpszFileName, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     if (pError) {
       pError->m_lOsError = static_cast<LONG>(GetLastError());
@@ -159,7 +162,8 @@ ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom) {
   LARGE_INTEGER distance, position;
   distance.QuadPart = lOff;
   if (!SetFilePointerEx(m_hFile, distance, &position, nFrom))
-    AfxThrowFileException(CFileException::badSeek, static_cast<LONG>(GetLastError()), m_strFileName);
+    AfxThrowFileException(CFileException::badSeek, static_cast<LONG>(GetLastError()),
+                          m_strFileName);
   return static_cast<ULONGLONG>(position.QuadPart);
 }
 
@@ -167,14 +171,16 @@ ULONGLONG CFile::GetPosition() const {
   LARGE_INTEGER zero, position;
   zero.QuadPart = 0;
   if (!SetFilePointerEx(m_hFile, zero, &position, FILE_CURRENT))
-    AfxThrowFileException(CFileException::invalidFile, static_cast<LONG>(GetLastError()), m_strFileName);
+    AfxThrowFileException(CFileException::invalidFile, static_cast<LONG>(GetLastError()),
+                          m_strFileName);
   return static_cast<ULONGLONG>(position.QuadPart);
 }
 
 ULONGLONG CFile::GetLength() const {
   LARGE_INTEGER size;
   if (!GetFileSizeEx(m_hFile, &size))
-    AfxThrowFileException(CFileException::invalidFile, static_cast<LONG>(GetLastError()), m_strFileName);
+    AfxThrowFileException(CFileException::invalidFile, static_cast<LONG>(GetLastError()),
+                          m_strFileName);
   return static_cast<ULONGLONG>(size.QuadPart);
 }
 
@@ -193,7 +199,8 @@ void CFile::Close() {
   HANDLE h = m_hFile;
   m_hFile = INVALID_HANDLE_VALUE;
   if (h != INVALID_HANDLE_VALUE && !CloseHandle(h))
-    AfxThrowFileException(CFileException::invalidFile, static_cast<LONG>(GetLastError()), m_strFileName);
+    AfxThrowFileException(CFileException::invalidFile, static_cast<LONG>(GetLastError()),
+                          m_strFileName);
 }
 
 void CFile::Abort() {

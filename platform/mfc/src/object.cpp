@@ -5,7 +5,9 @@
 
 const CRuntimeClass CObject::classCObject = {"CObject", sizeof(CObject), 0xFFFF, nullptr, nullptr};
 
-CRuntimeClass* CObject::GetRuntimeClass() const { return RUNTIME_CLASS(CObject); }
+CRuntimeClass* CObject::GetRuntimeClass() const {
+  return RUNTIME_CLASS(CObject);
+}
 
 BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const {
   return GetRuntimeClass()->IsDerivedFrom(pClass);
@@ -58,7 +60,15 @@ BOOL CSimpleException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pn
   return *m_message != '\0';
 }
 
-void AFXAPI AfxThrowMemoryException() { throw new CMemoryException; }
-void AFXAPI AfxThrowNotSupportedException() { throw new CNotSupportedException; }
-void AFXAPI AfxThrowInvalidArgException() { throw new CInvalidArgException; }
-void AFXAPI AfxThrowUserException() { throw new CUserException; }
+void AFXAPI AfxThrowMemoryException() {
+  throw new CMemoryException;
+}
+void AFXAPI AfxThrowNotSupportedException() {
+  throw new CNotSupportedException;
+}
+void AFXAPI AfxThrowInvalidArgException() {
+  throw new CInvalidArgException;
+}
+void AFXAPI AfxThrowUserException() {
+  throw new CUserException;
+}

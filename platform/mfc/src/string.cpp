@@ -8,11 +8,15 @@
 
 namespace {
 
-bool InSet(char ch, LPCSTR set) { return set && ch && std::strchr(set, ch) != nullptr; }
+bool InSet(char ch, LPCSTR set) {
+  return set && ch && std::strchr(set, ch) != nullptr;
+}
 
 }  // namespace
 
-int CString::Compare(LPCSTR s) const { return std::strcmp(m_s.c_str(), s ? s : ""); }
+int CString::Compare(LPCSTR s) const {
+  return std::strcmp(m_s.c_str(), s ? s : "");
+}
 
 int CString::CompareNoCase(LPCSTR s) const {
   // Case-blind in the machine's code page, as the class library's _mbsicmp is.

@@ -21,13 +21,16 @@ std::time_t FromFileTime(const FILETIME& ft) {
 
 std::time_t FromLocalSystemTime(const SYSTEMTIME& st) {
   FILETIME local, utc;
-  if (!SystemTimeToFileTime(&st, &local) || !LocalFileTimeToFileTime(&local, &utc)) AfxThrowInvalidArgException();
+  if (!SystemTimeToFileTime(&st, &local) || !LocalFileTimeToFileTime(&local, &utc))
+    AfxThrowInvalidArgException();
   return FromFileTime(utc);
 }
 
-const char* const kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
+const char* const kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                             "Thursday", "Friday", "Saturday"};
+const char* const kMonths[] = {"January",   "February", "March",    "April",
+                               "May",       "June",     "July",     "August",
+                               "September", "October",  "November", "December"};
 
 }  // namespace
 
@@ -84,15 +87,33 @@ CString CTime::Format(LPCSTR pFormat) const {
     CString part;
     const int hour12 = st.wHour % 12 == 0 ? 12 : st.wHour % 12;
     switch (*p) {
-      case 'Y': part.Format("%04d", st.wYear); break;
-      case 'y': part.Format("%02d", st.wYear % 100); break;
-      case 'm': part.Format("%02d", st.wMonth); break;
-      case 'd': part.Format("%02d", st.wDay); break;
-      case 'H': part.Format("%02d", st.wHour); break;
-      case 'I': part.Format("%02d", hour12); break;
-      case 'M': part.Format("%02d", st.wMinute); break;
-      case 'S': part.Format("%02d", st.wSecond); break;
-      case 'p': part = st.wHour < 12 ? "AM" : "PM"; break;
+      case 'Y':
+        part.Format("%04d", st.wYear);
+        break;
+      case 'y':
+        part.Format("%02d", st.wYear % 100);
+        break;
+      case 'm':
+        part.Format("%02d", st.wMonth);
+        break;
+      case 'd':
+        part.Format("%02d", st.wDay);
+        break;
+      case 'H':
+        part.Format("%02d", st.wHour);
+        break;
+      case 'I':
+        part.Format("%02d", hour12);
+        break;
+      case 'M':
+        part.Format("%02d", st.wMinute);
+        break;
+      case 'S':
+        part.Format("%02d", st.wSecond);
+        break;
+      case 'p':
+        part = st.wHour < 12 ? "AM" : "PM";
+        break;
       case 'j': {
         static const int kBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
         bool leap = (st.wYear % 4 == 0 && st.wYear % 100 != 0) || st.wYear % 400 == 0;
@@ -100,18 +121,34 @@ CString CTime::Format(LPCSTR pFormat) const {
         part.Format("%03d", kBefore[month - 1] + st.wDay + (leap && month > 2 ? 1 : 0));
         break;
       }
-      case 'a': part = CString(kDays[st.wDayOfWeek % 7]).Left(3); break;
-      case 'A': part = kDays[st.wDayOfWeek % 7]; break;
-      case 'b': part = CString(kMonths[(st.wMonth + 11) % 12]).Left(3); break;
-      case 'B': part = kMonths[(st.wMonth + 11) % 12]; break;
-      case 'x': part.Format("%02d/%02d/%02d", st.wMonth, st.wDay, st.wYear % 100); break;
-      case 'X': part.Format("%02d:%02d:%02d", st.wHour, st.wMinute, st.wSecond); break;
-      case 'c':
-        part.Format("%02d/%02d/%02d %02d:%02d:%02d", st.wMonth, st.wDay, st.wYear % 100, st.wHour, st.wMinute,
-                    st.wSecond);
+      case 'a':
+        part = CString(kDays[st.wDayOfWeek % 7]).Left(3);
         break;
-      case '%': part = "%"; break;
-      default: part = CString('%') + *p; break;
+      case 'A':
+        part = kDays[st.wDayOfWeek % 7];
+        break;
+      case 'b':
+        part = CString(kMonths[(st.wMonth + 11) % 12]).Left(3);
+        break;
+      case 'B':
+        part = kMonths[(st.wMonth + 11) % 12];
+        break;
+      case 'x':
+        part.Format("%02d/%02d/%02d", st.wMonth, st.wDay, st.wYear % 100);
+        break;
+      case 'X':
+        part.Format("%02d:%02d:%02d", st.wHour, st.wMinute, st.wSecond);
+        break;
+      case 'c':
+        part.Format("%02d/%02d/%02d %02d:%02d:%02d", st.wMonth, st.wDay, st.wYear % 100, st.wHour,
+                    st.wMinute, st.wSecond);
+        break;
+      case '%':
+        part = "%";
+        break;
+      default:
+        part = CString('%') + *p;
+        break;
     }
     out += part;
   }

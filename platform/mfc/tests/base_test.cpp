@@ -44,15 +44,23 @@ TEST(RuntimeClasses, KindsCreationAndDowncasts) {
 TEST(Exceptions, CaughtExceptionsAreDeletedUnlessPassedOn) {
   g_deleted = 0;
   bool caught = false;
-  TRY { THROW(new CCountedException); }
-  CATCH(CCountedException, e) { caught = e != nullptr; }
+  TRY {
+    THROW(new CCountedException);
+  }
+  CATCH(CCountedException, e) {
+    caught = e != nullptr;
+  }
   END_CATCH
   EXPECT_TRUE(caught);
   EXPECT_EQ(g_deleted, 1);
 
   try {
-    TRY { THROW(new CCountedException); }
-    CATCH_ALL(e) { THROW_LAST(); }
+    TRY {
+      THROW(new CCountedException);
+    }
+    CATCH_ALL(e) {
+      THROW_LAST();
+    }
     END_CATCH_ALL
   } catch (CException* outer) {
     EXPECT_EQ(g_deleted, 1);  // passed on whole
@@ -60,8 +68,12 @@ TEST(Exceptions, CaughtExceptionsAreDeletedUnlessPassedOn) {
   }
   EXPECT_EQ(g_deleted, 2);
 
-  TRY { AfxThrowNotSupportedException(); }
-  CATCH(CFileException, e) { FAIL() << "not a file exception"; }
+  TRY {
+    AfxThrowNotSupportedException();
+  }
+  CATCH(CFileException, e) {
+    FAIL() << "not a file exception";
+  }
   AND_CATCH(CNotSupportedException, e) {
     char text[64];
     EXPECT_TRUE(e->GetErrorMessage(text, sizeof text));
@@ -146,7 +158,9 @@ TEST(CFileTest, ReadWriteSeekAndErrors) {
   EXPECT_FALSE(f.Open("C:\\missing\\x.bin", CFile::modeRead, &error));
   EXPECT_EQ(error.m_cause, CFileException::badPath);
   bool thrown = false;
-  TRY { CFile missing("C:\\nothing.bin", CFile::modeRead); }
+  TRY {
+    CFile missing("C:\\nothing.bin", CFile::modeRead);
+  }
   CATCH(CFileException, e) {
     thrown = true;
     EXPECT_EQ(e->m_cause, CFileException::fileNotFound);
@@ -159,7 +173,8 @@ TEST(CFileTest, ReadWriteSeekAndErrors) {
 TEST(CFileFindTest, ListsTheFolderOneAhead) {
   TestMachine machine;
   std::filesystem::create_directories(machine.drive('C') / "Lang");
-  for (const char* name : {"en.nls", "de.nls", "readme.txt"}) std::ofstream(machine.drive('C') / "Lang" / name) << "x";
+  for (const char* name : {"en.nls", "de.nls", "readme.txt"})
+    std::ofstream(machine.drive('C') / "Lang" / name) << "x";
   CFileFind find;
   ASSERT_TRUE(find.FindFile("C:\\Lang\\*.nls"));
   std::vector<std::string> found;
@@ -176,7 +191,7 @@ TEST(CFileFindTest, ListsTheFolderOneAhead) {
 
 TEST(CTimeTest, LocalPartsFollowTheMachinesTimeZone) {
   TestMachine machine("[Locale]\nTimeZoneBias=-60\n");  // one hour ahead of UTC
-  CTime t(static_cast<std::time_t>(86400 * 365));  // 1971-01-01 00:00 UTC
+  CTime t(static_cast<std::time_t>(86400 * 365));       // 1971-01-01 00:00 UTC
   EXPECT_EQ(t.GetYear(), 1971);
   EXPECT_EQ(t.GetHour(), 1);
   EXPECT_EQ(t.Format("%Y-%m-%d %H:%M:%S %A %B"), "1971-01-01 01:00:00 Friday January");

@@ -13,8 +13,12 @@ TEST(Collections, ArraysGrowAndCheckTheirIndexes) {
   EXPECT_EQ(a.GetSize(), 4);
   EXPECT_EQ(a[1], "two");
   bool thrown = false;
-  TRY { a.GetAt(10); }
-  CATCH(CInvalidArgException, e) { thrown = true; }
+  TRY {
+    a.GetAt(10);
+  }
+  CATCH(CInvalidArgException, e) {
+    thrown = true;
+  }
   END_CATCH
   EXPECT_TRUE(thrown);
 }

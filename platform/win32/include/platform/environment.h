@@ -1,7 +1,8 @@
 // The Windows environment of this process. It starts from the machine's facts (SystemRoot,
-// windir, ComSpec, Path, TEMP, TMP, ProgramFiles, "ProgramFiles(x86)" on 64-bit, CommonProgramFiles,
-// ALLUSERSPROFILE, USERPROFILE, APPDATA, COMPUTERNAME, USERNAME, OS, PROCESSOR_ARCHITECTURE ...)
-// and is overlaid by what the parent process passed on (Linux variables WINENV_<name>).
+// windir, ComSpec, Path, TEMP, TMP, ProgramFiles, "ProgramFiles(x86)" on 64-bit,
+// CommonProgramFiles, ALLUSERSPROFILE, USERPROFILE, APPDATA, COMPUTERNAME, USERNAME, OS,
+// PROCESSOR_ARCHITECTURE ...) and is overlaid by what the parent process passed on (Linux variables
+// WINENV_<name>).
 #pragma once
 
 #include <optional>

@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "windef.h"
@@ -25,6 +27,15 @@ struct DriveInfo {
   ULONGLONG free_bytes = 0;   // 0: what the host's disk says
   bool has_total = false;
   bool has_free = false;
+};
+
+// A computer of the machine's network ([Computer.NAME]): the account it accepts and the shares
+// it offers besides its administrative drive shares (C$ ...).
+struct NetworkComputer {
+  std::string name;
+  std::string account;   // empty: it accepts the caller's own credentials
+  std::string password;  // a fixture's setting: handed to nobody, written to no log
+  std::vector<std::string> shares;
 };
 
 struct MachineInfo {
@@ -61,6 +72,12 @@ struct MachineInfo {
   std::vector<std::string> shares;
   // [Network]: other computers, each a machine of its own under network/<name>.
   std::vector<std::string> network_computers;
+  // [Computer.NAME], one per described computer.
+  std::vector<NetworkComputer> computer_details;
+  // [Hosts]: NAME=10.0.0.2, the machine's own host table (names as written).
+  std::vector<std::pair<std::string, std::string>> hosts;
+  // [Processes]: Running=a.exe,b.exe, programs that count as running on the machine.
+  std::vector<std::string> running_processes;
 
   // Sections that other layers read themselves ([SysColors], [SystemMetrics]): lower-case
   // section name → lower-case key → value.
@@ -72,6 +89,9 @@ struct MachineInfo {
 
   bool IsVistaOrLater() const { return nt && major >= 6; }
   const DriveInfo* FindDrive(char letter) const;
+  // The network computer of that name (without case, leading backslashes dropped) or null;
+  // a listed computer without a [Computer.NAME] section has an open account and no shares.
+  const NetworkComputer* FindComputer(std::string_view name) const;
   // C:\WINDOWS, C:\Documents and Settings or C:\Users, as the version lays them out.
   std::string WindowsDir() const { return "C:\\WINDOWS"; }
   std::string SystemDir() const { return nt ? "C:\\WINDOWS\\system32" : "C:\\WINDOWS\\SYSTEM"; }
@@ -95,6 +115,22 @@ std::string FormatMachineIni(const MachineInfo& info);
 // Makes sure the root holds a machine: machine.ini (written with the defaults when absent) and
 // the drive folders with the usual Windows folders. Returns false when the root can't be made.
 bool EnsureMachine();
+
+// The machine root of a computer of the machine's network: <root>/network/<NAME>. EnsureMachine
+// sets each one up as a machine of its own (its machine.ini names it; its drives hold the usual
+// folders).
+std::filesystem::path NetworkComputerRoot(std::string_view name);
+
+// A program that Windows itself carries (cmd.exe, rundll32.exe ...): the host executable that
+// EnsureMachine copies to its Windows path when the machine lacks that file. A copy, not a link,
+// so that writing over the machine's file never reaches the build.
+struct MachineProgram {
+  std::string windows_path;    // C:\WINDOWS\system32\cmd.exe
+  std::filesystem::path host;  // the built program; skipped when it does not exist
+};
+// Base cannot know where the layers above built their programs: they add a list maker here
+// (once per process), which EnsureMachine asks for the programs of each machine it sets up.
+void AddMachinePrograms(std::function<std::vector<MachineProgram>(const MachineInfo&)> programs);
 
 // Layers that cache machine state register here; ResetMachine runs them, so that a test can
 // point WINROOT at a fresh folder within one process. Register once per process (the hooks

@@ -31,11 +31,15 @@ UINT ActualCodePage(UINT code_page) {
 
 extern "C" {
 
-UINT WINAPI GetACP() { return platform::Machine().code_page; }
-UINT WINAPI GetOEMCP() { return platform::Machine().oem_code_page; }
+UINT WINAPI GetACP() {
+  return platform::Machine().code_page;
+}
+UINT WINAPI GetOEMCP() {
+  return platform::Machine().oem_code_page;
+}
 
-int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr,
-                               int cbMultiByte, LPWSTR lpWideCharStr, int cchWideChar) {
+int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
+                               LPWSTR lpWideCharStr, int cchWideChar) {
   if (platform::TakeFault("MultiByteToWideChar")) return 0;
   if (!lpMultiByteStr || cbMultiByte == 0 || cchWideChar < 0 ||
       (cchWideChar > 0 && !lpWideCharStr)) {
@@ -43,10 +47,11 @@ int WINAPI MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteS
     return 0;
   }
   // A length of -1 takes the terminating NUL along, and the count includes it.
-  size_t length = cbMultiByte < 0 ? std::strlen(lpMultiByteStr) + 1 : static_cast<size_t>(cbMultiByte);
+  size_t length =
+      cbMultiByte < 0 ? std::strlen(lpMultiByteStr) + 1 : static_cast<size_t>(cbMultiByte);
   bool ok = true;
-  std::u16string wide = platform::Utf8ToUtf16(
-      platform::CodePageToUtf8(ActualCodePage(CodePage), std::string_view(lpMultiByteStr, length), &ok));
+  std::u16string wide = platform::Utf8ToUtf16(platform::CodePageToUtf8(
+      ActualCodePage(CodePage), std::string_view(lpMultiByteStr, length), &ok));
   if (!ok && (dwFlags & MB_ERR_INVALID_CHARS)) {
     SetLastError(ERROR_NO_UNICODE_TRANSLATION);
     return 0;
@@ -64,7 +69,8 @@ int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharS
                                LPSTR lpMultiByteStr, int cbMultiByte, LPCSTR lpDefaultChar,
                                LPBOOL lpUsedDefaultChar) {
   if (platform::TakeFault("WideCharToMultiByte")) return 0;
-  if (!lpWideCharStr || cchWideChar == 0 || cbMultiByte < 0 || (cbMultiByte > 0 && !lpMultiByteStr)) {
+  if (!lpWideCharStr || cchWideChar == 0 || cbMultiByte < 0 ||
+      (cbMultiByte > 0 && !lpMultiByteStr)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
@@ -77,7 +83,8 @@ int WINAPI WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharS
   }
   bool ok = true;
   std::string bytes = platform::Utf8ToCodePage(
-      ActualCodePage(CodePage), platform::Utf16ToUtf8(std::u16string_view(lpWideCharStr, length)), &ok);
+      ActualCodePage(CodePage), platform::Utf16ToUtf8(std::u16string_view(lpWideCharStr, length)),
+      &ok);
   if (lpUsedDefaultChar) *lpUsedDefaultChar = ok ? FALSE : TRUE;
   if (cbMultiByte == 0) return static_cast<int>(bytes.size());
   if (bytes.size() > static_cast<size_t>(cbMultiByte)) {

@@ -131,8 +131,10 @@ void Set(const std::string& name, const std::optional<std::string>& value) {
   if (value) {
     // Keep the first spelling of the name, as Windows does when a variable is replaced.
     auto it = v.find(name);
-    if (it != v.end()) it->second = *value;
-    else v[name] = *value;
+    if (it != v.end())
+      it->second = *value;
+    else
+      v[name] = *value;
   } else {
     v.erase(name);
   }
@@ -159,7 +161,8 @@ std::vector<std::pair<std::string, std::string>> ParseBlock(const char* block) {
   return out;
 }
 
-std::vector<std::string> ToChildVariables(const std::vector<std::pair<std::string, std::string>>& windows_env) {
+std::vector<std::string> ToChildVariables(
+    const std::vector<std::pair<std::string, std::string>>& windows_env) {
   std::vector<std::string> out;
   out.push_back(std::string(kComplete) + "=1");
   for (const auto& [name, value] : windows_env) {

@@ -32,7 +32,9 @@ const std::unordered_map<DWORD, const char*>& SystemMessages() {
       {30, "The system cannot read from the specified device."},
       {31, "A device attached to the system is not functioning."},
       {32, "The process cannot access the file because it is being used by another process."},
-      {33, "The process cannot access the file because another process has locked a portion of the file."},
+      {33,
+       "The process cannot access the file because another process has locked a portion of the "
+       "file."},
       {38, "Reached the end of the file."},
       {39, "The disk is full."},
       {50, "The request is not supported."},
@@ -76,29 +78,45 @@ const std::unordered_map<DWORD, const char*>& SystemMessages() {
       {288, "Attempt to release mutex not owned by caller."},
       {298, "Too many posts were made to a semaphore."},
       {299, "Only part of a ReadProcessMemory or WriteProcessMemory request was completed."},
-      {317, "The system cannot find message text for message number 0x%1 in the message file for %2."},
+      {317,
+       "The system cannot find message text for message number 0x%1 in the message file for %2."},
       {487, "Attempt to access invalid address."},
       {534, "Arithmetic result exceeded 32 bits."},
       {998, "Invalid access to memory location."},
       {1004, "Invalid flags."},
-      {1006, "The volume for a file has been externally altered so that the opened file is no longer valid."},
+      {1006,
+       "The volume for a file has been externally altered so that the opened file is no longer "
+       "valid."},
       {1008, "An attempt was made to reference a token that does not exist."},
       {1011, "The configuration registry key could not be opened."},
       {1012, "The configuration registry key could not be read."},
       {1013, "The configuration registry key could not be written."},
-      {1014, "One of the files in the registry database had to be recovered by use of a log or alternate copy. The recovery was successful."},
-      {1015, "The registry is corrupted. The structure of one of the files containing registry data is corrupted, or the system's memory image of the file is corrupted, or the file could not be recovered because the alternate copy or log was absent or corrupted."},
-      {1016, "An I/O operation initiated by the registry failed unrecoverably. The registry could not read in, or write out, or flush, one of the files that contain the system's image of the registry."},
-      {1017, "The system has attempted to load or restore a file into the registry, but the specified file is not in a registry file format."},
+      {1014,
+       "One of the files in the registry database had to be recovered by use of a log or alternate "
+       "copy. The recovery was successful."},
+      {1015,
+       "The registry is corrupted. The structure of one of the files containing registry data is "
+       "corrupted, or the system's memory image of the file is corrupted, or the file could not be "
+       "recovered because the alternate copy or log was absent or corrupted."},
+      {1016,
+       "An I/O operation initiated by the registry failed unrecoverably. The registry could not "
+       "read in, or write out, or flush, one of the files that contain the system's image of the "
+       "registry."},
+      {1017,
+       "The system has attempted to load or restore a file into the registry, but the specified "
+       "file is not in a registry file format."},
       {1018, "Illegal operation attempted on a registry key that has been marked for deletion."},
       {1020, "Cannot create a symbolic link in a registry key that already has subkeys or values."},
-      {1051, "A stop control has been sent to a service that other running services are dependent on."},
+      {1051,
+       "A stop control has been sent to a service that other running services are dependent on."},
       {1052, "The requested control is not valid for this service."},
       {1053, "The service did not respond to the start or control request in a timely fashion."},
       {1054, "A thread could not be created for the service."},
       {1055, "The service database is locked."},
       {1056, "An instance of the service is already running."},
-      {1058, "The service cannot be started, either because it is disabled or because it has no enabled devices associated with it."},
+      {1058,
+       "The service cannot be started, either because it is disabled or because it has no enabled "
+       "devices associated with it."},
       {1060, "The specified service does not exist as an installed service."},
       {1061, "The service cannot accept control messages at this time."},
       {1062, "The service has not been started."},
@@ -108,9 +126,14 @@ const std::unordered_map<DWORD, const char*>& SystemMessages() {
       {1168, "Element not found."},
       {1200, "The specified device name is invalid."},
       {1201, "The device is not currently connected but it is a remembered connection."},
-      {1203, "The network path was either typed incorrectly, does not exist, or the network provider is not currently available. Please try retyping the path or contact your network administrator."},
+      {1203,
+       "The network path was either typed incorrectly, does not exist, or the network provider is "
+       "not currently available. Please try retyping the path or contact your network "
+       "administrator."},
       {1223, "The operation was canceled by the user."},
-      {1247, "An attempt was made to perform an initialization operation when initialization has already been completed."},
+      {1247,
+       "An attempt was made to perform an initialization operation when initialization has already "
+       "been completed."},
       {1300, "Not all privileges referenced are assigned to the caller."},
       {1313, "A specified privilege does not exist."},
       {1314, "A required privilege is not held by the client."},
@@ -147,7 +170,9 @@ const std::unordered_map<DWORD, const char*>& SystemMessages() {
       {3003, "The requested operation is not allowed when there are jobs queued to the printer."},
       {3006, "The specified print monitor has already been installed."},
       {3008, "The specified print monitor is currently in use."},
-      {3010, "The requested operation is successful. Changes will not be effective until the system is rebooted."},
+      {3010,
+       "The requested operation is successful. Changes will not be effective until the system is "
+       "rebooted."},
       {3012, "No printers were found."},
   };
   return messages;
@@ -183,7 +208,8 @@ extern "C" DWORD WINAPI FormatMessageA(DWORD dwFlags, LPCVOID lpSource, DWORD dw
       SetLastError(ERROR_INVALID_PARAMETER);
       return 0;
     }
-    auto* out = static_cast<char*>(LocalAlloc(LMEM_FIXED, std::max<size_t>(text.size() + 1, nSize)));
+    auto* out =
+        static_cast<char*>(LocalAlloc(LMEM_FIXED, std::max<size_t>(text.size() + 1, nSize)));
     if (!out) return 0;
     std::memcpy(out, text.c_str(), text.size() + 1);
     *reinterpret_cast<char**>(lpBuffer) = out;

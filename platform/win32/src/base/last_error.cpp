@@ -5,5 +5,9 @@ namespace {
 thread_local DWORD g_last_error = 0;
 }
 
-extern "C" DWORD WINAPI GetLastError() { return g_last_error; }
-extern "C" void WINAPI SetLastError(DWORD dwErrCode) { g_last_error = dwErrCode; }
+extern "C" DWORD WINAPI GetLastError() {
+  return g_last_error;
+}
+extern "C" void WINAPI SetLastError(DWORD dwErrCode) {
+  g_last_error = dwErrCode;
+}

@@ -24,6 +24,7 @@ struct State {
   bool ensured = false;
   MachineInfo info;
   std::vector<std::function<void()>> reset_hooks;
+  std::vector<std::function<std::vector<MachineProgram>(const MachineInfo&)>> program_lists;
 };
 
 State& S() {
@@ -58,8 +59,9 @@ void WriteIfMissing(const fs::path& path, const std::string& text) {
 
 // The host folder of a Windows path on drive C: of a new machine (names as written).
 fs::path OnDrive(const fs::path& root, const std::string& windows_path) {
-  fs::path host = root / "drives" /
-                  std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(windows_path[0]))));
+  fs::path host =
+      root / "drives" /
+      std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(windows_path[0]))));
   std::string rest = windows_path.substr(3);
   std::string part;
   std::stringstream parts(rest);
@@ -80,8 +82,9 @@ std::vector<std::string> UsualFolders(const MachineInfo& m) {
                                 m.UserTempDir()};
   if (!m.nt) return f;
   const std::string sys = m.SystemDir();
-  f.insert(f.end(), {m.WindowsDir() + "\\system", sys + "\\drivers", sys + "\\spool\\drivers\\W32X86\\3",
-                     sys + "\\spool\\prtprocs\\W32X86", sys + "\\spool\\PRINTERS"});
+  f.insert(f.end(),
+           {m.WindowsDir() + "\\system", sys + "\\drivers", sys + "\\spool\\drivers\\W32X86\\3",
+            sys + "\\spool\\prtprocs\\W32X86", sys + "\\spool\\PRINTERS"});
   if (m.is64) {
     f.insert(f.end(), {m.WindowsDir() + "\\SysWOW64", sys + "\\spool\\drivers\\x64\\3",
                        sys + "\\spool\\prtprocs\\x64", m.ProgramFilesX86Dir(),
@@ -90,18 +93,66 @@ std::vector<std::string> UsualFolders(const MachineInfo& m) {
   const std::string all = m.AllUsersDir(), user = m.UserProfileDir();
   if (m.IsVistaOrLater()) {
     const std::string menu = "\\Microsoft\\Windows\\Start Menu\\Programs";
-    f.insert(f.end(), {all + menu + "\\Startup", m.ProfilesDir() + "\\Public\\Desktop",
-                       m.ProfilesDir() + "\\Public\\Documents", user + "\\Desktop", user + "\\Documents",
-                       user + "\\Favorites", user + "\\AppData\\Roaming" + menu + "\\Startup",
-                       user + "\\AppData\\Local\\Temp"});
+    f.insert(f.end(),
+             {all + menu + "\\Startup", m.ProfilesDir() + "\\Public\\Desktop",
+              m.ProfilesDir() + "\\Public\\Documents", user + "\\Desktop", user + "\\Documents",
+              user + "\\Favorites", user + "\\AppData\\Roaming" + menu + "\\Startup",
+              user + "\\AppData\\Local\\Temp"});
   } else {
-    f.insert(f.end(), {all + "\\Start Menu\\Programs\\Startup", all + "\\Desktop", all + "\\Application Data",
-                       all + "\\Documents", user + "\\Desktop", user + "\\My Documents",
-                       user + "\\Favorites", user + "\\Templates", user + "\\SendTo",
-                       user + "\\Start Menu\\Programs\\Startup", user + "\\Application Data",
-                       user + "\\Local Settings\\Application Data", user + "\\Local Settings\\Temp"});
+    f.insert(f.end(), {all + "\\Start Menu\\Programs\\Startup", all + "\\Desktop",
+                       all + "\\Application Data", all + "\\Documents", user + "\\Desktop",
+                       user + "\\My Documents", user + "\\Favorites", user + "\\Templates",
+                       user + "\\SendTo", user + "\\Start Menu\\Programs\\Startup",
+                       user + "\\Application Data", user + "\\Local Settings\\Application Data",
+                       user + "\\Local Settings\\Temp"});
   }
   return f;
+}
+
+// Copies a program Windows carries into the machine unless the machine has that file already
+// (a test's own stand-in stays). The copy is made under a temporary name and linked into place,
+// so that two processes setting up one machine never leave a half-written program.
+void InstallProgram(const fs::path& root, const MachineProgram& program) {
+  std::error_code ec;
+  if (program.windows_path.size() < 3 || !fs::is_regular_file(program.host, ec)) return;
+  const fs::path target = OnDrive(root, program.windows_path);
+  if (fs::exists(fs::symlink_status(target, ec))) return;
+  fs::create_directories(target.parent_path(), ec);
+  fs::path temp = target;
+  temp += ".new." + std::to_string(getpid());
+  if (!fs::copy_file(program.host, temp, fs::copy_options::overwrite_existing, ec)) return;
+  fs::permissions(temp,
+                  fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                      fs::perms::others_read | fs::perms::others_exec,
+                  ec);
+  if (::link(temp.c_str(), target.c_str()) != 0 && errno != EEXIST) fs::rename(temp, target, ec);
+  fs::remove(temp, ec);
+}
+
+// The drive folders of a machine and the usual Windows folders on them.
+void MakeFolders(const fs::path& root, const MachineInfo& m) {
+  std::error_code ec;
+  for (const DriveInfo& d : m.drives)
+    fs::create_directories(
+        root / "drives" / std::string(1, static_cast<char>(std::tolower(d.letter))), ec);
+  for (const std::string& folder : UsualFolders(m))
+    fs::create_directories(OnDrive(root, folder), ec);
+}
+
+// A computer of the network is a machine of its own: its machine.ini (naming it, written once)
+// and its drives. Its registry is set up from that machine.ini when it is first opened.
+void SetUpNetworkComputer(const std::string& name) {
+  const fs::path root = NetworkComputerRoot(name);
+  std::error_code ec;
+  fs::create_directories(root, ec);
+  if (!fs::exists(root / "machine.ini")) {
+    MachineInfo info = ParseMachineIni("");
+    if (!name.empty() && name.size() <= 15) info.computer_name = name;
+    WriteIfMissing(root / "machine.ini", FormatMachineIni(info));
+  }
+  bool ok = false;
+  std::string text = ReadFile(root / "machine.ini", &ok);
+  MakeFolders(root, ParseMachineIni(ok ? text : ""));
 }
 
 void Load(State& s) {
@@ -144,13 +195,16 @@ bool EnsureMachine() {
     Load(s);
     return false;
   }
-  if (!fs::exists(root / "machine.ini")) WriteIfMissing(root / "machine.ini", FormatMachineIni(ParseMachineIni("")));
+  if (!fs::exists(root / "machine.ini"))
+    WriteIfMissing(root / "machine.ini", FormatMachineIni(ParseMachineIni("")));
   s.ensured = true;
   Load(s);
   const MachineInfo& m = s.info;
-  for (const DriveInfo& d : m.drives)
-    fs::create_directories(root / "drives" / std::string(1, static_cast<char>(std::tolower(d.letter))), ec);
-  for (const std::string& folder : UsualFolders(m)) fs::create_directories(OnDrive(root, folder), ec);
+  MakeFolders(root, m);
+  for (const std::string& computer : m.network_computers) SetUpNetworkComputer(computer);
+  for (const NetworkComputer& c : m.computer_details)
+    for (const std::string& share : c.shares)
+      fs::create_directories(root / "shares" / AnsiToUtf8(c.name) / AnsiToUtf8(share), ec);
   for (const std::string& share : m.shares) {
     // "\\COMPUTER\share" lives in shares/COMPUTER/share.
     size_t slash = share.find('\\', 2);
@@ -158,7 +212,20 @@ bool EnsureMachine() {
                                AnsiToUtf8(share.substr(slash + 1)),
                            ec);
   }
+  for (const auto& list : s.program_lists)
+    for (const MachineProgram& program : list(m)) InstallProgram(root, program);
   return true;
+}
+
+void AddMachinePrograms(std::function<std::vector<MachineProgram>(const MachineInfo&)> programs) {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  s.program_lists.push_back(std::move(programs));
+}
+
+fs::path NetworkComputerRoot(std::string_view name) {
+  while (!name.empty() && name.front() == '\\') name.remove_prefix(1);
+  return MachineRoot() / "network" / AnsiToUtf8(name);
 }
 
 void OnMachineReset(std::function<void()> hook) {

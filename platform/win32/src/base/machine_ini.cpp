@@ -73,12 +73,18 @@ const char* DriveTypeName(DriveType type) {
 
 bool ParseDriveType(const std::string& text, DriveType* type) {
   std::string t = Lower(text);
-  if (t == "fixed") *type = DriveType::kFixed;
-  else if (t == "removable") *type = DriveType::kRemovable;
-  else if (t == "cdrom" || t == "cd-rom") *type = DriveType::kCdRom;
-  else if (t == "network" || t == "remote") *type = DriveType::kNetwork;
-  else if (t == "ramdisk") *type = DriveType::kRamDisk;
-  else return false;
+  if (t == "fixed")
+    *type = DriveType::kFixed;
+  else if (t == "removable")
+    *type = DriveType::kRemovable;
+  else if (t == "cdrom" || t == "cd-rom")
+    *type = DriveType::kCdRom;
+  else if (t == "network" || t == "remote")
+    *type = DriveType::kNetwork;
+  else if (t == "ramdisk")
+    *type = DriveType::kRamDisk;
+  else
+    return false;
   return true;
 }
 
@@ -100,6 +106,33 @@ std::string DefaultProductName(const MachineInfo& m) {
   return "Microsoft Windows";
 }
 
+std::vector<std::string> SplitList(const std::string& value) {
+  std::vector<std::string> items;
+  std::stringstream list(value);
+  std::string item;
+  while (std::getline(list, item, ',')) {
+    item = Trim(item);
+    if (!item.empty()) items.push_back(item);
+  }
+  return items;
+}
+
+// Dotted IPv4, four numbers of 0..255.
+bool IsDottedAddress(const std::string& text) {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  int n = 0;
+  return std::sscanf(text.c_str(), "%3u.%3u.%3u.%3u%n", &a, &b, &c, &d, &n) == 4 &&
+         n == static_cast<int>(text.size()) && a < 256 && b < 256 && c < 256 && d < 256 &&
+         std::isdigit(static_cast<unsigned char>(text[0]));
+}
+
+NetworkComputer* ComputerEntry(MachineInfo& m, const std::string& name) {
+  for (NetworkComputer& c : m.computer_details)
+    if (EqualNoCaseAnsi(c.name, name)) return &c;
+  m.computer_details.push_back(NetworkComputer{name, "", "", {}});
+  return &m.computer_details.back();
+}
+
 // The sections other layers of the platform read themselves; machine.ini passes them on.
 bool IsPassThroughSection(const std::string& lower) {
   return lower == "syscolors" || lower == "systemmetrics";
@@ -111,6 +144,13 @@ const DriveInfo* MachineInfo::FindDrive(char letter) const {
   char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   for (const DriveInfo& d : drives)
     if (d.letter == upper) return &d;
+  return nullptr;
+}
+
+const NetworkComputer* MachineInfo::FindComputer(std::string_view name) const {
+  while (!name.empty() && name.front() == '\\') name.remove_prefix(1);
+  for (const NetworkComputer& c : computer_details)
+    if (EqualNoCaseAnsi(c.name, name)) return &c;
   return nullptr;
 }
 
@@ -130,7 +170,8 @@ std::string MachineInfo::AllUsersDir() const {
 
 std::string MachineInfo::UserTempDir() const {
   if (!nt) return WindowsDir() + "\\TEMP";
-  return UserProfileDir() + (IsVistaOrLater() ? "\\AppData\\Local\\Temp" : "\\Local Settings\\Temp");
+  return UserProfileDir() +
+         (IsVistaOrLater() ? "\\AppData\\Local\\Temp" : "\\Local Settings\\Temp");
 }
 
 MachineInfo ParseMachineIni(const std::string& text) {
@@ -160,13 +201,14 @@ MachineInfo ParseMachineIni(const std::string& text) {
       }
       section = Trim(line.substr(1, close - 1));
       section_lower = Lower(section);
-      bool known = section_lower == "windows" || section_lower == "computer" ||
-                   section_lower == "user" || section_lower == "locale" ||
-                   section_lower == "drives" || section_lower == "shares" ||
-                   section_lower == "network" ||
-                   (section_lower.rfind("drive.", 0) == 0 && section_lower.size() == 7 &&
-                    std::isalpha(static_cast<unsigned char>(section_lower[6]))) ||
-                   IsPassThroughSection(section_lower);
+      bool known =
+          section_lower == "windows" || section_lower == "computer" || section_lower == "user" ||
+          section_lower == "locale" || section_lower == "drives" || section_lower == "shares" ||
+          section_lower == "network" || section_lower == "hosts" || section_lower == "processes" ||
+          (section_lower.rfind("computer.", 0) == 0 && section_lower.size() > 9) ||
+          (section_lower.rfind("drive.", 0) == 0 && section_lower.size() == 7 &&
+           std::isalpha(static_cast<unsigned char>(section_lower[6]))) ||
+          IsPassThroughSection(section_lower);
       if (!known) problem("unknown section [" + section + "]");
       continue;
     }
@@ -212,19 +254,29 @@ MachineInfo ParseMachineIni(const std::string& text) {
         }
       } else if (k == "producttype") {
         std::string t = Lower(value);
-        if (t == "workstation") m.product_type = 1;
-        else if (t == "domaincontroller") m.product_type = 2;
-        else if (t == "server") m.product_type = 3;
-        else bad();
+        if (t == "workstation")
+          m.product_type = 1;
+        else if (t == "domaincontroller")
+          m.product_type = 2;
+        else if (t == "server")
+          m.product_type = 3;
+        else
+          bad();
       } else if (k == "family") {
         std::string t = Lower(value);
-        if (t == "nt") m.nt = true;
-        else if (t == "9x") m.nt = false;
-        else bad();
+        if (t == "nt")
+          m.nt = true;
+        else if (t == "9x")
+          m.nt = false;
+        else
+          bad();
       } else if (k == "bits") {
-        if (value == "64") m.is64 = true;
-        else if (value == "32") m.is64 = false;
-        else bad();
+        if (value == "64")
+          m.is64 = true;
+        else if (value == "32")
+          m.is64 = false;
+        else
+          bad();
       } else if (k == "productname") {
         m.product_name = value;
         product_name_given = true;
@@ -233,37 +285,54 @@ MachineInfo ParseMachineIni(const std::string& text) {
       }
     } else if (section_lower == "computer") {
       if (k == "name") {
-        if (value.empty() || value.size() > 15) bad();
-        else m.computer_name = value;
+        if (value.empty() || value.size() > 15)
+          bad();
+        else
+          m.computer_name = value;
       } else if (k == "processors") {
-        if (ParseUnsigned(value, &u) && u >= 1 && u <= 64) m.processors = static_cast<DWORD>(u);
-        else bad();
+        if (ParseUnsigned(value, &u) && u >= 1 && u <= 64)
+          m.processors = static_cast<DWORD>(u);
+        else
+          bad();
       } else if (k == "processormhz") {
-        if (ParseUnsigned(value, &u) && u <= 0xFFFFFFFFull) m.processor_mhz = static_cast<DWORD>(u);
-        else bad();
+        if (ParseUnsigned(value, &u) && u <= 0xFFFFFFFFull)
+          m.processor_mhz = static_cast<DWORD>(u);
+        else
+          bad();
       } else if (k == "memorymb") {
-        if (ParseUnsigned(value, &u) && u > 0) m.memory_bytes = u << 20;
-        else bad();
+        if (ParseUnsigned(value, &u) && u > 0)
+          m.memory_bytes = u << 20;
+        else
+          bad();
       } else if (k == "availablememorymb") {
-        if (ParseUnsigned(value, &u)) m.available_memory_bytes = u << 20;
-        else bad();
+        if (ParseUnsigned(value, &u))
+          m.available_memory_bytes = u << 20;
+        else
+          bad();
       } else if (k == "screenwidth") {
-        if (ParseUnsigned(value, &u) && u >= 320 && u <= 16384) m.screen_width = static_cast<int>(u);
-        else bad();
+        if (ParseUnsigned(value, &u) && u >= 320 && u <= 16384)
+          m.screen_width = static_cast<int>(u);
+        else
+          bad();
       } else if (k == "screenheight") {
-        if (ParseUnsigned(value, &u) && u >= 200 && u <= 16384) m.screen_height = static_cast<int>(u);
-        else bad();
+        if (ParseUnsigned(value, &u) && u >= 200 && u <= 16384)
+          m.screen_height = static_cast<int>(u);
+        else
+          bad();
       } else if (k == "screenbits") {
         if (ParseUnsigned(value, &u) && (u == 8 || u == 16 || u == 24 || u == 32))
           m.screen_bits = static_cast<int>(u);
-        else bad();
+        else
+          bad();
       } else {
         unknown();
       }
     } else if (section_lower == "user") {
       if (k == "name") {
-        if (value.empty()) bad();
-        else m.user_name = value;
+        if (value.empty())
+          bad();
+        else
+          m.user_name = value;
       } else if (k == "sid") {
         if (value.rfind("S-1-", 0) == 0) {
           m.user_sid = value;
@@ -272,20 +341,27 @@ MachineInfo ParseMachineIni(const std::string& text) {
           bad();
         }
       } else if (k == "administrator") {
-        if (ParseBool(value, &b)) m.administrator = b;
-        else bad();
+        if (ParseBool(value, &b))
+          m.administrator = b;
+        else
+          bad();
       } else if (k == "elevated") {
-        if (ParseBool(value, &b)) m.elevated = b;
-        else bad();
+        if (ParseBool(value, &b))
+          m.elevated = b;
+        else
+          bad();
       } else {
         unknown();
       }
     } else if (section_lower == "locale") {
       if (k == "userlocale" || k == "systemlocale" || k == "uilanguage") {
         if (ParseUnsigned(value, &u) && u <= 0xFFFF) {
-          if (k == "userlocale") m.user_locale = static_cast<LCID>(u);
-          else if (k == "systemlocale") m.system_locale = static_cast<LCID>(u);
-          else m.ui_language = static_cast<LANGID>(u);
+          if (k == "userlocale")
+            m.user_locale = static_cast<LCID>(u);
+          else if (k == "systemlocale")
+            m.system_locale = static_cast<LCID>(u);
+          else
+            m.ui_language = static_cast<LANGID>(u);
         } else {
           bad();
         }
@@ -296,8 +372,10 @@ MachineInfo ParseMachineIni(const std::string& text) {
           bad();
         }
       } else if (k == "timezonebias") {
-        if (ParseSigned(value, &s) && s >= -24 * 60 && s <= 24 * 60) m.time_zone_bias = static_cast<LONG>(s);
-        else bad();
+        if (ParseSigned(value, &s) && s >= -24 * 60 && s <= 24 * 60)
+          m.time_zone_bias = static_cast<LONG>(s);
+        else
+          bad();
       } else if (k == "timezonename") {
         m.time_zone_name = value;
       } else {
@@ -331,15 +409,21 @@ MachineInfo ParseMachineIni(const std::string& text) {
         problem("[" + section + "] describes a drive that [Drives] does not list");
         continue;
       }
-      if (k == "label") d->label = value;
+      if (k == "label")
+        d->label = value;
       else if (k == "serial") {
-        if (ParseUnsigned(value, &u) && u <= 0xFFFFFFFFull) d->serial = static_cast<DWORD>(u);
-        else bad();
-      } else if (k == "filesystem") d->file_system = value;
+        if (ParseUnsigned(value, &u) && u <= 0xFFFFFFFFull)
+          d->serial = static_cast<DWORD>(u);
+        else
+          bad();
+      } else if (k == "filesystem")
+        d->file_system = value;
       else if (k == "totalmb" || k == "freemb") {
         if (ParseUnsigned(value, &u)) {
-          if (k == "totalmb") d->total_bytes = u << 20, d->has_total = true;
-          else d->free_bytes = u << 20, d->has_free = true;
+          if (k == "totalmb")
+            d->total_bytes = u << 20, d->has_total = true;
+          else
+            d->free_bytes = u << 20, d->has_free = true;
         } else {
           bad();
         }
@@ -347,20 +431,47 @@ MachineInfo ParseMachineIni(const std::string& text) {
         unknown();
       }
     } else if (section_lower == "shares") {
-      if (value.rfind("\\\\", 0) == 0 && value.find('\\', 2) != std::string::npos) m.shares.push_back(value);
-      else bad();
+      if (value.rfind("\\\\", 0) == 0 && value.find('\\', 2) != std::string::npos)
+        m.shares.push_back(value);
+      else
+        bad();
     } else if (section_lower == "network") {
       if (k == "computers") {
-        std::stringstream list(value);
-        std::string name;
-        while (std::getline(list, name, ',')) {
-          name = Trim(name);
-          if (!name.empty()) m.network_computers.push_back(name);
-        }
+        for (const std::string& name : SplitList(value)) m.network_computers.push_back(name);
+      } else {
+        unknown();
+      }
+    } else if (section_lower.rfind("computer.", 0) == 0) {
+      NetworkComputer* c = ComputerEntry(m, Trim(section.substr(9)));
+      if (k == "account")
+        c->account = value;
+      else if (k == "password")
+        c->password = value;  // never quoted back in a problem line
+      else if (k == "shares")
+        c->shares = SplitList(value);
+      else
+        unknown();
+    } else if (section_lower == "hosts") {
+      if (key.empty() || !IsDottedAddress(value))
+        bad();
+      else
+        m.hosts.emplace_back(key, value);
+    } else if (section_lower == "processes") {
+      if (k == "running") {
+        for (const std::string& name : SplitList(value)) m.running_processes.push_back(name);
       } else {
         unknown();
       }
     }
+  }
+
+  // Every listed computer has its details, and every described one is on the network.
+  for (const std::string& name : m.network_computers) ComputerEntry(m, name);
+  for (const NetworkComputer& c : m.computer_details) {
+    bool listed = false;
+    for (const std::string& name : m.network_computers)
+      listed = listed || EqualNoCaseAnsi(name, c.name);
+    if (!listed) m.network_computers.push_back(c.name);
   }
 
   if (m.drives.empty()) {
@@ -368,11 +479,13 @@ MachineInfo ParseMachineIni(const std::string& text) {
     c.letter = 'C';
     m.drives.push_back(c);
   }
-  if (!m.FindDrive('C')) m.problems.push_back("machine.ini: there is no drive C:; Windows lives there");
+  if (!m.FindDrive('C'))
+    m.problems.push_back("machine.ini: there is no drive C:; Windows lives there");
   if (!product_name_given) m.product_name = DefaultProductName(m);
   if (!sp_version_given) {
     unsigned n = 0;
-    m.sp_major = std::sscanf(m.service_pack.c_str(), "Service Pack %u", &n) == 1 ? static_cast<WORD>(n) : 0;
+    m.sp_major =
+        std::sscanf(m.service_pack.c_str(), "Service Pack %u", &n) == 1 ? static_cast<WORD>(n) : 0;
     m.sp_minor = 0;
   }
   if (!m.nt) m.is64 = false;
@@ -394,7 +507,9 @@ std::string FormatMachineIni(const MachineInfo& m) {
   out << "ServicePack=" << m.service_pack << "\n";
   out << "ServicePackVersion=" << m.sp_major << '.' << m.sp_minor << "\n";
   out << "ProductType="
-      << (m.product_type == 1 ? "Workstation" : m.product_type == 2 ? "DomainController" : "Server")
+      << (m.product_type == 1   ? "Workstation"
+          : m.product_type == 2 ? "DomainController"
+                                : "Server")
       << "\n";
   out << "Family=" << (m.nt ? "NT" : "9x") << "\n";
   out << "Bits=" << (m.is64 ? 64 : 32) << "\n";
@@ -445,6 +560,27 @@ std::string FormatMachineIni(const MachineInfo& m) {
     out << "\n[Network]\nComputers=";
     for (size_t i = 0; i < m.network_computers.size(); ++i)
       out << (i ? "," : "") << m.network_computers[i];
+    out << "\n";
+  }
+  for (const NetworkComputer& c : m.computer_details) {
+    if (c.account.empty() && c.password.empty() && c.shares.empty()) continue;
+    out << "\n[Computer." << c.name << "]\n";
+    if (!c.account.empty()) out << "Account=" << c.account << "\n";
+    if (!c.password.empty()) out << "Password=" << c.password << "\n";
+    if (!c.shares.empty()) {
+      out << "Shares=";
+      for (size_t i = 0; i < c.shares.size(); ++i) out << (i ? "," : "") << c.shares[i];
+      out << "\n";
+    }
+  }
+  if (!m.hosts.empty()) {
+    out << "\n[Hosts]\n";
+    for (const auto& [name, address] : m.hosts) out << name << '=' << address << "\n";
+  }
+  if (!m.running_processes.empty()) {
+    out << "\n[Processes]\nRunning=";
+    for (size_t i = 0; i < m.running_processes.size(); ++i)
+      out << (i ? "," : "") << m.running_processes[i];
     out << "\n";
   }
   for (const auto& [section, keys] : m.extra) {

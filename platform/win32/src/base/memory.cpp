@@ -36,7 +36,9 @@ BlockHeader* HeaderOf(void* data) {
 
 extern "C" {
 
-HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes) { return Allocate(uFlags, uBytes); }
+HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes) {
+  return Allocate(uFlags, uBytes);
+}
 
 HLOCAL WINAPI LocalFree(HLOCAL hMem) {
   if (!hMem) return nullptr;
@@ -59,10 +61,20 @@ SIZE_T WINAPI LocalSize(HLOCAL hMem) {
   return header->size;
 }
 
-HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) { return Allocate(uFlags, dwBytes); }
-HGLOBAL WINAPI GlobalFree(HGLOBAL hMem) { return LocalFree(hMem); }
-LPVOID WINAPI GlobalLock(HGLOBAL hMem) { return HeaderOf(hMem) ? hMem : nullptr; }
-BOOL WINAPI GlobalUnlock(HGLOBAL hMem) { return FALSE; }
-SIZE_T WINAPI GlobalSize(HGLOBAL hMem) { return LocalSize(hMem); }
+HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
+  return Allocate(uFlags, dwBytes);
+}
+HGLOBAL WINAPI GlobalFree(HGLOBAL hMem) {
+  return LocalFree(hMem);
+}
+LPVOID WINAPI GlobalLock(HGLOBAL hMem) {
+  return HeaderOf(hMem) ? hMem : nullptr;
+}
+BOOL WINAPI GlobalUnlock(HGLOBAL hMem) {
+  return FALSE;
+}
+SIZE_T WINAPI GlobalSize(HGLOBAL hMem) {
+  return LocalSize(hMem);
+}
 
 }  // extern "C"

@@ -50,13 +50,36 @@ std::vector<std::string> SplitComponents(std::string_view rest) {
   return parts;
 }
 
-// The share "\\COMPUTER\share" as the machine spells it, or empty.
+// An administrative drive share ("C$") of a network computer: its drive letter, or 0.
+char AdminShareDrive(const std::string& computer, const std::string& share) {
+  if (share.size() != 2 || share[1] != '$' || !std::isalpha(static_cast<unsigned char>(share[0])) ||
+      !Machine().FindComputer(computer))
+    return 0;
+  const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(share[0])));
+  std::error_code ec;
+  return fs::is_directory(NetworkComputerRoot(Machine().FindComputer(computer)->name) / "drives" /
+                              std::string(1, letter),
+                          ec)
+             ? letter
+             : 0;
+}
+
+// The share "\\COMPUTER\share" as the machine spells it, or empty: one of [Shares], one that a
+// network computer offers, or a network computer's drive share.
 std::string FindShare(const std::string& computer, const std::string& share) {
   for (const std::string& s : Machine().shares) {
     size_t slash = s.find('\\', 2);
     if (slash == std::string::npos) continue;
-    if (EqualNoCaseAnsi(s.substr(2, slash - 2), computer) && EqualNoCaseAnsi(s.substr(slash + 1), share))
+    if (EqualNoCaseAnsi(s.substr(2, slash - 2), computer) &&
+        EqualNoCaseAnsi(s.substr(slash + 1), share))
       return s;
+  }
+  if (const NetworkComputer* c = Machine().FindComputer(computer)) {
+    for (const std::string& offered : c->shares)
+      if (EqualNoCaseAnsi(offered, share)) return "\\\\" + c->name + "\\" + offered;
+    if (char letter = AdminShareDrive(computer, share))
+      return "\\\\" + c->name + "\\" + std::string(1, static_cast<char>(std::toupper(letter))) +
+             "$";
   }
   return {};
 }
@@ -74,7 +97,9 @@ std::optional<std::string> FindEntry(const fs::path& dir, const std::string& nam
 
 }  // namespace
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
 bool HasIllegalCharacters(std::string_view component, bool allow_wildcards) {
   for (char ch : component) {
@@ -123,7 +148,8 @@ DWORD FullPath(std::string_view path, std::string* full, bool allow_wildcards) {
     std::string current = CurrentDirectory();
     relative = true;
     if (IsSeparator(p[0])) {
-      root = current.substr(0, current[0] == '\\' ? current.find('\\', current.find('\\', 2) + 1) : 2);
+      root =
+          current.substr(0, current[0] == '\\' ? current.find('\\', current.find('\\', 2) + 1) : 2);
       rest = p;
     } else {
       std::string base = current;
@@ -174,7 +200,11 @@ DWORD Resolve(std::string_view path, Resolved* out, bool allow_wildcards) {
     size_t slash = full.find('\\', 2);
     size_t end = full.find('\\', slash + 1);
     std::string share = full.substr(0, end);
-    host = MachineRoot() / "shares" / AnsiToUtf8(share.substr(2, slash - 2)) / AnsiToUtf8(share.substr(slash + 1));
+    const std::string computer = share.substr(2, slash - 2), name = share.substr(slash + 1);
+    if (char letter = AdminShareDrive(computer, name))
+      host = NetworkComputerRoot(computer) / "drives" / std::string(1, letter);
+    else
+      host = MachineRoot() / "shares" / AnsiToUtf8(computer) / AnsiToUtf8(name);
     spelled = share;
     rest = end == std::string::npos ? "" : full.substr(end);
   } else {
@@ -230,13 +260,26 @@ std::optional<std::string> FromHost(const fs::path& host) {
   std::string result;
   if (kind == "drives") {
     if (it == relative.end() || it->string().size() != 1) return std::nullopt;
-    result = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(it->string()[0])))) + ":";
+    result = std::string(
+                 1, static_cast<char>(std::toupper(static_cast<unsigned char>(it->string()[0])))) +
+             ":";
     ++it;
   } else if (kind == "shares") {
     std::string computer = it == relative.end() ? "" : (it++)->string();
     std::string share = it == relative.end() ? "" : (it++)->string();
     if (computer.empty() || share.empty()) return std::nullopt;
     result = "\\\\" + Utf8ToAnsi(computer) + "\\" + Utf8ToAnsi(share);
+  } else if (kind == "network") {
+    // <root>/network/NAME/drives/x is the drive share \\NAME\X$.
+    std::string computer = it == relative.end() ? "" : (it++)->string();
+    if (computer.empty() || it == relative.end() || it->string() != "drives") return std::nullopt;
+    ++it;
+    if (it == relative.end() || it->string().size() != 1) return std::nullopt;
+    result = "\\\\" + Utf8ToAnsi(computer) + "\\" +
+             std::string(
+                 1, static_cast<char>(std::toupper(static_cast<unsigned char>(it->string()[0])))) +
+             "$";
+    ++it;
   } else {
     return std::nullopt;
   }
@@ -252,7 +295,8 @@ std::optional<std::string> FromHost(const fs::path& host) {
 
 fs::path DriveFolder(char letter) {
   if (!Machine().FindDrive(letter)) return {};
-  return MachineRoot() / "drives" / std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
+  return MachineRoot() / "drives" /
+         std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
 }
 
 std::string CurrentDirectory() {
@@ -265,7 +309,8 @@ std::string CurrentDirectory() {
   // relative one would need the current folder it is about to set).
   std::string initial = "C:\\";
   if (const char* cwd = std::getenv("WINCWD"); cwd && std::strlen(cwd) >= 3) {
-    bool absolute = (cwd[1] == ':' && IsSeparator(cwd[2])) || (IsSeparator(cwd[0]) && IsSeparator(cwd[1]));
+    bool absolute =
+        (cwd[1] == ':' && IsSeparator(cwd[2])) || (IsSeparator(cwd[0]) && IsSeparator(cwd[1]));
     std::string full;
     if (absolute && FullPath(cwd, &full) == 0) initial = full;
   }
@@ -294,7 +339,8 @@ DWORD SetCurrent(std::string_view path) {
 extern "C" DWORD WINAPI GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
   if (platform::TakeFault("GetCurrentDirectoryA")) return 0;
   std::string current = platform::paths::CurrentDirectory();
-  if (!lpBuffer || nBufferLength < current.size() + 1) return static_cast<DWORD>(current.size() + 1);
+  if (!lpBuffer || nBufferLength < current.size() + 1)
+    return static_cast<DWORD>(current.size() + 1);
   std::copy(current.begin(), current.end(), lpBuffer);
   lpBuffer[current.size()] = '\0';
   return static_cast<DWORD>(current.size());

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsCharacterValue(LPCSTR p) { return (reinterpret_cast<ULONG_PTR>(p) >> 16) == 0; }
+bool IsCharacterValue(LPCSTR p) {
+  return (reinterpret_cast<ULONG_PTR>(p) >> 16) == 0;
+}
 
 std::string Convert(std::string_view text, bool upper) {
   return upper ? platform::UpperAnsi(text) : platform::LowerAnsi(text);
@@ -31,7 +33,9 @@ LPSTR ChangeCase(LPSTR lpsz, bool upper) {
 
 extern "C" {
 
-int WINAPI lstrlenA(LPCSTR lpString) { return lpString ? static_cast<int>(std::strlen(lpString)) : 0; }
+int WINAPI lstrlenA(LPCSTR lpString) {
+  return lpString ? static_cast<int>(std::strlen(lpString)) : 0;
+}
 
 LPSTR WINAPI lstrcpyA(LPSTR lpString1, LPCSTR lpString2) {
   if (!lpString1 || !lpString2) return nullptr;
@@ -66,8 +70,12 @@ int WINAPI lstrcmpiA(LPCSTR lpString1, LPCSTR lpString2) {
   return r < 0 ? -1 : r > 0 ? 1 : 0;
 }
 
-LPSTR WINAPI CharUpperA(LPSTR lpsz) { return lpsz ? ChangeCase(lpsz, true) : nullptr; }
-LPSTR WINAPI CharLowerA(LPSTR lpsz) { return lpsz ? ChangeCase(lpsz, false) : nullptr; }
+LPSTR WINAPI CharUpperA(LPSTR lpsz) {
+  return lpsz ? ChangeCase(lpsz, true) : nullptr;
+}
+LPSTR WINAPI CharLowerA(LPSTR lpsz) {
+  return lpsz ? ChangeCase(lpsz, false) : nullptr;
+}
 
 DWORD WINAPI CharUpperBuffA(LPSTR lpsz, DWORD cchLength) {
   if (!lpsz) return 0;

@@ -117,7 +117,9 @@ std::string Iconv(const std::string& to, const std::string& from, std::string_vi
 
 }  // namespace
 
-UINT AnsiCodePage() { return Machine().code_page; }
+UINT AnsiCodePage() {
+  return Machine().code_page;
+}
 
 std::string CodePageToUtf8(UINT code_page, std::string_view bytes, bool* ok) {
   if (ok) *ok = true;
@@ -164,8 +166,12 @@ std::string Utf8ToCodePage(UINT code_page, std::string_view utf8, bool* ok) {
   return Iconv(IconvName(code_page), "UTF-8", utf8, ok, 1);
 }
 
-std::string AnsiToUtf8(std::string_view ansi) { return CodePageToUtf8(AnsiCodePage(), ansi); }
-std::string Utf8ToAnsi(std::string_view utf8) { return Utf8ToCodePage(AnsiCodePage(), utf8); }
+std::string AnsiToUtf8(std::string_view ansi) {
+  return CodePageToUtf8(AnsiCodePage(), ansi);
+}
+std::string Utf8ToAnsi(std::string_view utf8) {
+  return Utf8ToCodePage(AnsiCodePage(), utf8);
+}
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
   std::u16string out;
@@ -264,7 +270,9 @@ bool EqualNoCaseAnsi(std::string_view a, std::string_view b) {
   return EqualNoCase(AnsiToUtf8(a), AnsiToUtf8(b));
 }
 
-std::string UpperAnsi(std::string_view ansi) { return Utf8ToAnsi(FoldName(AnsiToUtf8(ansi))); }
+std::string UpperAnsi(std::string_view ansi) {
+  return Utf8ToAnsi(FoldName(AnsiToUtf8(ansi)));
+}
 
 std::string LowerAnsi(std::string_view ansi) {
   std::string out;

@@ -22,8 +22,12 @@ constexpr const char* kRecordName = "user.qvx.versioninfo";
 std::mutex g_source_mutex;
 ModuleBlockSource g_source = nullptr;
 
-WORD Get16(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
-size_t Align(size_t n) { return (n + 3) & ~size_t{3}; }
+WORD Get16(const BYTE* p) {
+  return static_cast<WORD>(p[0] | (p[1] << 8));
+}
+size_t Align(size_t n) {
+  return (n + 3) & ~size_t{3};
+}
 
 struct Parsed {
   size_t start = 0, end = 0;  // offsets in the block
@@ -52,7 +56,8 @@ bool ParseNode(const BYTE* block, size_t at, size_t limit, Parsed* node) {
   p = Align(p + 2);
   node->value = p;
   size_t value_bytes = node->type == 1 ? size_t{node->value_length} * 2 : node->value_length;
-  if (node->value + value_bytes > node->end) value_bytes = node->end > node->value ? node->end - node->value : 0;
+  if (node->value + value_bytes > node->end)
+    value_bytes = node->end > node->value ? node->end - node->value : 0;
   node->children = Align(node->value + value_bytes);
   return true;
 }
@@ -95,7 +100,8 @@ DWORD SetFileRecord(const std::string& windows_path, const VersionRecord& record
   if (DWORD e = paths::Resolve(windows_path, &r)) return e;
   if (!r.exists) return r.parent_exists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
   std::vector<BYTE> block = BuildBlock(record);
-  if (::setxattr(r.host.c_str(), kRecordName, block.data(), block.size(), 0) != 0) return ERROR_WRITE_FAULT;
+  if (::setxattr(r.host.c_str(), kRecordName, block.data(), block.size(), 0) != 0)
+    return ERROR_WRITE_FAULT;
   return 0;
 }
 

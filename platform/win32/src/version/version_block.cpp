@@ -108,8 +108,9 @@ std::vector<BYTE> BuildBlock(const VersionRecord& record) {
   Node translation;
   translation.key = u"Translation";
   translation.type = 0;
-  translation.value = {static_cast<BYTE>(record.language & 0xFF), static_cast<BYTE>(record.language >> 8),
-                       static_cast<BYTE>(record.code_page & 0xFF), static_cast<BYTE>(record.code_page >> 8)};
+  translation.value = {
+      static_cast<BYTE>(record.language & 0xFF), static_cast<BYTE>(record.language >> 8),
+      static_cast<BYTE>(record.code_page & 0xFF), static_cast<BYTE>(record.code_page >> 8)};
   translation.value_length = 4;
   Node vars;
   vars.key = u"VarFileInfo";

@@ -72,8 +72,11 @@ TEST(Memory, LocalBlocksKnowTheirSize) {
 TEST(FormatMessage, SystemTextsEndWithCrLf) {
   char buffer[256];
   DWORD flags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
-  DWORD n = FormatMessageA(flags, nullptr, ERROR_SHARING_VIOLATION, 0x0400, buffer, sizeof buffer, nullptr);
-  EXPECT_STREQ(buffer, "The process cannot access the file because it is being used by another process.\r\n");
+  DWORD n = FormatMessageA(flags, nullptr, ERROR_SHARING_VIOLATION, 0x0400, buffer, sizeof buffer,
+                           nullptr);
+  EXPECT_STREQ(
+      buffer,
+      "The process cannot access the file because it is being used by another process.\r\n");
   EXPECT_EQ(n, strlen(buffer));
   EXPECT_EQ(FormatMessageA(flags, nullptr, 0xDEAD, 0x0400, buffer, sizeof buffer, nullptr), 0u);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MR_MID_NOT_FOUND));

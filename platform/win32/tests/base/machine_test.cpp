@@ -21,9 +21,10 @@ TEST(Machine, EmptyRootBecomesTheDefaultMachine) {
   EXPECT_EQ(m.ui_language, 0x0409);
   EXPECT_EQ(m.code_page, 1252u);
   EXPECT_TRUE(std::filesystem::exists(machine.root() / "machine.ini"));
-  for (const char* folder : {"WINDOWS/system32", "WINDOWS/SysWOW64", "Program Files/Common Files",
-                             "Program Files (x86)", "Documents and Settings/All Users/Start Menu/Programs",
-                             "Documents and Settings/Owner/Local Settings/Temp"})
+  for (const char* folder :
+       {"WINDOWS/system32", "WINDOWS/SysWOW64", "Program Files/Common Files", "Program Files (x86)",
+        "Documents and Settings/All Users/Start Menu/Programs",
+        "Documents and Settings/Owner/Local Settings/Temp"})
     EXPECT_TRUE(std::filesystem::is_directory(machine.drive('C') / folder)) << folder;
 }
 
@@ -36,7 +37,8 @@ TEST(Machine, WrittenDefaultsReadBackUnchanged) {
 
 TEST(Machine, VistaLaysOutItsOwnFolders) {
   TestMachine machine(
-      "[Windows]\nVersion=6.0.6001\nServicePack=Service Pack 1\n[User]\nAdministrator=yes\nElevated=no\n");
+      "[Windows]\nVersion=6.0.6001\nServicePack=Service Pack "
+      "1\n[User]\nAdministrator=yes\nElevated=no\n");
   const platform::MachineInfo& m = platform::Machine();
   EXPECT_TRUE(m.IsVistaOrLater());
   EXPECT_EQ(m.sp_major, 1);
@@ -48,7 +50,8 @@ TEST(Machine, VistaLaysOutItsOwnFolders) {
 
 TEST(Machine, BadValuesAndUnknownKeysAreReportedAndDefaultsStand) {
   platform::MachineInfo m = platform::ParseMachineIni(
-      "[Windows]\nVersion=five\nColour=blue\n[Computer]\nProcessors=-3\n[Drives]\nC=fixed\nD=floppy\n"
+      "[Windows]\nVersion=five\nColour=blue\n[Computer]\nProcessors=-3\n[Drives]\nC=fixed\nD="
+      "floppy\n"
       "[Locale]\nCodePage=1250\n[Nonsense]\nx=1\nno equals sign\n");
   EXPECT_EQ(m.major, 5u);
   EXPECT_EQ(m.processors, 2u);

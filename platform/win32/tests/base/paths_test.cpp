@@ -38,7 +38,8 @@ TEST(FullPath, NormalisesAsWindowsDoes) {
 TEST(FullPath, RefusesWhatWindowsRefuses) {
   TestMachine machine;
   std::string full;
-  for (const char* bad : {"C:\\a<b", "C:\\a>b", "C:\\a|b", "C:\\a\"b", "C:\\a\\b:c", "C:\\a?", "C:\\*"})
+  for (const char* bad :
+       {"C:\\a<b", "C:\\a>b", "C:\\a|b", "C:\\a\"b", "C:\\a\\b:c", "C:\\a?", "C:\\*"})
     EXPECT_EQ(paths::FullPath(bad, &full), static_cast<DWORD>(ERROR_INVALID_NAME)) << bad;
   EXPECT_EQ(paths::FullPath("C:\\a\\*.txt", &full, true), 0u);
   EXPECT_EQ(paths::FullPath("Q:\\x", &full), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));

@@ -66,7 +66,8 @@ TEST(Environment, BlocksPassToChildren) {
   EXPECT_EQ(parsed[1].first, "=C:");
   EXPECT_EQ(parsed[2].second, "two=2");
   auto child = platform::environment::ToChildVariables(parsed);
-  EXPECT_EQ(child, (std::vector<std::string>{"WINENV__COMPLETE=1", "WINENV_A=1", "WINENV_B=two=2"}));
+  EXPECT_EQ(child,
+            (std::vector<std::string>{"WINENV__COMPLETE=1", "WINENV_A=1", "WINENV_B=two=2"}));
 }
 
 TEST(StringCalls, CopiesCompareAndChangeCaseAsWindowsDoes) {
@@ -84,8 +85,9 @@ TEST(StringCalls, CopiesCompareAndChangeCaseAsWindowsDoes) {
   EXPECT_STREQ(text, "CAF\xC9 X");
   CharLowerA(text);
   EXPECT_STREQ(text, "caf\xE9 x");
-  EXPECT_EQ(reinterpret_cast<ULONG_PTR>(CharUpperA(reinterpret_cast<LPSTR>(static_cast<ULONG_PTR>('q')))),
-            static_cast<ULONG_PTR>('Q'));
+  EXPECT_EQ(
+      reinterpret_cast<ULONG_PTR>(CharUpperA(reinterpret_cast<LPSTR>(static_cast<ULONG_PTR>('q')))),
+      static_cast<ULONG_PTR>('Q'));
 
   char out[2048];
   std::string long_text(3000, 'y');

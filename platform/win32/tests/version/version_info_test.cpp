@@ -42,8 +42,8 @@ TEST(VersionInfo, RecordsAnswerTheThreeQueries) {
   EXPECT_EQ(fixed->dwFileVersionLS, 0x012C0004u);
 
   DWORD* translation = nullptr;
-  ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
-                             &length));
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation",
+                             reinterpret_cast<void**>(&translation), &length));
   EXPECT_EQ(length, 4u);
   EXPECT_EQ(*translation, 0x04B00409u);
 
