@@ -1,0 +1,68 @@
+// The configuration manager over the device tree: dev-nodes, their status and problem.
+#pragma once
+
+#include "winbase.h"
+
+typedef DWORD CONFIGRET;
+typedef DWORD DEVINST;
+typedef DEVINST* PDEVINST;
+typedef CHAR* DEVINSTID_A;
+typedef ULONG* PULONG;
+
+#define CR_SUCCESS 0x00000000
+#define CR_DEFAULT 0x00000001
+#define CR_OUT_OF_MEMORY 0x00000002
+#define CR_INVALID_POINTER 0x00000003
+#define CR_INVALID_FLAG 0x00000004
+#define CR_INVALID_DEVNODE 0x00000005
+#define CR_INVALID_DEVINST CR_INVALID_DEVNODE
+#define CR_NO_SUCH_DEVNODE 0x0000000D
+#define CR_NO_SUCH_DEVINST CR_NO_SUCH_DEVNODE
+#define CR_FAILURE 0x00000013
+#define CR_BUFFER_SMALL 0x0000001A
+#define CR_REGISTRY_ERROR 0x0000001D
+#define CR_INVALID_DEVICE_ID 0x0000001E
+#define CR_INVALID_DATA 0x0000001F
+#define CR_ACCESS_DENIED 0x00000033
+
+// CM_Locate_DevNode flags.
+#define CM_LOCATE_DEVNODE_NORMAL 0x00000000
+#define CM_LOCATE_DEVNODE_PHANTOM 0x00000001
+#define CM_LOCATE_DEVNODE_CANCELREMOVE 0x00000002
+#define CM_LOCATE_DEVNODE_NOVALIDATION 0x00000004
+#define CM_LOCATE_DEVNODE_BITS 0x00000007
+
+// Dev-node status bits.
+#define DN_ROOT_ENUMERATED 0x00000001
+#define DN_DRIVER_LOADED 0x00000002
+#define DN_ENUM_LOADED 0x00000004
+#define DN_STARTED 0x00000008
+#define DN_MANUAL 0x00000010
+#define DN_NEED_TO_ENUM 0x00000020
+#define DN_NOT_FIRST_TIME 0x00000040
+#define DN_HARDWARE_ENUM 0x00000080
+#define DN_HAS_PROBLEM 0x00000400
+#define DN_DISABLEABLE 0x00002000
+#define DN_REMOVABLE 0x00004000
+#define DN_NT_ENUMERATOR 0x00800000
+#define DN_NT_DRIVER 0x01000000
+
+// Problem codes.
+#define CM_PROB_NOT_CONFIGURED 0x00000001
+#define CM_PROB_FAILED_START 0x0000000A
+#define CM_PROB_REINSTALL 0x00000012
+#define CM_PROB_DISABLED 0x00000016
+#define CM_PROB_FAILED_INSTALL 0x0000001C
+#define CM_PROB_PHANTOM 0x0000002D
+
+extern "C" {
+// The dev-node of an instance ID (null or empty: the root of the tree). A device that is not
+// present is found only with CM_LOCATE_DEVNODE_PHANTOM.
+CONFIGRET WINAPI CM_Locate_DevNodeA(PDEVINST pdnDevInst, DEVINSTID_A pDeviceID, ULONG ulFlags);
+// Status (DN_*) and problem (CM_PROB_*) of a present dev-node; CR_NO_SUCH_DEVINST for one that
+// is not present.
+CONFIGRET WINAPI CM_Get_DevNode_Status(PULONG pulStatus, PULONG pulProblemNumber, DEVINST dnDevInst,
+                                       ULONG ulFlags);
+CONFIGRET WINAPI CM_Get_Parent(PDEVINST pdnDevInst, DEVINST dnDevInst, ULONG ulFlags);
+CONFIGRET WINAPI CM_Get_Device_IDA(DEVINST dnDevInst, PSTR Buffer, ULONG BufferLen, ULONG ulFlags);
+}
