@@ -1,6 +1,6 @@
-// COM as far as the programs use it: initialisation, process security, creating objects
-// (no class is registered here, so creation fails as on a machine without the server), BSTR
-// and VARIANT.
+// COM as far as the programs use it: initialisation, process security, creating objects (the
+// shell's link object is the one class served in process; others fail as on a machine without
+// their server), BSTR and VARIANT.
 #pragma once
 
 #include "winbase.h"
@@ -20,6 +20,20 @@ typedef const GUID& REFGUID;
 typedef WCHAR OLECHAR;
 typedef OLECHAR* BSTR;
 typedef const OLECHAR* LPCOLESTR;
+typedef OLECHAR* LPOLESTR;
+
+inline bool IsEqualGUID(REFGUID a, REFGUID b) {
+  return a.Data1 == b.Data1 && a.Data2 == b.Data2 && a.Data3 == b.Data3 &&
+         __builtin_memcmp(a.Data4, b.Data4, sizeof a.Data4) == 0;
+}
+#define IsEqualIID IsEqualGUID
+#define IsEqualCLSID IsEqualGUID
+inline bool operator==(REFGUID a, REFGUID b) {
+  return IsEqualGUID(a, b);
+}
+inline bool operator!=(REFGUID a, REFGUID b) {
+  return !IsEqualGUID(a, b);
+}
 typedef DWORD CLSCTX;
 typedef LONG SCODE;
 
@@ -44,6 +58,7 @@ struct IUnknown {
   virtual ~IUnknown() = default;
 };
 typedef IUnknown* LPUNKNOWN;
+extern "C" const IID IID_IUnknown;
 
 typedef WORD VARTYPE;
 #define VT_EMPTY 0
@@ -78,8 +93,8 @@ void WINAPI CoUninitialize();
 HRESULT WINAPI CoInitializeSecurity(PSECURITY_DESCRIPTOR pSecDesc, LONG cAuthSvc, void* asAuthSvc,
                                     void* pReserved1, DWORD dwAuthnLevel, DWORD dwImpLevel,
                                     void* pAuthList, DWORD dwCapabilities, void* pReserved3);
-HRESULT WINAPI CoCreateInstance(REFCLSID rclsid, LPUNKNOWN pUnkOuter, DWORD dwClsContext, REFIID riid,
-                                LPVOID* ppv);
+HRESULT WINAPI CoCreateInstance(REFCLSID rclsid, LPUNKNOWN pUnkOuter, DWORD dwClsContext,
+                                REFIID riid, LPVOID* ppv);
 HRESULT WINAPI CoSetProxyBlanket(IUnknown* pProxy, DWORD dwAuthnSvc, DWORD dwAuthzSvc,
                                  OLECHAR* pServerPrincName, DWORD dwAuthnLevel, DWORD dwImpLevel,
                                  void* pAuthInfo, DWORD dwCapabilities);

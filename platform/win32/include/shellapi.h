@@ -1,5 +1,5 @@
 // The shell's starting of files: ShellExecute(Ex) runs a program, or opens a document with the
-// program that the file associations in HKEY_CLASSES_ROOT name for its verb.
+// program that the file associations in HKEY_CLASSES_ROOT name for its verb; SHFileOperation.
 #pragma once
 
 #include "winbase.h"
@@ -65,11 +65,49 @@ static_assert(offsetof(SHELLEXECUTEINFOA, nShow) == 48 &&
 typedef SHELLEXECUTEINFOA SHELLEXECUTEINFO;
 typedef LPSHELLEXECUTEINFOA LPSHELLEXECUTEINFO;
 
+// SHFileOperation: delete, copy, move or rename the items of a double-NUL-terminated list.
+#define FO_MOVE 0x0001
+#define FO_COPY 0x0002
+#define FO_DELETE 0x0003
+#define FO_RENAME 0x0004
+#define FOF_MULTIDESTFILES 0x0001
+#define FOF_CONFIRMMOUSE 0x0002
+#define FOF_SILENT 0x0004
+#define FOF_RENAMEONCOLLISION 0x0008
+#define FOF_NOCONFIRMATION 0x0010
+#define FOF_WANTMAPPINGHANDLE 0x0020
+#define FOF_ALLOWUNDO 0x0040
+#define FOF_FILESONLY 0x0080
+#define FOF_SIMPLEPROGRESS 0x0100
+#define FOF_NOCONFIRMMKDIR 0x0200
+#define FOF_NOERRORUI 0x0400
+#define FOF_NOCOPYSECURITYATTRIBS 0x0800
+#define FOF_NORECURSION 0x1000
+typedef WORD FILEOP_FLAGS;
+
+typedef struct _SHFILEOPSTRUCTA {
+  HWND hwnd;
+  UINT wFunc;
+  LPCSTR pFrom;
+  LPCSTR pTo;
+  FILEOP_FLAGS fFlags;
+  BOOL fAnyOperationsAborted;
+  LPVOID hNameMappings;
+  LPCSTR lpszProgressTitle;
+} SHFILEOPSTRUCTA, *LPSHFILEOPSTRUCTA;
+static_assert(sizeof(SHFILEOPSTRUCTA) == 56);
+static_assert(offsetof(SHFILEOPSTRUCTA, fFlags) == 32 &&
+              offsetof(SHFILEOPSTRUCTA, fAnyOperationsAborted) == 36);
+typedef SHFILEOPSTRUCTA SHFILEOPSTRUCT;
+typedef LPSHFILEOPSTRUCTA LPSHFILEOPSTRUCT;
+
 extern "C" {
+int WINAPI SHFileOperationA(LPSHFILEOPSTRUCTA lpFileOp);
 HINSTANCE WINAPI ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters,
                                LPCSTR lpDirectory, INT nShowCmd);
 BOOL WINAPI ShellExecuteExA(SHELLEXECUTEINFOA* pExecInfo);
 }
 
 #define ShellExecute ShellExecuteA
+#define SHFileOperation SHFileOperationA
 #define ShellExecuteEx ShellExecuteExA

@@ -1,13 +1,23 @@
-// COM's library calls. Initialisation is counted per thread as COM does; no class server is
-// registered, so every creation reports the class as not registered.
+// COM's library calls. Initialisation is counted per thread as COM does; the shell's link
+// object is served in process, and every other class reports itself as not registered.
 #include <cstring>
 
 #include "objbase.h"
 #include "platform/faults.h"
+#include "shell_link.h"
+#include "shobjidl.h"
 #include "wbemcli.h"
 
-extern "C" const CLSID CLSID_WbemLocator = {0x4590f811, 0x1d3a, 0x11d0, {0x89, 0x1f, 0x00, 0xaa, 0x00, 0x4b, 0x2e, 0x24}};
-extern "C" const IID IID_IWbemLocator = {0xdc12a687, 0x737f, 0x11cf, {0x88, 0x4d, 0x00, 0xaa, 0x00, 0x4b, 0x2e, 0x24}};
+#ifndef CLASS_E_NOAGGREGATION
+#define CLASS_E_NOAGGREGATION static_cast<HRESULT>(0x80040110L)
+#endif
+
+extern "C" const IID IID_IUnknown = {
+    0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+extern "C" const CLSID CLSID_WbemLocator = {
+    0x4590f811, 0x1d3a, 0x11d0, {0x89, 0x1f, 0x00, 0xaa, 0x00, 0x4b, 0x2e, 0x24}};
+extern "C" const IID IID_IWbemLocator = {
+    0xdc12a687, 0x737f, 0x11cf, {0x88, 0x4d, 0x00, 0xaa, 0x00, 0x4b, 0x2e, 0x24}};
 
 namespace {
 thread_local int t_initialised = 0;
@@ -27,7 +37,9 @@ HRESULT WINAPI CoInitializeEx(LPVOID pvReserved, DWORD dwCoInit) {
   return t_initialised++ ? S_FALSE : S_OK;
 }
 
-HRESULT WINAPI CoInitialize(LPVOID pvReserved) { return CoInitializeEx(pvReserved, COINIT_APARTMENTTHREADED); }
+HRESULT WINAPI CoInitialize(LPVOID pvReserved) {
+  return CoInitializeEx(pvReserved, COINIT_APARTMENTTHREADED);
+}
 
 void WINAPI CoUninitialize() {
   if (t_initialised > 0) --t_initialised;
@@ -42,11 +54,16 @@ HRESULT WINAPI CoInitializeSecurity(PSECURITY_DESCRIPTOR pSecDesc, LONG cAuthSvc
   return S_OK;
 }
 
-HRESULT WINAPI CoCreateInstance(REFCLSID rclsid, LPUNKNOWN pUnkOuter, DWORD dwClsContext, REFIID riid,
-                                LPVOID* ppv) {
+HRESULT WINAPI CoCreateInstance(REFCLSID rclsid, LPUNKNOWN pUnkOuter, DWORD dwClsContext,
+                                REFIID riid, LPVOID* ppv) {
   if (!ppv) return E_POINTER;
   *ppv = nullptr;
   if (!t_initialised) return CO_E_NOTINITIALIZED;
+  if (platform::TakeFault("CoCreateInstance")) return E_FAIL;
+  if (rclsid == CLSID_ShellLink && (dwClsContext & CLSCTX_INPROC_SERVER)) {
+    if (pUnkOuter) return CLASS_E_NOAGGREGATION;
+    return platform::shell_link::CreateObject(riid, ppv);
+  }
   return REGDB_E_CLASSNOTREG;
 }
 
@@ -60,7 +77,8 @@ BSTR WINAPI SysAllocString(const OLECHAR* psz) {
   if (!psz) return nullptr;
   size_t n = 0;
   while (psz[n]) ++n;
-  auto* header = static_cast<BstrHeader*>(CoTaskMemAlloc(sizeof(BstrHeader) + (n + 1) * sizeof(OLECHAR)));
+  auto* header =
+      static_cast<BstrHeader*>(CoTaskMemAlloc(sizeof(BstrHeader) + (n + 1) * sizeof(OLECHAR)));
   if (!header) return nullptr;
   header->bytes = static_cast<DWORD>(n * sizeof(OLECHAR));
   auto* text = reinterpret_cast<OLECHAR*>(header + 1);

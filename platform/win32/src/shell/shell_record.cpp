@@ -1,0 +1,170 @@
+// The shell record file, appended whole under a lock so that several processes never mix lines.
+#include "platform/shell_record.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include "platform/machine.h"
+
+namespace platform::shell_record {
+namespace {
+
+std::string Escape(const std::string& value) {
+  std::string out;
+  for (unsigned char c : value) {
+    if (c == '%' || c == '|' || c < 0x20 || c == 0x7f) {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+std::string Unescape(const std::string& value) {
+  std::string out;
+  for (size_t i = 0; i < value.size(); ++i) {
+    unsigned code = 0;
+    if (value[i] == '%' && i + 2 < value.size() &&
+        std::sscanf(value.c_str() + i + 1, "%2x", &code) == 1) {
+      out += static_cast<char>(code);
+      i += 2;
+    } else {
+      out += value[i];
+    }
+  }
+  return out;
+}
+
+std::string JoinList(const std::vector<std::string>& items) {
+  std::string out;
+  for (size_t i = 0; i < items.size(); ++i) out += (i ? "|" : "") + Escape(items[i]);
+  return out;
+}
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> items;
+  if (text.empty()) return items;
+  size_t start = 0;
+  while (true) {
+    size_t bar = text.find('|', start);
+    items.push_back(Unescape(text.substr(start, bar - start)));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  return items;
+}
+
+std::string Hex(unsigned long value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08lX", value);
+  return text;
+}
+
+bool AppendLine(const std::string& line) {
+  int fd = open(RecordPath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool ok = flock(fd, LOCK_EX) == 0;
+  const std::string text = line + "\n";
+  size_t done = 0;
+  while (ok && done < text.size()) {
+    ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0)
+      ok = false;
+    else
+      done += static_cast<size_t>(wrote);
+  }
+  flock(fd, LOCK_UN);
+  close(fd);
+  return ok;
+}
+
+// Every line as its fields (values still escaped).
+std::vector<std::map<std::string, std::string>> ReadLines() {
+  std::vector<std::map<std::string, std::string>> lines;
+  std::ifstream in(RecordPath(), std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::map<std::string, std::string> fields;
+    size_t start = 0;
+    while (start < line.size()) {
+      size_t end = line.find('\t', start);
+      if (end == std::string::npos) end = line.size();
+      std::string field = line.substr(start, end - start);
+      start = end + 1;
+      size_t eq = field.find('=');
+      if (eq != std::string::npos && eq > 0) fields[field.substr(0, eq)] = field.substr(eq + 1);
+    }
+    if (fields.count("api")) lines.push_back(std::move(fields));
+  }
+  return lines;
+}
+
+long Number(const std::map<std::string, std::string>& fields, const char* key) {
+  auto it = fields.find(key);
+  return it == fields.end() ? 0 : std::strtol(it->second.c_str(), nullptr, 0);
+}
+
+std::string Field(const std::map<std::string, std::string>& fields, const char* key) {
+  auto it = fields.find(key);
+  return it == fields.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+std::filesystem::path RecordPath() {
+  return MachineRoot() / "shell.txt";
+}
+
+bool Append(const Notification& n) {
+  return AppendLine("api=SHChangeNotify\tevent=" + Hex(static_cast<DWORD>(n.event)) + "\tflags=" +
+                    Hex(n.flags) + "\titem1=" + Escape(n.item1) + "\titem2=" + Escape(n.item2));
+}
+
+bool Append(const FileOperation& op) {
+  return AppendLine("api=SHFileOperationA\tfunc=" + std::to_string(op.func) +
+                    "\tflags=" + Hex(op.flags) + "\tfrom=" + JoinList(op.from) +
+                    "\tto=" + JoinList(op.to) + "\tresult=" + std::to_string(op.result));
+}
+
+std::vector<Notification> Notifications() {
+  std::vector<Notification> out;
+  for (const auto& f : ReadLines()) {
+    if (f.at("api") != "SHChangeNotify") continue;
+    Notification n;
+    n.event =
+        static_cast<LONG>(static_cast<DWORD>(std::strtoul(Field(f, "event").c_str(), nullptr, 0)));
+    n.flags = static_cast<UINT>(Number(f, "flags"));
+    n.item1 = Unescape(Field(f, "item1"));
+    n.item2 = Unescape(Field(f, "item2"));
+    out.push_back(std::move(n));
+  }
+  return out;
+}
+
+std::vector<FileOperation> FileOperations() {
+  std::vector<FileOperation> out;
+  for (const auto& f : ReadLines()) {
+    if (f.at("api") != "SHFileOperationA") continue;
+    FileOperation op;
+    op.func = static_cast<UINT>(Number(f, "func"));
+    op.flags = static_cast<WORD>(Number(f, "flags"));
+    op.from = SplitList(Field(f, "from"));
+    op.to = SplitList(Field(f, "to"));
+    op.result = static_cast<int>(Number(f, "result"));
+    out.push_back(std::move(op));
+  }
+  return out;
+}
+
+}  // namespace platform::shell_record
