@@ -34,6 +34,8 @@ function(qvx_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE QVX_TEST_PROGRAMS="${CMAKE_CURRENT_BINARY_DIR}")
+  # The machines of the tests carry the programs Windows carries (cmd.exe, rundll32.exe ...).
+  add_dependencies(${name} win32_machine_programs)
   file(GLOB programs CONFIGURE_DEPENDS ${ARG_DIR}/programs/*.cpp)
   foreach(program ${programs})
     get_filename_component(stem ${program} NAME_WE)
@@ -43,4 +45,33 @@ function(qvx_tests name)
   endforeach()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 120)
+endfunction()
+
+# qvx_resources(TARGET SCRIPT [INCLUDE <dir>...] [DEFINE <NAME=value>...])
+# Compiles the resource script SCRIPT (.rc) with qvxrc at build time and adds the source it
+# writes to TARGET, whose module then carries the resources (one script per module). Headers
+# are found beside the script, in the INCLUDE folders and in the platform's include folder.
+get_filename_component(QVX_RC_INCLUDE_DIR ${CMAKE_CURRENT_LIST_DIR}/../platform/win32/include
+                       ABSOLUTE)
+function(qvx_resources target script)
+  cmake_parse_arguments(ARG "" "" "INCLUDE;DEFINE" ${ARGN})
+  get_filename_component(script_path ${script} ABSOLUTE)
+  get_filename_component(stem ${script} NAME_WE)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_${stem}_rc.cpp)
+  set(args)
+  foreach(dir ${ARG_INCLUDE})
+    get_filename_component(dir ${dir} ABSOLUTE)
+    list(APPEND args -I ${dir})
+  endforeach()
+  foreach(definition ${ARG_DEFINE})
+    list(APPEND args -D ${definition})
+  endforeach()
+  add_custom_command(OUTPUT ${out}
+                     COMMAND qvxrc ${args} -I ${QVX_RC_INCLUDE_DIR} --depfile ${out}.d -o ${out}
+                             ${script_path}
+                     DEPENDS qvxrc ${script_path}
+                     DEPFILE ${out}.d
+                     COMMENT "Compiling resources ${script}"
+                     VERBATIM)
+  target_sources(${target} PRIVATE ${out})
 endfunction()

@@ -1,0 +1,206 @@
+// FindResource and its companions, LoadString, and the resource layer's answers to the window
+// system (dialog templates by name) and to the version API (a module file's VERSIONINFO).
+#include <mutex>
+
+#include "platform/dialogs.h"
+#include "platform/modules.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/version_record.h"
+#include "resource_table.h"
+
+namespace {
+
+using platform::resources::detail::Entry;
+using platform::resources::detail::FindInModule;
+
+const Entry* AsEntry(HRSRC resource) {
+  return reinterpret_cast<const Entry*>(resource);
+}
+
+// The string `id` of a module: its UTF-16 characters (not terminated) and their count.
+bool FindString(HINSTANCE instance, UINT id, const WCHAR** text, int* length) {
+  const Entry* block =
+      FindInModule(instance, RT_STRING, MAKEINTRESOURCEA(((id >> 4) & 0xFFFF) + 1));
+  if (!block) return false;
+  const BYTE* p = block->data;
+  const BYTE* end = p + block->size;
+  for (UINT i = 0; i < 16; ++i) {
+    if (end - p < 2) break;
+    WORD n = static_cast<WORD>(p[0] | (p[1] << 8));
+    p += 2;
+    if (static_cast<size_t>(end - p) < n * 2u) break;
+    if (i == (id & 15)) {
+      if (n == 0) break;
+      *text = reinterpret_cast<const WCHAR*>(p);
+      *length = n;
+      return true;
+    }
+    p += n * 2;
+  }
+  SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+  return false;
+}
+
+// A module file's VERSIONINFO, for GetFileVersionInfo: the loaded module's resources when it is
+// loaded under that path, else the file's.
+std::optional<std::vector<BYTE>> VersionBlockOf(const std::string& windows_path) {
+  std::shared_ptr<const platform::resources::detail::Image> image;
+  for (const auto& m : platform::modules::Loaded()) {
+    if (!m.builtin && platform::EqualNoCaseAnsi(m.windows_path, windows_path)) {
+      DWORD error = 0;
+      image = platform::resources::detail::ImageOfModule(m.handle, &error);
+      break;
+    }
+  }
+  if (!image) {
+    platform::paths::Resolved r;
+    if (platform::paths::Resolve(windows_path, &r) != 0 || !r.exists || r.is_directory)
+      return std::nullopt;
+    image = platform::resources::detail::ImageOfFile(r.host);
+  }
+  if (!image) return std::nullopt;
+  DWORD error = 0;
+  const Entry* e = platform::resources::detail::FindEntry(*image, RT_VERSION, MAKEINTRESOURCEA(1),
+                                                          std::nullopt, &error);
+  if (!e) {
+    for (const Entry& any : image->entries)
+      if (any.type_name.empty() && any.type_id == 16) e = &any;
+  }
+  if (!e) return std::nullopt;
+  return std::vector<BYTE>(e->data, e->data + e->size);
+}
+
+// Installed at start-up: dialog templates by name, version blocks of module files.
+const bool g_installed = [] {
+  platform::dialogs::SetTemplateFinder(
+      [](HINSTANCE module, LPCSTR name, const void** data, size_t* size) {
+        const Entry* e = FindInModule(module, RT_DIALOG, name);
+        if (!e) return false;
+        *data = e->data;
+        *size = e->size;
+        return true;
+      });
+  platform::version::SetModuleBlockSource(&VersionBlockOf);
+  return true;
+}();
+
+}  // namespace
+
+extern "C" {
+
+HRSRC WINAPI FindResourceExA(HMODULE module, LPCSTR type, LPCSTR name, WORD language) {
+  return reinterpret_cast<HRSRC>(const_cast<Entry*>(FindInModule(module, type, name, language)));
+}
+
+HRSRC WINAPI FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) {
+  return reinterpret_cast<HRSRC>(const_cast<Entry*>(FindInModule(module, type, name)));
+}
+
+HGLOBAL WINAPI LoadResource(HMODULE, HRSRC resource) {
+  if (!resource) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  return const_cast<BYTE*>(AsEntry(resource)->data);
+}
+
+LPVOID WINAPI LockResource(HGLOBAL data) {
+  return data;
+}
+
+DWORD WINAPI SizeofResource(HMODULE, HRSRC resource) {
+  if (!resource) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return 0;
+  }
+  return AsEntry(resource)->size;
+}
+
+BOOL WINAPI FreeResource(HGLOBAL) {
+  return FALSE;  // resources live as long as their module
+}
+
+BOOL WINAPI EnumResourceNamesA(HMODULE module, LPCSTR type, ENUMRESNAMEPROCA proc, LONG_PTR param) {
+  DWORD error = 0;
+  auto image = platform::resources::detail::ImageOfModule(module, &error);
+  if (!image) {
+    SetLastError(error);
+    return FALSE;
+  }
+  if (!proc || !type) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  bool any = false;
+  std::vector<std::string> seen;
+  for (const Entry& e : image->entries) {
+    bool same_type = IS_INTRESOURCE(type)
+                         ? e.type_name.empty() && e.type_id == reinterpret_cast<ULONG_PTR>(type)
+                         : platform::EqualNoCase(e.type_name, platform::AnsiToUtf8(type));
+    if (!same_type) continue;
+    // One call per name, whatever the languages.
+    std::string key = e.name.empty() ? "#" + std::to_string(e.name_id) : e.name;
+    bool repeated = false;
+    for (const auto& s : seen) repeated = repeated || s == key;
+    if (repeated) continue;
+    seen.push_back(key);
+    any = true;
+    std::string ansi = platform::Utf8ToAnsi(e.name);
+    LPSTR name = e.name.empty() ? MAKEINTRESOURCEA(e.name_id) : ansi.data();
+    if (!proc(module, type, name, param)) return TRUE;
+  }
+  if (!any) {
+    SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+int WINAPI LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int max) {
+  if (!buffer) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  const WCHAR* text = nullptr;
+  int length = 0;
+  if (!FindString(instance, id, &text, &length)) {
+    if (max > 0) buffer[0] = 0;
+    return 0;
+  }
+  if (max == 0) {  // the caller takes a pointer to the read-only string
+    *reinterpret_cast<const WCHAR**>(buffer) = text;
+    return length;
+  }
+  int n = std::min(length, max - 1);
+  std::copy(text, text + n, buffer);
+  buffer[n] = 0;
+  return n;
+}
+
+int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int max) {
+  if (!buffer || max <= 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  const WCHAR* text = nullptr;
+  int length = 0;
+  if (!FindString(instance, id, &text, &length)) {
+    buffer[0] = 0;
+    return 0;
+  }
+  std::string ansi = platform::Utf8ToAnsi(
+      platform::Utf16ToUtf8(std::u16string_view(text, static_cast<size_t>(length))));
+  size_t n = std::min(ansi.size(), static_cast<size_t>(max - 1));
+  std::copy(ansi.begin(), ansi.begin() + static_cast<std::ptrdiff_t>(n), buffer);
+  buffer[n] = 0;
+  return static_cast<int>(n);
+}
+
+}  // extern "C"
+
+QVX_BUILTIN_EXPORTS("kernel32.dll", QVX_BUILTIN(FindResourceA), QVX_BUILTIN(FindResourceExA),
+                    QVX_BUILTIN(LoadResource), QVX_BUILTIN(LockResource),
+                    QVX_BUILTIN(SizeofResource), QVX_BUILTIN(FreeResource),
+                    QVX_BUILTIN(EnumResourceNamesA));
+QVX_BUILTIN_EXPORTS("user32.dll", QVX_BUILTIN(LoadStringA), QVX_BUILTIN(LoadStringW));
