@@ -105,6 +105,9 @@ BOOL WINAPI CreateProcessAsUserA(HANDLE hToken, LPCSTR lpApplicationName, LPSTR 
                                  LPPROCESS_INFORMATION lpProcessInformation);
 BOOL WINAPI GetExitCodeProcess(HANDLE hProcess, LPDWORD lpExitCode);
 BOOL WINAPI TerminateProcess(HANDLE hProcess, UINT uExitCode);
+// Ends the process with its exit code. A Linux exit status holds 8 bits; a larger code (cmd's
+// 9009) is left for the parent's GetExitCodeProcess on the machine.
+[[noreturn]] void WINAPI ExitProcess(UINT uExitCode);
 // The pseudo handle (-1) that stands for the calling process.
 HANDLE WINAPI GetCurrentProcess();
 HANDLE WINAPI OpenProcess(DWORD dwDesiredAccess, BOOL bInheritHandle, DWORD dwProcessId);

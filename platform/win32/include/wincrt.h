@@ -40,6 +40,12 @@ std::time_t mktime(std::tm* tm);
 // "#" flag, %Z the machine's time zone name and %z its offset. 0 when the result does not fit.
 std::size_t strftime(char* buffer, std::size_t size, const char* format, const std::tm* tm);
 
+// Runs `command` through the machine's command interpreter (ComSpec, cmd.exe of the system
+// folder) as "<interpreter> /c <command>", waits for it and returns its exit code; -1 with errno
+// (ENOENT, ENOEXEC ...) when it cannot be started. A null command asks whether the interpreter
+// exists: nonzero when it does.
+int system(const char* command);
+
 }  // namespace wincrt
 
 extern "C" {

@@ -221,6 +221,11 @@ void AddMachinePrograms(std::function<std::vector<MachineProgram>(const MachineI
   State& s = S();
   std::lock_guard lock(s.mutex);
   s.program_lists.push_back(std::move(programs));
+  // Static initialisers run in any order: a machine set up before this list came still gets
+  // its programs.
+  if (s.ensured)
+    for (const MachineProgram& program : s.program_lists.back()(s.info))
+      InstallProgram(MachineRoot(), program);
 }
 
 fs::path NetworkComputerRoot(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "sddl.h"
 #include "shellapi.h"
 #include "windows.h"
+#include "winsafer.h"
 
 namespace platform::modules::detail {
 
@@ -160,6 +161,7 @@ void RegisterStandardModules() {
                                       QVX_BUILTIN(DisableThreadLibraryCalls),
                                       QVX_BUILTIN(CreateProcessA),
                                       QVX_BUILTIN(GetExitCodeProcess),
+                                      QVX_BUILTIN(ExitProcess),
                                       QVX_BUILTIN(TerminateProcess),
                                       QVX_BUILTIN(GetCurrentProcess),
                                       QVX_BUILTIN(OpenProcess),
@@ -236,6 +238,10 @@ void RegisterStandardModules() {
                                       QVX_BUILTIN(InitiateSystemShutdownExA),
                                       QVX_BUILTIN(AbortSystemShutdownA),
                                       QVX_BUILTIN(CreateProcessAsUserA),
+                                      // Safer levels: the token of a normal user.
+                                      QVX_BUILTIN(SaferCreateLevel),
+                                      QVX_BUILTIN(SaferComputeTokenFromLevel),
+                                      QVX_BUILTIN(SaferCloseLevel),
                                   });
 
   RegisterBuiltin("shell32.dll", {QVX_BUILTIN(ShellExecuteA), QVX_BUILTIN(ShellExecuteExA)});

@@ -60,6 +60,10 @@ void InsertChild(int pid, PROCESS_INFORMATION* info);
 // Reaps children whose handles were all closed before they ended.
 void ReapOrphans();
 
+// The whole exit code of a child that ended with the 8-bit status `status` (ExitProcess leaves
+// a larger code on the machine for its parent); the status itself when it left none.
+DWORD FullExitCode(int pid, DWORD status);
+
 // Starts the program for real and records the start. Returns 0 or the Windows error.
 DWORD Start(const StartRequest& request, PROCESS_INFORMATION* info);
 

@@ -106,7 +106,7 @@ bool ProcessState::PollLocked(bool block) {
   if (got < 0)
     exit_code_ = forced_ ? forced_code_ : 0;  // reaped elsewhere (SIGCHLD ignored)
   else if (WIFEXITED(status))
-    exit_code_ = static_cast<DWORD>(WEXITSTATUS(status));
+    exit_code_ = FullExitCode(pid_, static_cast<DWORD>(WEXITSTATUS(status)));
   else if (forced_)
     exit_code_ = forced_code_;
   else if (WIFSIGNALED(status))

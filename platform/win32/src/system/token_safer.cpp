@@ -46,12 +46,13 @@ extern "C" BOOL WINAPI SaferCreateLevel(DWORD dwScopeId, DWORD dwLevelId, DWORD 
     SetLastError(ERROR_NOACCESS);
     return FALSE;
   }
+  // SAFER_LEVEL_OPEN is the one open flag; callers pass it or 0, and Windows takes both.
   const bool known_level =
       dwLevelId == SAFER_LEVELID_DISALLOWED || dwLevelId == SAFER_LEVELID_UNTRUSTED ||
       dwLevelId == SAFER_LEVELID_CONSTRAINED || dwLevelId == SAFER_LEVELID_NORMALUSER ||
       dwLevelId == SAFER_LEVELID_FULLYTRUSTED;
   if ((dwScopeId != SAFER_SCOPEID_MACHINE && dwScopeId != SAFER_SCOPEID_USER) || !known_level ||
-      OpenFlags != SAFER_LEVEL_OPEN) {
+      (OpenFlags & ~static_cast<DWORD>(SAFER_LEVEL_OPEN)) != 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
