@@ -3,8 +3,10 @@
 // services and device tree fill.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/registry_store.h"
+#include "platform/services.h"
 #include "winreg.h"
 
 namespace platform::registry {
@@ -184,6 +186,20 @@ void SeedSystem(Seeder& s, std::int64_t lm, const MachineInfo& m) {
   for (const char* environment : {"Windows x64", "Windows NT x86"}) {
     s.Key(lm, print + "\\Environments\\" + environment + "\\Drivers\\Version-3");
     s.Key(lm, print + "\\Environments\\" + environment + "\\Print Processors");
+    s.Sz(s.Key(lm, print + "\\Environments\\" + environment + "\\Print Processors\\winprint"),
+         "Driver", "winprint.dll");
+  }
+  // The port monitors Windows NT comes with, and the local ports, which XP keeps as the values
+  // of "Windows NT\CurrentVersion\Ports".
+  if (m.nt) {
+    for (const auto& [monitor, dll] :
+         {std::pair{"Local Port", "localspl.dll"}, std::pair{"Standard TCP/IP Port", "tcpmon.dll"},
+          std::pair{"USB Monitor", "usbmon.dll"}})
+      s.Sz(s.Key(lm, print + "\\Monitors\\" + monitor), "Driver", dll);
+    const std::int64_t ports = s.Key(lm, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Ports");
+    for (const char* port :
+         {"LPT1:", "LPT2:", "LPT3:", "COM1:", "COM2:", "COM3:", "COM4:", "FILE:"})
+      s.Sz(ports, port, port[0] == 'C' ? "9600,n,8,1" : "");
   }
   s.Key(lm, "SYSTEM\\CurrentControlSet\\Services");
   s.Key(lm, "SYSTEM\\CurrentControlSet\\Enum");
@@ -213,6 +229,7 @@ void SeedMachine(Store& store, const MachineInfo& info) {
   SeedSystem(s, lm, info);
   SeedUser(s, cu, info);
   SeedShellFolders(s, lm, cu, info);
+  services::SeedServices(store, info);  // "Spooler" and the services it needs
 }
 
 }  // namespace platform::registry

@@ -4,6 +4,7 @@
 
 #include "platform/registry_keys.h"
 #include "platform/services.h"
+#include "service_handles.h"
 #include "service_store.h"
 
 namespace platform::services {
@@ -33,6 +34,7 @@ bool WithService(const std::string& name,
 }  // namespace
 
 bool IsRunning(const std::string& name) {
+  detail::EnsureExports();  // the spooler's callers may look the manager up next
   std::shared_ptr<Store> store;
   if (registry::LocalStore(&store) != ERROR_SUCCESS) return true;  // nothing to say otherwise
   bool running = true;
