@@ -112,7 +112,6 @@ extern "C" {
 
 SC_HANDLE WINAPI OpenSCManagerA(LPCSTR lpMachineName, LPCSTR lpDatabaseName,
                                 DWORD dwDesiredAccess) {
-  EnsureExports();
   if (platform::TakeFault("OpenSCManagerA")) return nullptr;
   const platform::MachineInfo& m = platform::Machine();
   if (!m.nt) return Fail<SC_HANDLE>(ERROR_CALL_NOT_IMPLEMENTED, nullptr);

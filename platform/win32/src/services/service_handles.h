@@ -33,6 +33,5 @@ DWORD ManagerHandle(SC_HANDLE handle, ACCESS_MASK needed, ScObject* object);
 DWORD ServiceHandle(SC_HANDLE handle, ACCESS_MASK needed, ScObject* object);
 
 // Makes sure the system DLLs name the manager's functions and the heap's.
-void EnsureExports();
 
 }  // namespace platform::services::detail

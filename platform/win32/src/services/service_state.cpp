@@ -34,7 +34,6 @@ bool WithService(const std::string& name,
 }  // namespace
 
 bool IsRunning(const std::string& name) {
-  detail::EnsureExports();  // the spooler's callers may look the manager up next
   std::shared_ptr<Store> store;
   if (registry::LocalStore(&store) != ERROR_SUCCESS) return true;  // nothing to say otherwise
   bool running = true;
