@@ -1369,6 +1369,23 @@ DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId);
 BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString);
 int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount);
 int WINAPI GetWindowTextLengthA(HWND hWnd);
+// A window's rectangles, styles and state in one record.
+typedef struct tagWINDOWINFO {
+  DWORD cbSize;
+  RECT rcWindow;
+  RECT rcClient;
+  DWORD dwStyle;
+  DWORD dwExStyle;
+  DWORD dwWindowStatus;  // WS_ACTIVECAPTION when the window is active
+  UINT cxWindowBorders;
+  UINT cyWindowBorders;
+  ATOM atomWindowType;
+  WORD wCreatorVersion;
+} WINDOWINFO, *PWINDOWINFO, *LPWINDOWINFO;
+static_assert(sizeof(WINDOWINFO) == 60);
+static_assert(offsetof(WINDOWINFO, dwStyle) == 36 && offsetof(WINDOWINFO, atomWindowType) == 56);
+#define WS_ACTIVECAPTION 0x0001
+BOOL WINAPI GetWindowInfo(HWND hwnd, PWINDOWINFO pwi);
 LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex);
 LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong);
 LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex);

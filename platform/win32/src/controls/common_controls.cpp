@@ -1,0 +1,19 @@
+// InitCommonControls(Ex) of "comctl32.dll". The classes are registered when the platform loads,
+// so these only check their argument, as a program may call them before creating a control.
+#include "commctrl.h"
+#include "controls_internal.h"
+#include "platform/modules.h"
+
+extern "C" {
+
+void WINAPI InitCommonControls(void) {}
+
+BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
+  if (!init || init->dwSize != sizeof(INITCOMMONCONTROLSEX)) return FALSE;
+  return TRUE;
+}
+
+}  // extern "C"
+
+QVX_BUILTIN_EXPORTS("comctl32.dll", QVX_BUILTIN(InitCommonControls),
+                    QVX_BUILTIN(InitCommonControlsEx), QVX_BUILTIN(CreateUpDownControl));
