@@ -175,7 +175,8 @@ TEST(SpoolerPrinters, SetPrinterLevel2WritesTheRecordBack) {
   PRINTER_INFO_2A info = Info2(h, &keep);
   info.Attributes |= PRINTER_ATTRIBUTE_ENABLE_BIDI;
   ASSERT_TRUE(SetPrinterA(h, 2, reinterpret_cast<LPBYTE>(&info), 0));
-  EXPECT_EQ(Info2(h, &keep).Attributes,
+  std::vector<BYTE> again;  // `info` still points into `keep`
+  EXPECT_EQ(Info2(h, &again).Attributes,
             static_cast<DWORD>(PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_SHARED |
                                PRINTER_ATTRIBUTE_ENABLE_BIDI));
   info.pPortName = const_cast<LPSTR>("NOPE:");
