@@ -1,50 +1,19 @@
 // The sound record file, appended under a lock by every process that plays a sound.
 #include "platform/sound_record.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 #include "platform/machine.h"
+#include "platform/record_file.h"
 
 namespace platform::sound {
 namespace {
 
-std::string Escape(const std::string& value) {
-  std::string out;
-  for (unsigned char c : value) {
-    if (c == '%' || c < 0x20 || c == 0x7f) {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
-std::string Unescape(const std::string& value) {
-  std::string out;
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '%' && i + 2 < value.size()) {
-      char hex[3] = {value[i + 1], value[i + 2], 0};
-      char* end = nullptr;
-      long c = std::strtol(hex, &end, 16);
-      if (end && !*end) {
-        out += static_cast<char>(c);
-        i += 2;
-        continue;
-      }
-    }
-    out += value[i];
-  }
-  return out;
-}
+using records::Escape;
+using records::Unescape;
 
 bool ParseLine(const std::string& line, SoundRecord* out) {
   SoundRecord r;
@@ -98,14 +67,8 @@ bool Append(const SoundRecord& r) {
                      "\tapi=" + Escape(r.api) + "\tpid=" + std::to_string(r.pid) +
                      "\tsound=" + Escape(r.sound) + "\tfile=" + Escape(r.file) +
                      "\tflags=" + flags + "\tlength_ms=" + std::to_string(r.length_ms) +
-                     "\tresult=" + (r.result ? "1" : "0") + "\n";
-  int fd = ::open(RecordPath().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  ::flock(fd, LOCK_EX);
-  bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-  ::flock(fd, LOCK_UN);
-  ::close(fd);
-  return ok;
+                     "\tresult=" + (r.result ? "1" : "0");
+  return records::AppendLine(RecordPath(), line);
 }
 
 std::vector<SoundRecord> Read() {

@@ -1,9 +1,6 @@
 // The shell record file, appended whole under a lock so that several processes never mix lines.
 #include "platform/shell_record.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,38 +9,16 @@
 #include <map>
 
 #include "platform/machine.h"
+#include "platform/record_file.h"
 
 namespace platform::shell_record {
 namespace {
 
+// Lists inside a field are joined with '|', so a value escapes it too.
 std::string Escape(const std::string& value) {
-  std::string out;
-  for (unsigned char c : value) {
-    if (c == '%' || c == '|' || c < 0x20 || c == 0x7f) {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
+  return records::Escape(value, "|");
 }
-
-std::string Unescape(const std::string& value) {
-  std::string out;
-  for (size_t i = 0; i < value.size(); ++i) {
-    unsigned code = 0;
-    if (value[i] == '%' && i + 2 < value.size() &&
-        std::sscanf(value.c_str() + i + 1, "%2x", &code) == 1) {
-      out += static_cast<char>(code);
-      i += 2;
-    } else {
-      out += value[i];
-    }
-  }
-  return out;
-}
+using records::Unescape;
 
 std::string JoinList(const std::vector<std::string>& items) {
   std::string out;
@@ -71,22 +46,7 @@ std::string Hex(unsigned long value) {
 }
 
 bool AppendLine(const std::string& line) {
-  int fd = open(RecordPath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = flock(fd, LOCK_EX) == 0;
-  const std::string text = line + "\n";
-  size_t done = 0;
-  while (ok && done < text.size()) {
-    ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0)
-      ok = false;
-    else
-      done += static_cast<size_t>(wrote);
-  }
-  flock(fd, LOCK_UN);
-  close(fd);
-  return ok;
+  return records::AppendLine(RecordPath(), line);
 }
 
 // Every line as its fields (values still escaped).

@@ -2,9 +2,6 @@
 // read back by tests.
 #include "platform/launch_record.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,44 +11,14 @@
 
 #include "platform/clock.h"
 #include "platform/machine.h"
+#include "platform/record_file.h"
 
 namespace platform::launches {
 namespace {
 
-std::string Escape(const std::string& value) {
-  std::string out;
-  for (unsigned char c : value) {
-    if (c == '%' || c < 0x20 || c == 0x7f) {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-std::string Unescape(const std::string& value) {
-  std::string out;
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '%' && i + 2 < value.size() && HexDigit(value[i + 1]) >= 0 &&
-        HexDigit(value[i + 2]) >= 0) {
-      out += static_cast<char>(HexDigit(value[i + 1]) * 16 + HexDigit(value[i + 2]));
-      i += 2;
-    } else {
-      out += value[i];
-    }
-  }
-  return out;
-}
+using records::Escape;
+using records::IsoTime;
+using records::Unescape;
 
 std::string Hex(DWORD value) {
   char text[16];
@@ -67,17 +34,6 @@ bool ParseNumber(const std::string& text, DWORD* out) {
   if (errno || *end || v > 0xFFFFFFFFull) return false;
   *out = static_cast<DWORD>(v);
   return true;
-}
-
-std::string IsoTime(std::int64_t unix_ms) {
-  std::time_t seconds = static_cast<std::time_t>(unix_ms / 1000);
-  std::tm tm{};
-  gmtime_r(&seconds, &tm);
-  char text[96];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900,
-                tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-                static_cast<int>(unix_ms % 1000));
-  return text;
 }
 
 }  // namespace
@@ -170,23 +126,7 @@ bool Append(const LaunchRecord& record) {
   LaunchRecord r = record;
   if (r.unix_ms == 0) r.unix_ms = clock::UnixTimeMs();
   if (r.time.empty()) r.time = IsoTime(r.unix_ms);
-  std::string line = Format(r) + "\n";
-  std::filesystem::path path = RecordPath();
-  int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = flock(fd, LOCK_EX) == 0;
-  size_t done = 0;
-  while (ok && done < line.size()) {
-    ssize_t wrote = write(fd, line.data() + done, line.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0)
-      ok = false;
-    else
-      done += static_cast<size_t>(wrote);
-  }
-  flock(fd, LOCK_UN);
-  close(fd);
-  return ok;
+  return records::AppendLine(RecordPath(), Format(r));
 }
 
 std::vector<LaunchRecord> Read(std::vector<std::string>* problems) {

@@ -1,0 +1,28 @@
+// Record files in the machine root (launches, help calls, sounds, shell calls): one line per
+// event, tab-separated key=value fields, appended whole under a lock by every process of the
+// machine and read back by tests.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::records {
+
+// Writes '%', control characters and the characters of `also` as %XX, so that a value fits in
+// one field of one line.
+std::string Escape(std::string_view value, std::string_view also = "");
+std::string Unescape(std::string_view value);
+
+// Appends `line` and a newline under an exclusive lock, so that the lines of several processes
+// never mix. False when the file cannot be written.
+bool AppendLine(const std::filesystem::path& file, const std::string& line);
+// The lines of a record file; none when it does not exist.
+std::vector<std::string> ReadLines(const std::filesystem::path& file);
+
+// "2026-12-26T05:10:00.123Z" for milliseconds since 1970.
+std::string IsoTime(std::int64_t unix_ms);
+
+}  // namespace platform::records
