@@ -111,6 +111,11 @@ class CString {
   // The next token after `start` separated by any of `delimiters`; start becomes -1 at the end.
   CString Tokenize(LPCSTR delimiters, int& start) const;
 
+  // The string resource `nID` from the module that has it (AfxFindResourceHandle); FALSE and
+  // the string unchanged when none has it.
+  BOOL LoadString(UINT nID);
+  BOOL LoadString(HINSTANCE hInstance, UINT nID);
+
   void Format(LPCSTR format, ...) __attribute__((format(printf, 2, 3)));
   void FormatV(LPCSTR format, va_list args);
   void AppendFormat(LPCSTR format, ...) __attribute__((format(printf, 2, 3)));

@@ -1,0 +1,199 @@
+// Module state: each class-library module's handles, application object and resource chain,
+// the state current on each thread (AFX_MANAGE_STATE switches it), resources found along the
+// chain, and the extension modules that join it.
+#include <dlfcn.h>
+#include <link.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "afxwin.h"
+#include "platform/modules.h"
+
+IMPLEMENT_DYNAMIC(CDynLinkLibrary, CCmdTarget)
+
+namespace {
+
+thread_local AFX_MODULE_STATE* t_current = nullptr;
+
+// Chains are read and changed by any thread that loads a module.
+std::recursive_mutex& ChainLock() {
+  static std::recursive_mutex lock;
+  return lock;
+}
+
+// Every link of every state's chain, so that a module going away takes its links with it
+// whichever states they joined.
+std::vector<CDynLinkLibrary*>& AllLinks() {
+  static std::vector<CDynLinkLibrary*> links;
+  return links;
+}
+
+}  // namespace
+
+AFX_MODULE_STATE* AFXAPI AfxGetAppModuleState() {
+  static AFX_MODULE_STATE* state = [] {
+    auto* s = new AFX_MODULE_STATE(FALSE);
+    s->m_hCurrentInstanceHandle = ::GetModuleHandleA(nullptr);
+    s->m_hCurrentResourceHandle = s->m_hCurrentInstanceHandle;
+    return s;
+  }();
+  return state;
+}
+
+AFX_MODULE_STATE* AFXAPI AfxGetModuleState() {
+  return t_current ? t_current : AfxGetAppModuleState();
+}
+
+AFX_MODULE_STATE* AFXAPI AfxSetModuleState(AFX_MODULE_STATE* state) {
+  AFX_MODULE_STATE* previous = AfxGetModuleState();
+  t_current = state;
+  return previous;
+}
+
+namespace afx {
+
+// Whether `where` lies in the program's own image; a DLL being loaded is not yet among the
+// platform's modules, so the dynamic loader answers.
+bool InProgram(const void* where) {
+  Dl_info info{};
+  if (!dladdr(where, &info)) return false;
+  void* self = dlopen(nullptr, RTLD_NOW | RTLD_NOLOAD);
+  struct link_map* map = nullptr;
+  bool program = self && dlinfo(self, RTLD_DI_LINKMAP, &map) == 0 && map &&
+                 info.dli_fbase == reinterpret_cast<void*>(map->l_addr);
+  if (self) dlclose(self);
+  return program;
+}
+
+AFX_MODULE_STATE* ModuleStateForObjectAt(AFX_MODULE_STATE* state, const void* where) {
+  return InProgram(where) ? AfxGetAppModuleState() : state;
+}
+
+}  // namespace afx
+
+AFX_MODULE_STATE* AFXAPI AfxGetStaticModuleStateFor(AFX_MODULE_STATE* state, const void* where) {
+  if (!state->m_hCurrentInstanceHandle) {
+    HMODULE module = platform::modules::FromAddress(where);
+    // The program's own code shares the application's state.
+    if (afx::InProgram(where)) return AfxGetAppModuleState();
+    if (!module) return state;
+    std::lock_guard lock(ChainLock());
+    if (!state->m_hCurrentInstanceHandle) {
+      state->m_hCurrentResourceHandle = module;
+      state->m_hCurrentInstanceHandle = module;
+      if (state->m_pCurrentWinApp && !state->m_pCurrentWinApp->m_hInstance)
+        state->m_pCurrentWinApp->m_hInstance = module;
+    }
+  }
+  return state;
+}
+
+HINSTANCE AFXAPI AfxGetInstanceHandle() {
+  return AfxGetModuleState()->m_hCurrentInstanceHandle;
+}
+
+HINSTANCE AFXAPI AfxGetResourceHandle() {
+  return AfxGetModuleState()->m_hCurrentResourceHandle;
+}
+
+void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource) {
+  AfxGetModuleState()->m_hCurrentResourceHandle = hInstResource;
+}
+
+LPCSTR AFXAPI AfxGetAppName() {
+  AFX_MODULE_STATE* state = AfxGetModuleState();
+  if (state->m_lpszCurrentAppName) return state->m_lpszCurrentAppName;
+  if (state->m_pCurrentWinApp && state->m_pCurrentWinApp->m_pszAppName)
+    return state->m_pCurrentWinApp->m_pszAppName;
+  return "";
+}
+
+HINSTANCE AFXAPI AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType) {
+  AFX_MODULE_STATE* state = AfxGetModuleState();
+  HINSTANCE current = state->m_hCurrentResourceHandle;
+  if (::FindResourceA(current, lpszName, lpszType)) return current;
+  std::lock_guard lock(ChainLock());
+  for (int system = 0; system < 2; ++system)
+    for (CDynLinkLibrary* dll = state->m_pFirstDLL; dll; dll = dll->m_pNextDLL)
+      if (dll->m_bSystem == (system != 0) && dll->m_hResource &&
+          ::FindResourceA(dll->m_hResource, lpszName, lpszType))
+        return dll->m_hResource;
+  return current;
+}
+
+BOOL AFXAPI AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule) {
+  if (state.bInitialized) return TRUE;
+  state.hModule = hModule;
+  state.hResource = hModule;
+  state.bInitialized = TRUE;
+  return TRUE;
+}
+
+void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL) {
+  if (!state.bInitialized) return;
+  std::lock_guard lock(ChainLock());
+  std::vector<CDynLinkLibrary*> mine;
+  for (CDynLinkLibrary* dll : AllLinks())
+    if (dll->m_hModule == state.hModule) mine.push_back(dll);
+  for (CDynLinkLibrary* dll : mine) delete dll;
+  state.bInitialized = FALSE;
+}
+
+CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL bSystem)
+    : m_hModule(state.hModule), m_hResource(state.hResource), m_bSystem(bSystem) {
+  m_pModuleState = AfxGetModuleState();
+  std::lock_guard lock(ChainLock());
+  m_pNextDLL = m_pModuleState->m_pFirstDLL;
+  m_pModuleState->m_pFirstDLL = this;
+  AllLinks().push_back(this);
+}
+
+CDynLinkLibrary::CDynLinkLibrary(HINSTANCE hModule, HINSTANCE hResource)
+    : m_hModule(hModule), m_hResource(hResource), m_bSystem(FALSE) {
+  m_pModuleState = AfxGetModuleState();
+  std::lock_guard lock(ChainLock());
+  m_pNextDLL = m_pModuleState->m_pFirstDLL;
+  m_pModuleState->m_pFirstDLL = this;
+  AllLinks().push_back(this);
+}
+
+CDynLinkLibrary::~CDynLinkLibrary() {
+  std::lock_guard lock(ChainLock());
+  for (CDynLinkLibrary** link = &m_pModuleState->m_pFirstDLL; *link; link = &(*link)->m_pNextDLL)
+    if (*link == this) {
+      *link = m_pNextDLL;
+      break;
+    }
+  auto& all = AllLinks();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+HINSTANCE AFXAPI AfxLoadLibrary(LPCSTR lpszModuleName) {
+  return ::LoadLibraryA(lpszModuleName);
+}
+
+BOOL AFXAPI AfxFreeLibrary(HINSTANCE hInstLib) {
+  return ::FreeLibrary(hInstLib);
+}
+
+BOOL CString::LoadString(HINSTANCE hInstance, UINT nID) {
+  // A string resource is at most 65535 characters.
+  char buffer[1024];
+  int length = ::LoadStringA(hInstance, nID, buffer, sizeof buffer);
+  if (length <= 0) return FALSE;
+  if (length < static_cast<int>(sizeof buffer) - 1) {
+    *this = CString(buffer, length);
+    return TRUE;
+  }
+  std::string big(65536, '\0');
+  length = ::LoadStringA(hInstance, nID, big.data(), static_cast<int>(big.size()));
+  *this = CString(big.data(), length);
+  return TRUE;
+}
+
+BOOL CString::LoadString(UINT nID) {
+  HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEA((nID >> 4) + 1), RT_STRING);
+  return LoadString(module, nID);
+}
