@@ -17,9 +17,10 @@ struct IWbemServices : IUnknown {
                             IWbemClassObject** ppObject, IWbemCallResult** ppCallResult) = 0;
 };
 struct IWbemLocator : IUnknown {
-  virtual HRESULT ConnectServer(const BSTR strNetworkResource, const BSTR strUser, const BSTR strPassword,
-                                const BSTR strLocale, LONG lSecurityFlags, const BSTR strAuthority,
-                                IWbemContext* pCtx, IWbemServices** ppNamespace) = 0;
+  virtual HRESULT ConnectServer(const BSTR strNetworkResource, const BSTR strUser,
+                                const BSTR strPassword, const BSTR strLocale, LONG lSecurityFlags,
+                                const BSTR strAuthority, IWbemContext* pCtx,
+                                IWbemServices** ppNamespace) = 0;
 };
 
 extern "C" const CLSID CLSID_WbemLocator;

@@ -111,10 +111,12 @@ typedef void (*FARPROC)();
 
 #define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1)))
 
-#define MAKEWORD(a, b) \
-  (static_cast<WORD>((static_cast<BYTE>((a) & 0xff)) | (static_cast<WORD>(static_cast<BYTE>((b) & 0xff)) << 8)))
-#define MAKELONG(a, b) \
-  (static_cast<LONG>((static_cast<WORD>((a) & 0xffff)) | (static_cast<DWORD>(static_cast<WORD>((b) & 0xffff)) << 16)))
+#define MAKEWORD(a, b)                               \
+  (static_cast<WORD>((static_cast<BYTE>((a)&0xff)) | \
+                     (static_cast<WORD>(static_cast<BYTE>((b)&0xff)) << 8)))
+#define MAKELONG(a, b)                                 \
+  (static_cast<LONG>((static_cast<WORD>((a)&0xffff)) | \
+                     (static_cast<DWORD>(static_cast<WORD>((b)&0xffff)) << 16)))
 #define LOWORD(l) (static_cast<WORD>(static_cast<DWORD_PTR>(l) & 0xffff))
 #define HIWORD(l) (static_cast<WORD>((static_cast<DWORD_PTR>(l) >> 16) & 0xffff))
 #define LOBYTE(w) (static_cast<BYTE>(static_cast<DWORD_PTR>(w) & 0xff))

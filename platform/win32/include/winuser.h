@@ -1679,8 +1679,7 @@ void WINAPI DragFinish(HDROP hDrop);
 #define HELP_PARTIALKEY 0x0105
 #define HELP_MULTIKEY 0x0201
 #define HELP_SETWINPOS 0x0203
-extern "C" BOOL WINAPI WinHelpA(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand,
-                                ULONG_PTR dwData);
+extern "C" BOOL WINAPI WinHelpA(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData);
 #define WinHelp WinHelpA
 
 // ---- Owner-draw deletion, scroll bar controls (the standard controls layer) -----------------

@@ -1,7 +1,6 @@
 // The sound record file, appended under a lock by every process that plays a sound.
 #include "platform/sound_record.h"
 
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

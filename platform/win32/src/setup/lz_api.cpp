@@ -121,7 +121,8 @@ INT WINAPI GetExpandedNameA(LPSTR lpszSource, LPSTR lpszBuffer) {
   if (platform::TakeFault("GetExpandedNameA")) return LZERROR_BADINHANDLE;
   if (!lpszSource || !lpszBuffer) return LZERROR_BADVALUE;
   platform::paths::Resolved r;
-  if (platform::paths::Resolve(lpszSource, &r) != 0 || !r.exists || r.is_directory) return LZERROR_BADINHANDLE;
+  if (platform::paths::Resolve(lpszSource, &r) != 0 || !r.exists || r.is_directory)
+    return LZERROR_BADINHANDLE;
   platform::setup::CompressedInfo info;
   if (!platform::setup::Inspect(r.host, &info)) return LZERROR_BADINHANDLE;
   std::string name = lpszSource;
@@ -132,9 +133,12 @@ INT WINAPI GetExpandedNameA(LPSTR lpszSource, LPSTR lpszBuffer) {
     } else {
       // The stored character takes the case of the one before it.
       char c = info.missing_char;
-      unsigned char before = name.size() >= 2 ? static_cast<unsigned char>(name[name.size() - 2]) : 0;
-      if (std::islower(before)) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      else if (std::isupper(before)) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      unsigned char before =
+          name.size() >= 2 ? static_cast<unsigned char>(name[name.size() - 2]) : 0;
+      if (std::islower(before))
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      else if (std::isupper(before))
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       name.back() = c;
     }
   }

@@ -45,9 +45,9 @@ DWORD Locate(const std::string& name, platform::paths::Resolved* found) {
 extern "C" {
 
 BOOL WINAPI SetupGetFileCompressionInfoExA(LPCSTR SourceFileName, LPSTR ActualSourceFileNameBuffer,
-                                           DWORD ActualSourceFileNameBufferLen, PDWORD RequiredBufferLen,
-                                           PDWORD SourceFileSize, PDWORD TargetFileSize,
-                                           PUINT CompressionType) {
+                                           DWORD ActualSourceFileNameBufferLen,
+                                           PDWORD RequiredBufferLen, PDWORD SourceFileSize,
+                                           PDWORD TargetFileSize, PUINT CompressionType) {
   if (platform::TakeFault("SetupGetFileCompressionInfoExA")) return FALSE;
   if (!SourceFileName) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -86,13 +86,13 @@ DWORD WINAPI SetupGetFileCompressionInfoA(LPCSTR SourceFileName, LPSTR* ActualSo
     return ERROR_INVALID_PARAMETER;
   *ActualSourceFileName = nullptr;
   DWORD needed = 0;
-  if (!SetupGetFileCompressionInfoExA(SourceFileName, nullptr, 0, &needed, SourceFileSize, TargetFileSize,
-                                      CompressionType))
+  if (!SetupGetFileCompressionInfoExA(SourceFileName, nullptr, 0, &needed, SourceFileSize,
+                                      TargetFileSize, CompressionType))
     return GetLastError();
   auto* name = static_cast<LPSTR>(LocalAlloc(LMEM_FIXED, needed));
   if (!name) return ERROR_NOT_ENOUGH_MEMORY;
-  if (!SetupGetFileCompressionInfoExA(SourceFileName, name, needed, &needed, SourceFileSize, TargetFileSize,
-                                      CompressionType)) {
+  if (!SetupGetFileCompressionInfoExA(SourceFileName, name, needed, &needed, SourceFileSize,
+                                      TargetFileSize, CompressionType)) {
     LocalFree(name);
     return GetLastError();
   }

@@ -1,7 +1,6 @@
 // The shell record file, appended whole under a lock so that several processes never mix lines.
 #include "platform/shell_record.h"
 
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr char kShellFolders[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr char kShellFolders[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr char kCurrentVersion[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
 // Item lists made here start with this tag, so that a list from elsewhere is refused.
 constexpr char kTag[4] = {'Q', 'V', 'X', 'F'};
@@ -37,8 +38,12 @@ std::optional<std::string> ReadString(HKEY root, const char* key, const char* va
 
 std::optional<std::string> FolderPath(int csidl) {
   const platform::MachineInfo& m = platform::Machine();
-  auto user = [&](const char* value) { return ReadString(HKEY_CURRENT_USER, kShellFolders, value); };
-  auto common = [&](const char* value) { return ReadString(HKEY_LOCAL_MACHINE, kShellFolders, value); };
+  auto user = [&](const char* value) {
+    return ReadString(HKEY_CURRENT_USER, kShellFolders, value);
+  };
+  auto common = [&](const char* value) {
+    return ReadString(HKEY_LOCAL_MACHINE, kShellFolders, value);
+  };
   switch (csidl & ~CSIDL_FLAG_MASK) {
     case CSIDL_DESKTOP:
     case CSIDL_DESKTOPDIRECTORY:
@@ -116,8 +121,12 @@ void CreateFolder(const std::string& path) {
 
 extern "C" {
 
-LPVOID WINAPI CoTaskMemAlloc(SIZE_T cb) { return LocalAlloc(LMEM_FIXED, cb); }
-void WINAPI CoTaskMemFree(LPVOID pv) { LocalFree(pv); }
+LPVOID WINAPI CoTaskMemAlloc(SIZE_T cb) {
+  return LocalAlloc(LMEM_FIXED, cb);
+}
+void WINAPI CoTaskMemFree(LPVOID pv) {
+  LocalFree(pv);
+}
 
 HRESULT WINAPI SHGetSpecialFolderLocation(HWND hwnd, int csidl, LPITEMIDLIST* ppidl) {
   if (!ppidl) return E_INVALIDARG;
@@ -172,7 +181,8 @@ HRESULT WINAPI SHGetFolderPathA(HWND hwnd, int csidl, HANDLE hToken, DWORD dwFla
 }
 
 BOOL WINAPI SHGetSpecialFolderPathA(HWND hwnd, LPSTR pszPath, int csidl, BOOL fCreate) {
-  return SUCCEEDED(SHGetFolderPathA(hwnd, csidl | (fCreate ? CSIDL_FLAG_CREATE : 0), nullptr, 0, pszPath));
+  return SUCCEEDED(
+      SHGetFolderPathA(hwnd, csidl | (fCreate ? CSIDL_FLAG_CREATE : 0), nullptr, 0, pszPath));
 }
 
 }  // extern "C"

@@ -2,7 +2,6 @@
 // read back by tests.
 #include "platform/launch_record.h"
 
-
 #include <cerrno>
 #include <cstdio>
 #include <ctime>

@@ -72,7 +72,9 @@ std::string AsciiUpper(std::string_view text) {
   return out;
 }
 
-std::string Fold(std::string_view name) { return AsciiUpper(detail::ModuleFileName(name)); }
+std::string Fold(std::string_view name) {
+  return AsciiUpper(detail::ModuleFileName(name));
+}
 
 Builtin* FindLocked(State& s, std::string_view name) {
   std::string folded = Fold(name);

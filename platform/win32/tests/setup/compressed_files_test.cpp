@@ -97,7 +97,8 @@ class CompressedFiles : public ::testing::Test {
     std::filesystem::create_directories(machine_.drive('C') / "src");
     std::filesystem::create_directories(machine_.drive('C') / "out");
     std::ofstream(machine_.drive('C') / "src" / "README.TX_", std::ios::binary) << Szdd(kText, 't');
-    std::ofstream(machine_.drive('C') / "src" / "driver.dl_", std::ios::binary) << Cabinet("Driver.DLL", kText);
+    std::ofstream(machine_.drive('C') / "src" / "driver.dl_", std::ios::binary)
+        << Cabinet("Driver.DLL", kText);
     std::ofstream(machine_.drive('C') / "src" / "plain.txt", std::ios::binary) << kText;
   }
   TestMachine machine_;
@@ -112,7 +113,8 @@ TEST_F(CompressedFiles, SetupApiTellsTheTypeAndSizes) {
     const char* actual;
   } cases[] = {
       {"C:\\src\\readme.tx_", FILE_COMPRESSION_WINLZA, "C:\\src\\README.TX_"},
-      {"C:\\src\\readme.txt", FILE_COMPRESSION_WINLZA, "C:\\src\\README.TX_"},  // found as its compressed form
+      {"C:\\src\\readme.txt", FILE_COMPRESSION_WINLZA,
+       "C:\\src\\README.TX_"},  // found as its compressed form
       {"C:\\src\\DRIVER.DL_", FILE_COMPRESSION_MSZIP, "C:\\src\\driver.dl_"},
       {"C:\\src\\plain.txt", FILE_COMPRESSION_NONE, "C:\\src\\plain.txt"},
   };
@@ -120,7 +122,8 @@ TEST_F(CompressedFiles, SetupApiTellsTheTypeAndSizes) {
     char actual[MAX_PATH];
     DWORD needed = 0, source = 0, target = 0;
     UINT type = 99;
-    ASSERT_TRUE(SetupGetFileCompressionInfoExA(c.name, actual, sizeof actual, &needed, &source, &target, &type))
+    ASSERT_TRUE(SetupGetFileCompressionInfoExA(c.name, actual, sizeof actual, &needed, &source,
+                                               &target, &type))
         << c.name;
     EXPECT_EQ(type, c.type) << c.name;
     EXPECT_STREQ(actual, c.actual);
@@ -129,10 +132,12 @@ TEST_F(CompressedFiles, SetupApiTellsTheTypeAndSizes) {
   LPSTR allocated = nullptr;
   DWORD source = 0, target = 0;
   UINT type = 0;
-  EXPECT_EQ(SetupGetFileCompressionInfoA("C:\\src\\nothing.dll", &allocated, &source, &target, &type),
-            static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
-  EXPECT_EQ(SetupGetFileCompressionInfoA("C:\\src\\driver.dl_", &allocated, &source, &target, &type),
-            static_cast<DWORD>(NO_ERROR));
+  EXPECT_EQ(
+      SetupGetFileCompressionInfoA("C:\\src\\nothing.dll", &allocated, &source, &target, &type),
+      static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(
+      SetupGetFileCompressionInfoA("C:\\src\\driver.dl_", &allocated, &source, &target, &type),
+      static_cast<DWORD>(NO_ERROR));
   EXPECT_STREQ(allocated, "C:\\src\\driver.dl_");
   LocalFree(allocated);
 }

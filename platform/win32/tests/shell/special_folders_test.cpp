@@ -36,14 +36,15 @@ TEST(SpecialFolders, FolderPathsFollowTheRegistry) {
   };
   for (const Case& c : cases) {
     char path[MAX_PATH];
-    EXPECT_EQ(SHGetFolderPathA(nullptr, c.csidl, nullptr, SHGFP_TYPE_CURRENT, path), S_OK) << c.csidl;
+    EXPECT_EQ(SHGetFolderPathA(nullptr, c.csidl, nullptr, SHGFP_TYPE_CURRENT, path), S_OK)
+        << c.csidl;
     EXPECT_STREQ(path, c.path);
   }
 
   HKEY key;
   ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER,
-                          "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0,
-                          KEY_SET_VALUE, &key),
+                          "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                          0, KEY_SET_VALUE, &key),
             ERROR_SUCCESS);
   const char moved[] = "D:\\Docs";
   RegSetValueExA(key, "Personal", 0, REG_SZ, reinterpret_cast<const BYTE*>(moved), sizeof moved);

@@ -13,10 +13,12 @@ TEST(SpoolerFolders, PerEnvironmentWithTheSizeFirstProtocol) {
     const char* drivers;
     const char* processors;
   } cases[] = {
-      {nullptr, "C:\\WINDOWS\\system32\\spool\\drivers\\x64", "C:\\WINDOWS\\system32\\spool\\prtprocs\\x64"},
+      {nullptr, "C:\\WINDOWS\\system32\\spool\\drivers\\x64",
+       "C:\\WINDOWS\\system32\\spool\\prtprocs\\x64"},
       {"Windows NT x86", "C:\\WINDOWS\\system32\\spool\\drivers\\W32X86",
        "C:\\WINDOWS\\system32\\spool\\prtprocs\\W32X86"},
-      {"windows x64", "C:\\WINDOWS\\system32\\spool\\drivers\\x64", "C:\\WINDOWS\\system32\\spool\\prtprocs\\x64"},
+      {"windows x64", "C:\\WINDOWS\\system32\\spool\\drivers\\x64",
+       "C:\\WINDOWS\\system32\\spool\\prtprocs\\x64"},
   };
   for (const Case& c : cases) {
     BYTE buffer[MAX_PATH];
@@ -34,7 +36,8 @@ TEST(SpoolerFolders, PerEnvironmentWithTheSizeFirstProtocol) {
   EXPECT_FALSE(GetPrinterDriverDirectoryA(nullptr, nullptr, 1, small, sizeof small, &needed));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
   EXPECT_EQ(needed, strlen("C:\\WINDOWS\\system32\\spool\\drivers\\x64") + 1);
-  EXPECT_FALSE(GetPrinterDriverDirectoryA(nullptr, const_cast<LPSTR>("Windows Mars"), 1, small, 4, &needed));
+  EXPECT_FALSE(
+      GetPrinterDriverDirectoryA(nullptr, const_cast<LPSTR>("Windows Mars"), 1, small, 4, &needed));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_ENVIRONMENT));
   EXPECT_FALSE(GetPrinterDriverDirectoryA(nullptr, nullptr, 2, small, 4, &needed));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_LEVEL));
