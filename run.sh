@@ -14,6 +14,7 @@ PACKAGES=(
   libsqlite3-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libminizip-dev zlib1g-dev libmspack-dev
+  libwxgtk3.2-dev
 )
 
 install_missing() {
