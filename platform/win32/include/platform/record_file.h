@@ -22,6 +22,25 @@ bool AppendLine(const std::filesystem::path& file, const std::string& line);
 // The lines of a record file; none when it does not exist.
 std::vector<std::string> ReadLines(const std::filesystem::path& file);
 
+// The records a file holds, parsed line by line; a line that does not parse is skipped and
+// reported in `problems` as "line N: not a <what>".
+template <class Record, class Parse>
+std::vector<Record> ReadRecords(const std::filesystem::path& file, Parse parse, const char* what,
+                                std::vector<std::string>* problems) {
+  std::vector<Record> records;
+  int number = 0;
+  for (const std::string& line : ReadLines(file)) {
+    ++number;
+    if (line.empty()) continue;
+    Record r;
+    if (parse(line, &r))
+      records.push_back(std::move(r));
+    else if (problems)
+      problems->push_back("line " + std::to_string(number) + ": not a " + what);
+  }
+  return records;
+}
+
 // "2026-12-26T05:10:00.123Z" for milliseconds since 1970.
 std::string IsoTime(std::int64_t unix_ms);
 

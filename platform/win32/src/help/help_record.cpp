@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 
 #include "platform/clock.h"
 #include "platform/machine.h"
@@ -107,21 +106,7 @@ bool Append(const HelpRecord& record) {
 }
 
 std::vector<HelpRecord> Read(std::vector<std::string>* problems) {
-  std::vector<HelpRecord> records;
-  std::ifstream in(RecordPath(), std::ios::binary);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
-    HelpRecord r;
-    if (Parse(line, &r))
-      records.push_back(std::move(r));
-    else if (problems)
-      problems->push_back("line " + std::to_string(number) + ": not a help record");
-  }
-  return records;
+  return records::ReadRecords<HelpRecord>(RecordPath(), Parse, "help record", problems);
 }
 
 }  // namespace platform::help

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <sstream>
 
 #include "platform/clock.h"
@@ -129,21 +128,7 @@ bool Append(const LaunchRecord& record) {
 }
 
 std::vector<LaunchRecord> Read(std::vector<std::string>* problems) {
-  std::vector<LaunchRecord> records;
-  std::ifstream in(RecordPath(), std::ios::binary);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
-    LaunchRecord r;
-    if (Parse(line, &r))
-      records.push_back(std::move(r));
-    else if (problems)
-      problems->push_back("line " + std::to_string(number) + ": not a launch record");
-  }
-  return records;
+  return records::ReadRecords<LaunchRecord>(RecordPath(), Parse, "launch record", problems);
 }
 
 }  // namespace platform::launches
