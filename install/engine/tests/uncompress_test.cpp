@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine_test_util.h"
+#include "platform/testing/compressed_fixtures.h"
 
 namespace {
 
@@ -17,67 +18,13 @@ using engine_test::WriteHostFile;
 
 const std::string kContent = "hello, compressed world!";
 
-void Put16(std::string& out, std::uint16_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>(v >> 8);
-}
-void Put32(std::string& out, std::uint32_t v) {
-  Put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
-  Put16(out, static_cast<std::uint16_t>(v >> 16));
-}
-
-// An SZDD file whose data are all literals: a flag byte of ones before every eight bytes.
+// The SZDD and cabinet files of these tests.
 std::string Szdd(const std::string& data, char missing_last) {
-  std::string out = "SZDD\x88\xF0\x27\x33";
-  out += 'A';
-  out += missing_last;
-  Put32(out, static_cast<std::uint32_t>(data.size()));
-  for (size_t i = 0; i < data.size(); i += 8) {
-    out += '\xFF';
-    out += data.substr(i, 8);
-  }
-  return out;
+  return platform::testing::SzddFile(data, missing_last);
 }
-
-// A one-file cabinet with MS-ZIP compression whose one block is a stored deflate block.
 std::string Cabinet(const std::string& name, const std::string& data) {
-  std::string block = "CK";
-  block += '\x01';  // final block, stored
-  Put16(block, static_cast<std::uint16_t>(data.size()));
-  Put16(block, static_cast<std::uint16_t>(~data.size()));
-  block += data;
-  const std::uint32_t files_at = 36 + 8;
-  const std::uint32_t data_at = files_at + 16 + static_cast<std::uint32_t>(name.size()) + 1;
-  const std::uint32_t total = data_at + 8 + static_cast<std::uint32_t>(block.size());
-  std::string out = "MSCF";
-  Put32(out, 0);
-  Put32(out, total);
-  Put32(out, 0);
-  Put32(out, files_at);
-  Put32(out, 0);
-  out += '\x03';
-  out += '\x01';
-  Put16(out, 1);  // folders
-  Put16(out, 1);  // files
-  Put16(out, 0);  // flags
-  Put16(out, 0);
-  Put16(out, 0);
-  Put32(out, data_at);  // the folder
-  Put16(out, 1);
-  Put16(out, 1);                                        // MS-ZIP
-  Put32(out, static_cast<std::uint32_t>(data.size()));  // the file
-  Put32(out, 0);
-  Put16(out, 0);
-  Put16(out, 0x5A21);
-  Put16(out, 0x6000);
-  Put16(out, 0x20);
-  out += name;
-  out += '\0';
-  Put32(out, 0);  // no checksum
-  Put16(out, static_cast<std::uint16_t>(block.size()));
-  Put16(out, static_cast<std::uint16_t>(data.size()));
-  out += block;
-  return out;
+  return platform::testing::MsZipCabinet(name, static_cast<std::uint32_t>(data.size()),
+                                         platform::testing::StoredMsZipBlock(data));
 }
 
 class UncompressTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "lzexpand.h"
+#include "platform/testing/compressed_fixtures.h"
 #include "platform/testing/test_machine.h"
 #include "setupapi.h"
 #include "windows.h"
@@ -15,25 +16,9 @@ namespace {
 
 const std::string kText = "Quorvex driver files\r\nline two of the readme\r\n";
 
-void Put32(std::string& s, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-void Put16(std::string& s, std::uint16_t v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>(v >> 8);
-}
-
-// An SZDD file whose LZSS data is all literals: every control byte says "eight literals".
+// An SZDD file whose LZSS data is all literals.
 std::string Szdd(const std::string& data, char missing) {
-  std::string s = "SZDD\x88\xF0\x27\x33";
-  s += 'A';
-  s += missing;
-  Put32(s, static_cast<std::uint32_t>(data.size()));
-  for (size_t i = 0; i < data.size(); i += 8) {
-    s += '\xFF';
-    s += data.substr(i, 8);
-  }
-  return s;
+  return platform::testing::SzddFile(data, missing);
 }
 
 // A one-file MS-ZIP cabinet: one folder, one data block ("CK" and a raw deflate stream).
@@ -48,40 +33,8 @@ std::string Cabinet(const std::string& name, const std::string& data) {
   deflate(&z, Z_FINISH);
   packed.resize(z.total_out);
   deflateEnd(&z);
-  const std::string block = "CK" + packed;
-
-  const std::uint32_t files_at = 36 + 8;
-  const std::uint32_t data_at = files_at + 16 + static_cast<std::uint32_t>(name.size()) + 1;
-  const std::uint32_t total = data_at + 8 + static_cast<std::uint32_t>(block.size());
-  std::string s = "MSCF";
-  Put32(s, 0);
-  Put32(s, total);
-  Put32(s, 0);
-  Put32(s, files_at);
-  Put32(s, 0);
-  s += '\x03';
-  s += '\x01';
-  Put16(s, 1);  // folders
-  Put16(s, 1);  // files
-  Put16(s, 0);  // flags
-  Put16(s, 0);
-  Put16(s, 0);
-  Put32(s, data_at);  // folder: first data block
-  Put16(s, 1);
-  Put16(s, 1);  // MS-ZIP
-  Put32(s, static_cast<std::uint32_t>(data.size()));
-  Put32(s, 0);
-  Put16(s, 0);
-  Put16(s, 0x3A21);
-  Put16(s, 0x6000);
-  Put16(s, 0x20);
-  s += name;
-  s += '\0';
-  Put32(s, 0);  // no checksum
-  Put16(s, static_cast<std::uint16_t>(block.size()));
-  Put16(s, static_cast<std::uint16_t>(data.size()));
-  s += block;
-  return s;
+  return platform::testing::MsZipCabinet(name, static_cast<std::uint32_t>(data.size()),
+                                         "CK" + packed);
 }
 
 std::string Slurp(const std::filesystem::path& p) {
