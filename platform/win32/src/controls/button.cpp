@@ -327,13 +327,8 @@ LRESULT Handle(HWND hwnd, ButtonState& s, UINT msg, WPARAM wparam, LPARAM lparam
     case WM_ERASEBKGND:
       return TRUE;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PAINTSTRUCT ps;
-      HDC dc = msg == WM_PAINT ? BeginPaint(hwnd, &ps) : reinterpret_cast<HDC>(wparam);
-      if (dc) Paint(hwnd, s, dc, ODA_DRAWENTIRE);
-      if (msg == WM_PAINT) EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PRINTCLIENT:
+      return PaintMessage(hwnd, msg, wparam, [&](HDC dc) { Paint(hwnd, s, dc, ODA_DRAWENTIRE); });
     default:
       return DefWindowProcA(hwnd, msg, wparam, lparam);
   }

@@ -36,6 +36,17 @@ LRESULT CALLBACK StatefulProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
   return Handle(hwnd, *state, msg, wparam, lparam);
 }
 
+// WM_PAINT (through BeginPaint) and WM_PRINTCLIENT (on the DC in wparam) both draw with
+// `paint`, which takes the DC.
+template <class Paint>
+LRESULT PaintMessage(HWND hwnd, UINT msg, WPARAM wparam, Paint paint) {
+  PAINTSTRUCT ps;
+  HDC dc = msg == WM_PAINT ? BeginPaint(hwnd, &ps) : reinterpret_cast<HDC>(wparam);
+  if (dc) paint(dc);
+  if (msg == WM_PAINT) EndPaint(hwnd, &ps);
+  return 0;
+}
+
 // WM_COMMAND with `code` to the parent, from the control's id.
 void NotifyCommand(HWND hwnd, WORD code);
 // WM_NOTIFY to the parent with the header filled in; returns the parent's answer.
