@@ -22,8 +22,9 @@ void SetUnixTimeMs(std::int64_t ms);
 // Sleeps `ms` on the clock. On the manual clock it returns once time has been advanced by ms.
 void SleepMs(std::uint64_t ms);
 
-// How many threads are asleep in SleepMs on the manual clock, so that a test can advance
-// only once the thread it drives has gone to sleep.
+// How many threads are asleep in SleepMs on the manual clock with their deadline still ahead,
+// so that a test can advance only once the thread it drives has gone to sleep, and not again
+// while a woken thread has yet to run.
 int Sleepers();
 
 // Wakes every thread in WaitForChange without moving time: for waiters whose object was

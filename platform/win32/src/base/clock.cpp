@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <iterator>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace platform::clock {
@@ -18,7 +20,9 @@ struct State {
   bool manual = false;
   std::uint64_t manual_tick = 0;
   std::int64_t manual_unix_ms = 0;
-  int sleepers = 0;
+  // Deadlines of the threads asleep in SleepMs; one whose deadline has passed counts as awake
+  // even before it has run again, so a driver does not advance past it.
+  std::multiset<std::uint64_t> sleeper_deadlines;
   std::uint64_t generation = 0;  // bumped on every Advance, so waiters see a change
   Steady::time_point start = Steady::now();
 };
@@ -121,10 +125,10 @@ void SleepMs(std::uint64_t ms) {
   }
   const std::uint64_t deadline = s.manual_tick + ms;
   // A switch back to real time ends the wait on the real clock for what is left.
-  ++s.sleepers;
+  const auto mine = s.sleeper_deadlines.insert(deadline);
   s.changed.notify_all();
   s.changed.wait(lock, [&] { return !s.manual || s.manual_tick >= deadline; });
-  --s.sleepers;
+  s.sleeper_deadlines.erase(mine);
   if (!s.manual) {
     std::uint64_t now = RealTick(s);
     lock.unlock();
@@ -144,7 +148,8 @@ void Notify() {
 int Sleepers() {
   State& s = S();
   std::lock_guard lock(s.mutex);
-  return s.sleepers;
+  return static_cast<int>(std::distance(s.sleeper_deadlines.upper_bound(s.manual_tick),
+                                        s.sleeper_deadlines.end()));
 }
 
 void WaitForChange(std::chrono::milliseconds real_limit) {
