@@ -75,3 +75,18 @@ function(qvx_resources target script)
                      VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# qvx_outside_module(NAME SOURCES <file>... [RC <script>] [DEPS <target>...])
+# A stand-in for a DLL that the system loads but does not contain: a shared object NAME.so in
+# QVX_OUTSIDE_DIR, which tests copy into a machine under its Windows name.
+set(QVX_OUTSIDE_DIR ${CMAKE_BINARY_DIR}/outside)
+function(qvx_outside_module name)
+  cmake_parse_arguments(ARG "" "RC" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE win32 ${ARG_DEPS})
+  if(ARG_RC)
+    qvx_resources(${name} ${ARG_RC})
+  endif()
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${QVX_OUTSIDE_DIR})
+  add_dependencies(qvx_outside_modules ${name})
+endfunction()

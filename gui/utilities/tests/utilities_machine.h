@@ -1,0 +1,67 @@
+// A machine with the utilities DLL installed in the printer-driver folder and loaded (so that
+// its entry point has run and the product prefix is "zarn"), and the stand-in modules that a
+// test asks for copied in beside it or wherever the test says.
+#pragma once
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/paths.h"
+#include "platform/testing/test_machine.h"
+#include "utilities/product.h"
+#include "windows.h"
+
+namespace utilities_testing {
+
+// Where the printer driver and the utilities DLL live on the test machines.
+inline constexpr const char* kDriverFolder = "C:\\WINDOWS\\system32\\spool\\drivers\\x64\\3";
+
+class UtilitiesMachine {
+ public:
+  explicit UtilitiesMachine(const std::string& machine_ini = "") : machine_(machine_ini) {
+    // The DLL that this program links to, under its Windows name: a link, so that loading it
+    // gives the copy already in the process.
+    Dl_info info{};
+    dladdr(reinterpret_cast<void*>(&QvxProduct::GetProductPrefix), &info);
+    const std::filesystem::path target = Host(std::string(kDriverFolder) + "\\zarnutil.dll");
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::create_symlink(std::filesystem::absolute(info.dli_fname), target);
+    utilities_ = ::LoadLibraryA((std::string(kDriverFolder) + "\\zarnutil.dll").c_str());
+    EXPECT_NE(utilities_, nullptr) << ::GetLastError();
+  }
+  ~UtilitiesMachine() {
+    if (utilities_) ::FreeLibrary(utilities_);
+  }
+  UtilitiesMachine(const UtilitiesMachine&) = delete;
+  UtilitiesMachine& operator=(const UtilitiesMachine&) = delete;
+
+  // The host path of a Windows path on this machine.
+  static std::filesystem::path Host(const std::string& windows_path) {
+    platform::paths::Resolved resolved;
+    platform::paths::Resolve(windows_path, &resolved);
+    return resolved.host;
+  }
+  // Copies the stand-in `built` (its file name without ".so", from the stand-ins' build folder)
+  // to `windows_path`, or into the driver folder when that is a bare file name.
+  static void Install(const std::string& built, const std::string& windows_path) {
+    std::string full = windows_path.find('\\') == std::string::npos
+                           ? std::string(kDriverFolder) + "\\" + windows_path
+                           : windows_path;
+    const std::filesystem::path target = Host(full);
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(QVX_OUTSIDE_DIR) / (built + ".so"), target,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+  platform::testing::TestMachine& machine() { return machine_; }
+  HMODULE utilities() const { return utilities_; }
+
+ private:
+  platform::testing::TestMachine machine_;
+  HMODULE utilities_ = nullptr;
+};
+
+}  // namespace utilities_testing
