@@ -111,3 +111,31 @@ BOOL WINAPI ShellExecuteExA(SHELLEXECUTEINFOA* pExecInfo);
 #define ShellExecute ShellExecuteA
 #define SHFileOperation SHFileOperationA
 #define ShellExecuteEx ShellExecuteExA
+
+// The taskbar as an application bar: where it is and how it behaves.
+#define ABM_GETSTATE 0x00000004
+#define ABM_GETTASKBARPOS 0x00000005
+#define ABS_AUTOHIDE 0x0000001
+#define ABS_ALWAYSONTOP 0x0000002
+#define ABE_LEFT 0
+#define ABE_TOP 1
+#define ABE_RIGHT 2
+#define ABE_BOTTOM 3
+
+typedef struct _AppBarData {
+  DWORD cbSize;
+  HWND hWnd;
+  UINT uCallbackMessage;
+  UINT uEdge;
+  RECT rc;
+  LPARAM lParam;
+} APPBARDATA, *PAPPBARDATA;
+static_assert(sizeof(APPBARDATA) == 48);
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+UINT_PTR WINAPI SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData);
+#ifdef __cplusplus
+}
+#endif

@@ -83,6 +83,19 @@ void SetPaletteChangeHook(std::function<void(HWND window)> hook);
 void SetSystemParametersHook(
     std::function<bool(UINT action, UINT param, PVOID data, UINT win_ini, BOOL* result)> hook);
 
+// The taskbar that machine.ini's [Taskbar] describes (Edge, Size, AutoHide, AlwaysOnTop): its
+// edge (ABE_LEFT 0, ABE_TOP 1, ABE_RIGHT 2, ABE_BOTTOM 3) and rectangle; and the work area
+// that it leaves of the screen.
+struct TaskbarInfo {
+  UINT edge = 3;
+  int size = 30;
+  bool auto_hide = false;
+  bool always_on_top = true;
+  RECT rect{};
+};
+TaskbarInfo Taskbar();
+RECT WorkArea();
+
 // Pictures. `part` (surface coordinates) saves only that rectangle. False when the file can't
 // be written or the rectangle is empty.
 bool SaveSurfacePng(const Surface& surface, const std::filesystem::path& file,

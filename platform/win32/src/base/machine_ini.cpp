@@ -135,7 +135,7 @@ NetworkComputer* ComputerEntry(MachineInfo& m, const std::string& name) {
 
 // The sections other layers of the platform read themselves; machine.ini passes them on.
 bool IsPassThroughSection(const std::string& lower) {
-  return lower == "syscolors" || lower == "systemmetrics";
+  return lower == "syscolors" || lower == "systemmetrics" || lower == "taskbar";
 }
 
 }  // namespace

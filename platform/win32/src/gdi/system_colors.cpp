@@ -3,6 +3,7 @@
 //   [Computer]      ScreenWidth, ScreenHeight, ScreenBits=8 (a 256-colour screen)
 //   [SysColors]     COLOR_BTNFACE=212 208 200   (a COLOR_ name, its registry name or its index)
 //   [SystemMetrics] SM_CYCAPTION=19             (an SM_ name or its index)
+//   [Taskbar]       Edge=bottom|top|left|right, Size=30, AutoHide=0, AlwaysOnTop=1
 #include <array>
 #include <cstring>
 #include <functional>
@@ -10,6 +11,8 @@
 #include <sstream>
 
 #include "gdi_objects.h"
+#include "platform/gdi_surface.h"
+#include "shellapi.h"
 #include "platform/machine.h"
 #include "platform/text.h"
 
@@ -154,7 +157,7 @@ constexpr NamedMetric kMetrics[] = {
 struct Settings {
   bool loaded = false;
   ScreenInfo screen;
-  int taskbar_height = 30;
+  TaskbarInfo taskbar;
   std::array<COLORREF, kColorCount> colors{};
   std::map<int, int> metrics;
   std::vector<PALETTEENTRY> system_palette;
@@ -213,6 +216,27 @@ void ApplyOverrides(Settings& s, const MachineInfo& machine) {
       COLORREF color;
       if (index >= 0 && ParseColor(value, &color)) s.colors[index] = color;
     }
+  section = machine.extra.find("taskbar");
+  if (section != machine.extra.end())
+    for (const auto& [key, value] : section->second) {
+      int v;
+      if (EqualNoCase(key, "Edge")) {
+        if (EqualNoCase(value, "left"))
+          s.taskbar.edge = ABE_LEFT;
+        else if (EqualNoCase(value, "top"))
+          s.taskbar.edge = ABE_TOP;
+        else if (EqualNoCase(value, "right"))
+          s.taskbar.edge = ABE_RIGHT;
+        else if (EqualNoCase(value, "bottom"))
+          s.taskbar.edge = ABE_BOTTOM;
+      } else if (EqualNoCase(key, "Size") && ParseInt(value, &v) && v >= 0) {
+        s.taskbar.size = v;
+      } else if (EqualNoCase(key, "AutoHide") && ParseInt(value, &v)) {
+        s.taskbar.auto_hide = v != 0;
+      } else if (EqualNoCase(key, "AlwaysOnTop") && ParseInt(value, &v)) {
+        s.taskbar.always_on_top = v != 0;
+      }
+    }
   section = machine.extra.find("systemmetrics");
   if (section != machine.extra.end())
     for (const auto& [key, value] : section->second) {
@@ -244,26 +268,65 @@ Settings& Loaded() {
   return s;
 }
 
+// The taskbar's rectangle on its edge of the screen.
+RECT TaskbarRect(const Settings& s) {
+  const int w = s.screen.width, h = s.screen.height, size = s.taskbar.size;
+  switch (s.taskbar.edge) {
+    case ABE_LEFT:
+      return RECT{0, 0, size, h};
+    case ABE_TOP:
+      return RECT{0, 0, w, size};
+    case ABE_RIGHT:
+      return RECT{w - size, 0, w, h};
+    default:
+      return RECT{0, h - size, w, h};
+  }
+}
+
+// The screen less the taskbar; an auto-hidden taskbar leaves the whole screen.
+RECT WorkArea(const Settings& s) {
+  RECT area{0, 0, s.screen.width, s.screen.height};
+  if (s.taskbar.auto_hide) return area;
+  const RECT bar = TaskbarRect(s);
+  switch (s.taskbar.edge) {
+    case ABE_LEFT:
+      area.left = bar.right;
+      break;
+    case ABE_TOP:
+      area.top = bar.bottom;
+      break;
+    case ABE_RIGHT:
+      area.right = bar.left;
+      break;
+    default:
+      area.bottom = bar.top;
+      break;
+  }
+  return area;
+}
+
 int DefaultMetric(const Settings& s, int index) {
   int w = s.screen.width, h = s.screen.height;
+  const RECT work = WorkArea(s);
   switch (index) {
     case SM_CXSCREEN:
     case SM_CXVIRTUALSCREEN:
-    case SM_CXFULLSCREEN:
       return w;
+    case SM_CXFULLSCREEN:
+      return work.right - work.left;
     case SM_CYSCREEN:
     case SM_CYVIRTUALSCREEN:
       return h;
     case SM_CYFULLSCREEN:
-      return h - s.taskbar_height - 19;
+      return work.bottom - work.top - 19;
     case SM_CXMAXTRACK:
       return w + 12;
     case SM_CYMAXTRACK:
       return h + 12;
     case SM_CXMAXIMIZED:
-      return w + 8;
+      return work.right - work.left + 8;
     case SM_CYMAXIMIZED:
-      return h - s.taskbar_height + 8;
+      return work.bottom - work.top + 8;
     default:
       break;
   }
@@ -292,6 +355,18 @@ Hooks& H() {
 }
 
 }  // namespace
+
+TaskbarInfo Taskbar() {
+  Guard guard(GdiLock());
+  TaskbarInfo info = Loaded().taskbar;
+  info.rect = TaskbarRect(Loaded());
+  return info;
+}
+
+RECT WorkArea() {
+  Guard guard(GdiLock());
+  return WorkArea(Loaded());
+}
 
 ScreenInfo Screen() {
   Guard guard(GdiLock());
@@ -427,8 +502,7 @@ BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UI
           SetLastError(ERROR_INVALID_PARAMETER);
           return FALSE;
         }
-        *static_cast<RECT*>(pvParam) =
-            RECT{0, 0, s.screen.width, s.screen.height - s.taskbar_height};
+        *static_cast<RECT*>(pvParam) = WorkArea(s);
         return TRUE;
       }
       case SPI_GETFLATMENU:

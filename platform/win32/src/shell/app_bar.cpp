@@ -1,0 +1,22 @@
+// SHAppBarMessage for the taskbar's questions: where it is and whether it hides itself, from
+// the taskbar that the machine describes.
+#include "platform/gdi_surface.h"
+#include "platform/modules.h"
+#include "shellapi.h"
+
+extern "C" UINT_PTR WINAPI SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData) {
+  const platform::gdi::TaskbarInfo taskbar = platform::gdi::Taskbar();
+  switch (dwMessage) {
+    case ABM_GETSTATE:
+      return (taskbar.auto_hide ? ABS_AUTOHIDE : 0) | (taskbar.always_on_top ? ABS_ALWAYSONTOP : 0);
+    case ABM_GETTASKBARPOS:
+      if (!pData || pData->cbSize < sizeof(APPBARDATA)) return FALSE;
+      pData->uEdge = taskbar.edge;
+      pData->rc = taskbar.rect;
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+QVX_BUILTIN_EXPORTS("shell32.dll", QVX_BUILTIN(SHAppBarMessage));
