@@ -10,6 +10,17 @@ extern "C" {
 typedef UINT_PTR(CALLBACK* LPCCHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef UINT_PTR(CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 
+// The printer's driver, device and output names, as the print dialogs hand them over: offsets
+// (in characters from the block's start) of the three NUL-terminated names that follow.
+typedef struct tagDEVNAMES {
+  WORD wDriverOffset;
+  WORD wDeviceOffset;
+  WORD wOutputOffset;
+  WORD wDefault;
+} DEVNAMES, *LPDEVNAMES;
+static_assert(sizeof(DEVNAMES) == 8);
+#define DN_DEFAULTPRN 0x0001
+
 typedef struct tagCHOOSECOLORA {
   DWORD lStructSize;
   HWND hwndOwner;

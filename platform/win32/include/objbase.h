@@ -60,6 +60,18 @@ struct IUnknown {
 typedef IUnknown* LPUNKNOWN;
 extern "C" const IID IID_IUnknown;
 
+// A task allocator (CoGetMalloc, SHGetMalloc): its blocks are CoTaskMemAlloc's.
+struct IMalloc : public IUnknown {
+  virtual void* Alloc(SIZE_T cb) = 0;
+  virtual void* Realloc(void* pv, SIZE_T cb) = 0;
+  virtual void Free(void* pv) = 0;
+  virtual SIZE_T GetSize(void* pv) = 0;
+  virtual int DidAlloc(void* pv) = 0;
+  virtual void HeapMinimize() = 0;
+};
+typedef IMalloc* LPMALLOC;
+extern "C" const IID IID_IMalloc;
+
 typedef WORD VARTYPE;
 #define VT_EMPTY 0
 #define VT_NULL 1

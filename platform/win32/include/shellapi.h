@@ -108,6 +108,42 @@ HINSTANCE WINAPI ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPC
 BOOL WINAPI ShellExecuteExA(SHELLEXECUTEINFOA* pExecInfo);
 }
 
+// SHGetFileInfoA: what the shell shows for a file, a folder or an item-id list (SHGFI_PIDL):
+// its display name, type name, attributes and its icon in the system image list.
+#define SHGFI_LARGEICON 0x000000000
+#define SHGFI_SMALLICON 0x000000001
+#define SHGFI_OPENICON 0x000000002
+#define SHGFI_SHELLICONSIZE 0x000000004
+#define SHGFI_PIDL 0x000000008
+#define SHGFI_USEFILEATTRIBUTES 0x000000010
+#define SHGFI_ICON 0x000000100
+#define SHGFI_DISPLAYNAME 0x000000200
+#define SHGFI_TYPENAME 0x000000400
+#define SHGFI_ATTRIBUTES 0x000000800
+#define SHGFI_ICONLOCATION 0x000001000
+#define SHGFI_EXETYPE 0x000002000
+#define SHGFI_SYSICONINDEX 0x000004000
+#define SHGFI_LINKOVERLAY 0x000008000
+#define SHGFI_SELECTED 0x000010000
+
+typedef struct _SHFILEINFOA {
+  HICON hIcon;
+  int iIcon;
+  DWORD dwAttributes;
+  CHAR szDisplayName[MAX_PATH];
+  CHAR szTypeName[80];
+} SHFILEINFOA;
+static_assert(sizeof(SHFILEINFOA) == 360);
+static_assert(offsetof(SHFILEINFOA, szDisplayName) == 16 &&
+              offsetof(SHFILEINFOA, szTypeName) == 276);
+typedef SHFILEINFOA SHFILEINFO;
+
+// With SHGFI_PIDL, pszPath is an item-id list (LPCITEMIDLIST). With SHGFI_SYSICONINDEX the
+// result is the system image list (small or large by SHGFI_SMALLICON), else nonzero on success.
+extern "C" DWORD_PTR WINAPI SHGetFileInfoA(LPCSTR pszPath, DWORD dwFileAttributes,
+                                           SHFILEINFOA* psfi, UINT cbFileInfo, UINT uFlags);
+#define SHGetFileInfo SHGetFileInfoA
+
 #define ShellExecute ShellExecuteA
 #define SHFileOperation SHFileOperationA
 #define ShellExecuteEx ShellExecuteExA

@@ -5,14 +5,18 @@
 
 #define CSIDL_DESKTOP 0x0000
 #define CSIDL_PROGRAMS 0x0002
+#define CSIDL_PRINTERS 0x0004
 #define CSIDL_PERSONAL 0x0005
 #define CSIDL_FAVORITES 0x0006
 #define CSIDL_STARTUP 0x0007
 #define CSIDL_RECENT 0x0008
 #define CSIDL_SENDTO 0x0009
+#define CSIDL_BITBUCKET 0x000a
 #define CSIDL_STARTMENU 0x000b
 #define CSIDL_MYDOCUMENTS CSIDL_PERSONAL
 #define CSIDL_DESKTOPDIRECTORY 0x0010
+#define CSIDL_DRIVES 0x0011
+#define CSIDL_NETWORK 0x0012
 #define CSIDL_FONTS 0x0014
 #define CSIDL_TEMPLATES 0x0015
 #define CSIDL_COMMON_STARTMENU 0x0016
@@ -39,8 +43,10 @@
 #define SHGFP_TYPE_CURRENT 0
 #define SHGFP_TYPE_DEFAULT 1
 
-// An item identifier list. The platform's lists name a file-system folder; callers only pass
-// them to SHGetPathFromIDList and free them with CoTaskMemFree.
+// An item identifier list: items of a USHORT size and the bytes it counts, ended by an item of
+// size 0. The desktop's list is that end alone; a file or folder is one item holding its path;
+// the network, printers and recycle-bin folders are one item each, their contents a second.
+// Lists are freed with CoTaskMemFree (or the shell allocator, which is the same).
 typedef struct _SHITEMID {
   USHORT cb;
   BYTE abID[1];
@@ -122,3 +128,6 @@ typedef LPBROWSEINFOA LPBROWSEINFO;
 
 extern "C" LPITEMIDLIST WINAPI SHBrowseForFolderA(LPBROWSEINFOA lpbi);
 #define SHBrowseForFolder SHBrowseForFolderA
+
+// The shell namespace: its folders and their items (IShellFolder and its companions).
+#include "shobjidl.h"

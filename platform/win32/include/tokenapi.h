@@ -194,6 +194,19 @@ BOOL WINAPI OpenThreadToken(HANDLE ThreadHandle, DWORD DesiredAccess, BOOL OpenA
                             PHANDLE TokenHandle);
 BOOL WINAPI ImpersonateSelf(SECURITY_IMPERSONATION_LEVEL ImpersonationLevel);
 BOOL WINAPI RevertToSelf();
+// The calling thread acts as the token's user: a primary token needs TOKEN_QUERY and
+// TOKEN_DUPLICATE, an impersonation token TOKEN_QUERY and TOKEN_IMPERSONATE.
+BOOL WINAPI ImpersonateLoggedOnUser(HANDLE hToken);
+// A new token of the same user with a copy of the privileges (adjusting one leaves the other);
+// the source needs TOKEN_DUPLICATE. A copy of an impersonation token cannot rise above the
+// source's level (ERROR_BAD_IMPERSONATION_LEVEL).
+BOOL WINAPI DuplicateTokenEx(HANDLE hExistingToken, DWORD dwDesiredAccess,
+                             LPSECURITY_ATTRIBUTES lpTokenAttributes,
+                             SECURITY_IMPERSONATION_LEVEL ImpersonationLevel, TOKEN_TYPE TokenType,
+                             PHANDLE phNewToken);
+BOOL WINAPI DuplicateToken(HANDLE ExistingTokenHandle,
+                           SECURITY_IMPERSONATION_LEVEL ImpersonationLevel,
+                           PHANDLE DuplicateTokenHandle);
 // A buffer too small (or none) fails with ERROR_INSUFFICIENT_BUFFER and *ReturnLength the size
 // needed. The SIDs a result points to lie inside the caller's buffer.
 BOOL WINAPI GetTokenInformation(HANDLE TokenHandle, TOKEN_INFORMATION_CLASS TokenInformationClass,

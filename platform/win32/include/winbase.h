@@ -19,6 +19,11 @@ BOOL WINAPI CloseHandle(HANDLE hObject);
 #define GMEM_FIXED 0x0000
 #define GMEM_ZEROINIT 0x0040
 #define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
+// Movable blocks: here they never move, so the handle and the locked address are the same.
+#define LMEM_MOVEABLE 0x0002
+#define LHND (LMEM_MOVEABLE | LMEM_ZEROINIT)
+#define GMEM_MOVEABLE 0x0002
+#define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
 
 extern "C" {
 // Local and global memory: plain blocks that remember their size.

@@ -5,9 +5,9 @@
 // through namespace wincrt: wincrt::fopen("C:\\Temp\\setup.log", "at"), wincrt::time(nullptr),
 // wincrt::localtime(&t), wincrt::strftime(...). The streams wincrt::fopen returns are ordinary
 // <cstdio> FILE objects: fread, fwrite, fgets, fputs, fprintf, fseek, ftell and fclose work on
-// them as they are. The calls glibc does not have (_splitpath, _makepath, _access, _tzset and the
-// time-zone variables) are declared with their Windows names at global scope. No macro renames
-// anything, so this header mixes with every system header in any order.
+// them as they are. The calls glibc does not have (_splitpath, _makepath, _access, _mkdir, _tzset
+// and the time-zone variables) are declared with their Windows names at global scope. No macro
+// renames anything, so this header mixes with every system header in any order.
 #pragma once
 
 #include <cstddef>
@@ -56,6 +56,9 @@ void _makepath(char* path, const char* drive, const char* dir, const char* fname
 // 0 when the path exists (mode 0) and allows the access (2 write, 4 read, 6 both); else -1 with
 // errno ENOENT or EACCES.
 int _access(const char* path, int mode);
+// Makes one folder: 0, or -1 with errno EEXIST (the name exists), ENOENT (its parent folder is
+// missing or the name is bad) or EACCES.
+int _mkdir(const char* dirname);
 // Sets _timezone, _daylight and _tzname from the machine's time zone.
 void _tzset();
 extern long _timezone;

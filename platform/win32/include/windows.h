@@ -19,6 +19,7 @@
 #include "sysinfoapi.h"
 #include "tokenapi.h"
 #include "processenv.h"
+#include "debugapi.h"
 #include "winuser.h"
 #include "shellapi.h"
 #include "winnetwk.h"

@@ -126,6 +126,7 @@
 #define ERROR_INVALID_SID 1337L
 #define ERROR_INVALID_SECURITY_DESCR 1338L
 #define ERROR_BAD_IMPERSONATION_LEVEL 1346L
+#define ERROR_BAD_TOKEN_TYPE 1349L
 #define ERROR_INVALID_WINDOW_HANDLE 1400L
 #define ERROR_INVALID_MENU_HANDLE 1401L
 #define ERROR_CLASS_ALREADY_EXISTS 1410L
@@ -200,3 +201,12 @@
   (static_cast<HRESULT>(x) <= 0  \
        ? static_cast<HRESULT>(x) \
        : static_cast<HRESULT>((static_cast<DWORD>(x) & 0x0000FFFF) | 0x80070000))
+
+// An HRESULT from its severity, facility and code.
+#ifndef MAKE_HRESULT
+#define SEVERITY_SUCCESS 0
+#define SEVERITY_ERROR 1
+#define MAKE_HRESULT(sev, fac, code)                             \
+  static_cast<HRESULT>((static_cast<unsigned long>(sev) << 31) | \
+                       (static_cast<unsigned long>(fac) << 16) | static_cast<unsigned long>(code))
+#endif

@@ -522,7 +522,14 @@ typedef struct tagXFORM {
 #define DMORIENT_PORTRAIT 1
 #define DMORIENT_LANDSCAPE 2
 #define DMPAPER_LETTER 1
+#define DMPAPER_LEGAL 5
+#define DMPAPER_EXECUTIVE 7
 #define DMPAPER_A4 9
+#define DMPAPER_A5 11
+#define DMPAPER_B5 13
+#define DMPAPER_ENV_10 20
+#define DMPAPER_A6 70
+#define DMPAPER_USER 256
 #define DMCOLOR_MONOCHROME 1
 #define DMCOLOR_COLOR 2
 
@@ -566,6 +573,22 @@ static_assert(sizeof(DEVMODEA) == 156);
 static_assert(offsetof(DEVMODEA, dmFormName) == 70);
 typedef DEVMODEA DEVMODE;
 typedef LPDEVMODEA LPDEVMODE;
+
+// DeviceCapabilities: the list answers (DC_PAPERS: WORD ids; DC_PAPERNAMES: 64-character
+// names; DC_PAPERSIZE: POINTs in tenths of a millimetre) and the single numbers.
+#define DC_FIELDS 1
+#define DC_PAPERS 2
+#define DC_PAPERSIZE 3
+#define DC_MINEXTENT 4
+#define DC_MAXEXTENT 5
+#define DC_SIZE 8
+#define DC_EXTRA 9
+#define DC_VERSION 10
+#define DC_DRIVER 11
+#define DC_PAPERNAMES 16
+#define DC_ORIENTATION 17
+#define DC_COPIES 18
+#define DC_COLORDEVICE 32
 
 typedef int(CALLBACK* ABORTPROC)(HDC, int);
 typedef struct _DOCINFOA {
@@ -823,6 +846,10 @@ extern "C" {
 HDC WINAPI CreateCompatibleDC(HDC hdc);
 HDC WINAPI CreateDCA(LPCSTR pszDriver, LPCSTR pszDevice, LPCSTR pszPort, const DEVMODEA* pdm);
 HDC WINAPI CreateICA(LPCSTR pszDriver, LPCSTR pszDevice, LPCSTR pszPort, const DEVMODEA* pdm);
+// What the printer's driver can do (the DC_ capabilities); -1 for a printer the spooler does
+// not know or a capability it does not answer.
+int WINAPI DeviceCapabilitiesA(LPCSTR pDevice, LPCSTR pPort, WORD fwCapability, LPSTR pOutput,
+                               const DEVMODEA* pDevMode);
 BOOL WINAPI DeleteDC(HDC hdc);
 int WINAPI SaveDC(HDC hdc);
 BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC);

@@ -104,7 +104,9 @@ LONG WINAPI RegQueryInfoKeyA(HKEY hKey, LPSTR lpClass, LPDWORD lpcchClass, LPDWO
 LONG WINAPI RegConnectRegistryA(LPCSTR lpMachineName, HKEY hKey, PHKEY phkResult);
 // Saved keys: a key and all below it written to a file (RegSaveKeyA) and read back over a
 // key (RegRestoreKeyA) or as a new key below HKLM or HKU (RegLoadKeyA, RegUnLoadKeyA). The
-// file is the platform's own (a version 5.00 .reg file), not a Windows hive.
+// file is the platform's own (a version 5.00 .reg file), not a Windows hive. Saving takes the
+// backup privilege, the other three the restore privilege (ERROR_PRIVILEGE_NOT_HELD without):
+// an administrator's full token holds both, a user's none; the 9x family checks nothing.
 LONG WINAPI RegSaveKeyA(HKEY hKey, LPCSTR lpFile, const LPSECURITY_ATTRIBUTES lpSecurityAttributes);
 LONG WINAPI RegRestoreKeyA(HKEY hKey, LPCSTR lpFile, DWORD dwFlags);
 LONG WINAPI RegLoadKeyA(HKEY hKey, LPCSTR lpSubKey, LPCSTR lpFile);

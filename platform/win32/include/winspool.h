@@ -370,6 +370,20 @@ DWORD WINAPI EnumPrinterDataA(HANDLE hPrinter, DWORD dwIndex, LPSTR pValueName, 
 DWORD WINAPI EnumPrinterDataExA(HANDLE hPrinter, LPCSTR pKeyName, LPBYTE pEnumValues,
                                 DWORD cbEnumValues, LPDWORD pcbEnumValues, LPDWORD pnEnumValues);
 
+// Device modes: DocumentProperties with fMode 0 answers the size of the printer's device mode;
+// with DM_OUT_BUFFER it writes the printer's default (merged with the fields that pDevModeInput
+// names under DM_IN_BUFFER) and answers IDOK. A negative answer is a failure.
+#define DM_UPDATE 1
+#define DM_COPY 2
+#define DM_PROMPT 4
+#define DM_MODIFY 8
+#define DM_OUT_DEFAULT DM_UPDATE
+#define DM_OUT_BUFFER DM_COPY
+#define DM_IN_PROMPT DM_PROMPT
+#define DM_IN_BUFFER DM_MODIFY
+LONG WINAPI DocumentPropertiesA(HWND hWnd, HANDLE hPrinter, LPSTR pDeviceName,
+                                PDEVMODEA pDevModeOutput, PDEVMODEA pDevModeInput, DWORD fMode);
+
 // Jobs.
 BOOL WINAPI EnumJobsA(HANDLE hPrinter, DWORD FirstJob, DWORD NoJobs, DWORD Level, LPBYTE pJob,
                       DWORD cbBuf, LPDWORD pcbNeeded, LPDWORD pcReturned);

@@ -60,6 +60,14 @@ struct MachineInfo {
   std::string user_sid = "S-1-5-21-1004336348-1177238915-682003330-1003";
   bool administrator = true;
   bool elevated = true;  // false: an administrator whose token is filtered (Vista UAC)
+  // [Session]: the session attached to the console and who is logged on there.
+  DWORD console_session = 0;  // ConsoleSession=; when not given: 0, or 1 from Vista on
+  bool console_session_given = false;
+  std::string console_user;  // ConsoleUser=; when not given: the [User] name; empty: nobody
+  bool console_user_given = false;
+  // Service=yes: the programs run as a service of the LocalSystem account, whose token holds
+  // SeTcbPrivilege (what WTSQueryUserToken asks of its caller).
+  bool service = false;
   // [Locale]
   LCID user_locale = 0x0409, system_locale = 0x0409;
   LANGID ui_language = 0x0409;
@@ -88,6 +96,12 @@ struct MachineInfo {
   std::vector<std::string> problems;
 
   bool IsVistaOrLater() const { return nt && major >= 6; }
+  // WTSGetActiveConsoleSessionId's answer (0xFFFFFFFF while no session is attached).
+  DWORD ConsoleSessionId() const {
+    return console_session_given ? console_session : (IsVistaOrLater() ? 1 : 0);
+  }
+  // The user logged on at the console; empty when nobody is.
+  std::string ConsoleUserName() const { return console_user_given ? console_user : user_name; }
   const DriveInfo* FindDrive(char letter) const;
   // The network computer of that name (without case, leading backslashes dropped) or null;
   // a listed computer without a [Computer.NAME] section has an open account and no shares.

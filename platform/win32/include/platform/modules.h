@@ -145,6 +145,9 @@ struct ModuleInfo {
   const void* data = nullptr;       // a data file's bytes (mapped read-only)
   std::size_t data_size = 0;
   DWORD references = 0;
+  // A new number for every load: a module unloaded and loaded again may get the same handle
+  // and dlopen handle, but never the same number.
+  std::uint64_t load = 0;
 };
 
 // What a module handle stands for; nullopt for one that is not loaded.

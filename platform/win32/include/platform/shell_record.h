@@ -5,6 +5,7 @@
 // A line is tab-separated key=value fields:
 //   api=SHChangeNotify event=0x<event id> flags=0x<uFlags> item1=<text> item2=<text>
 //   api=SHFileOperationA func=<wFunc> flags=0x<fFlags> from=<a|b> to=<a|b> result=<code>
+//   api=InvokeCommand verb=<verb> item=<parsing name> show=<nShow>
 // Items given as paths (or PIDLs, taken as their paths) are written as text, numbers (SHCNF_DWORD)
 // in decimal. '%', '|', tab and control characters in values are written as %XX.
 #pragma once
@@ -30,12 +31,21 @@ struct FileOperation {
   int result = 0;
 };
 
+// A command of a shell item's context menu that was carried out (IContextMenu::InvokeCommand).
+struct Invocation {
+  std::string verb;  // "open", "properties" ...
+  std::string item;  // the item's parsing name
+  int show = 0;
+};
+
 // <machine root>/shell.txt.
 std::filesystem::path RecordPath();
 bool Append(const Notification& notification);
 bool Append(const FileOperation& operation);
+bool Append(const Invocation& invocation);
 // What was recorded on the machine, oldest first; lines that are no record are passed over.
 std::vector<Notification> Notifications();
 std::vector<FileOperation> FileOperations();
+std::vector<Invocation> Invocations();
 
 }  // namespace platform::shell_record

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/printer_papers.h"
 #include "winspool.h"
 
 namespace platform::spooler::testing {
@@ -53,6 +54,12 @@ struct TestJob {
 // Queues a job on a printer; `id` gets its id. ERROR_INVALID_PRINTER_NAME for no printer.
 DWORD AddJob(const std::string& printer, const TestJob& job, DWORD* id = nullptr);
 DWORD SetJobStatus(const std::string& printer, DWORD id, DWORD status);
+
+// The papers that the printer's driver offers (DeviceCapabilities, DocumentProperties and the
+// printer's DCs answer from them), at the driver's resolution `dpi`; the default paper is the
+// first. Returns 0 or ERROR_INVALID_PRINTER_NAME.
+DWORD SetPrinterPapers(const std::string& printer, const std::vector<Paper>& papers,
+                       DWORD dpi = 300);
 
 // The user's connection to a printer of another computer of the machine's network.
 DWORD AddConnection(const std::string& server, const std::string& printer);

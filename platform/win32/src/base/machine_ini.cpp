@@ -201,14 +201,15 @@ MachineInfo ParseMachineIni(const std::string& text) {
       }
       section = Trim(line.substr(1, close - 1));
       section_lower = Lower(section);
-      bool known =
-          section_lower == "windows" || section_lower == "computer" || section_lower == "user" ||
-          section_lower == "locale" || section_lower == "drives" || section_lower == "shares" ||
-          section_lower == "network" || section_lower == "hosts" || section_lower == "processes" ||
-          (section_lower.rfind("computer.", 0) == 0 && section_lower.size() > 9) ||
-          (section_lower.rfind("drive.", 0) == 0 && section_lower.size() == 7 &&
-           std::isalpha(static_cast<unsigned char>(section_lower[6]))) ||
-          IsPassThroughSection(section_lower);
+      bool known = section_lower == "windows" || section_lower == "computer" ||
+                   section_lower == "user" || section_lower == "session" ||
+                   section_lower == "locale" || section_lower == "drives" ||
+                   section_lower == "shares" || section_lower == "network" ||
+                   section_lower == "hosts" || section_lower == "processes" ||
+                   (section_lower.rfind("computer.", 0) == 0 && section_lower.size() > 9) ||
+                   (section_lower.rfind("drive.", 0) == 0 && section_lower.size() == 7 &&
+                    std::isalpha(static_cast<unsigned char>(section_lower[6]))) ||
+                   IsPassThroughSection(section_lower);
       if (!known) problem("unknown section [" + section + "]");
       continue;
     }
@@ -348,6 +349,25 @@ MachineInfo ParseMachineIni(const std::string& text) {
       } else if (k == "elevated") {
         if (ParseBool(value, &b))
           m.elevated = b;
+        else
+          bad();
+      } else {
+        unknown();
+      }
+    } else if (section_lower == "session") {
+      if (k == "consolesession") {
+        if (ParseUnsigned(value, &u) && u <= 0xFFFFFFFFull) {
+          m.console_session = static_cast<DWORD>(u);
+          m.console_session_given = true;
+        } else {
+          bad();
+        }
+      } else if (k == "consoleuser") {
+        m.console_user = value;
+        m.console_user_given = true;
+      } else if (k == "service") {
+        if (ParseBool(value, &b))
+          m.service = b;
         else
           bad();
       } else {
@@ -528,6 +548,13 @@ std::string FormatMachineIni(const MachineInfo& m) {
   out << "SID=" << m.user_sid << "\n";
   out << "Administrator=" << (m.administrator ? "yes" : "no") << "\n";
   out << "Elevated=" << (m.elevated ? "yes" : "no") << "\n\n";
+  if (m.console_session_given || m.console_user_given || m.service) {
+    out << "[Session]\n";
+    if (m.console_session_given) out << "ConsoleSession=" << m.console_session << "\n";
+    if (m.console_user_given) out << "ConsoleUser=" << m.console_user << "\n";
+    if (m.service) out << "Service=yes\n";
+    out << "\n";
+  }
   out << "[Locale]\n";
   out << "UserLocale=" << hex4(m.user_locale) << "\n";
   out << "SystemLocale=" << hex4(m.system_locale) << "\n";

@@ -33,6 +33,8 @@ LRESULT CALLBACK StatefulProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     delete holder;
     return r;
   }
+  // F1 is the system's key: it brings WM_HELP whatever the control does with its other keys.
+  if (msg == WM_KEYDOWN && wparam == VK_F1) return DefWindowProcA(hwnd, msg, wparam, lparam);
   return Handle(hwnd, *state, msg, wparam, lparam);
 }
 

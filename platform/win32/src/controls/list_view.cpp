@@ -1,6 +1,7 @@
 // "SysListView32" in report view: columns, items with sub-item texts, states (selected,
-// focused) with LVN_ITEMCHANGING and LVN_ITEMCHANGED, clicks (NM_CLICK, NM_DBLCLK), and
-// custom draw (NM_CUSTOMDRAW at the paint, item and sub-item stages the parent asks for).
+// focused) with LVN_ITEMCHANGING and LVN_ITEMCHANGED, clicks (NM_CLICK, NM_DBLCLK), custom
+// draw (NM_CUSTOMDRAW at the paint, item and sub-item stages the parent asks for), and rows that
+// the parent draws (LVS_OWNERDRAWFIXED in report view, WM_DRAWITEM).
 #include <algorithm>
 
 #include "control_support.h"
@@ -159,6 +160,23 @@ void Paint(HWND hwnd, ListViewState& s, HDC dc) {
         if (item_stage & CDRF_SKIPDEFAULT) continue;
       }
       bool selected = (item.state & LVIS_SELECTED) && focused;
+      if ((StyleOf(hwnd) & LVS_OWNERDRAWFIXED) && (StyleOf(hwnd) & LVS_TYPEMASK) == LVS_REPORT) {
+        // An owner-drawn report list: the parent paints each row.
+        DRAWITEMSTRUCT dis{};
+        dis.CtlType = ODT_LISTVIEW;
+        dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+        dis.itemID = static_cast<UINT>(i);
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.itemState = (selected ? ODS_SELECTED : 0) |
+                        ((item.state & LVIS_FOCUSED) && GetFocus() == hwnd ? ODS_FOCUS : 0);
+        dis.hwndItem = hwnd;
+        dis.hDC = dc;
+        dis.rcItem = row;
+        dis.itemData = static_cast<ULONG_PTR>(item.param);
+        platform::dialogs::SendDrawItem(hwnd, &dis);
+        if (!IsWindow(hwnd) || !Valid(s, static_cast<WPARAM>(i))) return;
+        continue;
+      }
       for (size_t c = 0; c < s.columns.size(); ++c) {
         RECT cell = CellRect(hwnd, s, i, static_cast<int>(c));
         COLORREF color = (item_stage & CDRF_NOTIFYITEMDRAW) || (paint & CDRF_NOTIFYITEMDRAW)

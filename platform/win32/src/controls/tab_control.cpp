@@ -1,5 +1,6 @@
 // "SysTabControl32": a row (or rows, TCS_MULTILINE) of tabs above a display area; a click
-// asks the parent (TCN_SELCHANGING) and then tells it (TCN_SELCHANGE).
+// asks the parent (TCN_SELCHANGING) and then tells it (TCN_SELCHANGE); the parent draws the
+// tabs' faces of TCS_OWNERDRAWFIXED (WM_DRAWITEM).
 #include <algorithm>
 
 #include "control_support.h"
@@ -79,6 +80,22 @@ void Paint(HWND hwnd, TabState& s, HDC dc) {
     r.bottom = selected ? display.top + 1 : display.top;
     FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(dc, &r, EDGE_RAISED, BF_LEFT | BF_TOP | BF_RIGHT | BF_SOFT);
+    if (StyleOf(hwnd) & TCS_OWNERDRAWFIXED) {
+      // The parent draws the tab's face inside its frame.
+      DRAWITEMSTRUCT dis{};
+      dis.CtlType = ODT_TAB;
+      dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+      dis.itemID = static_cast<UINT>(i);
+      dis.itemAction = ODA_DRAWENTIRE;
+      dis.itemState = selected ? ODS_SELECTED : 0;
+      dis.hwndItem = hwnd;
+      dis.hDC = dc;
+      dis.rcItem = r;
+      dis.itemData = static_cast<ULONG_PTR>(s.tabs[i].param);
+      platform::dialogs::SendDrawItem(hwnd, &dis);
+      if (!IsWindow(hwnd) || !Valid(s, i)) return;
+      continue;
+    }
     DrawTextA(dc, s.tabs[i].text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     if (selected && GetFocus() == hwnd) {
       RECT f = r;

@@ -226,8 +226,29 @@ LRESULT Handle(HWND hwnd, TipState& s, UINT msg, WPARAM wparam, LPARAM lparam) {
       if (!info) return TRUE;  // TTM_GETCURRENTTOOL without a structure: is there one
       if (!ValidSize(info)) return FALSE;
       UINT size = info->cbSize;
-      std::memcpy(info, &s.tools[index].info, std::min<size_t>(size, sizeof(TTTOOLINFOA)));
+      LPSTR buffer = info->lpszText;
+      const Tool& tool = s.tools[index];
+      std::memcpy(info, &tool.info, std::min<size_t>(size, sizeof(TTTOOLINFOA)));
       info->cbSize = size;
+      // A caller's buffer gets a copy of the text (80 characters, as Windows assumes).
+      if (buffer && buffer != LPSTR_TEXTCALLBACKA && !IS_INTRESOURCE(buffer) &&
+          tool.info.lpszText != LPSTR_TEXTCALLBACKA && !IS_INTRESOURCE(tool.info.lpszText)) {
+        lstrcpynA(buffer, tool.text.c_str(), 80);
+        info->lpszText = buffer;
+      }
+      return TRUE;
+    }
+    case TTM_HITTESTA: {
+      auto* hit = reinterpret_cast<TTHITTESTINFOA*>(lparam);
+      if (!hit) return FALSE;
+      MSG m{hit->hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(hit->pt.x, hit->pt.y), 0, {}};
+      int index = ToolUnder(s, m);
+      if (index < 0) return FALSE;
+      UINT size = hit->ti.cbSize;
+      if (size >= TTTOOLINFOA_V1_SIZE) {
+        std::memcpy(&hit->ti, &s.tools[index].info, std::min<size_t>(size, sizeof(TTTOOLINFOA)));
+        hit->ti.cbSize = size;
+      }
       return TRUE;
     }
     case TTM_SETTOOLINFOA: {

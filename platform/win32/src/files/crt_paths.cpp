@@ -1,4 +1,5 @@
-// The Microsoft run time's path calls: _splitpath and _makepath, and _access on Windows paths.
+// The Microsoft run time's path calls: _splitpath and _makepath, and _access and _mkdir on
+// Windows paths.
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -71,4 +72,25 @@ extern "C" int _access(const char* path, int mode) {
     return -1;
   }
   return 0;
+}
+
+extern "C" int _mkdir(const char* dirname) {
+  if (!dirname || !*dirname) {
+    errno = ENOENT;
+    return -1;
+  }
+  if (CreateDirectoryA(dirname, nullptr)) return 0;
+  switch (GetLastError()) {
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+      errno = EEXIST;
+      break;
+    case ERROR_ACCESS_DENIED:
+      errno = EACCES;
+      break;
+    default:
+      errno = ENOENT;
+      break;
+  }
+  return -1;
 }

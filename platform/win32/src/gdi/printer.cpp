@@ -1,11 +1,14 @@
 // Printer DCs: CreateDC for a printer (or "DISPLAY"), the printer's device capabilities, and
 // StartDoc/StartPage/EndPage/EndDoc keeping each page as a picture.
+#include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include "gdi_objects.h"
 #include "platform/faults.h"
 #include "platform/gdi_printing.h"
+#include "platform/printer_papers.h"
 #include "platform/text.h"
 
 namespace platform::gdi {
@@ -13,8 +16,9 @@ namespace platform::gdi {
 struct PrintJob {
   std::string device;
   int dpi = 300;
-  int physical_width = 0, physical_height = 0;  // pixels
-  int offset_x = 0, offset_y = 0;               // unprintable margin, pixels
+  int physical_width = 0, physical_height = 0;    // pixels
+  int offset_x = 0, offset_y = 0;                 // unprintable margin, pixels
+  int printable_width = 0, printable_height = 0;  // HORZRES and VERTRES
   bool in_doc = false, in_page = false;
   PrintedDocument document;
 };
@@ -31,27 +35,61 @@ int NextJobId() {
   return ++id;
 }
 
-std::shared_ptr<PrintJob> MakeJob(LPCSTR device, const DEVMODEA* dm) {
+// A printer that the spooler knows measures its pages by the paper of the device mode (or its
+// default paper) from the papers of its driver; any other device is a Letter page with an
+// eighth of an inch unprintable all round.
+std::shared_ptr<PrintJob> MakeJob(LPCSTR device, const DEVMODEA* dm,
+                                  const std::optional<spooler::PrinterPapers>& papers) {
   auto job = std::make_shared<PrintJob>();
   job->device = device ? device : "";
-  double width_in = 8.5, height_in = 11.0;  // Letter
+  LONG width = 2159, height = 2794;  // tenths of a millimetre
+  LONG left = -1, top = -1, right = -1, bottom = -1;
+  if (papers) {
+    job->dpi = static_cast<int>(papers->dpi);
+    WORD id = papers->default_paper;
+    if (dm && (dm->dmFields & DM_PAPERSIZE)) id = static_cast<WORD>(dm->dmPaperSize);
+    const spooler::Paper* paper = spooler::FindPaper(*papers, id);
+    if (!paper) paper = spooler::FindPaper(*papers, papers->default_paper);
+    if (!paper && !papers->papers.empty()) paper = &papers->papers.front();
+    if (paper) {
+      width = paper->width, height = paper->height;
+      left = paper->left, top = paper->top, right = paper->right, bottom = paper->bottom;
+    }
+  } else if (dm && (dm->dmFields & DM_PAPERSIZE) && dm->dmPaperSize == DMPAPER_A4) {
+    width = 2100, height = 2970;
+  }
   bool landscape = false;
   if (dm) {
     if ((dm->dmFields & DM_PRINTQUALITY) && dm->dmPrintQuality > 0) job->dpi = dm->dmPrintQuality;
-    if ((dm->dmFields & DM_PAPERSIZE) && dm->dmPaperSize == DMPAPER_A4)
-      width_in = 8.27, height_in = 11.69;
     if ((dm->dmFields & DM_PAPERWIDTH) && (dm->dmFields & DM_PAPERLENGTH) && dm->dmPaperWidth > 0 &&
         dm->dmPaperLength > 0) {
-      width_in = dm->dmPaperWidth / 254.0;  // tenths of a millimetre
-      height_in = dm->dmPaperLength / 254.0;
+      width = dm->dmPaperWidth;
+      height = dm->dmPaperLength;
     }
     landscape = (dm->dmFields & DM_ORIENTATION) && dm->dmOrientation == DMORIENT_LANDSCAPE;
   }
   job->dpi = std::clamp(job->dpi, 50, 1200);
-  job->physical_width = static_cast<int>(width_in * job->dpi + 0.5);
-  job->physical_height = static_cast<int>(height_in * job->dpi + 0.5);
-  if (landscape) std::swap(job->physical_width, job->physical_height);
-  job->offset_x = job->offset_y = job->dpi / 8;
+  const DWORD dpi = static_cast<DWORD>(job->dpi);
+  job->physical_width = spooler::TenthsToPixels(width, dpi);
+  job->physical_height = spooler::TenthsToPixels(height, dpi);
+  int margin_left = job->dpi / 8, margin_top = margin_left, margin_right = margin_left,
+      margin_bottom = margin_left;
+  if (left >= 0) {
+    margin_left = spooler::TenthsToPixels(left, dpi);
+    margin_top = spooler::TenthsToPixels(top, dpi);
+    margin_right = spooler::TenthsToPixels(right, dpi);
+    margin_bottom = spooler::TenthsToPixels(bottom, dpi);
+  }
+  if (landscape) {
+    // Turned a quarter to the left: the portrait top edge is on the left.
+    std::swap(job->physical_width, job->physical_height);
+    const int l = margin_top, t = margin_right, r = margin_bottom, b = margin_left;
+    margin_left = l, margin_top = t, margin_right = r, margin_bottom = b;
+  }
+  job->offset_x = margin_left;
+  job->offset_y = margin_top;
+  job->printable_width = std::max(0, job->physical_width - margin_left - margin_right);
+  job->printable_height = std::max(0, job->physical_height - margin_top - margin_bottom);
   return job;
 }
 
@@ -60,8 +98,17 @@ HDC MakePrinterDC(LPCSTR pszDriver, LPCSTR pszDevice, const DEVMODEA* pdm, DCTyp
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
+  const bool display = pszDriver && EqualNoCase(pszDriver, "DISPLAY");
+  const char* device = pszDevice && *pszDevice ? pszDevice : pszDriver;
+  // The spooler is asked before the GDI lock is taken: it reads the machine's registry.
+  std::optional<spooler::PrinterPapers> papers;
+  if (!display && pszDevice && *pszDevice) {
+    const DWORD saved = GetLastError();
+    papers = spooler::ReadPrinterPapers(pszDevice);
+    SetLastError(saved);
+  }
   Guard guard(GdiLock());
-  if (pszDriver && EqualNoCase(pszDriver, "DISPLAY")) {
+  if (display) {
     static SurfacePtr screen;
     ScreenInfo info = Screen();
     if (!screen || screen->width() != info.width || screen->height() != info.height)
@@ -74,7 +121,7 @@ HDC MakePrinterDC(LPCSTR pszDriver, LPCSTR pszDevice, const DEVMODEA* pdm, DCTyp
   dc->state.brush = std::static_pointer_cast<Brush>(StockObject(WHITE_BRUSH));
   dc->state.font = std::static_pointer_cast<Font>(StockObject(DEVICE_DEFAULT_FONT));
   dc->state.palette = std::static_pointer_cast<Palette>(StockObject(DEFAULT_PALETTE));
-  dc->printer = MakeJob(pszDevice && *pszDevice ? pszDevice : pszDriver, pdm);
+  dc->printer = MakeJob(device, pdm, papers);
   return static_cast<HDC>(InsertObject(dc));
 }
 
@@ -91,7 +138,7 @@ std::shared_ptr<DC> PrinterDC(HDC hdc) {
 
 int PrinterDeviceCaps(const DC& dc, int index) {
   const PrintJob& job = *dc.printer;
-  int horz = job.physical_width - 2 * job.offset_x, vert = job.physical_height - 2 * job.offset_y;
+  int horz = job.printable_width, vert = job.printable_height;
   switch (index) {
     case DRIVERVERSION:
       return 0x0400;

@@ -1,6 +1,8 @@
 // Saved keys: RegSaveKeyA writes a key's tree to a file on the machine's drives, RegRestoreKeyA
 // puts a saved tree over a key, RegLoadKeyA and RegUnLoadKeyA mount one below HKLM or HKU for
-// a while. The file is a version 5.00 .reg file.
+// a while. The file is a version 5.00 .reg file. As on Windows, saving takes the backup
+// privilege and the other three the restore privilege: the token of an administrator holds
+// both, a user's and a filtered (Vista UAC) administrator's neither (ERROR_PRIVILEGE_NOT_HELD).
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -8,6 +10,7 @@
 #include <sstream>
 
 #include "platform/faults.h"
+#include "platform/machine.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/registry_keys.h"
@@ -62,8 +65,26 @@ DWORD ReadSaved(const std::filesystem::path& host, platform::regfile::File* file
   return ERROR_SUCCESS;
 }
 
-bool IsLoadRoot(HKEY key) {
-  return key == HKEY_LOCAL_MACHINE || key == HKEY_USERS;
+// The 9x family knows no privileges.
+DWORD CheckPrivilege() {
+  const platform::MachineInfo& m = platform::Machine();
+  if (!m.nt) return ERROR_SUCCESS;
+  if (m.administrator && (m.elevated || !m.IsVistaOrLater())) return ERROR_SUCCESS;
+  return ERROR_PRIVILEGE_NOT_HELD;
+}
+
+// The root a hive is loaded below: HKLM or HKU themselves, or a handle opened on either (as a
+// wrapper that opened the root with an empty path holds). Null for any other key.
+HKEY LoadRoot(HKEY key) {
+  if (key == HKEY_LOCAL_MACHINE || key == HKEY_USERS) return key;
+  KeyRef ref;
+  if (ResolveKey(key, &ref)) return nullptr;
+  for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_USERS}) {
+    KeyRef root_ref;
+    if (!ResolveKey(root, &root_ref) && root_ref.store == ref.store && root_ref.id == ref.id)
+      return root;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -74,6 +95,7 @@ LONG WINAPI RegSaveKeyA(HKEY hKey, LPCSTR lpFile, const LPSECURITY_ATTRIBUTES) {
   QVX_REG_FAULT("RegSaveKeyA");
   KeyRef ref;
   if (DWORD e = ResolveKey(hKey, &ref)) return e;
+  if (DWORD e = CheckPrivilege()) return e;
   std::filesystem::path host;
   if (DWORD e = HostFile(lpFile, false, &host)) return e;
   if (std::filesystem::exists(host)) return ERROR_ALREADY_EXISTS;
@@ -84,6 +106,7 @@ LONG WINAPI RegRestoreKeyA(HKEY hKey, LPCSTR lpFile, DWORD dwFlags) {
   QVX_REG_FAULT("RegRestoreKeyA");
   KeyRef ref;
   if (DWORD e = ResolveKey(hKey, &ref)) return e;
+  if (DWORD e = CheckPrivilege()) return e;
   std::filesystem::path host;
   if (DWORD e = HostFile(lpFile, true, &host)) return e;
   platform::regfile::File file;
@@ -96,15 +119,17 @@ LONG WINAPI RegRestoreKeyA(HKEY hKey, LPCSTR lpFile, DWORD dwFlags) {
 
 LONG WINAPI RegLoadKeyA(HKEY hKey, LPCSTR lpSubKey, LPCSTR lpFile) {
   QVX_REG_FAULT("RegLoadKeyA");
-  if (!IsLoadRoot(hKey) || !lpSubKey || !*lpSubKey || std::strchr(lpSubKey, '\\'))
+  const HKEY root = LoadRoot(hKey);
+  if (!root || !lpSubKey || !*lpSubKey || std::strchr(lpSubKey, '\\'))
     return ERROR_INVALID_PARAMETER;
+  if (DWORD e = CheckPrivilege()) return e;
   std::filesystem::path host;
   if (DWORD e = HostFile(lpFile, true, &host)) return e;
   platform::regfile::File file;
   if (DWORD e = ReadSaved(host, &file)) return e;
   HKEY key = nullptr;
   DWORD disposition = 0;
-  if (LONG e = CreateKey(hKey, lpSubKey, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition)) return e;
+  if (LONG e = CreateKey(root, lpSubKey, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition)) return e;
   if (disposition != REG_CREATED_NEW_KEY) {
     CloseKeyHandle(key);
     return ERROR_ACCESS_DENIED;  // a key of that name is there already
@@ -113,34 +138,36 @@ LONG WINAPI RegLoadKeyA(HKEY hKey, LPCSTR lpSubKey, LPCSTR lpFile) {
   DWORD e = platform::regfile::ApplyBelow(file, key, &problem);
   CloseKeyHandle(key);
   if (e) {
-    RegDeleteTreeA(hKey, lpSubKey);
+    RegDeleteTreeA(root, lpSubKey);
     return e;
   }
   std::lock_guard lock(L().mutex);
-  L().files[{reinterpret_cast<std::uintptr_t>(hKey), platform::UpperAnsi(lpSubKey)}] = host;
+  L().files[{reinterpret_cast<std::uintptr_t>(root), platform::UpperAnsi(lpSubKey)}] = host;
   return ERROR_SUCCESS;
 }
 
 LONG WINAPI RegUnLoadKeyA(HKEY hKey, LPCSTR lpSubKey) {
   QVX_REG_FAULT("RegUnLoadKeyA");
-  if (!IsLoadRoot(hKey) || !lpSubKey || !*lpSubKey) return ERROR_INVALID_PARAMETER;
+  const HKEY root = LoadRoot(hKey);
+  if (!root || !lpSubKey || !*lpSubKey) return ERROR_INVALID_PARAMETER;
+  if (DWORD e = CheckPrivilege()) return e;
   std::filesystem::path host;
   {
     std::lock_guard lock(L().mutex);
     auto it =
-        L().files.find({reinterpret_cast<std::uintptr_t>(hKey), platform::UpperAnsi(lpSubKey)});
+        L().files.find({reinterpret_cast<std::uintptr_t>(root), platform::UpperAnsi(lpSubKey)});
     if (it == L().files.end()) return ERROR_INVALID_PARAMETER;
     host = it->second;
   }
   HKEY key = nullptr;
-  if (LONG e = OpenKey(hKey, lpSubKey, KEY_READ, &key)) return e;
+  if (LONG e = OpenKey(root, lpSubKey, KEY_READ, &key)) return e;
   // What changed while loaded goes back to the file, as a hive keeps it.
   DWORD e = WriteSaved(key, host);
   CloseKeyHandle(key);
   if (e) return e;
-  if (LONG d = RegDeleteTreeA(hKey, lpSubKey)) return d;
+  if (LONG d = RegDeleteTreeA(root, lpSubKey)) return d;
   std::lock_guard lock(L().mutex);
-  L().files.erase({reinterpret_cast<std::uintptr_t>(hKey), platform::UpperAnsi(lpSubKey)});
+  L().files.erase({reinterpret_cast<std::uintptr_t>(root), platform::UpperAnsi(lpSubKey)});
   return ERROR_SUCCESS;
 }
 

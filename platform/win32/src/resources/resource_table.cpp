@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Cached {
-  const void* identity = nullptr;  // dlopen handle or data pointer: a reload makes a new one
+  const void* identity = nullptr;  // dlopen handle or data pointer
+  std::uint64_t load = 0;          // the module's load number: a reload makes a new one
   std::shared_ptr<const Image> image;
 };
 
@@ -166,7 +167,8 @@ std::shared_ptr<const Image> ImageOfModule(HMODULE module, DWORD* error) {
   {
     std::lock_guard lock(s.mutex);
     auto found = s.modules.find(info->handle);
-    if (found != s.modules.end() && found->second.identity == identity) {
+    if (found != s.modules.end() && found->second.identity == identity &&
+        found->second.load == info->load) {
       if (!found->second.image) *error = ERROR_RESOURCE_DATA_NOT_FOUND;
       return found->second.image;
     }
@@ -195,7 +197,7 @@ std::shared_ptr<const Image> ImageOfModule(HMODULE module, DWORD* error) {
     if (!image && !info->host_path.empty()) image = ImageOfFile(info->host_path);
   }
   std::lock_guard lock(s.mutex);
-  s.modules[info->handle] = Cached{identity, image};
+  s.modules[info->handle] = Cached{identity, info->load, image};
   if (image) s.kept.push_back(image);
   if (!image) *error = ERROR_RESOURCE_DATA_NOT_FOUND;
   return image;

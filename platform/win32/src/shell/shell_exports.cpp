@@ -10,7 +10,8 @@
 QVX_BUILTIN_EXPORTS("shell32.dll", QVX_BUILTIN(SHGetSpecialFolderLocation),
                     QVX_BUILTIN(SHGetPathFromIDListA), QVX_BUILTIN(SHGetFolderPathA),
                     QVX_BUILTIN(SHGetSpecialFolderPathA), QVX_BUILTIN(SHFileOperationA),
-                    QVX_BUILTIN(SHChangeNotify));
+                    QVX_BUILTIN(SHChangeNotify), QVX_BUILTIN(SHGetFileInfoA),
+                    QVX_BUILTIN(SHGetMalloc), QVX_BUILTIN(SHGetDesktopFolder));
 QVX_BUILTIN_EXPORTS("ole32.dll", QVX_BUILTIN(CoInitialize), QVX_BUILTIN(CoInitializeEx),
                     QVX_BUILTIN(CoUninitialize), QVX_BUILTIN(CoCreateInstance),
                     QVX_BUILTIN(CoInitializeSecurity), QVX_BUILTIN(CoSetProxyBlanket),

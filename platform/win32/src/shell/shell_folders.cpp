@@ -1,8 +1,12 @@
 // The shell's special folders, read where Windows keeps them: the Shell Folders keys of the
-// user and of the machine, and the CurrentVersion values for the program folders.
+// user and of the machine, and the CurrentVersion values for the program folders; the
+// desktop, network, printers and recycle-bin folders as item-id lists of the namespace.
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "item_lists.h"
 
 #include "platform/faults.h"
 #include "platform/machine.h"
@@ -15,8 +19,6 @@ namespace {
 constexpr char kShellFolders[] =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr char kCurrentVersion[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
-// Item lists made here start with this tag, so that a list from elsewhere is refused.
-constexpr char kTag[4] = {'Q', 'V', 'X', 'F'};
 
 std::optional<std::string> ReadString(HKEY root, const char* key, const char* value) {
   HKEY h = nullptr;
@@ -129,42 +131,45 @@ void WINAPI CoTaskMemFree(LPVOID pv) {
 }
 
 HRESULT WINAPI SHGetSpecialFolderLocation(HWND hwnd, int csidl, LPITEMIDLIST* ppidl) {
+  using platform::item_lists::Item;
+  using platform::item_lists::Tag;
   if (!ppidl) return E_INVALIDARG;
   *ppidl = nullptr;
   if (platform::TakeFault("SHGetSpecialFolderLocation")) return E_FAIL;
-  std::optional<std::string> path = FolderPath(csidl);
-  if (!path) return E_INVALIDARG;
-  // One item holding the tag and the path, then the empty item that ends every list.
-  const size_t item = sizeof(USHORT) + sizeof kTag + path->size() + 1;
-  auto* block = static_cast<BYTE*>(CoTaskMemAlloc(item + sizeof(USHORT)));
-  if (!block) return E_OUTOFMEMORY;
-  const auto cb = static_cast<USHORT>(item);
-  std::memcpy(block, &cb, sizeof cb);
-  std::memcpy(block + sizeof cb, kTag, sizeof kTag);
-  std::memcpy(block + sizeof cb + sizeof kTag, path->c_str(), path->size() + 1);
-  const USHORT end = 0;
-  std::memcpy(block + item, &end, sizeof end);
-  *ppidl = reinterpret_cast<LPITEMIDLIST>(block);
-  return S_OK;
+  std::vector<Item> items;
+  switch (csidl & ~CSIDL_FLAG_MASK) {
+    case CSIDL_DESKTOP:
+      break;  // the root: the list's end alone
+    case CSIDL_NETWORK:
+      items.push_back({Tag::kSpecial, "Network"});
+      break;
+    case CSIDL_PRINTERS:
+      items.push_back({Tag::kSpecial, "Printers"});
+      break;
+    case CSIDL_BITBUCKET:
+      items.push_back({Tag::kSpecial, "RecycleBin"});
+      break;
+    default: {
+      std::optional<std::string> path = FolderPath(csidl);
+      if (!path) return E_INVALIDARG;
+      items.push_back({Tag::kFile, *path});
+    }
+  }
+  *ppidl = platform::item_lists::Make(items);
+  return *ppidl ? S_OK : E_OUTOFMEMORY;
 }
 
 BOOL WINAPI SHGetPathFromIDListA(LPCITEMIDLIST pidl, LPSTR pszPath) {
   if (!pidl || !pszPath) return FALSE;
-  const auto* block = reinterpret_cast<const BYTE*>(pidl);
-  USHORT cb = 0;
-  std::memcpy(&cb, block, sizeof cb);
-  const size_t header = sizeof cb + sizeof kTag;
-  if (cb <= header || std::memcmp(block + sizeof cb, kTag, sizeof kTag) != 0) {
-    pszPath[0] = '\0';
-    return FALSE;
-  }
-  size_t length = cb - header - 1;
-  if (length >= MAX_PATH) {
-    pszPath[0] = '\0';
-    return FALSE;
-  }
-  std::memcpy(pszPath, block + header, length);
-  pszPath[length] = '\0';
+  pszPath[0] = '\0';
+  auto items = platform::item_lists::Parse(pidl);
+  std::optional<std::string> path;
+  if (items && items->empty())
+    path = FolderPath(CSIDL_DESKTOPDIRECTORY);  // the desktop stands for its folder
+  else if (items && items->size() == 1 && (*items)[0].tag == platform::item_lists::Tag::kFile)
+    path = (*items)[0].text;
+  if (!path || path->size() >= MAX_PATH) return FALSE;
+  std::memcpy(pszPath, path->c_str(), path->size() + 1);
   return TRUE;
 }
 

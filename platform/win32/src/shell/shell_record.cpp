@@ -96,6 +96,11 @@ bool Append(const FileOperation& op) {
                     "\tto=" + JoinList(op.to) + "\tresult=" + std::to_string(op.result));
 }
 
+bool Append(const Invocation& i) {
+  return AppendLine("api=InvokeCommand\tverb=" + Escape(i.verb) + "\titem=" + Escape(i.item) +
+                    "\tshow=" + std::to_string(i.show));
+}
+
 std::vector<Notification> Notifications() {
   std::vector<Notification> out;
   for (const auto& f : ReadLines()) {
@@ -122,6 +127,16 @@ std::vector<FileOperation> FileOperations() {
     op.to = SplitList(Field(f, "to"));
     op.result = static_cast<int>(Number(f, "result"));
     out.push_back(std::move(op));
+  }
+  return out;
+}
+
+std::vector<Invocation> Invocations() {
+  std::vector<Invocation> out;
+  for (const auto& f : ReadLines()) {
+    if (f.at("api") != "InvokeCommand") continue;
+    out.push_back(Invocation{Unescape(Field(f, "verb")), Unescape(Field(f, "item")),
+                             static_cast<int>(Number(f, "show"))});
   }
   return out;
 }

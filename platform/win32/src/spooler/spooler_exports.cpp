@@ -17,4 +17,5 @@ QVX_BUILTIN_EXPORTS("winspool.drv", QVX_BUILTIN(EnumPrintersA), QVX_BUILTIN(Open
                     QVX_BUILTIN(GetPrintProcessorDirectoryA), QVX_BUILTIN(EnumPrintProcessorsA),
                     QVX_BUILTIN(EnumPortsA), QVX_BUILTIN(AddPortA), QVX_BUILTIN(DeletePortA),
                     QVX_BUILTIN(EnumMonitorsA), QVX_BUILTIN(AddMonitorA),
-                    QVX_BUILTIN(DeleteMonitorA), QVX_BUILTIN(XcvDataW));
+                    QVX_BUILTIN(DeleteMonitorA), QVX_BUILTIN(XcvDataW),
+                    QVX_BUILTIN(DocumentPropertiesA), QVX_BUILTIN(DeviceCapabilitiesA));

@@ -118,6 +118,14 @@ DWORD SetJobStatus(const std::string& printer, DWORD id, DWORD status) {
   });
 }
 
+DWORD SetPrinterPapers(const std::string& printer, const std::vector<Paper>& papers, DWORD dpi) {
+  PrinterPapers list;
+  list.dpi = dpi;
+  list.papers = papers;
+  list.default_paper = papers.empty() ? DMPAPER_LETTER : papers.front().id;
+  return WritePrinterPapers(printer, list);
+}
+
 DWORD AddConnection(const std::string& server, const std::string& printer) {
   std::string name = server;
   if (name.rfind("\\\\", 0) == 0) name = name.substr(2);

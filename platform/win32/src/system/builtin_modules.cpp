@@ -141,6 +141,9 @@ void RegisterStandardModules() {
                                       QVX_BUILTIN(GetSystemTime),
                                       QVX_BUILTIN(GetLocalTime),
                                       QVX_BUILTIN(GetTimeZoneInformation),
+                                      // The debugger.
+                                      QVX_BUILTIN(OutputDebugStringA),
+                                      QVX_BUILTIN(IsDebuggerPresent),
                                       // The system.
                                       QVX_BUILTIN(GetVersion),
                                       QVX_BUILTIN(GetVersionExA),

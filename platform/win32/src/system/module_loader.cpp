@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -31,6 +32,11 @@ namespace fs = std::filesystem;
 
 using DllMainFunction = BOOL (*)(HINSTANCE, DWORD, LPVOID);
 
+std::uint64_t NextLoad() {
+  static std::atomic<std::uint64_t> loads{0};
+  return ++loads;
+}
+
 struct Module {
   HMODULE handle = nullptr;
   std::string windows_path;
@@ -44,6 +50,7 @@ struct Module {
   DWORD references = 0;
   bool pinned = false;           // GetModuleHandleEx(GET_MODULE_HANDLE_EX_FLAG_PIN): never unloaded
   std::uint64_t generation = 0;  // the machine it was loaded from
+  std::uint64_t load = NextLoad();  // a new number for every load, reloads included
   const QvxExportTable* table = nullptr;
   DllMainFunction main = nullptr;
 };
@@ -370,6 +377,7 @@ ModuleInfo InfoOf(const Module& m) {
   info.data = m.datafile && m.data_size ? m.map : nullptr;
   info.data_size = m.data_size;
   info.references = m.references;
+  info.load = m.load;
   return info;
 }
 

@@ -26,6 +26,7 @@
 #include "platform/modules.h"
 #include "platform/text.h"
 #include "process_internal.h"
+#include "token.h"
 
 extern char** environ;
 
@@ -243,16 +244,20 @@ extern "C" BOOL WINAPI CreateProcessAsUserA(
     BOOL bInheritHandles, DWORD dwCreationFlags, LPVOID lpEnvironment, LPCSTR lpCurrentDirectory,
     LPSTARTUPINFOA lpStartupInfo, LPPROCESS_INFORMATION lpProcessInformation) {
   if (platform::TakeFault("CreateProcessAsUserA")) return FALSE;
-  auto token = platform::LookupHandle(hToken);
-  if (!token || std::strcmp(token->Kind(), "token") != 0) {
-    SetLastError(ERROR_INVALID_HANDLE);
+  // A primary token that may be handed to a new process.
+  auto token = platform::tokens::TokenFromHandle(
+      hToken, TOKEN_QUERY | TOKEN_DUPLICATE | TOKEN_ASSIGN_PRIMARY);
+  if (!token) return FALSE;
+  if (token->type() != TokenPrimary) {
+    SetLastError(ERROR_BAD_TOKEN_TYPE);
     return FALSE;
   }
   StartRequest request;
   request.api = "CreateProcessAsUserA";
   request.as_user = true;
-  // Every token of the machine is of its one user.
-  request.user = platform::Machine().user_name;
+  // The token's account: the console's user for a session token, else the machine's user.
+  request.user =
+      token->state()->user.empty() ? platform::Machine().user_name : token->state()->user;
   return CreateCommon(request, lpApplicationName, lpCommandLine, dwCreationFlags, lpEnvironment,
                       lpCurrentDirectory, lpStartupInfo, lpProcessInformation);
 }

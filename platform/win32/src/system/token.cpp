@@ -168,6 +168,7 @@ extern "C" BOOL WINAPI ImpersonateSelf(SECURITY_IMPERSONATION_LEVEL Impersonatio
     std::lock_guard lock(process->mutex);
     state->privileges = process->privileges;
     state->limited = process->limited;
+    state->user = process->user;
   }
   SetThreadToken(
       std::make_shared<Token>(state, TOKEN_ALL_ACCESS, TokenImpersonation, ImpersonationLevel));

@@ -54,6 +54,7 @@ struct TokenState {
   std::mutex mutex;
   std::vector<Privilege> privileges;
   bool limited = false;  // set when made, never changed
+  std::string user;      // the account's name; empty: the machine's user (set when made)
 };
 
 class Token : public KernelObject {

@@ -116,6 +116,8 @@ std::vector<Privilege> DefaultPrivileges(const MachineInfo& m, bool limited) {
       add(SE_TIME_ZONE_NAME, 0);
     }
   }
+  // A service runs as LocalSystem, which may act as part of the operating system.
+  if (m.service && !limited) add(SE_TCB_NAME, kOn);
   return out;
 }
 

@@ -1,4 +1,6 @@
 // CreateWindowEx and DestroyWindow, with the messages and their order as Windows sends them.
+#include <algorithm>
+
 #include "window_internal.h"
 
 namespace platform::window {
@@ -63,6 +65,12 @@ void SendNcDestroy(const WindowPtr& w) {
   {
     Guard lock(Lock());
     w->destroyed = true;
+    // What was posted to it and not yet taken goes with it, as on Windows: a later loop of
+    // the thread must not get a dead window's WM_NULL or WM_TIMER first.
+    auto& posted = w->queue->posted;
+    posted.erase(std::remove_if(posted.begin(), posted.end(),
+                                [&](const MSG& m) { return m.hwnd == w->hwnd; }),
+                 posted.end());
   }
   ForgetWindowInput(w);
   DestroyWindowMenus(w);

@@ -521,10 +521,23 @@ int WINAPI GetWindowRgn(HWND hwnd, HRGN dest) {
   return CombineRgn(dest, w->window_region, nullptr, RGN_COPY);
 }
 
-BOOL WINAPI FlashWindow(HWND hwnd, BOOL) {
+// One flash: the caption (and taskbar button) is drawn in the other active state, through the
+// WM_NCACTIVATE that the window paints its caption by; FALSE draws it as it really is again.
+// The answer is whether the caption was drawn active before.
+BOOL WINAPI FlashWindow(HWND hwnd, BOOL bInvert) {
   WindowPtr w = FindOrFail(hwnd);
   if (!w) return FALSE;
-  return GetActiveWindow() == hwnd;
+  const bool active = GetActiveWindow() == hwnd;
+  bool was_drawn_active, drawn_active;
+  {
+    Guard lock(Lock());
+    was_drawn_active = active != w->caption_inverted;
+    w->caption_inverted = bInvert ? !w->caption_inverted : false;
+    drawn_active = active != w->caption_inverted;
+  }
+  if (drawn_active != was_drawn_active)
+    SendMessageA(hwnd, WM_NCACTIVATE, drawn_active ? TRUE : FALSE, 0);
+  return was_drawn_active ? TRUE : FALSE;
 }
 
 BOOL WINAPI LockWindowUpdate(HWND) {

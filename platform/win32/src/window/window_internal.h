@@ -94,6 +94,7 @@ struct Window {
   UpdateRegion update;  // client coordinates
   bool erase_pending = false;
   bool ncpaint_pending = false;
+  bool caption_inverted = false;  // FlashWindow drew the caption in the other state
   bool internal_paint = false;
   bool redraw_off = false;  // WM_SETREDRAW FALSE
   HDC cached_dc = nullptr;

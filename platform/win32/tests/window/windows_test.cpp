@@ -42,6 +42,23 @@ TEST_F(WindowsTest, DestroyWindowSendsMessagesInWindowsOrder) {
   for (HWND h : {top, owned, a, a1, b}) EXPECT_FALSE(IsWindow(h));
 }
 
+TEST_F(WindowsTest, MessagesPostedToADestroyedWindowAreDropped) {
+  // Hidden windows: nothing to paint, so the queue holds only what the test posts.
+  HWND top = Top("top", WS_OVERLAPPEDWINDOW);
+  HWND other = Top("other", WS_OVERLAPPEDWINDOW);
+  ASSERT_TRUE(PostMessageA(top, WM_NULL, 0, 0));
+  ASSERT_TRUE(PostMessageA(top, WM_USER + 1, 0, 0));
+  ASSERT_TRUE(PostMessageA(other, WM_USER + 2, 0, 0));
+  ASSERT_TRUE(DestroyWindow(top));
+  MSG msg{};
+  bool others_message = false;
+  for (int i = 0; i < 100 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
+    EXPECT_NE(msg.hwnd, top) << msg.message;
+    if (msg.hwnd == other && msg.message == WM_USER + 2) others_message = true;
+  }
+  EXPECT_TRUE(others_message);
+}
+
 TEST_F(WindowsTest, ChildSendsParentNotifyBeforeItsDestroyUnlessItOptsOut) {
   HWND top = Top();
   HWND a = Child(top, 7, 0, 0, 50, 50);

@@ -1,0 +1,240 @@
+// INI files through the profile-string calls: GetPrivateProfileString, GetPrivateProfileInt and
+// WritePrivateProfileString. The file is read and written whole through the file calls, so that
+// sharing, attributes and missing folders give the errors they give everywhere else.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "file_helpers.h"
+#include "fileapi.h"
+#include "platform/faults.h"
+#include "platform/machine.h"
+#include "platform/text.h"
+
+namespace {
+
+// The full Windows path of an INI file: a name without a folder is in the Windows folder, and
+// no name at all is win.ini.
+std::string ProfilePath(const char* file) {
+  std::string name = file && *file ? file : "win.ini";
+  if (name.find_first_of("\\/:") == std::string::npos)
+    name = platform::Machine().WindowsDir() + "\\" + name;
+  return name;
+}
+
+std::string_view Trim(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+// One line of the file as the profile calls see it.
+struct Line {
+  enum Kind { kOther, kSection, kKey } kind = kOther;
+  std::string name;   // the section or key name, trimmed
+  std::string value;  // a key's value, trimmed and without enclosing quotes
+  bool has_value = false;
+};
+
+Line Parse(const std::string& raw) {
+  Line line;
+  const std::string_view text = Trim(raw);
+  if (text.empty() || text.front() == ';') return line;
+  if (text.front() == '[') {
+    const size_t close = text.find(']');
+    line.kind = Line::kSection;
+    line.name =
+        std::string(Trim(text.substr(1, close == std::string_view::npos ? text.npos : close - 1)));
+    return line;
+  }
+  line.kind = Line::kKey;
+  const size_t equals = text.find('=');
+  line.name = std::string(Trim(text.substr(0, equals)));
+  if (equals != std::string_view::npos) {
+    std::string_view value = Trim(text.substr(equals + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+      value = value.substr(1, value.size() - 2);
+    line.value = std::string(value);
+    line.has_value = true;
+  }
+  return line;
+}
+
+// The file's lines without their line ends; false (with the last error set) when it cannot be
+// read.
+bool ReadLines(const std::string& path, std::vector<std::string>* lines) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  std::string content;
+  char chunk[4096];
+  DWORD got = 0;
+  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) content.append(chunk, got);
+  CloseHandle(file);
+  size_t start = 0;
+  while (start < content.size()) {
+    size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    std::string line = content.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines->push_back(std::move(line));
+    start = end + 1;
+  }
+  return true;
+}
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::string content;
+  for (const std::string& line : lines) content += line + "\r\n";
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const BOOL ok =
+      WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+  CloseHandle(file);
+  return ok && written == content.size();
+}
+
+// Copies `text` into the caller's buffer, cut to fit: the number of characters copied.
+DWORD CopyValue(std::string_view text, char* buffer, DWORD size) {
+  const DWORD length = static_cast<DWORD>(std::min<size_t>(text.size(), size - 1));
+  std::memcpy(buffer, text.data(), length);
+  buffer[length] = '\0';
+  return length;
+}
+
+// Copies names, each with its NUL, and the closing NUL. When they do not all fit the list is
+// cut and still ends in two NULs: the result is then size - 2.
+DWORD CopyList(const std::vector<std::string>& names, char* buffer, DWORD size) {
+  if (size < 2) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  DWORD used = 0;
+  for (const std::string& name : names) {
+    if (used + name.size() + 1 > size - 1) {
+      const DWORD room = size - 2 - used;
+      std::memcpy(buffer + used, name.data(), room);
+      buffer[size - 2] = '\0';
+      buffer[size - 1] = '\0';
+      return size - 2;
+    }
+    std::memcpy(buffer + used, name.c_str(), name.size() + 1);
+    used += static_cast<DWORD>(name.size() + 1);
+  }
+  buffer[used] = '\0';
+  return used;
+}
+
+bool InSection(const std::vector<Line>& parsed, size_t index, std::string_view section) {
+  for (size_t i = index + 1; i-- > 0;)
+    if (parsed[i].kind == Line::kSection) return platform::EqualNoCaseAnsi(parsed[i].name, section);
+  return false;
+}
+
+}  // namespace
+
+extern "C" {
+
+DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault,
+                                      LPSTR lpReturnedString, DWORD nSize, LPCSTR lpFileName) {
+  if (platform::TakeFault("GetPrivateProfileStringA")) return 0;
+  if (!lpReturnedString || nSize == 0) return 0;
+  // The default loses its trailing blanks, as Windows hands it back.
+  std::string_view fallback = lpDefault ? lpDefault : "";
+  while (!fallback.empty() && fallback.back() == ' ') fallback.remove_suffix(1);
+
+  std::vector<std::string> raw;
+  const bool read = ReadLines(ProfilePath(lpFileName), &raw);
+  std::vector<Line> parsed;
+  for (const std::string& line : raw) parsed.push_back(Parse(line));
+
+  if (!lpAppName || !lpKeyName) {
+    // The section names, or the key names of one section.
+    std::vector<std::string> names;
+    for (size_t i = 0; i < parsed.size(); ++i) {
+      if (!lpAppName && parsed[i].kind == Line::kSection) names.push_back(parsed[i].name);
+      if (lpAppName && parsed[i].kind == Line::kKey && InSection(parsed, i, lpAppName))
+        names.push_back(parsed[i].name);
+    }
+    return CopyList(names, lpReturnedString, nSize);
+  }
+  if (read) {
+    for (size_t i = 0; i < parsed.size(); ++i) {
+      if (parsed[i].kind == Line::kKey && parsed[i].has_value &&
+          platform::EqualNoCaseAnsi(parsed[i].name, lpKeyName) && InSection(parsed, i, lpAppName))
+        return CopyValue(parsed[i].value, lpReturnedString, nSize);
+    }
+    SetLastError(ERROR_FILE_NOT_FOUND);
+  }
+  return CopyValue(fallback, lpReturnedString, nSize);
+}
+
+UINT WINAPI GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault,
+                                  LPCSTR lpFileName) {
+  if (!lpAppName || !lpKeyName) return static_cast<UINT>(nDefault);
+  char value[256];
+  if (GetPrivateProfileStringA(lpAppName, lpKeyName, "", value, sizeof value, lpFileName) == 0)
+    return static_cast<UINT>(nDefault);
+  // The leading digits in decimal ("0x" for hexadecimal); no digits at all read as 0.
+  return static_cast<UINT>(std::strtol(value, nullptr, 0));
+}
+
+BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString,
+                                       LPCSTR lpFileName) {
+  if (platform::TakeFault("WritePrivateProfileStringA")) return FALSE;
+  // Three nulls ask to flush the cache; there is none, and Windows answers FALSE.
+  if (!lpAppName && !lpKeyName && !lpString) return FALSE;
+  if (!lpAppName) return platform::files::FailWith(ERROR_INVALID_PARAMETER);
+  const std::string path = ProfilePath(lpFileName);
+
+  std::vector<std::string> lines;
+  if (!ReadLines(path, &lines)) {
+    if (GetLastError() != ERROR_FILE_NOT_FOUND) return FALSE;
+    // Deleting from a file that does not exist leaves nothing to do.
+    if (!lpKeyName || !lpString) return TRUE;
+  }
+  std::vector<Line> parsed;
+  for (const std::string& line : lines) parsed.push_back(Parse(line));
+
+  std::vector<std::string> out;
+  bool in_section = false, done = false;
+  // Where a new key of the section goes: after its last key line.
+  size_t insert_at = std::string::npos;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& line = parsed[i];
+    if (line.kind == Line::kSection) {
+      in_section = platform::EqualNoCaseAnsi(line.name, lpAppName);
+      if (in_section && !lpKeyName) continue;  // the whole section goes
+      if (in_section && insert_at == std::string::npos) insert_at = out.size() + 1;
+    } else if (in_section) {
+      if (!lpKeyName) continue;
+      if (line.kind == Line::kKey && platform::EqualNoCaseAnsi(line.name, lpKeyName)) {
+        if (!lpString || done) continue;  // deleted, or a second copy of the key
+        out.push_back(line.name + "=" + lpString);
+        done = true;
+        continue;
+      }
+      if (line.kind == Line::kKey) insert_at = out.size() + 1;
+    }
+    out.push_back(lines[i]);
+  }
+  if (lpKeyName && lpString && !done) {
+    const std::string entry = std::string(lpKeyName) + "=" + lpString;
+    if (insert_at == std::string::npos) {
+      out.push_back(std::string("[") + lpAppName + "]");
+      out.push_back(entry);
+    } else {
+      out.insert(out.begin() + static_cast<std::ptrdiff_t>(insert_at), entry);
+    }
+  }
+  return WriteLines(path, out) ? TRUE : FALSE;
+}
+
+}  // extern "C"
