@@ -1,8 +1,12 @@
-// The class library's property sheets and pages over the platform's PropertySheetA.
+// The class library's dialogs over the system's: the colour and file dialogs (common dialogs
+// that a CWnd joins while they run, so that derived classes' message maps apply), and property
+// sheets and pages over the platform's PropertySheetA.
 #pragma once
 
+#include <commdlg.h>
 #include <prsht.h>
 
+#include <string>
 #include <vector>
 
 #include "afxcmn.h"
@@ -82,4 +86,72 @@ class CPropertySheet : public CWnd {
   void CommonConstruct(CWnd* pParentWnd, UINT iSelectPage);
   void BuildHeader(BOOL bModeless);
   BOOL AttachSheet(HWND hwnd);
+  // The modal loop's idle time goes on to the active page.
+  afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+};
+
+// ---- Common dialogs
+// ------------------------------------------------------------------------------
+
+// A dialog of the system that the object joins from its WM_INITDIALOG to its end: OK and Cancel
+// go on to the system's dialog (which ends itself) after the object's data exchange.
+class CCommonDialog : public CDialog {
+  DECLARE_DYNAMIC(CCommonDialog)
+ public:
+  explicit CCommonDialog(CWnd* pParentWnd) : CDialog(static_cast<LPCSTR>(nullptr), pParentWnd) {}
+  void OnOK() override;
+  void OnCancel() override;
+
+ protected:
+  // The system dialog that opens next on this thread joins this object (TRUE), or none (FALSE).
+  void ExpectDialog(BOOL bExpect);
+};
+
+// The hook that brings a system dialog to its class-library object.
+UINT_PTR CALLBACK AfxCommDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+class CColorDialog : public CCommonDialog {
+  DECLARE_DYNAMIC(CColorDialog)
+ public:
+  // A colour other than 0 starts the dialog there (CC_RGBINIT).
+  explicit CColorDialog(COLORREF clrInit = 0, DWORD dwFlags = 0, CWnd* pParentWnd = nullptr);
+  // IDOK with the colour in m_cc.rgbResult, else IDCANCEL.
+  INT_PTR DoModal() override;
+  COLORREF GetColor() const { return m_cc.rgbResult; }
+  // Moves the open dialog to the colour.
+  void SetCurrentColor(COLORREF clr);
+  // The custom colours every colour dialog of the process starts with and keeps.
+  static COLORREF* PASCAL GetSavedCustomColors();
+
+  CHOOSECOLORA m_cc{};
+};
+
+class CFileDialog : public CCommonDialog {
+  DECLARE_DYNAMIC(CFileDialog)
+ public:
+  // lpszFilter in the class library's form: "Text files (*.txt)|*.txt|All files|*.*||".
+  explicit CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt = nullptr,
+                       LPCSTR lpszFileName = nullptr,
+                       DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       LPCSTR lpszFilter = nullptr, CWnd* pParentWnd = nullptr, DWORD dwSize = 0);
+  // IDOK with the choice in m_ofn, else IDCANCEL. An owner already in m_ofn stays.
+  INT_PTR DoModal() override;
+
+  CString GetPathName() const;
+  CString GetFileName() const;
+  CString GetFileExt() const;
+  CString GetFileTitle() const;
+  BOOL GetReadOnlyPref() const { return (m_ofn.Flags & OFN_READONLY) != 0; }
+  // The chosen files one by one (a multiple selection is the folder, then the names).
+  POSITION GetStartPosition() const;
+  CString GetNextPathName(POSITION& pos) const;
+
+  OPENFILENAMEA m_ofn{};
+  BOOL m_bOpenFileDialog;
+
+ protected:
+  char m_szFileTitle[64] = {};
+  char m_szFileName[MAX_PATH] = {};
+  std::string m_strFilter;  // the filter with its NUL separators
 };

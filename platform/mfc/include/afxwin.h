@@ -109,6 +109,11 @@ struct AFX_MSGMAP {
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                     \
   AFX_MSG_ENTRY(WM_COMMAND, CN_UPDATE_COMMAND_UI, id, id, afx_this->memberFxn(afx_call.pCmdUI); \
                 return TRUE;)
+// A control's own update handler, asked before its parent's (UpdateDialogControls).
+#define ON_UPDATE_COMMAND_UI_REFLECT(memberFxn)                           \
+  AFX_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, CN_UPDATE_COMMAND_UI, 0, 0, \
+                afx_this->memberFxn(afx_call.pCmdUI);                     \
+                return TRUE;)
 #define ON_CONTROL(code, id, memberFxn) \
   AFX_MSG_ENTRY(WM_COMMAND, code, id, id, afx_this->memberFxn(); return TRUE;)
 #define ON_CONTROL_RANGE(code, id, idLast, memberFxn)                                    \
@@ -301,17 +306,44 @@ struct AFX_MSGMAP {
 #define ON_WM_ENDSESSION() \
   AFX_MSG_ENTRY(WM_ENDSESSION, 0, 0, 0, afx_this->OnEndSession((BOOL)AFX_WP); return TRUE;)
 
+// What an ON_UPDATE_COMMAND_UI handler is given: the command id and the user-interface object
+// that shows it (a dialog's control, in m_pOther), whose state the handler sets.
 class CCmdUI {
  public:
   UINT m_nID = 0;
-  BOOL m_bEnabled = TRUE;
-  int m_nCheck = 0;
-  CString m_strText;
+  UINT m_nIndex = 0;
+  CWnd* m_pOther = nullptr;       // the control, or null
+  BOOL m_bEnableChanged = FALSE;  // the handler called Enable
+  BOOL m_bContinueRouting = FALSE;
   virtual ~CCmdUI() = default;
-  virtual void Enable(BOOL bOn = TRUE) { m_bEnabled = bOn; }
-  virtual void SetCheck(int nCheck = 1) { m_nCheck = nCheck; }
-  virtual void SetText(LPCSTR lpszText) { m_strText = lpszText; }
+  // Enables or disables the control; a control losing its enabling gives up the focus first.
+  virtual void Enable(BOOL bOn = TRUE);
+  // Checks a button control (0 unchecked, 1 checked, 2 indeterminate).
+  virtual void SetCheck(int nCheck = 1);
+  virtual void SetRadio(BOOL bOn = TRUE) { SetCheck(bOn ? 1 : 0); }
+  // Sets the control's text when it differs.
+  virtual void SetText(LPCSTR lpszText);
+  void ContinueRouting() { m_bContinueRouting = TRUE; }
+  // Asks pTarget's handlers; with bDisableIfNoHndler a control with no command handler and no
+  // update handler that enabled it is disabled. TRUE when an update handler ran.
+  BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 };
+
+// Sent to a window in a modal loop of the class library each time the loop goes idle (wParam
+// MSGF_DIALOGBOX, lParam the idle count): an answer of FALSE ends the idle work until the next
+// message.
+#define WM_KICKIDLE 0x036A
+#ifndef MSGF_DIALOGBOX
+#define MSGF_DIALOGBOX 0
+#endif
+// RunModalLoop's flags.
+#define MLF_NOIDLEMSG 0x0001
+#define MLF_NOKICKIDLE 0x0002
+#define MLF_SHOWONIDLE 0x0004
+// The help command a top-level window's WM_HELP sends to the main window.
+#ifndef ID_HELP
+#define ID_HELP 0xE146
+#endif
 
 // What OnCmdMsg gets in pExtra for a notification (nCode = MAKELONG(code, WM_NOTIFY)).
 struct AFX_NOTIFY {
@@ -335,6 +367,8 @@ class CCmdTarget : public CObject {
   // The first entry of this object's maps (its class, then its bases) that takes the message
   // and answers TRUE. The entry search the dispatch and the command routing share.
   BOOL DispatchMsgMap(UINT nMessage, UINT nCode, UINT nID, const AFX_MSGCALL& call);
+  // Whether an entry of the maps would take the message (nothing is called).
+  BOOL HasMsgMapEntry(UINT nMessage, UINT nCode, UINT nID) const;
 };
 
 // ---- Module state, resources and extension modules --------------------------------------------
@@ -833,7 +867,11 @@ class CWnd : public CCmdTarget {
                                 BOOL bDeep = TRUE, BOOL bOnlyPerm = FALSE);
   virtual BOOL ContinueModal();
   virtual void EndModalLoop(int nResult);
+  // The class library's modal loop: WM_KICKIDLE at idle time, until EndModalLoop.
   int RunModalLoop(DWORD dwFlags = 0);
+  // Gives each child control's id to pTarget's ON_UPDATE_COMMAND_UI handlers (a control's own
+  // reflected handler first); with bDisableIfNoHndler, push buttons nobody handles are disabled.
+  void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
   // Operations.
   DWORD GetStyle() const { return (DWORD)::GetWindowLongA(m_hWnd, GWL_STYLE); }
@@ -1002,7 +1040,9 @@ class CWnd : public CCmdTarget {
   afx_msg void OnSysColorChange();
   afx_msg BOOL OnQueryNewPalette() { return (BOOL)Default(); }
   afx_msg void OnPaletteChanged(CWnd*) { Default(); }
-  afx_msg BOOL OnHelpInfo(HELPINFO*) { return (BOOL)Default(); }
+  // A top-level window sends ID_HELP to the main window (no Shift, Ctrl or Alt held); a child
+  // passes WM_HELP on to its parent, as DefWindowProc does.
+  afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
   afx_msg BOOL OnNcActivate(BOOL) { return (BOOL)Default(); }
   afx_msg void OnActivate(UINT, CWnd*, BOOL) { Default(); }
   afx_msg void OnSetFocus(CWnd*) { Default(); }

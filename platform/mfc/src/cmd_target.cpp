@@ -39,7 +39,26 @@ BOOL CCmdTarget::DispatchMsgMap(UINT nMessage, UINT nCode, UINT nID, const AFX_M
   return FALSE;
 }
 
+BOOL CCmdTarget::HasMsgMapEntry(UINT nMessage, UINT nCode, UINT nID) const {
+  for (const AFX_MSGMAP* map = GetMessageMap(); map;
+       map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+    for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e) {
+      UINT message = e->pRegistered ? *e->pRegistered : e->nMessage;
+      if (message != nMessage || (e->pRegistered && message == 0)) continue;
+      if (CarriesCode(nMessage)) {
+        if (e->nCode != nCode) continue;
+        if (nMessage < WM_REFLECT_BASE && (nID < e->nID || nID > e->nLastID)) continue;
+      }
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+  // With pHandlerInfo the caller only asks whether a handler exists.
+  if (pHandlerInfo && HIWORD(static_cast<UINT>(nCode)) != WM_NOTIFY)
+    return HasMsgMapEntry(WM_COMMAND, static_cast<UINT>(nCode), nID);
   LRESULT ignored = 0;
   if (HIWORD(static_cast<UINT>(nCode)) == WM_NOTIFY && pExtra) {
     // A notification: pExtra holds the header and where its result goes.

@@ -6,7 +6,6 @@
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
-IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 
 namespace {
 
@@ -311,6 +310,15 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
   HWND hwnd = reinterpret_cast<HWND>(::PropertySheetA(&m_psh));
   t_sheetStyle = t_sheetExStyle = 0;
   return AttachSheet(hwnd);
+}
+
+BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
+ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
+END_MESSAGE_MAP()
+
+LRESULT CPropertySheet::OnKickIdle(WPARAM wParam, LPARAM lParam) {
+  CPropertyPage* page = GetActivePage();
+  return page && page->m_hWnd ? page->SendMessage(WM_KICKIDLE, wParam, lParam) : 0;
 }
 
 BOOL CPropertySheet::ContinueModal() {

@@ -317,6 +317,7 @@ LPCSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrB
 namespace afx {
 HandleMap<HGDIOBJ, CGdiObject>& GdiMap();
 HandleMap<HDC, CDC>& DcMap();
+void DeleteTempImageLists();
 }  // namespace afx
 
 void AFXAPI AfxDeleteTempMaps() {
@@ -332,4 +333,5 @@ void AFXAPI AfxDeleteTempMaps() {
     object->m_hObject = nullptr;
     delete object;
   }
+  afx::DeleteTempImageLists();
 }

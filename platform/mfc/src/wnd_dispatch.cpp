@@ -217,13 +217,28 @@ void CWnd::EndModalLoop(int nResult) {
   }
 }
 
-int CWnd::RunModalLoop(DWORD) {
+int CWnd::RunModalLoop(DWORD dwFlags) {
   m_nFlags |= afx::kModalLoop | afx::kContinueModal;
   HWND self = m_hWnd;
   if (self && !::IsWindowVisible(self)) ::ShowWindow(self, SW_SHOWNORMAL);
+  bool idle = true;
+  LONG idle_count = 0;
   while (ContinueModal()) {
     MSG msg;
-    if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) AfxDeleteTempMaps();
+    // Idle time: the window's WM_KICKIDLE (its controls' update handlers) until it answers
+    // FALSE or a message comes.
+    while (idle && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+      if (idle_count == 0) AfxDeleteTempMaps();
+      if (!(dwFlags & MLF_NOIDLEMSG) && idle_count == 0) {
+        if (HWND owner = ::GetWindow(self, GW_OWNER))
+          ::SendMessageA(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(self));
+      }
+      if ((dwFlags & MLF_NOKICKIDLE) ||
+          !::SendMessageA(self, WM_KICKIDLE, MSGF_DIALOGBOX, idle_count++))
+        idle = false;
+      if (!::IsWindow(self) || !ContinueModal()) break;
+    }
+    if (!::IsWindow(self) || !ContinueModal()) break;
     if (!::GetMessageA(&msg, nullptr, 0, 0)) {
       // WM_QUIT ends the dialog and goes on to the loop outside.
       ::PostQuitMessage(static_cast<int>(msg.wParam));
@@ -235,6 +250,10 @@ int CWnd::RunModalLoop(DWORD) {
       ::DispatchMessageA(&msg);
     }
     if (!::IsWindow(self)) break;
+    if (msg.message != WM_PAINT && msg.message != WM_TIMER && msg.message != WM_NULL) {
+      idle = true;
+      idle_count = 0;
+    }
   }
   m_nFlags &= ~(afx::kModalLoop | afx::kContinueModal);
   return m_nModalResult;

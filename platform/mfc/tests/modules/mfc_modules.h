@@ -5,6 +5,11 @@
 #define IDB_LOGO 300
 #define IDS_WHO 301  // in the regular module and in the bitmap module
 #define IDS_ONLY_BITMAP 302
+// The regular module's sample dialog.
+#define IDD_REGULAR_SAMPLE 310
+#define IDC_R_NAME 311
+#define IDC_R_DRAWN 312
+#define IDS_R_CLEAR 313
 
 #ifndef RC_INVOKED
 #include "afxwin.h"
@@ -30,5 +35,12 @@ struct RegularReport {
   BOOL logo_loaded;
   char derived_name[64];
   char who[64];
+};
+
+// What the regular module's sample dialog gives back.
+struct SampleReport {
+  char name[64];      // the name after the dialog
+  int draws;          // times the owner-drawn button painted itself
+  int clear_answers;  // times the clear question was answered Yes
 };
 #endif
