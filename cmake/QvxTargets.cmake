@@ -43,8 +43,14 @@ function(qvx_tests name)
     target_link_libraries(${name}_${stem} PRIVATE ${ARG_DEPS})
     add_dependencies(${name} ${name}_${stem})
   endforeach()
+  set(environment)
+  if(QVX_SANITIZE)
+    # Every module carries its own export table under one symbol name, which the address
+    # sanitizer would take for one global defined twice.
+    set(environment ENVIRONMENT ASAN_OPTIONS=detect_odr_violation=0)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 120)
+                       PROPERTIES TIMEOUT 120 ${environment})
 endfunction()
 
 # qvx_resources(TARGET SCRIPT [INCLUDE <dir>...] [DEFINE <NAME=value>...])
@@ -76,16 +82,18 @@ function(qvx_resources target script)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
-# qvx_outside_module(NAME SOURCES <file>... [RC <script>] [DEPS <target>...])
+# qvx_outside_module(NAME SOURCES <file>... [RC <script>] [RC_DEFINE <NAME=value>...]
+#                    [DEPS <target>...])
 # A stand-in for a DLL that the system loads but does not contain: a shared object NAME.so in
-# QVX_OUTSIDE_DIR, which tests copy into a machine under its Windows name.
+# QVX_OUTSIDE_DIR, which tests copy into a machine under its Windows name. RC_DEFINE passes
+# defines to the resource script, so that one script can make several variant modules.
 set(QVX_OUTSIDE_DIR ${CMAKE_BINARY_DIR}/outside)
 function(qvx_outside_module name)
-  cmake_parse_arguments(ARG "" "RC" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RC" "SOURCES;DEPS;RC_DEFINE" ${ARGN})
   add_library(${name} MODULE ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE win32 ${ARG_DEPS})
   if(ARG_RC)
-    qvx_resources(${name} ${ARG_RC})
+    qvx_resources(${name} ${ARG_RC} DEFINE ${ARG_RC_DEFINE})
   endif()
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${QVX_OUTSIDE_DIR})
   add_dependencies(qvx_outside_modules ${name})

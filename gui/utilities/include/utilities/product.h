@@ -3,6 +3,8 @@
 // placeholders; and the product prefix that every run-time file name is built from.
 #pragma once
 
+#include <vector>
+
 #include "afx.h"
 #include "windows.h"
 
@@ -43,11 +45,19 @@ class QvxProduct : public CObject {
   void TranslateResourceValue(CString& value);
   void TranslateResourceValue(CString& value, const char* placeholder, const char* key);
 
+  // The bytes of the resource the last lookup found: its text up to the first zero byte, and
+  // its first four bytes as a little-endian number (missing bytes read as zero).
+  CString ResourceText() const;
+  DWORD ResourceNumber() const;
+  // The single trace entry of a GetSetting call.
+  void TraceLookup(const char* key, const CString& value) const;
+
   HMODULE m_hSettings = nullptr;
   HINSTANCE m_hSavedResource = nullptr;
   BOOL m_bLoadedHere = FALSE;
   CString m_strKey;
   const BYTE* m_pResource = nullptr;
+  DWORD m_dwResourceSize = 0;
   DWORD m_dwOverrideItem = 0;
   CString m_strConfigDLL;
   BOOL m_bFromPreload = FALSE;
@@ -58,5 +68,5 @@ class QvxProduct : public CObject {
   BYTE m_bFallbackAllowed = 0;
   BYTE m_bUseFallbackNow = 0;
   // Settings DLLs this object loaded itself, released once each at destruction.
-  HMODULE m_hLoaded[2] = {nullptr, nullptr};
+  std::vector<HMODULE> m_Loaded;
 };

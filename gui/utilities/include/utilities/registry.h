@@ -10,8 +10,11 @@ class CRegistryException : public CException {
   DECLARE_DYNAMIC(CRegistryException)
  public:
   explicit CRegistryException(LONG error) : m_lError(error) {}
-  // Composes "Registry Error\n\nError Code: %d\nDescription: %s" and returns 0.
+  // Composes "Registry Error\n\nError Code: %d\nDescription: %s" and returns 0: the DLLs that
+  // catch it go on with a default and show nothing.
   int ReportError(UINT nType = MB_OK, UINT nMessageID = 0) override;
+  // The same report text (the description is the system's message text for the code in the
+  // user's default language, empty when the system has none).
   BOOL GetErrorMessage(LPSTR lpszError, UINT nMaxError,
                        PUINT pnHelpContext = nullptr) const override;
 
@@ -38,6 +41,8 @@ class CRegistry {
 
   CRegistry();
   CRegistry(HKEY root, const char* path, DWORD options, DWORD access);
+  // A copy holds its own handle to the same key (so that each closes only its own) and builds
+  // its own security descriptors.
   CRegistry(const CRegistry& other);
   CRegistry& operator=(const CRegistry& other);
   virtual ~CRegistry();
@@ -68,6 +73,8 @@ class CRegistry {
   static int GetOSVer();
   static int GetOSPlatform();
   // A new descriptor granting the six groups full access; the caller frees it with LocalFree.
+  // Its access list belongs to the wrapper and lives until the next descriptor is built or the
+  // wrapper is destroyed.
   PSECURITY_DESCRIPTOR CreateSecurityDescriptor();
 
  protected:
@@ -83,4 +90,19 @@ class CRegistry {
   HMODULE m_hAdvapi;
   void* m_pSetEntriesInAcl;
   PACL m_pAcl;
+
+ private:
+  // Takes or composes the root and key path of a Create or Open (registry_paths.cpp).
+  void ComposeKey(HKEY root, const char* path);
+  void GetOSKey(const CString& path);
+  void SetWin9xKey(const CString& path);
+  void SetWinNTKey(const CString& path);
+  void GetAIOKey(const CString& path);
+  // Stores `result` as the last error and raises it unless it is success or `also_fine`.
+  void Check(LONG result, LONG also_fine = ERROR_SUCCESS);
+  // Frees the access list and, when asked, releases the security library.
+  void FreeSecurity(bool release_library);
+
+  // The access mask of the open key, with which a copy opens its own handle.
+  DWORD m_dwAccess = 0;
 };

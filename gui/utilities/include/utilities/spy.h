@@ -34,6 +34,16 @@ class CSpy {
                   CString text, bool numbered);
 
  protected:
+  // One entry: the time stamp, the value's text, delivery; always 1.
+  template <class... Value>
+  int Entry(Value... value) {
+    m_strBuffer.Empty();
+    AddTimeStamp();
+    AddToBuffer(value...);
+    WriteBuffer();
+    m_strBuffer.Empty();
+    return 1;
+  }
   void AddToBuffer(int value);
   void AddToBuffer(long value);
   void AddToBuffer(DWORD value);
@@ -67,4 +77,9 @@ class CSpy {
   CString m_strBuffer;
   CFile m_LogFile;
   CFileException m_FileError;
+
+ private:
+  // Numbers the picture and hands it to the trace receiver window, when there is one.
+  static void SendTracePicture(const char* name, int number, CBitmap* picture, CString text,
+                               bool numbered);
 };
