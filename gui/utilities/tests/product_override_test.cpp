@@ -29,7 +29,7 @@ TEST_F(ProductOverrideTest, TheDemoProductsModelComesFromItsConfigurationItem) {
   InstallConfig("zarncfg_alternate");
   QvxProduct product;
   CString value;
-  EXPECT_EQ(product.GetSetting("IDO_MODEL", value), "Quorvex AIO 5100 (alternate)");
+  EXPECT_EQ(product.GetSetting("IDO_MODEL", value), "Quorvex QX-400 Series (alternate)");
   EXPECT_EQ(product.GetSetting("IDO_MFG", value), "Quorvex");
   EXPECT_EQ(LastTrace(), "CFG DLL---->IDO_MFG---->Quorvex");
 }
@@ -59,8 +59,8 @@ TEST_F(ProductOverrideTest, APlaceholderWhoseOverrideDoesNotAnswerStays) {
   CString value;
   EXPECT_EQ(product.GetSetting("IDO_TEMPLATE", value), "a ~MODEL~ b");
   // And the model falls back to its resource.
-  EXPECT_EQ(product.GetSetting("IDO_MODEL", value), "Quorvex AIO 5100");
-  EXPECT_EQ(LastTrace(), "zarnjswr.dll---->IDO_MODEL---->Quorvex AIO 5100");
+  EXPECT_EQ(product.GetSetting("IDO_MODEL", value), "Quorvex QX-400 Series");
+  EXPECT_EQ(LastTrace(), "zarnjswr.dll---->IDO_MODEL---->Quorvex QX-400 Series");
 }
 
 TEST_F(ProductOverrideTest, AnOverriddenNumberWinsOverTheResourceAndThePreload) {
@@ -102,12 +102,12 @@ TEST_F(ProductOverrideTest, WithoutIDOConfigDLLTheOverrideIsWarnedAboutAndSkippe
   InstallConfig();
   QvxProduct product;
   CString value;
-  EXPECT_EQ(product.GetSetting("IDO_MODEL", value), "Quorvex AIO 5100");
+  EXPECT_EQ(product.GetSetting("IDO_MODEL", value), "Quorvex QX-400 Series");
   const std::vector<std::string> trace = Trace();
   ASSERT_GE(trace.size(), 3u);
   EXPECT_EQ(trace[trace.size() - 3], "Override---->IDO_MODEL_OVERRIDE---->1");
   EXPECT_EQ(trace[trace.size() - 2], "!Warning! IDO_CONFIG_DLL => Setting not found");
-  EXPECT_EQ(trace.back(), "zarnjswr.dll---->IDO_MODEL---->Quorvex AIO 5100");
+  EXPECT_EQ(trace.back(), "zarnjswr.dll---->IDO_MODEL---->Quorvex QX-400 Series");
   EXPECT_TRUE(ConfigCalls().empty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(ProductOverrideTest, AConfigurationDLLWithoutItsEntryIsNoOverride) {
   InstallConfig("zarnjswr_fallback");
   QvxProduct product;
   CString value;
-  EXPECT_EQ(product.GetSetting("IDO_MODEL", value), "Quorvex AIO 5100");
+  EXPECT_EQ(product.GetSetting("IDO_MODEL", value), "Quorvex QX-400 Series");
   EXPECT_FALSE(Traced("GetItemData returned ERROR_SYSCONFIGDLL_FAILURE"));
   EXPECT_EQ(::GetModuleHandleA("zarncfg.dll"), nullptr);
 }

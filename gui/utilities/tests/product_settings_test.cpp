@@ -37,8 +37,8 @@ TEST_F(ProductSettingsTest, TheDemoProductsValues) {
     const char* text;
   } texts[] = {
       {"IDO_UTIL_DLL", "zarnutil.dll"},
-      {"IDO_OEM_INKJET_IDENT", "SOFTWARE\\Quorvex\\Inkjet"},
-      {"IDO_OEM_INKJET_IDENT32", "SOFTWARE\\Wow6432Node\\Quorvex\\Inkjet"},
+      {"IDO_OEM_INKJET_IDENT", "SOFTWARE\\QuorvexInkjet"},
+      {"IDO_OEM_INKJET_IDENT32", "SOFTWARE\\Wow6432Node\\QuorvexInkjet"},
       {"IDO_MFG", "Quorvex"},
       {"IDO_DEFAULTSTRING", "Default"},
       {"IDO_EMPTY", ""},
@@ -264,7 +264,7 @@ TEST_F(ProductReloadTest, ASettingsDLLReplacedBetweenReadersIsReadAfresh) {
   // The same file name, now another module: its resources, not the first module's.
   InstallSettings("zarnjswr_overrides");
   EXPECT_EQ(QvxProduct().GetSetting("IDO_NUMBER_P", value), "P");
-  EXPECT_EQ(QvxProduct().GetSetting("IDO_MODEL", value), "Quorvex AIO 5100");
+  EXPECT_EQ(QvxProduct().GetSetting("IDO_MODEL", value), "Quorvex QX-400 Series");
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ using utilities_testing::UtilitiesMachine;
 namespace {
 
 // The demo product's inkjet roots, from the settings DLL.
-constexpr const char* kInkjet = "SOFTWARE\\Quorvex\\Inkjet";
-constexpr const char* kInkjet32 = "SOFTWARE\\Wow6432Node\\Quorvex\\Inkjet";
+constexpr const char* kInkjet = "SOFTWARE\\QuorvexInkjet";
+constexpr const char* kInkjet32 = "SOFTWARE\\Wow6432Node\\QuorvexInkjet";
 
 std::string Setting(const char* key) {
   QvxProduct product;
@@ -61,7 +61,7 @@ class RegistryPathsTest : public ::testing::Test {
   void AddPrinter(const std::string& name, const std::string& original) {
     platform::spooler::testing::TestPrinter printer;
     printer.name = name;
-    printer.driver = "Quorvex AIO 5100";
+    printer.driver = "Quorvex QX-400 Series";
     ASSERT_EQ(platform::spooler::testing::AddPrinter(printer), ERROR_SUCCESS);
     if (original.empty()) return;
     HANDLE handle = nullptr;

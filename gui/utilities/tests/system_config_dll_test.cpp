@@ -16,13 +16,14 @@ class SystemConfigDLLTest : public SettingsTest {
 TEST_F(SystemConfigDLLTest, ATextItemTakesASizeRequestAndAFetch) {
   SystemConfigDLL config("zarncfg.dll");
   CString value = "before";
-  EXPECT_EQ(config.GetItemData(1, value), "Quorvex AIO 5100");
-  EXPECT_EQ(value, "Quorvex AIO 5100");
-  // Both calls pass 0 around the item; the size request is made with size 0.
+  EXPECT_EQ(config.GetItemData(1, value), "Quorvex QX-400 Series");
+  EXPECT_EQ(value, "Quorvex QX-400 Series");
+  // Both calls pass 0 around the item; the size request is made with size 0 and answers the
+  // model name's 21 characters and its zero.
   EXPECT_EQ(ConfigCalls(),
             (std::vector<std::string>{
-                "item=1\tbuffer=1\tsize_in=0\tsize_out=17\tresult=3\tfirst=0\tthird=0",
-                "item=1\tbuffer=1\tsize_in=17\tsize_out=17\tresult=0\tfirst=0\tthird=0",
+                "item=1\tbuffer=1\tsize_in=0\tsize_out=22\tresult=3\tfirst=0\tthird=0",
+                "item=1\tbuffer=1\tsize_in=22\tsize_out=22\tresult=0\tfirst=0\tthird=0",
             }));
 }
 
@@ -106,7 +107,7 @@ TEST_F(SystemConfigDLLTest, ANumberOfAllOnesLooksLikeAFailure) {
 TEST_F(SystemConfigDLLTest, OneClientAnswersSeveralTextQueries) {
   SystemConfigDLL config("zarncfg.dll");
   CString value;
-  EXPECT_EQ(config.GetItemData(1, value), "Quorvex AIO 5100");
+  EXPECT_EQ(config.GetItemData(1, value), "Quorvex QX-400 Series");
   EXPECT_EQ(config.GetItemData(3, value), "X");
   EXPECT_EQ(config.GetItemData(2, value), "Quorvex");
 }
@@ -144,7 +145,7 @@ TEST_F(SystemConfigDLLTest, ALoadedClientKeepsItsDLL) {
   EXPECT_EQ(config.Initialize("zarncfg2.dll"), 1);
   EXPECT_EQ(::GetModuleHandleA("zarncfg2.dll"), nullptr);
   CString value;
-  EXPECT_EQ(config.GetItemData(1, value), "Quorvex AIO 5100");
+  EXPECT_EQ(config.GetItemData(1, value), "Quorvex QX-400 Series");
 }
 
 TEST_F(SystemConfigDLLTest, TheDLLLivesAsLongAsTheClient) {

@@ -47,9 +47,9 @@ std::string Number(std::uint32_t value) {
 }
 
 #ifdef CONFIG_ALTERNATE
-constexpr const char* kModel = "Quorvex AIO 5100 (alternate)";
+constexpr const char* kModel = "Quorvex QX-400 Series (alternate)";
 #else
-constexpr const char* kModel = "Quorvex AIO 5100";
+constexpr const char* kModel = "Quorvex QX-400 Series";
 #endif
 
 const Item* FindItem(DWORD number) {
