@@ -23,6 +23,16 @@ HandleMap<HDC, CDC>& DcMap();
 
 using afx::GdiMap;
 
+void afx::FreeTemporary(CGdiObject* object) {
+  object->m_hObject = nullptr;
+  delete object;
+}
+
+void afx::FreeTemporary(CDC* object) {
+  object->m_hDC = object->m_hAttribDC = nullptr;
+  delete object;
+}
+
 CGdiObject::~CGdiObject() {
   DeleteObject();
 }

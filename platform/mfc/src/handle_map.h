@@ -5,11 +5,30 @@
 #include <unordered_map>
 #include <vector>
 
+class CWnd;
+class CDC;
+class CGdiObject;
+class CImageList;
+class CMenu;
+
 namespace afx {
+
+// Frees a temporary object and leaves its handle alone: one for each class that is mapped.
+void FreeTemporary(CWnd* object);
+void FreeTemporary(CDC* object);
+void FreeTemporary(CGdiObject* object);
+void FreeTemporary(CImageList* object);
+void FreeTemporary(CMenu* object);
 
 template <typename Handle, typename Object>
 class HandleMap {
  public:
+  HandleMap() = default;
+  HandleMap(const HandleMap&) = delete;
+  HandleMap& operator=(const HandleMap&) = delete;
+  // A thread that ends without an idle time since its last FromHandle frees its temporaries.
+  ~HandleMap() { FreeTemporaries(); }
+
   Object* LookupPermanent(Handle h) const {
     auto it = permanent_.find(h);
     return it == permanent_.end() ? nullptr : it->second;
@@ -25,13 +44,13 @@ class HandleMap {
   }
   void SetTemporary(Handle h, Object* object) { temporary_[h] = object; }
   void RemoveTemporary(Handle h) { temporary_.erase(h); }
-  // Hands back the temporary objects and forgets them; the caller frees them.
-  std::vector<Object*> TakeTemporaries() {
-    std::vector<Object*> out;
-    out.reserve(temporary_.size());
-    for (auto& [h, object] : temporary_) out.push_back(object);
+  // Frees the temporary objects (idle time, the thread's end) and forgets them.
+  void FreeTemporaries() {
+    std::vector<Object*> objects;
+    objects.reserve(temporary_.size());
+    for (auto& [h, object] : temporary_) objects.push_back(object);
     temporary_.clear();
-    return out;
+    for (Object* object : objects) FreeTemporary(object);
   }
 
  private:

@@ -12,11 +12,13 @@ HandleMap<HIMAGELIST, CImageList>& ImageListMap() {
   return map;
 }
 
+void FreeTemporary(CImageList* object) {
+  object->m_hImageList = nullptr;
+  delete object;
+}
+
 void DeleteTempImageLists() {
-  for (CImageList* list : ImageListMap().TakeTemporaries()) {
-    list->m_hImageList = nullptr;
-    delete list;
-  }
+  ImageListMap().FreeTemporaries();
 }
 
 }  // namespace afx

@@ -320,18 +320,19 @@ HandleMap<HDC, CDC>& DcMap();
 void DeleteTempImageLists();
 }  // namespace afx
 
+void afx::FreeTemporary(CWnd* object) {
+  object->m_hWnd = nullptr;
+  delete object;
+}
+
+void afx::FreeTemporary(CMenu* object) {
+  object->m_hMenu = nullptr;
+  delete object;
+}
+
 void AFXAPI AfxDeleteTempMaps() {
-  for (CWnd* w : WindowState().windows.TakeTemporaries()) {
-    w->m_hWnd = nullptr;
-    delete w;
-  }
-  for (CDC* dc : afx::DcMap().TakeTemporaries()) {
-    dc->m_hDC = dc->m_hAttribDC = nullptr;
-    delete dc;
-  }
-  for (CGdiObject* object : afx::GdiMap().TakeTemporaries()) {
-    object->m_hObject = nullptr;
-    delete object;
-  }
+  WindowState().windows.FreeTemporaries();
+  afx::DcMap().FreeTemporaries();
+  afx::GdiMap().FreeTemporaries();
   afx::DeleteTempImageLists();
 }
