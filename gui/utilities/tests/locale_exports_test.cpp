@@ -61,7 +61,12 @@ struct LocaleCase {
 };
 // Test names show the value asked about, not the case's bytes.
 void PrintTo(const LocaleCase& c, std::ostream* out) {
-  *out << (c.value ? "\"" + *c.value + "\"" : std::string("no value"));
+  if (!c.value)
+    *out << "no value";
+  else if (c.value->size() > 16)
+    *out << c.value->size() << " characters";
+  else
+    *out << '"' << *c.value << '"';
 }
 
 class LocaleExportsTest : public ::testing::TestWithParam<LocaleCase> {};

@@ -49,16 +49,7 @@ class SettingsTest : public ::testing::Test {
         << content;
   }
 
-  static void SetGuiLog(DWORD value) {
-    HKEY key = nullptr;
-    ASSERT_EQ(::RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\QUORVEX", 0, nullptr, 0,
-                                KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(::RegSetValueExA(key, "GUILOG", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                               sizeof value),
-              ERROR_SUCCESS);
-    ::RegCloseKey(key);
-  }
+  static void SetGuiLog(DWORD value) { utilities_testing::UtilitiesMachine::SetTraceSwitch(value); }
 
   // The trace entries written so far, without their time stamps, and text entries without
   // their "(char)" tag (RawTrace keeps it).
@@ -69,9 +60,7 @@ class SettingsTest : public ::testing::Test {
     return entries;
   }
   static std::vector<std::string> RawTrace() {
-    std::ifstream in(utilities_testing::UtilitiesMachine::Host("c:\\zarngui.log"),
-                     std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = utilities_testing::UtilitiesMachine::TraceLogText();
     std::vector<std::string> entries;
     size_t start = 0;
     while (start < text.size()) {
@@ -88,7 +77,7 @@ class SettingsTest : public ::testing::Test {
   }
   // Forgets the entries so far, so that a test sees only those of the call it makes next.
   static void ClearTrace() {
-    std::filesystem::remove(utilities_testing::UtilitiesMachine::Host("c:\\zarngui.log"));
+    std::filesystem::remove(utilities_testing::UtilitiesMachine::TraceLogPath());
   }
   static std::string LastTrace() {
     const std::vector<std::string> entries = Trace();

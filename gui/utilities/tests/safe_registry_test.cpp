@@ -24,17 +24,11 @@ class SafeRegistryTest : public ::testing::Test {
  protected:
   SafeRegistryTest() {
     // The trace switch: entries go to the log file.
-    HKEY key = nullptr;
-    EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\QUORVEX", 0, nullptr, 0,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    const DWORD guilog = 1;
-    RegSetValueExA(key, "GUILOG", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&guilog), 4);
-    RegCloseKey(key);
+    UtilitiesMachine::SetTraceSwitch(1);
     UtilitiesMachine::Install("zarnjswr", "zarnjswr.dll");
   }
 
-  std::string LogPath() { return (machine_.machine().drive('C') / "zarngui.log").string(); }
+  std::string LogPath() { return UtilitiesMachine::TraceLogPath().string(); }
 
   // The wrapper's failure lines in the log, in order (settings lookups trace lines of their own).
   std::vector<std::string> Traced() {

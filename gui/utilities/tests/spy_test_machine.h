@@ -63,18 +63,9 @@ class SpyTest : public ::testing::Test {
   }
 
   // GUILOG as a 32-bit number, or as any type and bytes.
-  static void SetGuiLog(DWORD value) {
-    SetGuiLogBytes(REG_DWORD, std::string(reinterpret_cast<const char*>(&value), sizeof value));
-  }
+  static void SetGuiLog(DWORD value) { utilities_testing::UtilitiesMachine::SetTraceSwitch(value); }
   static void SetGuiLogBytes(DWORD type, const std::string& bytes) {
-    HKEY key = nullptr;
-    ASSERT_EQ(::RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\QUORVEX", 0, nullptr, 0,
-                                KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(::RegSetValueExA(key, "GUILOG", 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
-                               static_cast<DWORD>(bytes.size())),
-              ERROR_SUCCESS);
-    ::RegCloseKey(key);
+    utilities_testing::UtilitiesMachine::SetTraceSwitchBytes(type, bytes);
   }
   static void MakeKeyWithoutSwitch() {
     HKEY key = nullptr;
@@ -85,14 +76,11 @@ class SpyTest : public ::testing::Test {
   }
 
   std::filesystem::path LogPath() const {
-    return utilities_testing::UtilitiesMachine::Host("c:\\zarngui.log");
+    return utilities_testing::UtilitiesMachine::TraceLogPath();
   }
   bool LogExists() const { return std::filesystem::exists(LogPath()); }
   // The log file's bytes; empty when there is none.
-  std::string LogText() const {
-    std::ifstream in(LogPath(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string LogText() const { return utilities_testing::UtilitiesMachine::TraceLogText(); }
   static std::string Entry(const std::string& body) { return std::string(kStamp) + "  " + body; }
 
   utilities_testing::UtilitiesMachine machine_;

@@ -54,13 +54,8 @@ class UsageMachine : public UtilitiesMachine {
   }
 
   // Every trace entry goes to c:\zarngui.log.
-  static void TraceToLog() { SetNumber("SOFTWARE\\QUORVEX", "GUILOG", 1); }
-  static std::string TraceLog() {
-    std::ifstream in(Host("C:\\zarngui.log"), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static void TraceToLog() { SetTraceSwitch(1); }
+  static std::string TraceLog() { return TraceLogText(); }
 
   // A file of that Windows path (its folder made), holding `content`.
   static void WriteFile(const std::string& windows_path, const std::string& content = "") {

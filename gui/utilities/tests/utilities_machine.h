@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/paths.h"
@@ -54,6 +56,28 @@ class UtilitiesMachine {
     std::filesystem::create_directories(target.parent_path());
     std::filesystem::copy_file(std::filesystem::path(QVX_OUTSIDE_DIR) / (built + ".so"), target,
                                std::filesystem::copy_options::overwrite_existing);
+  }
+
+  // The trace switch GUILOG: a 32-bit number, or any type and bytes.
+  static void SetTraceSwitch(DWORD value) {
+    SetTraceSwitchBytes(REG_DWORD,
+                        std::string(reinterpret_cast<const char*>(&value), sizeof value));
+  }
+  static void SetTraceSwitchBytes(DWORD type, const std::string& bytes) {
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\QUORVEX", 0, nullptr, 0,
+                                KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(::RegSetValueExA(key, "GUILOG", 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
+                               static_cast<DWORD>(bytes.size())),
+              ERROR_SUCCESS);
+    ::RegCloseKey(key);
+  }
+  // The trace log file and its bytes (empty when there is none).
+  static std::filesystem::path TraceLogPath() { return Host("c:\\zarngui.log"); }
+  static std::string TraceLogText() {
+    std::ifstream in(TraceLogPath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
   platform::testing::TestMachine& machine() { return machine_; }
