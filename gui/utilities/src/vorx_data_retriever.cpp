@@ -41,15 +41,18 @@ BOOL CVorxDataRetriever::LoadVorxDLL() {
   const CString path = usage_folders::DriverFolder(m_Product, 256) + file_name;
   m_Spy.OutputData(CString("dlltoload: ") + path);
   if (!m_bLoaded) {
+    // Each error is taken right after its load: writing a trace entry changes the last error.
     m_hVorx = ::LoadLibraryA(path);
+    DWORD error = m_hVorx ? 0 : ::GetLastError();
     if (!m_hVorx) {
       m_Spy.OutputData(CString("LoadLibrary() Failed, trying alternate path. Return Error Code:"));
-      m_Spy.OutputData(::GetLastError());
+      m_Spy.OutputData(error);
       const CString folder = usage_folders::ResourceModuleFolder(m_Product, 256);
       if (!folder.IsEmpty()) {
         m_hVorx = ::LoadLibraryA(folder + file_name);
+        error = m_hVorx ? 0 : ::GetLastError();
       } else {
-        ::SetLastError(ERROR_MOD_NOT_FOUND);
+        error = ERROR_MOD_NOT_FOUND;
       }
     }
     if (m_hVorx) {
@@ -57,7 +60,7 @@ BOOL CVorxDataRetriever::LoadVorxDLL() {
       m_bLoaded = TRUE;
     } else {
       m_Spy.OutputData(CString("LoadLibrary() Return Error Code:"));
-      m_Spy.OutputData(::GetLastError());
+      m_Spy.OutputData(error);
     }
   }
   m_Spy.OutputData(CString("m_bLoaded =="));
