@@ -196,6 +196,8 @@ int CSafeRegistry::ReadOrCreate(char* name, BYTE* data, DWORD* size, DWORD* type
   // A failed read may have put the size it needed there; the second read gets the caller's.
   const DWORD capacity = size ? *size : 0;
   if (Read(data, size, type, name)) return 1;
+  // A value that is there but larger than the buffer is kept: the default would overwrite it.
+  if (m_Registry.GetLastError() == ERROR_MORE_DATA) return 0;
   if (!Write(name, default_data, default_size, default_type)) return 0;
   if (size) *size = capacity;
   return Read(data, size, type, name);

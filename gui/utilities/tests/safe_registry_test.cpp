@@ -186,6 +186,26 @@ TEST_F(SafeRegistryTest, ReadOrCreateWritesTheDefaultOnceAfterOneFailedRead) {
   EXPECT_EQ(Traced().size(), 1u);
 }
 
+TEST_F(SafeRegistryTest, ReadOrCreateKeepsAStoredValueTooLargeForTheBuffer) {
+  CSafeRegistry reg;
+  DWORD disposition = 0;
+  reg.Create(disposition, HKEY_LOCAL_MACHINE, kTestKey, 0, KEY_ALL_ACCESS, nullptr);
+  char stored[] = "a value longer than the buffer";
+  ASSERT_EQ(
+      reg.Write(const_cast<char*>("Mode"), reinterpret_cast<BYTE*>(stored), sizeof stored, REG_SZ),
+      1);
+  char data[4] = {};
+  DWORD size = sizeof data;
+  char fallback[] = "on";
+  EXPECT_EQ(reg.ReadOrCreate(const_cast<char*>("Mode"), reinterpret_cast<BYTE*>(data), &size,
+                             nullptr, reinterpret_cast<BYTE*>(fallback), 3, REG_SZ),
+            0);
+  char again[64] = {};
+  size = sizeof again;
+  ASSERT_EQ(reg.Read(reinterpret_cast<BYTE*>(again), &size, nullptr, const_cast<char*>("Mode")), 1);
+  EXPECT_STREQ(again, stored);
+}
+
 TEST_F(SafeRegistryTest, ReadOrCreateAnswersZeroWhenTheDefaultCannotBeWritten) {
   CSafeRegistry reg;
   BYTE data[8];

@@ -45,9 +45,9 @@ class CRegistry {
   // its own security descriptors.
   CRegistry(const CRegistry& other);
   CRegistry& operator=(const CRegistry& other);
-  virtual ~CRegistry();
 
-  // Slots in this order: the DLLs that derive from or call the wrapper rely on it.
+  // Slots in this order, the destructor last: the DLLs that derive from or call the wrapper
+  // rely on it.
   virtual DWORD Create(DWORD& disposition, HKEY root, const char* path, DWORD options, DWORD access,
                        SECURITY_ATTRIBUTES* attributes);
   virtual int Open(HKEY root, const char* path, DWORD options, DWORD access);
@@ -65,6 +65,7 @@ class CRegistry {
   virtual void RestoreKey(const char* file, DWORD flags);
   virtual void LoadKey(const char* subkey, const char* file);
   virtual void UnloadKey(const char* subkey);
+  virtual ~CRegistry();
 
   void InitMode(DWORD mode);
   void Use32BitRegPath(int flag);
