@@ -86,7 +86,9 @@ CString CFileName::GetDescription() {
 
 int CFileName::IsFolder() {
   char current[MAX_PATH + 1] = {};
-  ::GetCurrentDirectoryA(sizeof current, current);
+  // A current folder that cannot be read could not be set back: the process stays where it is.
+  const DWORD length = ::GetCurrentDirectoryA(sizeof current, current);
+  if (length == 0 || length >= sizeof current) return 0;
   const BOOL entered = ::SetCurrentDirectoryA(m_strFullName);
   ::SetCurrentDirectoryA(current);
   return entered ? 1 : 0;
