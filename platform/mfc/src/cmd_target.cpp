@@ -21,19 +21,23 @@ bool CarriesCode(UINT message) {
          message == WM_REFLECT_BASE + WM_NOTIFY;
 }
 
+// Whether a map entry handles the message: its number (a registered message once registered),
+// and for commands and notifications the code and the id range (reflected ones have no id).
+bool Matches(const AFX_MSGMAP_ENTRY& e, UINT nMessage, UINT nCode, UINT nID) {
+  UINT message = e.pRegistered ? *e.pRegistered : e.nMessage;
+  if (message != nMessage || (e.pRegistered && message == 0)) return false;
+  if (!CarriesCode(nMessage)) return true;
+  if (e.nCode != nCode) return false;
+  return nMessage >= WM_REFLECT_BASE || (nID >= e.nID && nID <= e.nLastID);
+}
+
 }  // namespace
 
 BOOL CCmdTarget::DispatchMsgMap(UINT nMessage, UINT nCode, UINT nID, const AFX_MSGCALL& call) {
   for (const AFX_MSGMAP* map = GetMessageMap(); map;
        map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
     for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e) {
-      UINT message = e->pRegistered ? *e->pRegistered : e->nMessage;
-      if (message != nMessage || (e->pRegistered && message == 0)) continue;
-      if (CarriesCode(nMessage)) {
-        if (e->nCode != nCode) continue;
-        if (nMessage < WM_REFLECT_BASE && (nID < e->nID || nID > e->nLastID)) continue;
-      }
-      if (e->pfn(this, call)) return TRUE;
+      if (Matches(*e, nMessage, nCode, nID) && e->pfn(this, call)) return TRUE;
     }
   }
   return FALSE;
@@ -43,13 +47,7 @@ BOOL CCmdTarget::HasMsgMapEntry(UINT nMessage, UINT nCode, UINT nID) const {
   for (const AFX_MSGMAP* map = GetMessageMap(); map;
        map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
     for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e) {
-      UINT message = e->pRegistered ? *e->pRegistered : e->nMessage;
-      if (message != nMessage || (e->pRegistered && message == 0)) continue;
-      if (CarriesCode(nMessage)) {
-        if (e->nCode != nCode) continue;
-        if (nMessage < WM_REFLECT_BASE && (nID < e->nID || nID > e->nLastID)) continue;
-      }
-      return TRUE;
+      if (Matches(*e, nMessage, nCode, nID)) return TRUE;
     }
   }
   return FALSE;
