@@ -33,7 +33,10 @@ function(qvx_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE QVX_TEST_PROGRAMS="${CMAKE_CURRENT_BINARY_DIR}")
+  # Tests find their fixtures through the folder's path, not __FILE__, which a compiler cache
+  # may make relative to the build folder.
+  target_compile_definitions(${name} PRIVATE QVX_TEST_PROGRAMS="${CMAKE_CURRENT_BINARY_DIR}"
+                             QVX_TEST_SOURCE_DIR="${ARG_DIR}")
   # The machines of the tests carry the programs Windows carries (cmd.exe, rundll32.exe ...).
   add_dependencies(${name} win32_machine_programs)
   file(GLOB programs CONFIGURE_DEPENDS ${ARG_DIR}/programs/*.cpp)

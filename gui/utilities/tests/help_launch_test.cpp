@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "htmlhelp.h"
-#include "platform/faults.h"
-#include "platform/help_record.h"
-#include "platform/launch_record.h"
+#include "platform/testing/faults.h"
+#include "platform/records/help_record.h"
+#include "platform/records/launch_record.h"
 #include "platform/modules.h"
 #include "usage_machine.h"
 #include "utilities/exports.h"

@@ -8,7 +8,7 @@
 
 #include "afxwin.h"
 #include "platform/modules.h"
-#include "platform/ui_testing.h"
+#include "platform/testing/ui_testing.h"
 #include "usage_machine.h"
 #include "utilities/exports.h"
 #include "utilities/product.h"

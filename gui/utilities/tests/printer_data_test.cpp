@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/faults.h"
-#include "platform/spooler_testing.h"
+#include "platform/testing/faults.h"
+#include "platform/testing/spooler_testing.h"
 #include "utilities_machine.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/spooler_testing.h"
+#include "platform/testing/spooler_testing.h"
 #include "utilities/registry.h"
 #include "utilities_machine.h"
 #include "winreg.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "sddl.h"
 #include "utilities/registry.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/faults.h"
-#include "platform/shell_namespace.h"
-#include "platform/shell_record.h"
-#include "platform/spooler_testing.h"
+#include "platform/testing/faults.h"
+#include "platform/testing/shell_namespace.h"
+#include "platform/records/shell_record.h"
+#include "platform/testing/spooler_testing.h"
 #include "platform/text.h"
-#include "platform/ui_testing.h"
+#include "platform/testing/ui_testing.h"
 #include "shellapi.h"
 #include "utilities/shell_helpers.h"
 #include "utilities_machine.h"

@@ -13,10 +13,10 @@
 #include <sstream>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/debug_output.h"
-#include "platform/faults.h"
-#include "platform/ui_testing.h"
+#include "platform/testing/clock.h"
+#include "platform/records/debug_output.h"
+#include "platform/testing/faults.h"
+#include "platform/testing/ui_testing.h"
 #include "utilities/spy.h"
 #include "utilities_machine.h"
 #include "windows.h"

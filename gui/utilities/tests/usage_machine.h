@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/record_file.h"
+#include "platform/records/record_file.h"
 #include "utilities_machine.h"
 #include "windows.h"
 

@@ -1,13 +1,13 @@
 // The built-in variables and their expansion.
-#include "engine/built_in_variables.h"
+#include "engine/foundation/built_in_variables.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/nls_file.h"
-#include "engine/system_capacity.h"
-#include "engine/system_path.h"
+#include "engine/foundation/nls_file.h"
+#include "engine/foundation/system_capacity.h"
+#include "engine/foundation/system_path.h"
 #include "engine_test_util.h"
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "engine/string_list.h"
-#include "engine/string_map.h"
-#include "engine/string_tokenizer.h"
+#include "engine/foundation/string_list.h"
+#include "engine/foundation/string_map.h"
+#include "engine/foundation/string_tokenizer.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The debug log: lines reach the named file at once, CR LF ended, appended run after run.
-#include "engine/debug_log.h"
+#include "engine/foundation/debug_log.h"
 
 #include <gtest/gtest.h>
 
 #include "engine_test_util.h"
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 
 #include <cstdlib>
 #include <thread>

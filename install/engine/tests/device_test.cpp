@@ -1,16 +1,16 @@
 // Devices in the machine's device tree: connection checks from the product settings, the
 // driver pre-install through a root device, the driver update's errors, and removal with the
 // OEM INF.
-#include "engine/device.h"
+#include "engine/foundation/device.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/file_op.h"
-#include "engine/restart_handling.h"
-#include "engine/system_path.h"
+#include "engine/foundation/file_op.h"
+#include "engine/foundation/restart_handling.h"
+#include "engine/foundation/system_path.h"
 #include "engine_test_util.h"
-#include "platform/devices.h"
-#include "platform/faults.h"
+#include "platform/testing/devices.h"
+#include "platform/testing/faults.h"
 #include "platform/modules.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/debug_log.h"
+#include "engine/foundation/debug_log.h"
 #include "platform/testing/test_machine.h"
 
 namespace engine_test {

@@ -1,12 +1,12 @@
 // File operations: folders, names, times, the copy onto a file in use, and removal.
-#include "engine/file_op.h"
+#include "engine/foundation/file_op.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/directory_iterator.h"
+#include "engine/foundation/directory_iterator.h"
 #include "engine_test_util.h"
-#include "platform/faults.h"
-#include "platform/file_marks.h"
+#include "platform/testing/faults.h"
+#include "platform/testing/file_marks.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // INF files: relative paths and the install section of a device.
-#include "engine/inf_file.h"
+#include "engine/foundation/inf_file.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/system_path.h"
+#include "engine/foundation/system_path.h"
 #include "engine_test_util.h"
 
 namespace {

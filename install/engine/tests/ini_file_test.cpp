@@ -1,12 +1,12 @@
 // INI files: parsing rules, the three views of a section, keyless lines, writing back in the
 // file's own encoding, and the straight single-value read.
-#include "engine/ini_file.h"
+#include "engine/foundation/ini_file.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/text_file.h"
+#include "engine/foundation/text_file.h"
 #include "engine_test_util.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The engine channel: the uninstaller's server against the engine's client, in threads of one
 // process and from a second process.
-#include "engine/ipc_handler.h"
+#include "engine/foundation/ipc_handler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Language identifiers, the language table and the choice of a supported language.
-#include "engine/language_id.h"
+#include "engine/foundation/language_id.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "engine/language_tables.h"
+#include "engine/foundation/language_tables.h"
 #include "engine_test_util.h"
 
 namespace {

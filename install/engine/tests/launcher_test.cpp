@@ -1,14 +1,14 @@
 // The program launcher, the limited-user token and the help files.
-#include "engine/launcher.h"
+#include "engine/foundation/launcher.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "engine/run_program_action.h"
+#include "engine/foundation/run_program_action.h"
 #include "engine_test_util.h"
-#include "platform/help_record.h"
-#include "platform/launch_record.h"
+#include "platform/records/help_record.h"
+#include "platform/records/launch_record.h"
 #include "platform/modules.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The named system mutex.
-#include "engine/named_mutex.h"
+#include "engine/foundation/named_mutex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Network computers: the connection to PC2 of the test machine, its administrative share and
 // working folder, the failure lines (never with the password), and the address look-ups.
-#include "engine/net_computer.h"
+#include "engine/foundation/net_computer.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -8,8 +8,8 @@
 #include <winsock2.h>
 
 #include "engine_test_util.h"
-#include "platform/faults.h"
-#include "platform/network.h"
+#include "platform/testing/faults.h"
+#include "platform/testing/network.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The language store and the expansion of language references.
-#include "engine/nls_file.h"
+#include "engine/foundation/nls_file.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/text_resolver.h"
+#include "engine/foundation/text_resolver.h"
 #include "engine_test_util.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // OS facts from the registry and the platform tags.
-#include "engine/os_info.h"
+#include "engine/foundation/os_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Paths as directory and file name.
-#include "engine/path_object.h"
+#include "engine/foundation/path_object.h"
 
 #include <gtest/gtest.h>
 

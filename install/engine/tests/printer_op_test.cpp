@@ -1,12 +1,12 @@
 // The printer operations that go through the spooler and printui.
-#include "engine/printer_op.h"
+#include "engine/foundation/printer_op.h"
 
 #include <gtest/gtest.h>
 
 #include <winspool.h>
 
 #include "engine_test_util.h"
-#include "platform/launch_record.h"
+#include "platform/records/launch_record.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The product settings file.
-#include "engine/product_ini.h"
+#include "engine/foundation/product_ini.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/nls_file.h"
-#include "engine/os_info.h"
+#include "engine/foundation/nls_file.h"
+#include "engine/foundation/os_info.h"
 #include "engine_test_util.h"
 
 namespace {

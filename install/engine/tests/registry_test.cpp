@@ -1,5 +1,5 @@
 // The registry class: roots, reading and writing by kind, creating and deleting keys.
-#include "engine/registry.h"
+#include "engine/foundation/registry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Services of the test machine on the manual clock: the poll intervals of the wait, stopping
 // with dependents and starting them again, create, delete and describe, and the spooler with
 // its printers paused around it.
-#include "engine/service_control.h"
+#include "engine/foundation/service_control.h"
 
 #include <gtest/gtest.h>
 #include <winspool.h>
@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine_test_util.h"
-#include "platform/clock.h"
-#include "platform/faults.h"
-#include "platform/services.h"
-#include "platform/spooler_testing.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/faults.h"
+#include "platform/testing/services.h"
+#include "platform/testing/spooler_testing.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Printer share names made valid and unique.
-#include "engine/printer_op.h"
+#include "engine/foundation/printer_op.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Shell links: the link name, the file written in the Shell Link format, the failure lines,
 // and the removal of links and of the folders they leave empty.
-#include "engine/shortcut.h"
+#include "engine/foundation/shortcut.h"
 
 #include <gtest/gtest.h>
 #include <objbase.h>
@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/file_op.h"
-#include "engine/system_path.h"
+#include "engine/foundation/file_op.h"
+#include "engine/foundation/system_path.h"
 #include "engine_test_util.h"
-#include "platform/faults.h"
-#include "platform/shell_record.h"
+#include "platform/testing/faults.h"
+#include "platform/records/shell_record.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The search for the installation source's root folder.
-#include "engine/source_search.h"
+#include "engine/foundation/source_search.h"
 
 #include <gtest/gtest.h>
 

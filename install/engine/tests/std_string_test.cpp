@@ -1,9 +1,9 @@
 // The text type: clamped substrings, search, replacement, trimming, case and formatting.
-#include "engine/std_string.h"
+#include "engine/foundation/std_string.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/text_compare.h"
+#include "engine/foundation/text_compare.h"
 
 namespace {
 

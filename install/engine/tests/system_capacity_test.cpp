@@ -1,5 +1,5 @@
 // Memory, disk space and processor clock.
-#include "engine/system_capacity.h"
+#include "engine/foundation/system_capacity.h"
 
 #include <gtest/gtest.h>
 

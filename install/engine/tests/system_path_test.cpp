@@ -1,5 +1,5 @@
 // The numbered system folders.
-#include "engine/system_path.h"
+#include "engine/foundation/system_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Text files in ANSI and UTF-16, and folder listing by pattern.
-#include "engine/text_file.h"
+#include "engine/foundation/text_file.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "engine/directory_iterator.h"
+#include "engine/foundation/directory_iterator.h"
 #include "engine_test_util.h"
 
 namespace {

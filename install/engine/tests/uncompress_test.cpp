@@ -1,5 +1,5 @@
 // Expansion of compressed setup files: SZDD "_" files and single-file MS-ZIP cabinets.
-#include "engine/uncompress.h"
+#include "engine/foundation/uncompress.h"
 
 #include <gtest/gtest.h>
 

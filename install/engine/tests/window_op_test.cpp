@@ -1,6 +1,6 @@
 // Window lookup over the machine's running processes and the window system's top-level windows:
 // the name match, the first visible titled window of each process, and the failure lines.
-#include "engine/window_op.h"
+#include "engine/foundation/window_op.h"
 
 #include <gtest/gtest.h>
 #include <tlhelp32.h>

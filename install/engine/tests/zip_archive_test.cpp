@@ -1,6 +1,6 @@
 // Zip archives built here with minizip: listing, extraction with the stored dates, entries
 // that would escape the destination, damaged entries and files that are no archive.
-#include "engine/zip_archive.h"
+#include "engine/foundation/zip_archive.h"
 
 #include <gtest/gtest.h>
 #include <minizip/zip.h>

@@ -2,7 +2,7 @@
 // own loop (so that PreTranslateMessage sees every message), modeless dialogs, and the
 // dialog procedure that hands WM_INITDIALOG to OnInitDialog.
 #include "afxwin.h"
-#include "platform/dialogs.h"
+#include "platform/internal/dialogs.h"
 #include "wnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)

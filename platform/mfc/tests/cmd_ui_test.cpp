@@ -8,7 +8,7 @@
 
 #include "afxdlgs.h"
 #include "platform/testing/test_machine.h"
-#include "platform/ui_testing.h"
+#include "platform/testing/ui_testing.h"
 #include "test_resources.h"
 
 using platform::testing::TestMachine;

@@ -11,7 +11,7 @@
 
 #include "afxcmn.h"
 #include "platform/testing/test_machine.h"
-#include "platform/ui_testing.h"
+#include "platform/testing/ui_testing.h"
 #include "test_resources.h"
 
 using platform::testing::TestMachine;

@@ -7,7 +7,7 @@
 
 #include "afxwin.h"
 #include "platform/testing/test_machine.h"
-#include "platform/ui_testing.h"
+#include "platform/testing/ui_testing.h"
 
 using platform::testing::TestMachine;
 namespace ui = platform::ui;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/machine.h"
-#include "platform/record_file.h"
+#include "platform/records/record_file.h"
 #include "windows.h"
 
 namespace {

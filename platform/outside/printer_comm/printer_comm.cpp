@@ -11,7 +11,7 @@
 
 #include "platform/machine.h"
 #include "platform/modules.h"
-#include "platform/record_file.h"
+#include "platform/records/record_file.h"
 #include "windows.h"
 
 namespace {

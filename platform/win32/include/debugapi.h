@@ -1,5 +1,5 @@
 // Text for the debugger. No debugger runs on the machine: every string is kept in the machine's
-// debug output record (platform/debug_output.h), where a test reads it.
+// debug output record (platform/records/debug_output.h), where a test reads it.
 #pragma once
 
 #include "windef.h"

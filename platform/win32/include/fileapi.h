@@ -137,7 +137,7 @@ static_assert(sizeof(BY_HANDLE_FILE_INFORMATION) == 52);
 
 extern "C" {
 // Opening, reading and writing. Share modes hold between the handles of this process; files
-// marked in use (platform/file_marks.h) answer as Windows does for other processes' opens.
+// marked in use (platform/testing/file_marks.h) answer as Windows does for other processes' opens.
 HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
                           LPSECURITY_ATTRIBUTES lpSecurityAttributes, DWORD dwCreationDisposition,
                           DWORD dwFlagsAndAttributes, HANDLE hTemplateFile);

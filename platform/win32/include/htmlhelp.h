@@ -1,5 +1,6 @@
 // HTML Help: HtmlHelpA, exported by the system DLL "hhctrl.ocx". The machine has no help
-// viewer: each call is written to the help record (platform/help_record.h) and no window opens.
+// viewer: each call is written to the help record (platform/records/help_record.h) and no window
+// opens.
 #pragma once
 
 #include "windef.h"

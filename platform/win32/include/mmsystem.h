@@ -1,5 +1,6 @@
 // The sounds of "winmm.dll": PlaySound and sndPlaySound. The machine has no loudspeaker: each
-// sound is recorded (platform/sound_record.h) and lasts its wave file's length on the clock.
+// sound is recorded (platform/records/sound_record.h) and lasts its wave file's length on the
+// clock.
 #pragma once
 
 #include "windows.h"

@@ -223,7 +223,7 @@ BOOL WINAPI AdjustTokenPrivileges(HANDLE TokenHandle, BOOL DisableAllPrivileges,
                                   PTOKEN_PRIVILEGES PreviousState, PDWORD ReturnLength);
 
 // Shutting down: on NT the caller needs SeShutdownPrivilege enabled (ERROR_PRIVILEGE_NOT_HELD
-// otherwise); the request is appended to the machine's restart.log (platform/shutdown.h).
+// otherwise); the request is appended to the machine's restart.log (platform/records/shutdown.h).
 BOOL WINAPI ExitWindowsEx(UINT uFlags, DWORD dwReason);
 BOOL WINAPI InitiateSystemShutdownA(LPSTR lpMachineName, LPSTR lpMessage, DWORD dwTimeout,
                                     BOOL bForceAppsClosed, BOOL bRebootAfterShutdown);

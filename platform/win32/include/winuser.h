@@ -1660,7 +1660,7 @@ void WINAPI DragFinish(HDROP hDrop);
 
 // ---- WinHelp ------------------------------------------------------------------------------
 // The machine has no help viewer: each call is written to the help record
-// (platform/help_record.h).
+// (platform/records/help_record.h).
 #define HELP_CONTEXT 0x0001
 #define HELP_QUIT 0x0002
 #define HELP_INDEX 0x0003

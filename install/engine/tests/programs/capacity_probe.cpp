@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "engine/system_capacity.h"
+#include "engine/foundation/system_capacity.h"
 
 int main() {
   std::printf("%u %u\n", GetCpuSpeedMHz(), GetPhysicalMemoryMB());

@@ -1,6 +1,6 @@
 // The platform's clock. Real time by default; in manual mode time is a counter that tests
 // advance, and sleepers wait on a condition variable for it to pass their deadline.
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -148,8 +148,8 @@ void Notify() {
 int Sleepers() {
   State& s = S();
   std::lock_guard lock(s.mutex);
-  return static_cast<int>(std::distance(s.sleeper_deadlines.upper_bound(s.manual_tick),
-                                        s.sleeper_deadlines.end()));
+  return static_cast<int>(
+      std::distance(s.sleeper_deadlines.upper_bound(s.manual_tick), s.sleeper_deadlines.end()));
 }
 
 void WaitForChange(std::chrono::milliseconds real_limit) {

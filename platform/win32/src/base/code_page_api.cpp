@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/text.h"
 #include "winnls.h"

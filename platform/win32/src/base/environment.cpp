@@ -7,7 +7,7 @@
 #include <map>
 #include <mutex>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/text.h"
 #include "processenv.h"

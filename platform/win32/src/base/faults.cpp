@@ -1,5 +1,5 @@
 // Pending faults by function name; tests set them, platform functions consume them.
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 
 #include <map>
 #include <mutex>

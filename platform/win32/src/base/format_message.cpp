@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "winbase.h"
 
 namespace {

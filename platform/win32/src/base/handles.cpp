@@ -1,11 +1,11 @@
 // The kernel handle table. Handle values are multiples of four from 4 up, as on Windows, so
 // that neither NULL nor INVALID_HANDLE_VALUE is ever a valid handle.
-#include "platform/handles.h"
+#include "platform/internal/handles.h"
 
 #include <mutex>
 #include <unordered_map>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "winbase.h"
 
 namespace platform {

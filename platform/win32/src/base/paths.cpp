@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/text.h"
 #include "winbase.h"

@@ -1,5 +1,5 @@
 // Record files: escaping, appending under a lock, reading back.
-#include "platform/record_file.h"
+#include "platform/records/record_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -6,7 +6,7 @@
 
 #include "control_support.h"
 #include "dialog_builder.h"
-#include "platform/dialogs.h"
+#include "platform/internal/dialogs.h"
 #include "platform/modules.h"
 #include "shlobj.h"
 

@@ -10,7 +10,7 @@
 #include "commdlg.h"
 #include "control_support.h"
 #include "dialog_builder.h"
-#include "platform/dialogs.h"
+#include "platform/internal/dialogs.h"
 #include "platform/modules.h"
 
 namespace platform::controls {

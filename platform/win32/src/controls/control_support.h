@@ -7,7 +7,7 @@
 #include <string>
 
 #include "commctrl.h"
-#include "platform/dialogs.h"
+#include "platform/internal/dialogs.h"
 #include "windows.h"
 
 namespace platform::controls {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "mmsystem.h"
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 #include "platform/modules.h"
-#include "platform/sound_record.h"
+#include "platform/records/sound_record.h"
 #include "winresource.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "control_support.h"
 #include "dialog_builder.h"
 #include "controls_internal.h"
-#include "platform/dialogs.h"
+#include "platform/internal/dialogs.h"
 #include "platform/modules.h"
 #include "winresource.h"
 

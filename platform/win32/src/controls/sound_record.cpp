@@ -1,12 +1,12 @@
 // The sound record file, appended under a lock by every process that plays a sound.
-#include "platform/sound_record.h"
+#include "platform/records/sound_record.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 #include "platform/machine.h"
-#include "platform/record_file.h"
+#include "platform/records/record_file.h"
 
 namespace platform::sound {
 namespace {

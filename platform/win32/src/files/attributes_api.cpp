@@ -1,8 +1,8 @@
 // GetFileAttributes(Ex) and SetFileAttributes.
 #include "file_helpers.h"
 #include "fileapi.h"
-#include "platform/faults.h"
-#include "platform/file_info.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/file_info.h"
 
 using platform::files::FailWith;
 using platform::files::ResolveExisting;

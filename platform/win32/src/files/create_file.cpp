@@ -7,8 +7,8 @@
 
 #include "file_object.h"
 #include "fileapi.h"
-#include "platform/faults.h"
-#include "platform/file_info.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/file_info.h"
 #include "platform/paths.h"
 
 namespace platform::files {

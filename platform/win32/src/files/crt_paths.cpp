@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fileapi.h"
-#include "platform/file_info.h"
+#include "platform/internal/file_info.h"
 #include "platform/paths.h"
 #include "wincrt.h"
 

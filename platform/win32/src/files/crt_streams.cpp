@@ -11,8 +11,8 @@
 
 #include "fileapi.h"
 #include "open_files.h"
-#include "platform/file_info.h"
-#include "platform/file_marks.h"
+#include "platform/internal/file_info.h"
+#include "platform/testing/file_marks.h"
 #include "platform/paths.h"
 #include "wincrt.h"
 

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 #include "platform/machine.h"
 #include "wincrt.h"
 

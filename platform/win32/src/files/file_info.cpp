@@ -1,7 +1,7 @@
 // Attributes and times of host files as Windows reports them. Attributes and the creation time
 // live in extended attributes of the file (user.qvx.*), so they survive renames and are shared
 // by every process of the machine.
-#include "platform/file_info.h"
+#include "platform/internal/file_info.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -7,9 +7,9 @@
 
 #include "file_object.h"
 #include "fileapi.h"
-#include "platform/faults.h"
-#include "platform/file_info.h"
-#include "platform/file_marks.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/file_info.h"
+#include "platform/testing/file_marks.h"
 #include "platform/machine.h"
 
 using platform::files::FileFromHandle;

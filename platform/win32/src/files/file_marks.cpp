@@ -1,6 +1,6 @@
 // In-use marks, kept as an extended attribute of the file so that they cross processes and
 // follow renames.
-#include "platform/file_marks.h"
+#include "platform/testing/file_marks.h"
 
 #include <sys/xattr.h>
 
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/file_info.h"
+#include "platform/internal/file_info.h"
 #include "platform/paths.h"
 #include "winbase.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "open_files.h"
-#include "platform/handles.h"
+#include "platform/internal/handles.h"
 
 namespace platform::files {
 

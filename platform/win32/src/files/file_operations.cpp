@@ -13,9 +13,9 @@
 #include "file_helpers.h"
 #include "fileapi.h"
 #include "open_files.h"
-#include "platform/faults.h"
-#include "platform/file_info.h"
-#include "platform/file_marks.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/file_info.h"
+#include "platform/testing/file_marks.h"
 #include "platform/machine.h"
 #include "platform/text.h"
 

@@ -1,9 +1,9 @@
 // Conversions between FILETIME, SYSTEMTIME and DOS dates, in UTC and in the machine's local time.
 #include "file_helpers.h"
 #include "fileapi.h"
-#include "platform/clock.h"
-#include "platform/faults.h"
-#include "platform/file_info.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/file_info.h"
 #include "platform/machine.h"
 
 using platform::files::FailWith;

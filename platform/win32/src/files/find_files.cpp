@@ -7,9 +7,9 @@
 
 #include "file_helpers.h"
 #include "fileapi.h"
-#include "platform/faults.h"
-#include "platform/file_info.h"
-#include "platform/handles.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/file_info.h"
+#include "platform/internal/handles.h"
 #include "platform/text.h"
 #include "platform/wildcards.h"
 

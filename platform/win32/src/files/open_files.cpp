@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fileapi.h"
-#include "platform/file_marks.h"
+#include "platform/testing/file_marks.h"
 
 namespace platform::files {
 namespace {

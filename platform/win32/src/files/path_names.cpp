@@ -5,7 +5,7 @@
 
 #include "file_helpers.h"
 #include "fileapi.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "file_helpers.h"
 #include "fileapi.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/text.h"
 

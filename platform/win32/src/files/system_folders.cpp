@@ -1,7 +1,7 @@
 // The machine's Windows folders.
 #include "file_helpers.h"
 #include "fileapi.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 
 extern "C" {

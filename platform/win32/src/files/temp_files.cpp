@@ -7,10 +7,10 @@
 
 #include "file_helpers.h"
 #include "fileapi.h"
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 #include "platform/environment.h"
-#include "platform/faults.h"
-#include "platform/file_info.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/file_info.h"
 #include "platform/machine.h"
 
 extern "C" {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gdi_objects.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 
 namespace platform::gdi {
 

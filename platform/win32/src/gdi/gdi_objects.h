@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dib_format.h"
-#include "platform/gdi_surface.h"
+#include "platform/internal/gdi_surface.h"
 #include "wingdi.h"
 
 namespace platform::gdi {

@@ -5,7 +5,7 @@
 
 #include "dib_format.h"
 #include "gdi_objects.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 
 using namespace platform::gdi;
 

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "gdi_objects.h"
-#include "platform/faults.h"
-#include "platform/gdi_printing.h"
-#include "platform/printer_papers.h"
+#include "platform/testing/faults.h"
+#include "platform/records/gdi_printing.h"
+#include "platform/testing/printer_papers.h"
 #include "platform/text.h"
 
 namespace platform::gdi {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "gdi_objects.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 
 namespace platform::gdi {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "gdi_objects.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 
 namespace platform::gdi {
 namespace {

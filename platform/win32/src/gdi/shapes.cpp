@@ -6,7 +6,7 @@
 #include <map>
 
 #include "gdi_objects.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 
 namespace platform::gdi {
 namespace {

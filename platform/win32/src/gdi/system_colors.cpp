@@ -11,7 +11,8 @@
 #include <sstream>
 
 #include "gdi_objects.h"
-#include "platform/gdi_surface.h"
+#include "platform/internal/gdi_surface.h"
+#include "platform/internal/taskbar.h"
 #include "shellapi.h"
 #include "platform/machine.h"
 #include "platform/text.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gdi_objects.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "text_engine.h"
 
 namespace platform::gdi {

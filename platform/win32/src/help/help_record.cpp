@@ -1,6 +1,6 @@
 // The help record file: appended whole under a lock by every process that asks for help, read
 // back by tests.
-#include "platform/help_record.h"
+#include "platform/records/help_record.h"
 
 #include <unistd.h>
 
@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 #include "platform/machine.h"
-#include "platform/record_file.h"
+#include "platform/records/record_file.h"
 
 namespace platform::help {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "htmlhelp.h"
-#include "platform/faults.h"
-#include "platform/help_record.h"
+#include "platform/testing/faults.h"
+#include "platform/records/help_record.h"
 #include "platform/modules.h"
 #include "windows.h"
 

@@ -2,8 +2,8 @@
 // a test sees which file was asked for with which command and data.
 #include <cstring>
 
-#include "platform/faults.h"
-#include "platform/help_record.h"
+#include "platform/testing/faults.h"
+#include "platform/records/help_record.h"
 #include "platform/modules.h"
 #include "windows.h"
 

@@ -1,12 +1,12 @@
 // OutputDebugStringA over the machine's debug output record.
-#include "platform/debug_output.h"
+#include "platform/records/debug_output.h"
 
 #include <cstdlib>
 
 #include "debugapi.h"
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 #include "platform/machine.h"
-#include "platform/record_file.h"
+#include "platform/records/record_file.h"
 #include "threadapi.h"
 
 namespace platform::debug_output {

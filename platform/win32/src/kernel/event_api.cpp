@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "sync_object.h"
 #include "synchapi.h"
 #include "winbase.h"

@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "memoryapi.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "sync_object.h"
 #include "winbase.h"
 

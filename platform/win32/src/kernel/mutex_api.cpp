@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <unordered_set>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "sync_object.h"
 #include "synchapi.h"
 #include "winbase.h"

@@ -1,7 +1,7 @@
 // Semaphores: a count and its maximum in the shared block, taken and given back atomically.
 #include <atomic>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "sync_object.h"
 #include "synchapi.h"
 #include "winbase.h"

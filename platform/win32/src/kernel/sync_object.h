@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/handles.h"
+#include "platform/internal/handles.h"
 #include "shared_block.h"
 
 namespace platform::kernel {

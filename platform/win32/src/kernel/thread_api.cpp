@@ -7,7 +7,7 @@
 #include <future>
 #include <limits>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "shared_block.h"
 #include "synchapi.h"
 #include "thread_object.h"

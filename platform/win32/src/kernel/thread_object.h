@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/handles.h"
+#include "platform/internal/handles.h"
 
 namespace platform::kernel {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 #include "platform/machine.h"
 #include "platform/text.h"
 #include "synchapi.h"

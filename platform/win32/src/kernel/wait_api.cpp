@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/faults.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/faults.h"
 #include "shared_block.h"
 #include "sync_object.h"
 #include "synchapi.h"

@@ -3,7 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 #include "shared_block.h"
 
 namespace platform::kernel {

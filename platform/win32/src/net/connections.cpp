@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
-#include "platform/network.h"
+#include "platform/testing/network.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "winnetwk.h"

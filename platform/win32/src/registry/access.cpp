@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/machine.h"
-#include "platform/registry_security.h"
+#include "platform/internal/registry_security.h"
 #include "sddl.h"
 #include "winreg.h"
 

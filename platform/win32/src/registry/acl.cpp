@@ -2,7 +2,7 @@
 // a mask and the trustee's SID.
 #include <cstring>
 
-#include "platform/registry_security.h"
+#include "platform/internal/registry_security.h"
 #include "securitybaseapi.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "platform/machine.h"
-#include "platform/registry_keys.h"
+#include "platform/internal/registry_keys.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;

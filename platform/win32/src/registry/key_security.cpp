@@ -2,8 +2,8 @@
 // and RegGetKeySecurity / RegSetKeySecurity.
 #include <cstring>
 
-#include "platform/faults.h"
-#include "platform/registry_keys.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/registry_keys.h"
 #include "platform/text.h"
 
 namespace platform::registry {

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
-#include "platform/registry_keys.h"
+#include "platform/internal/registry_keys.h"
 #include "platform/text.h"
 
 using namespace platform::registry;

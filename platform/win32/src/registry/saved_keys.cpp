@@ -9,11 +9,11 @@
 #include <mutex>
 #include <sstream>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
-#include "platform/registry_keys.h"
+#include "platform/internal/registry_keys.h"
 #include "platform/regfile.h"
 #include "platform/text.h"
 

@@ -2,7 +2,7 @@
 // self-relative (one block, parts found by offsets), and the registry's conversions of them.
 #include <cstring>
 
-#include "platform/registry_security.h"
+#include "platform/internal/registry_security.h"
 #include "securitybaseapi.h"
 
 namespace {

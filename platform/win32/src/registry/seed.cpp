@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/registry_store.h"
-#include "platform/services.h"
+#include "platform/internal/registry_store.h"
+#include "platform/testing/services.h"
 #include "winreg.h"
 
 namespace platform::registry {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "aclapi.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
-#include "platform/registry_security.h"
+#include "platform/internal/registry_security.h"
 #include "platform/text.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/text.h"
 #include "securitybaseapi.h"
 

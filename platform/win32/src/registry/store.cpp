@@ -1,7 +1,7 @@
 // The registry database: schema, transactions with retry, and the key and value primitives.
 // Names are folded with platform::FoldName into a column of their own, so that lookups compare
 // without case while the name is kept as first written.
-#include "platform/registry_store.h"
+#include "platform/internal/registry_store.h"
 
 #include <sqlite3.h>
 
@@ -10,7 +10,7 @@
 #include <random>
 #include <thread>
 
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 #include "platform/text.h"
 #include "winerror.h"
 

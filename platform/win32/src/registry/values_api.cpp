@@ -2,9 +2,9 @@
 // Data is kept as the A functions hand it over, so sizes read back are the sizes written.
 #include <cstring>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/registry.h"
-#include "platform/registry_keys.h"
+#include "platform/internal/registry_keys.h"
 #include "platform/text.h"
 
 using namespace platform::registry;

@@ -2,7 +2,7 @@
 // system (dialog templates by name) and to the version API (a module file's VERSIONINFO).
 #include <mutex>
 
-#include "platform/dialogs.h"
+#include "platform/internal/dialogs.h"
 #include "platform/modules.h"
 #include "platform/paths.h"
 #include "platform/text.h"

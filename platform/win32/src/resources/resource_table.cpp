@@ -12,7 +12,7 @@
 #include <mutex>
 
 #include "platform/modules.h"
-#include "platform/resource_image.h"
+#include "platform/internal/resource_image.h"
 #include "platform/text.h"
 
 namespace platform::resources::detail {

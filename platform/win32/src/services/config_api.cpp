@@ -2,7 +2,7 @@
 // and what it was created with (QueryServiceConfigA).
 #include <cstring>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "service_handles.h"
 #include "service_store.h"
 

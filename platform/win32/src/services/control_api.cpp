@@ -2,7 +2,7 @@
 // with its time; the pending state then ends on the machine's clock (service_store.cpp).
 #include <set>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/text.h"
 #include "service_handles.h"
 #include "service_store.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <set>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/text.h"
 #include "service_handles.h"
 #include "service_store.h"

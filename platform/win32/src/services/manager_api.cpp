@@ -1,9 +1,9 @@
 // Opening the manager and its services, creating and deleting services, closing handles.
 #include <cstring>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
-#include "platform/registry_keys.h"
+#include "platform/internal/registry_keys.h"
 #include "platform/text.h"
 #include "service_handles.h"
 #include "service_store.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/registry_store.h"
+#include "platform/internal/registry_store.h"
 #include "winsvc.h"
 
 namespace platform::services::detail {

@@ -1,6 +1,6 @@
 // The services a new machine of the NT family has: the RPC service, the print spooler that
 // depends on it, and the fax service that depends on both (not started).
-#include "platform/services.h"
+#include "platform/testing/services.h"
 #include "service_store.h"
 
 namespace platform::services {

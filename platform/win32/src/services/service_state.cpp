@@ -2,8 +2,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/registry_keys.h"
-#include "platform/services.h"
+#include "platform/internal/registry_keys.h"
+#include "platform/testing/services.h"
 #include "service_handles.h"
 #include "service_store.h"
 

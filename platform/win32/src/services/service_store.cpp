@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 #include "platform/machine.h"
 #include "platform/text.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry_store.h"
-#include "platform/services.h"
+#include "platform/internal/registry_store.h"
+#include "platform/testing/services.h"
 #include "winreg.h"
 #include "winsvc.h"
 

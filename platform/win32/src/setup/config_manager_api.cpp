@@ -3,7 +3,7 @@
 
 #include "cfgmgr32.h"
 #include "device_tree.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 
 using namespace platform::devices::detail;
 

@@ -5,8 +5,8 @@
 
 #include "device_sets.h"
 #include "device_tree.h"
-#include "platform/devices.h"
-#include "platform/faults.h"
+#include "platform/testing/devices.h"
+#include "platform/testing/faults.h"
 #include "platform/text.h"
 #include "setupapi.h"
 

@@ -4,7 +4,7 @@
 
 #include "device_sets.h"
 #include "device_tree.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "setupapi.h"
 
 using namespace platform::devices::detail;

@@ -11,7 +11,7 @@
 
 #include "cfgmgr32.h"
 #include "devguid.h"
-#include "platform/devices.h"
+#include "platform/testing/devices.h"
 #include "platform/machine.h"
 #include "platform/registry.h"
 #include "platform/text.h"

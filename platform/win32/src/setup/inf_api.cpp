@@ -6,8 +6,8 @@
 
 #include "device_tree.h"
 #include "inf_text.h"
-#include "platform/devices.h"
-#include "platform/faults.h"
+#include "platform/testing/devices.h"
+#include "platform/testing/faults.h"
 #include "platform/text.h"
 #include "setupapi.h"
 

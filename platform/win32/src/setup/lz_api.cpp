@@ -9,7 +9,7 @@
 #include "compressed_files.h"
 #include "lzexpand.h"
 #include "setupapi.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/paths.h"
 
 namespace {

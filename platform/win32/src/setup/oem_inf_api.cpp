@@ -10,7 +10,7 @@
 #include "device_tree.h"
 #include "fileapi.h"
 #include "oem_store.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/text.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "compressed_files.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/paths.h"
 #include "setupapi.h"
 

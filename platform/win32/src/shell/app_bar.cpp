@@ -1,6 +1,6 @@
 // SHAppBarMessage for the taskbar's questions: where it is and whether it hides itself, from
 // the taskbar that the machine describes.
-#include "platform/gdi_surface.h"
+#include "platform/internal/taskbar.h"
 #include "platform/modules.h"
 #include "shellapi.h"
 

@@ -1,8 +1,8 @@
 // SHChangeNotify: nothing on the machine watches folders, so the call is recorded for tests to
-// read (platform/shell_record.h).
+// read (platform/records/shell_record.h).
 #include <string>
 
-#include "platform/shell_record.h"
+#include "platform/records/shell_record.h"
 #include "platform/text.h"
 #include "shlobj.h"
 

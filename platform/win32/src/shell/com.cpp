@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "objbase.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "shell_link.h"
 #include "shobjidl.h"
 #include "wbemcli.h"

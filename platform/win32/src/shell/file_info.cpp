@@ -6,9 +6,9 @@
 #include "commctrl.h"
 #include "item_lists.h"
 #include "namespace_nodes.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/paths.h"
-#include "platform/shell_namespace.h"
+#include "platform/testing/shell_namespace.h"
 #include "shellapi.h"
 #include "windows.h"
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "fileapi.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/paths.h"
-#include "platform/shell_record.h"
+#include "platform/records/shell_record.h"
 #include "shellapi.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "namespace_nodes.h"
 #include "namespace_objects.h"
-#include "platform/faults.h"
-#include "platform/shell_namespace.h"
-#include "platform/shell_record.h"
+#include "platform/testing/faults.h"
+#include "platform/testing/shell_namespace.h"
+#include "platform/records/shell_record.h"
 #include "shellapi.h"
 #include "windows.h"
 

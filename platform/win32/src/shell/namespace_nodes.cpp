@@ -7,7 +7,7 @@
 
 #include "platform/machine.h"
 #include "platform/paths.h"
-#include "platform/shell_namespace.h"
+#include "platform/testing/shell_namespace.h"
 #include "platform/text.h"
 #include "windows.h"
 #include "winspool.h"

@@ -8,7 +8,7 @@
 
 #include "item_lists.h"
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/paths.h"
 #include "shlobj.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fileapi.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/paths.h"
 #include "platform/text.h"

@@ -8,7 +8,7 @@
 #include "item_lists.h"
 #include "namespace_nodes.h"
 #include "namespace_objects.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/text.h"
 #include "windows.h"
 

@@ -1,5 +1,5 @@
 // The shell record file, appended whole under a lock so that several processes never mix lines.
-#include "platform/shell_record.h"
+#include "platform/records/shell_record.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <map>
 
 #include "platform/machine.h"
-#include "platform/record_file.h"
+#include "platform/records/record_file.h"
 
 namespace platform::shell_record {
 namespace {

@@ -11,12 +11,12 @@
 #include <map>
 #include <mutex>
 
-#include "platform/faults.h"
-#include "platform/handles.h"
-#include "platform/launch_record.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/handles.h"
+#include "platform/records/launch_record.h"
 #include "platform/machine.h"
 #include "platform/modules.h"
-#include "platform/running_processes.h"
+#include "platform/internal/running_processes.h"
 #include "tlhelp32.h"
 
 namespace platform::processes {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/printer_papers.h"
+#include "platform/testing/printer_papers.h"
 #include "spooler_internal.h"
 
 using namespace platform::spooler;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "spooler_internal.h"

@@ -6,7 +6,7 @@
 
 #include "platform/machine.h"
 #include "platform/paths.h"
-#include "platform/spooler_testing.h"
+#include "platform/testing/spooler_testing.h"
 #include "platform/text.h"
 #include "spooler_internal.h"
 #include "tcpxcv.h"

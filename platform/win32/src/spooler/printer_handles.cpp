@@ -1,6 +1,6 @@
 // Opening and closing printers, the local server and the port monitors' configuration
 // channels, with the access the caller may have.
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/text.h"
 #include "spooler_internal.h"
 

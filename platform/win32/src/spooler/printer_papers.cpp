@@ -1,6 +1,6 @@
 // The papers of each printer: the list the machine describes under the printer's key, or the
 // standard list of the driver, and the default device mode built from it.
-#include "platform/printer_papers.h"
+#include "platform/testing/printer_papers.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/machine.h"
-#include "platform/registry_keys.h"
+#include "platform/internal/registry_keys.h"
 #include "platform/text.h"
 #include "spooler_internal.h"
 

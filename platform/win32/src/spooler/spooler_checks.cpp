@@ -1,7 +1,7 @@
 // The checks every spooler call begins with, and the machine's environments and folders.
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
-#include "platform/services.h"
+#include "platform/testing/services.h"
 #include "platform/text.h"
 #include "spooler_internal.h"
 

@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/handles.h"
-#include "platform/registry_store.h"
+#include "platform/internal/handles.h"
+#include "platform/internal/registry_store.h"
 #include "winreg.h"
 #include "winspool.h"
 

@@ -1,6 +1,6 @@
 // The spooler's view of the registry: ANSI names and values on the machine's database.
 #include "platform/machine.h"
-#include "platform/registry_keys.h"
+#include "platform/internal/registry_keys.h"
 #include "platform/text.h"
 #include "spooler_internal.h"
 

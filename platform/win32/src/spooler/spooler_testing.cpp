@@ -1,5 +1,5 @@
 // The tests' way into the spooler's state.
-#include "platform/spooler_testing.h"
+#include "platform/testing/spooler_testing.h"
 
 #include <cstdio>
 #include <filesystem>

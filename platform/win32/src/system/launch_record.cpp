@@ -1,15 +1,15 @@
 // The launch record file: appended whole under a lock by every process that starts a program,
 // read back by tests.
-#include "platform/launch_record.h"
+#include "platform/records/launch_record.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <sstream>
 
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 #include "platform/machine.h"
-#include "platform/record_file.h"
+#include "platform/records/record_file.h"
 
 namespace platform::launches {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "locale_table.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/text.h"
 #include "winnls.h"

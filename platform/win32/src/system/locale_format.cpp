@@ -3,8 +3,8 @@
 #include <string>
 
 #include "locale_table.h"
-#include "platform/clock.h"
-#include "platform/faults.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/text.h"
 #include "winnls.h"

@@ -19,7 +19,7 @@
 #include "libloaderapi.h"
 #include "module_internal.h"
 #include "platform/environment.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/modules.h"
 #include "platform/paths.h"

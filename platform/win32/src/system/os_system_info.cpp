@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/faults.h"
-#include "platform/handles.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/handles.h"
 #include "platform/machine.h"
 #include "sysinfoapi.h"
 

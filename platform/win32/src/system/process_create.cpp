@@ -20,8 +20,8 @@
 #include <iterator>
 
 #include "platform/environment.h"
-#include "platform/faults.h"
-#include "platform/launch_record.h"
+#include "platform/testing/faults.h"
+#include "platform/records/launch_record.h"
 #include "platform/machine.h"
 #include "platform/modules.h"
 #include "platform/text.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/handles.h"
+#include "platform/internal/handles.h"
 #include "platform/paths.h"
 #include "processapi.h"
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <mutex>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "process_internal.h"
 #include "synchapi.h"
 

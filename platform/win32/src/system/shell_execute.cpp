@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/environment.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/text.h"
 #include "process_internal.h"
 #include "shellapi.h"

@@ -2,8 +2,8 @@
 // privilege on NT), then recorded in the machine's restart.log instead of carried out.
 #include <unistd.h>
 
-#include "platform/faults.h"
-#include "platform/shutdown.h"
+#include "platform/testing/faults.h"
+#include "platform/records/shutdown.h"
 #include "platform/text.h"
 #include "token.h"
 

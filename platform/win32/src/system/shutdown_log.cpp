@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "platform/machine.h"
-#include "platform/shutdown.h"
+#include "platform/records/shutdown.h"
 
 namespace platform::shutdown {
 namespace {

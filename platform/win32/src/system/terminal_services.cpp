@@ -1,7 +1,7 @@
 // The console session and its user: WTSGetActiveConsoleSessionId and WTSQueryUserToken, from
 // machine.ini's [Session]. The machine has one interactive session, the console's; only a
 // caller that may act as part of the system (a LocalSystem service) gets its user's token.
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/modules.h"
 #include "token.h"

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 
 namespace platform::tokens {
 namespace {

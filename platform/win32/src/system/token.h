@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/handles.h"
+#include "platform/internal/handles.h"
 #include "platform/machine.h"
 #include "tokenapi.h"
 

@@ -1,7 +1,7 @@
 // Acting as another token's user and copying tokens: ImpersonateLoggedOnUser, DuplicateTokenEx
 // and DuplicateToken. A copy is a new token of the same account whose privileges start as the
 // source's and change on their own from then on, as on Windows.
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/modules.h"
 #include "token.h"

@@ -2,7 +2,7 @@
 // lays them out: the fixed part first, the SIDs after it in the same buffer.
 #include <cstring>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "token.h"
 
 namespace platform::tokens {

@@ -2,7 +2,7 @@
 // holds, and LookupPrivilegeValue, LookupPrivilegeName and AdjustTokenPrivileges.
 #include <cstring>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/text.h"
 #include "token.h"
 

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <set>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "token.h"
 #include "winsafer.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "platform/environment.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/modules.h"
 #include "platform/text.h"

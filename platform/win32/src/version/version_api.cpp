@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/version_record.h"

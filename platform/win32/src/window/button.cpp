@@ -2,7 +2,7 @@
 // buttons (default or not) that send BN_CLICKED, check boxes and radio buttons that keep a
 // check mark, and owner-drawn buttons that ask their parent to draw. The controls layer
 // replaces this class with its own (platform::dialogs::RegisterSystemClass).
-#include "platform/dialogs.h"
+#include "platform/internal/dialogs.h"
 #include "window_internal.h"
 
 namespace platform::window {

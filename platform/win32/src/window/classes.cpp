@@ -1,7 +1,7 @@
 // Window classes: registered by name per module, global classes, and the system's own.
 #include <atomic>
 
-#include "platform/dialogs.h"
+#include "platform/internal/dialogs.h"
 #include "window_internal.h"
 
 namespace platform::window {

@@ -1,5 +1,5 @@
 // DefWindowProc: what the system does with a message a window leaves to it.
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 #include "window_internal.h"
 
 namespace platform::window {

@@ -1,6 +1,6 @@
 // The dialog manager: controls by id, their text, numbers and check marks, the tab and group
 // order, and IsDialogMessage with Tab, arrows, Enter, Esc and mnemonics.
-#include "platform/dialogs.h"
+#include "platform/internal/dialogs.h"
 #include "window_internal.h"
 
 namespace platform::window {

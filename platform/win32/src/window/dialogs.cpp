@@ -1,7 +1,7 @@
 // Dialogs from templates: the dialog window and its controls in dialog units of the template's
 // font, WM_INITDIALOG, DefDlgProc, modal loops that nest, EndDialog and MapDialogRect.
 #include "dialog_template.h"
-#include "platform/dialogs.h"
+#include "platform/internal/dialogs.h"
 #include "window_internal.h"
 
 namespace platform::window {

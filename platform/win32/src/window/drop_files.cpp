@@ -2,7 +2,7 @@
 // test's way to drop files.
 #include <unordered_map>
 
-#include "platform/ui_testing.h"
+#include "platform/testing/ui_testing.h"
 #include "window_internal.h"
 
 namespace platform::window {

@@ -2,7 +2,7 @@
 // top-level windows, a changed system palette WM_PALETTECHANGED to every top-level window, and
 // the SystemParametersInfo actions about windows (the foreground lock time-out) are answered
 // here.
-#include "platform/gdi_surface.h"
+#include "platform/internal/gdi_surface.h"
 #include "window_internal.h"
 
 namespace platform::window {

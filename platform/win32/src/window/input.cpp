@@ -1,8 +1,8 @@
 // Mouse and keyboard input: a test's events queued as a person's would be, turned into
 // messages when a message loop reaches them (capture, hit testing, WM_SETCURSOR, activation on
 // a click, double clicks, WM_MOUSELEAVE), key state in step with the messages, and capture.
-#include "platform/clock.h"
-#include "platform/ui_testing.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/ui_testing.h"
 #include "window_internal.h"
 
 namespace platform::window {

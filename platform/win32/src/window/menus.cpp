@@ -2,7 +2,7 @@
 // TrackPopupMenu answered by a test.
 #include <unordered_map>
 
-#include "platform/ui_testing.h"
+#include "platform/testing/ui_testing.h"
 #include "window_internal.h"
 
 namespace platform::window {

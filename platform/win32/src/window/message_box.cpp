@@ -2,9 +2,9 @@
 // answered by a test: the next queued answer, or the default button, once its loop is idle.
 #include <mutex>
 
-#include "platform/dialogs.h"
+#include "platform/internal/dialogs.h"
 #include "platform/text.h"
-#include "platform/ui_testing.h"
+#include "platform/testing/ui_testing.h"
 #include "window_internal.h"
 
 namespace platform::window {

@@ -3,8 +3,8 @@
 // order (sent, posted, input, quit, paint, timer), dispatching and translating.
 #include <chrono>
 
-#include "platform/clock.h"
-#include "platform/ui_testing.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/ui_testing.h"
 #include "window_internal.h"
 
 namespace platform::window {

@@ -3,8 +3,8 @@
 // WS_CLIPCHILDREN, siblings only with WS_CLIPSIBLINGS), the non-client frame, and pictures.
 #include <unordered_map>
 
-#include "platform/gdi_surface.h"
-#include "platform/ui_testing.h"
+#include "platform/internal/gdi_surface.h"
+#include "platform/testing/ui_testing.h"
 #include "window_internal.h"
 
 namespace platform::window {

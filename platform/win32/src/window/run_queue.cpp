@@ -2,7 +2,7 @@
 // message loop runs when it goes idle.
 #include <chrono>
 
-#include "platform/ui_testing.h"
+#include "platform/testing/ui_testing.h"
 #include "window_internal.h"
 
 namespace platform::window {

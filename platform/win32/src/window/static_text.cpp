@@ -1,6 +1,6 @@
 // A minimal "Static" class (text labels) for message boxes and dialogs until the standard
 // controls replace it.
-#include "platform/dialogs.h"
+#include "platform/internal/dialogs.h"
 #include "window_internal.h"
 
 namespace platform::window {

@@ -1,7 +1,7 @@
 // Window and thread timers on the platform clock. A timer is due when the clock passes its
 // time; the queue makes WM_TIMER from the earliest due timer only when no posted message waits,
 // and a timer that missed several periods fires once.
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 #include "window_internal.h"
 
 namespace platform::window {

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/clock.h"
-#include "platform/faults.h"
-#include "platform/handles.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/handles.h"
 #include "windows.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The common controls: progress bar, tab control, tool tips (tools, relayed mouse messages,
 // right-to-left layout) and the up-down control.
 #include "controls_test_support.h"
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 
 using namespace controls_test;
 using platform::ui::RunUntilIdle;

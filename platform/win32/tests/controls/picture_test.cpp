@@ -1,14 +1,14 @@
 // A dialog with each control kind, painted in the classic look and compared with its reference
 // picture (QVX_UPDATE_PICTURES=1 writes the reference again).
 #include "controls_test_support.h"
-#include "platform/gdi_surface.h"
+#include "platform/internal/gdi_surface.h"
 #include "platform/testing/pictures.h"
 
 using namespace controls_test;
 
 namespace {
 
-const std::filesystem::path kPictures = std::filesystem::path(__FILE__).parent_path() / "pictures";
+const std::filesystem::path kPictures = std::filesystem::path(QVX_TEST_SOURCE_DIR) / "pictures";
 
 class ControlPictureTest : public ControlsTest {};
 

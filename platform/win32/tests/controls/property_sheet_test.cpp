@@ -2,7 +2,7 @@
 // then PSN_SETACTIVE), a page that refuses to be left, the sheet's own controls, and sheets
 // with no pages, modal and modeless.
 #include "controls_test_support.h"
-#include "platform/gdi_surface.h"
+#include "platform/internal/gdi_surface.h"
 #include "platform/testing/pictures.h"
 
 using namespace controls_test;
@@ -214,7 +214,7 @@ TEST_F(PropertySheetTest, SheetWithNoPagesRunsModallyAndModelessly) {
   platform::gdi::SurfacePtr picture = platform::gdi::LoadPng(file);
   ASSERT_NE(picture, nullptr);
   EXPECT_TRUE(platform::testing::MatchesPicture(
-      *picture, std::filesystem::path(__FILE__).parent_path() / "pictures" / "empty_sheet.png"));
+      *picture, std::filesystem::path(QVX_TEST_SOURCE_DIR) / "pictures" / "empty_sheet.png"));
 
   PROPSHEETHEADERA modal = Header(none, 0);
   HWND seen = nullptr;

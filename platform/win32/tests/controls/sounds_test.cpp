@@ -2,8 +2,8 @@
 // each sound's length on the clock and SND_NOSTOP while an earlier one plays.
 #include "controls_test_support.h"
 #include "mmsystem.h"
-#include "platform/clock.h"
-#include "platform/sound_record.h"
+#include "platform/testing/clock.h"
+#include "platform/records/sound_record.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "files_test_support.h"
 #include "iowin32.h"
-#include "platform/clock.h"
-#include "platform/file_marks.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/file_marks.h"
 #include "wincrt.h"
 
 namespace files_test {

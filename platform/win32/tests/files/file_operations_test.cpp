@@ -1,6 +1,6 @@
 // CopyFile, MoveFile, DeleteFile and folders, and what files in use do to them.
 #include "files_test_support.h"
-#include "platform/file_marks.h"
+#include "platform/testing/file_marks.h"
 
 namespace files_test {
 namespace {

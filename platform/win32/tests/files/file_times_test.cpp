@@ -1,6 +1,6 @@
 // FILETIME, SYSTEMTIME, DOS dates and local time on the machine's time zone.
 #include "files_test_support.h"
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 
 namespace files_test {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/test_machine.h"
 #include "windows.h"
 

@@ -1,6 +1,6 @@
 // Names without case, illegal characters, and the attributes kept per file.
 #include "files_test_support.h"
-#include "platform/file_info.h"
+#include "platform/internal/file_info.h"
 
 namespace files_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_surface.h"
+#include "platform/internal/gdi_surface.h"
 #include "platform/testing/test_machine.h"
 #include "windows.h"
 

@@ -1,6 +1,6 @@
 // Printer DCs: the device's capabilities and the pages kept as pictures.
 #include "gdi_test_support.h"
-#include "platform/gdi_printing.h"
+#include "platform/records/gdi_printing.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "kernel_test_support.h"
-#include "platform/debug_output.h"
+#include "platform/records/debug_output.h"
 #include "windows.h"
 
 namespace {

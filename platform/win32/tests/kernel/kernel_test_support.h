@@ -9,8 +9,8 @@
 #include <functional>
 #include <thread>
 
-#include "platform/clock.h"
-#include "platform/faults.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/test_machine.h"
 
 namespace kernel_test {

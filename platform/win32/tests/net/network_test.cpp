@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "libloaderapi.h"
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/machine.h"
-#include "platform/network.h"
+#include "platform/testing/network.h"
 #include "platform/paths.h"
 #include "platform/testing/test_machine.h"
 #include "windows.h"

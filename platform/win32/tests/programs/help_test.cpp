@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "htmlhelp.h"
-#include "platform/help_record.h"
-#include "platform/launch_record.h"
+#include "platform/records/help_record.h"
+#include "platform/records/launch_record.h"
 #include "platform/testing/test_machine.h"
 #include "windows.h"
 #include "winsafer.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/launch_record.h"
+#include "platform/records/launch_record.h"
 #include "platform/testing/test_machine.h"
 #include "programs_fixture.h"
 #include "shellapi.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/test_machine.h"
 #include "winreg.h"
 

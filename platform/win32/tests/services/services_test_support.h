@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/faults.h"
-#include "platform/services.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/faults.h"
+#include "platform/testing/services.h"
 #include "platform/testing/test_machine.h"
 #include "windows.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cfgmgr32.h"
-#include "platform/devices.h"
-#include "platform/faults.h"
+#include "platform/testing/devices.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/test_machine.h"
 #include "setupapi.h"
 #include "windows.h"

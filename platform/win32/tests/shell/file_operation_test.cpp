@@ -1,6 +1,6 @@
 // SHFileOperationA and SHChangeNotify on the machine, both read back from the shell record; and
 // the two file details that link removal relies on.
-#include "platform/shell_record.h"
+#include "platform/records/shell_record.h"
 #include "shell_test_support.h"
 #include "shellapi.h"
 #include "shlobj.h"

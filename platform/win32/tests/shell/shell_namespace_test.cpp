@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/faults.h"
-#include "platform/shell_namespace.h"
-#include "platform/shell_record.h"
-#include "platform/spooler_testing.h"
+#include "platform/testing/faults.h"
+#include "platform/testing/shell_namespace.h"
+#include "platform/records/shell_record.h"
+#include "platform/testing/spooler_testing.h"
 #include "platform/testing/test_machine.h"
 #include "platform/text.h"
-#include "platform/ui_testing.h"
+#include "platform/testing/ui_testing.h"
 #include "shell_test_support.h"
 #include "shellapi.h"
 #include "shlobj.h"

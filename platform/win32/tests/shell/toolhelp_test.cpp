@@ -6,7 +6,7 @@
 
 #include "libloaderapi.h"
 #include "platform/modules.h"
-#include "platform/running_processes.h"
+#include "platform/internal/running_processes.h"
 #include "platform/testing/test_machine.h"
 #include "shell_test_support.h"
 #include "tlhelp32.h"

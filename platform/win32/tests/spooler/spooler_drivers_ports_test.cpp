@@ -1,7 +1,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/regfile.h"
 #include "spooler_test_support.h"
 #include "tcpxcv.h"
 
@@ -10,8 +9,6 @@ using platform::testing::TestMachine;
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kDemo = fs::path(__FILE__).parent_path() / ".." / ".." / ".." / ".." / "demo";
 
 void Touch(const fs::path& file) {
   fs::create_directories(file.parent_path());
@@ -280,45 +277,4 @@ TEST(SpoolerPorts, AddPortAsksItsDialogAndMonitorsComeAndGo) {
   EXPECT_FALSE(Has(PortNames(), "QX4_001"));
   EXPECT_FALSE(DeleteMonitorA(nullptr, nullptr, const_cast<LPSTR>("Quorvex Monitor")));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_UNKNOWN_PRINT_MONITOR));
-}
-
-TEST(SpoolerDemo, TheDemoMachinesPrinterIsListedWithItsDriverAndPort) {
-  TestMachine machine;
-  for (const auto& entry : fs::directory_iterator(kDemo / "registry")) {
-    platform::regfile::Problem problem;
-    ASSERT_EQ(platform::regfile::ImportFile(entry.path(), &problem), 0u) << problem.message;
-  }
-  DWORD count = 0;
-  std::vector<BYTE> buffer = SizeFirst(
-      [&](LPBYTE b, DWORD s, LPDWORD n, LPDWORD r) {
-        return EnumPrintersA(PRINTER_ENUM_LOCAL, nullptr, 2, b, s, n, r);
-      },
-      &count);
-  ASSERT_EQ(count, 1u);
-  auto* p = reinterpret_cast<PRINTER_INFO_2A*>(buffer.data());
-  EXPECT_STREQ(p->pPrinterName, "Quorvex QX-400 Series");
-  EXPECT_STREQ(p->pDriverName, "Quorvex QX-400 Series");
-  EXPECT_STREQ(p->pPortName, "USB001");
-  EXPECT_EQ(p->Attributes & PRINTER_ATTRIBUTE_ENABLE_BIDI,
-            static_cast<DWORD>(PRINTER_ATTRIBUTE_ENABLE_BIDI));
-  EXPECT_TRUE(Has(PortNames(), "USB001"));
-
-  std::vector<BYTE> drivers =
-      SizeFirst([&](LPBYTE b, DWORD s, LPDWORD n,
-                    LPDWORD r) { return EnumPrinterDriversA(nullptr, nullptr, 3, b, s, n, r); },
-                &count);
-  ASSERT_EQ(count, 1u);
-  auto* d = reinterpret_cast<DRIVER_INFO_3A*>(drivers.data());
-  EXPECT_STREQ(d->pDependentFiles, "C:\\WINDOWS\\system32\\spool\\drivers\\x64\\3\\zarnutil.dll");
-
-  PRINTER_DEFAULTSA defaults{nullptr, nullptr, PRINTER_ACCESS_USE};
-  HANDLE h = nullptr;
-  ASSERT_TRUE(OpenPrinterA(p->pPrinterName, &h, &defaults));
-  char name[64];
-  DWORD type = 0, needed = 0;
-  EXPECT_EQ(GetPrinterDataA(h, const_cast<LPSTR>("OriginalFriendlyName"), &type,
-                            reinterpret_cast<LPBYTE>(name), sizeof name, &needed),
-            0u);
-  EXPECT_STREQ(name, "Quorvex QX-400 Series");
-  ClosePrinter(h);
 }

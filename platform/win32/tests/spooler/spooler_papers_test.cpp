@@ -1,7 +1,7 @@
 // The papers of a printer: what DeviceCapabilities lists, the device modes DocumentProperties
 // gives and merges, and the page a printer DC measures for a paper.
-#include "platform/faults.h"
-#include "platform/printer_papers.h"
+#include "platform/testing/faults.h"
+#include "platform/testing/printer_papers.h"
 #include "spooler_test_support.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "spooler_test_support.h"
 
 using namespace spooler_test;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/spooler_testing.h"
+#include "platform/testing/spooler_testing.h"
 #include "platform/testing/test_machine.h"
 #include "windows.h"
 #include "winspool.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/test_machine.h"
 #include "windows.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/faults.h"
-#include "platform/handles.h"
-#include "platform/launch_record.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/handles.h"
+#include "platform/records/launch_record.h"
 #include "platform/paths.h"
 #include "platform/testing/test_machine.h"
 #include "platform/text.h"

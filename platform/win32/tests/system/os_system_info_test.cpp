@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/faults.h"
-#include "platform/handles.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/handles.h"
 #include "platform/testing/test_machine.h"
 #include "windows.h"
 

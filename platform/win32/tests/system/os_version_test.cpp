@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/faults.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/test_machine.h"
 #include "windows.h"
 

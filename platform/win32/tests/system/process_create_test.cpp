@@ -5,9 +5,9 @@
 #include <atomic>
 
 #include "modules_test_support.h"
-#include "platform/clock.h"
+#include "platform/testing/clock.h"
 #include "platform/environment.h"
-#include "platform/launch_record.h"
+#include "platform/records/launch_record.h"
 #include "platform/modules.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "modules_test_support.h"
-#include "platform/launch_record.h"
+#include "platform/records/launch_record.h"
 
 namespace {
 

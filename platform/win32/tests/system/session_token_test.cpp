@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "platform/faults.h"
-#include "platform/launch_record.h"
+#include "platform/testing/faults.h"
+#include "platform/records/launch_record.h"
 #include "platform/modules.h"
 #include "platform/testing/test_machine.h"
 #include "platform/text.h"

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "platform/faults.h"
-#include "platform/handles.h"
-#include "platform/shutdown.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/handles.h"
+#include "platform/records/shutdown.h"
 #include "platform/testing/test_machine.h"
 #include "windows.h"
 

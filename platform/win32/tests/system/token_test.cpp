@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/faults.h"
-#include "platform/handles.h"
+#include "platform/testing/faults.h"
+#include "platform/internal/handles.h"
 #include "platform/testing/test_machine.h"
 #include "windows.h"
 #include "winsafer.h"

@@ -1,6 +1,6 @@
 // Dialogs from in-memory templates: the dialog manager's keys and clicks, modal loops that
 // nest with timers, the dialog item calls, message boxes, and bad templates.
-#include "platform/gdi_surface.h"
+#include "platform/internal/gdi_surface.h"
 #include "window_test_support.h"
 
 using namespace window_test;

@@ -1,6 +1,6 @@
 // Painting: update regions, erase and paint order with the paint DC's clip, clipping of
 // children, and pictures of windows.
-#include "platform/gdi_surface.h"
+#include "platform/internal/gdi_surface.h"
 #include "window_test_support.h"
 
 using namespace window_test;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/dialogs.h"
+#include "platform/testing/clock.h"
+#include "platform/internal/dialogs.h"
 #include "platform/testing/test_machine.h"
-#include "platform/ui_testing.h"
+#include "platform/testing/ui_testing.h"
 #include "windows.h"
 
 namespace window_test {

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/resource_image.h"
+#include "platform/internal/resource_image.h"
 
 namespace qvxrc {
 namespace {

@@ -1,5 +1,5 @@
 // qvxrc: compiles a resource script (.rc) into a C++ source that holds the module's resources
-// in the ELF section the platform reads (platform/resource_image.h).
+// in the ELF section the platform reads (platform/internal/resource_image.h).
 //
 //   qvxrc [-I dir]... [-D NAME[=value]]... [--depfile file] -o out.cpp script.rc
 //
@@ -9,7 +9,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/resource_image.h"
+#include "platform/internal/resource_image.h"
 #include "rc_script.h"
 
 namespace {

@@ -80,7 +80,7 @@ std::vector<CompiledResource> ParseScript(const std::vector<Token>& tokens,
                                           const std::vector<std::filesystem::path>& include_dirs,
                                           std::set<std::string>* files);
 
-// The resource image (platform/resource_image.h) of the resources.
+// The resource image (platform/internal/resource_image.h) of the resources.
 std::vector<std::uint8_t> BuildImage(const std::vector<CompiledResource>& resources);
 
 // UTF-8 to UTF-16 (bad bytes are taken as Latin-1).

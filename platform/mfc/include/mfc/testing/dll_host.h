@@ -17,7 +17,7 @@
 
 #include "afxwin.h"
 #include "platform/paths.h"
-#include "platform/ui_testing.h"
+#include "platform/testing/ui_testing.h"
 
 namespace mfc_testing {
 

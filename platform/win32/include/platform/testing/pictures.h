@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/gdi_surface.h"
+#include "platform/internal/gdi_surface.h"
 
 namespace platform::testing {
 

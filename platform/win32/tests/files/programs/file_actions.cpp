@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/file_marks.h"
+#include "platform/testing/file_marks.h"
 #include "windows.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/services.h"
+#include "platform/testing/services.h"
 #include "windows.h"
 
 namespace {

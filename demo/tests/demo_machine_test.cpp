@@ -1,0 +1,89 @@
+// The demo machine in demo/ must stay a machine the platform reads without a complaint.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/machine.h"
+#include "platform/regfile.h"
+#include "platform/testing/test_machine.h"
+#include "windows.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::TestMachine;
+
+const fs::path kDemo = fs::path(QVX_TEST_SOURCE_DIR) / "..";
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string QueryString(HKEY root, const char* key, const char* name) {
+  HKEY h = nullptr;
+  if (RegOpenKeyExA(root, key, 0, KEY_READ, &h) != ERROR_SUCCESS) return "<no key>";
+  char data[512] = {};
+  DWORD size = sizeof data, type = 0;
+  LONG e = RegQueryValueExA(h, name, nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
+  RegCloseKey(h);
+  return e == ERROR_SUCCESS ? std::string(data) : "<error " + std::to_string(e) + ">";
+}
+
+TEST(DemoMachine, IniIsReadWithoutProblems) {
+  const std::string ini = Read(kDemo / "machine.ini");
+  ASSERT_FALSE(ini.empty());
+  platform::MachineInfo info = platform::ParseMachineIni(ini);
+  for (const std::string& p : info.problems) ADD_FAILURE() << p;
+
+  TestMachine machine(ini);
+  OSVERSIONINFOEXA version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  ASSERT_TRUE(GetVersionExA(reinterpret_cast<LPOSVERSIONINFOA>(&version)));
+  EXPECT_EQ(version.dwMajorVersion, 5u);
+  EXPECT_EQ(version.dwMinorVersion, 2u);
+  EXPECT_STREQ(version.szCSDVersion, "Service Pack 2");
+  SYSTEM_INFO system{};
+  GetSystemInfo(&system);
+  EXPECT_EQ(system.wProcessorArchitecture, PROCESSOR_ARCHITECTURE_AMD64);
+  char name[16];
+  DWORD size = sizeof name;
+  ASSERT_TRUE(GetComputerNameA(name, &size));
+  EXPECT_STREQ(name, "QVX-DEMO");
+}
+
+TEST(DemoMachine, RegistryFilesImport) {
+  TestMachine machine(Read(kDemo / "machine.ini"));
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(kDemo / "registry")) {
+    if (entry.path().extension() != ".reg") continue;
+    ++files;
+    platform::regfile::Problem problem;
+    EXPECT_EQ(platform::regfile::ImportFile(entry.path(), &problem), 0u)
+        << entry.path().filename() << " line " << problem.line << ": " << problem.message;
+  }
+  EXPECT_GT(files, 0);
+  EXPECT_EQ(QueryString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Quorvex\\QX-400 Series", "InstallDir"),
+            "C:\\Program Files\\Quorvex\\QX-400 Series");
+  EXPECT_EQ(
+      QueryString(HKEY_LOCAL_MACHINE,
+                  "SYSTEM\\CurrentControlSet\\Control\\Print\\Printers\\Quorvex QX-400 Series",
+                  "Port"),
+      "USB001");
+  EXPECT_EQ(
+      QueryString(HKEY_LOCAL_MACHINE,
+                  "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quorvex QX-400 Series",
+                  "DisplayName"),
+      "Quorvex QX-400 Series Software");
+}
+
+TEST(DemoMachine, ProductFolderIsOnDriveC) {
+  EXPECT_TRUE(fs::is_regular_file(kDemo / "drives" / "c" / "Program Files" / "Quorvex" /
+                                  "QX-400 Series" / "config" / "product.ini"));
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// One section of an INI file with three views of its lines: the latest value of each key, the
+// keys in first-appearance order, and every line ever added, duplicates included.
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/foundation/std_string.h"
+#include "engine/foundation/string_map.h"
+
+class TextFile;
+
+class IniSection {
+ public:
+  IniSection() = default;
+  explicit IniSection(const CStdString& name) : name_(name) {}
+  virtual ~IniSection() = default;
+
+  // The latest value of the key (without case); false and `value` untouched when missing.
+  virtual bool GetValue(const CStdString& key, CStdString& value) const;
+  // Key order walk: each key once, first-appearance order, latest value.
+  virtual bool GetCurrentValue(CStdString& key, CStdString& value);
+  // Line walk: every line in the order it was added, repeated and removed keys included.
+  virtual bool GetCurrentValueWithDups(CStdString& key, CStdString& value);
+
+  CStdString GetName() const { return name_; }
+  void AddValue(const CStdString& key, const CStdString& value);
+  // The key leaves the values and the key order; the lines keep it.
+  void RemoveValue(const CStdString& key);
+  // Back to the first key and line; true when the section has a key.
+  bool Reset();
+  void Next();
+  // Copies the other section's keys and latest values in its map order; existing keys are
+  // replaced only with `overwrite`.
+  void Merge(const IniSection& other, bool overwrite);
+  // False when a line could not be written.
+  bool Write(TextFile& file, bool keyless) const;
+
+  const std::vector<CStdString>& GetKeyOrder() const { return key_order_; }
+  const StringMap& GetValues() const { return values_; }
+
+ protected:
+  CStdString name_;
+  int position_ = 0;
+  int line_position_ = 0;
+  std::vector<CStdString> key_order_;
+  StringMap values_;
+  std::map<int, std::pair<CStdString, CStdString>> lines_;
+};

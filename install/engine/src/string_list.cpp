@@ -1,9 +1,0 @@
-// The sorted string list.
-#include "engine/string_list.h"
-
-#include "engine/text_compare.h"
-
-int CStdStringList::Compare(const CStdString& a, const CStdString& b) const {
-  if (GetFlags() & kWithCase) return a.compare(b.c_str());
-  return CompareTextNoCase(a.c_str(), b.c_str());
-}

@@ -1,6 +1,0 @@
-// ToWxString.
-#include "engine/wx_string.h"
-
-wxString ToWxString(const CStdString& text) {
-  return wxString::From8BitData(text.c_str(), static_cast<size_t>(text.GetLength()));
-}
