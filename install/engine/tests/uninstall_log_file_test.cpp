@@ -1,5 +1,5 @@
-// The uninstall log's file: loading with the component moves, saving in the encoding read,
-// deleting on save, and the global log.
+// The uninstall log's file: loading with the component moves and the older logs, saving in
+// the encoding read, deleting on save, the stores of earlier releases, and the global log.
 #include <gtest/gtest.h>
 
 #include "engine/logs/uninstall_log.h"
@@ -11,10 +11,14 @@ namespace {
 
 using engine_test::MachineWithLog;
 using engine_test::ReadHostFile;
+using engine_test::RegKeyExists;
+using engine_test::SetRegString;
 using engine_test::WriteHostFile;
 using log_test::Dump;
 using log_test::DumpSection;
 using log_test::InSystemFolder;
+
+const char kRegistryLog[] = "Software\\Quorvex\\UnstLog";
 
 struct LoadedLog : UninstallLog {
   LoadedLog(const char* product, bool convertRegistry = false, bool save = false)
@@ -109,6 +113,58 @@ TEST(UninstallLogFileTest, ReadFromJoinsAFilesSectionsToThoseHeld) {
   EXPECT_TRUE(log.ReadFrom(PathObject("C:\\a.ulf")));
   EXPECT_FALSE(log.ReadFrom(PathObject("C:\\missing.ulf")));
   EXPECT_EQ(Dump(log), "[C_Special,P]\nVersion=3\nBaseDir=C:\\B\n[New]\nk=v\n");
+}
+
+TEST(UninstallLogFileTest, EveryLoadConvertsTheOlderFileAgainUntilASavingLoad) {
+  MachineWithLog m;
+  WriteHostFile(InSystemFolder(m, "QorFiles.usr"), "[Uninstaller Files]\r\nC:\\old.exe=1\r\n");
+  {
+    LoadedLog log("P");
+    EXPECT_EQ(DumpSection(log, "Uninstaller_FILES,P"), "C:\\old.exe=1\n");
+    log.RemoveItem(UninstallLog::kFile, "Uninstaller", "C:\\old.exe");
+    EXPECT_EQ(log.GetSection("Uninstaller_FILES,P"), nullptr);
+    EXPECT_TRUE(log.Save());
+  }
+  EXPECT_TRUE(std::filesystem::exists(InSystemFolder(m, "QorFiles.usr")));
+  {
+    LoadedLog log("P", false, true);
+    EXPECT_EQ(DumpSection(log, "Uninstaller_FILES,P"), "C:\\old.exe=1\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(InSystemFolder(m, "QorFiles.usr")));
+  EXPECT_NE(ReadHostFile(InSystemFolder(m, "QorFiles.ulf")).find("[Uninstaller_FILES,P]"),
+            std::string::npos);
+}
+
+TEST(UninstallLogFileTest, TheRegistryLogIsConvertedOnRequestAndRemovedOnlyAfterASave) {
+  MachineWithLog m;
+  SetRegString(HKEY_LOCAL_MACHINE, "Software\\Quorvex\\UnstLog\\Network Files", "C:\\n.dll", "1");
+  WriteHostFile(InSystemFolder(m, "Qorfiles.log"), "[Install]\r\nnetwork=1\r\n");
+  WriteHostFile(InSystemFolder(m, "QorFiles.usr"), "[Printer]\r\nx=1\r\n");
+  {
+    LoadedLog without("P");
+    EXPECT_EQ(without.GetSection("network_FILES"), nullptr);
+    LoadedLog with("P", true, false);
+    EXPECT_EQ(DumpSection(with, "network_FILES"), "C:\\n.dll=1\n");
+    EXPECT_EQ(DumpSection(with, "network_Special"), "Shared=1\nInstalledBy=P\n");
+    EXPECT_EQ(DumpSection(with, "Install"), "network=1\n");
+  }
+  EXPECT_TRUE(RegKeyExists(HKEY_LOCAL_MACHINE, kRegistryLog));
+
+  // A save that fails leaves every older store to be converted again.
+  platform::InjectFault("MoveFileExA", 1, ERROR_ACCESS_DENIED);
+  { LoadedLog failed("P", true, true); }
+  EXPECT_TRUE(RegKeyExists(HKEY_LOCAL_MACHINE, kRegistryLog));
+  EXPECT_TRUE(std::filesystem::exists(InSystemFolder(m, "Qorfiles.log")));
+  EXPECT_TRUE(std::filesystem::exists(InSystemFolder(m, "QorFiles.usr")));
+  EXPECT_FALSE(std::filesystem::exists(InSystemFolder(m, "QorFiles.ulf")));
+
+  { LoadedLog saved("P", true, true); }
+  EXPECT_FALSE(RegKeyExists(HKEY_LOCAL_MACHINE, kRegistryLog));
+  EXPECT_FALSE(std::filesystem::exists(InSystemFolder(m, "Qorfiles.log")));
+  EXPECT_FALSE(std::filesystem::exists(InSystemFolder(m, "QorFiles.usr")));
+  LoadedLog reread("P");
+  EXPECT_EQ(DumpSection(reread, "network_FILES"), "C:\\n.dll=1\n");
+  EXPECT_EQ(DumpSection(reread, "Printer"), "x=1\n");
 }
 
 TEST(UninstallLogFileTest, TheGlobalLogIsMadeUnloadedAndResetForTests) {

@@ -9,6 +9,7 @@
 #include "engine/foundation/file_op.h"
 #include "engine/foundation/system_path.h"
 #include "engine/logs/log_values.h"
+#include "engine/logs/old_uninstall_log.h"
 
 namespace {
 
@@ -45,10 +46,32 @@ UninstallLog::UninstallLog(int mode) {
   if (mode != kNotLoaded) Load(false, false);
 }
 
-bool UninstallLog::Load([[maybe_unused]] bool convertRegistryLog, bool save) {
+bool UninstallLog::Load(bool convertRegistryLog, bool save) {
   ReadFrom(InSystemFolder(kUninstallLogName));
+
+  const PathObject olderFile = InSystemFolder(kOldUninstallLogName);
+  {
+    OldUnstLog older(olderFile);
+    older.mOemId = mProductId;
+    older.ReadFromFile();
+    older.ConvertInto(*this);
+  }
+
+  OldUnstLog registryLog;
+  if (convertRegistryLog) {
+    registryLog.mOemId = mProductId;
+    registryLog.ReadFromRegistryAndFile();
+    registryLog.ConvertInto(*this);
+  }
+
   applyFixups();
-  if (save) Save();
+
+  // The older stores go only once the log that took them in is on disk: a save that fails
+  // leaves them to be converted again at the next load.
+  if (save && Save()) {
+    if (convertRegistryLog) registryLog.Remove();
+    FileOp::Remove(olderFile, 0);
+  }
   return true;
 }
 
