@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Prints the state of a machine root: machine.ini, each drive as a tree, the registry keys the
-# demo's programs use (through the reg tool) and any restart request.
+# Prints the state of a machine root: machine.ini, each drive as a tree, the uninstall log, the
+# registry keys the demo's programs use (through the reg tool) and any restart request.
 # Usage: demo/show.sh <build folder> <machine root>
 set -euo pipefail
 export LC_ALL=C
@@ -34,6 +34,14 @@ for drive in "$root"/drives/*/; do
   heading "drive $letter:"
   tree "$drive" ""
 done
+
+# The machine's folders match without case, as Windows matches them.
+log=$(find "$root/drives/c" -maxdepth 3 -ipath "$root/drives/c/windows/system32/qorfiles.ulf" \
+  -print -quit 2>/dev/null || true)
+if [ -n "$log" ]; then
+  heading 'uninstall log (C:\WINDOWS\system32\QorFiles.ulf)'
+  tr -d '\r' < "$log"
+fi
 
 heading "registry"
 if [ ! -x "$reg" ]; then
