@@ -2,50 +2,21 @@
 // format: every component of the product, and every file, folder and registry entry it lists.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "demo_files.h"
 #include "engine/foundation/file_op.h"
 #include "engine/foundation/ini_file.h"
 #include "engine/foundation/registry.h"
 #include "engine/foundation/string_list.h"
 #include "engine/logs/uninstall_log.h"
-#include "platform/regfile.h"
-#include "platform/testing/test_machine.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using platform::testing::TestMachine;
-
-const fs::path kDemo = fs::path(QVX_TEST_SOURCE_DIR) / "..";
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The demo machine as setup.sh makes it: machine.ini, the drives and the registry files.
-class DemoMachine {
- public:
-  DemoMachine() : machine_(Read(kDemo / "machine.ini")) {
-    fs::copy(kDemo / "drives", machine_.root() / "drives",
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const auto& entry : fs::directory_iterator(kDemo / "registry")) {
-      platform::regfile::Problem problem;
-      EXPECT_EQ(platform::regfile::ImportFile(entry.path(), &problem), 0u) << problem.message;
-    }
-  }
-  const TestMachine& machine() const { return machine_; }
-
- private:
-  TestMachine machine_;
-};
+using demo_test::DemoMachine;
+using demo_test::kDemo;
+using demo_test::Read;
 
 // "root,key path,value name" or "root,key path".
 void SplitRegistryItem(const CStdString& item, CStdString& root, CStdString& key,
