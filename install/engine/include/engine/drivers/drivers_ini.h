@@ -1,16 +1,20 @@
 // The package's list of printer models in the Drivers.ini layout: manufacturers, their models,
 // each model's streams with driver names and INF files per Windows version and language, and
-// the scanners. One process-wide list, filled once at start-up from Drivers.ini; objects of
-// the class read another file of the same format.
+// the scanners. One process-wide list, filled once at start-up from Drivers.ini or from the
+// package's INF files; objects of the class read another file of the same format.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/foundation/ini_file.h"
+#include "engine/foundation/path_object.h"
+#include "engine/foundation/sorted_list.h"
 #include "engine/foundation/std_string.h"
 #include "engine/foundation/string_list.h"
 
+class DriverModel;
+class InfFileList;
 class OSInfo;
 
 // The sections and key words of the layout.
@@ -98,6 +102,23 @@ class DriversIni {
   // "<S><word>.<O>", else "<S>.<word>".
   static CStdString ReadStreamValue(const IniSection& model, const CStdString& stream,
                                     const CStdString& os, const CStdString& word);
+
+  // The same list built from the INF files of the driver folders, in folder order, after the
+  // stored list at `stored_list` (nothing when it cannot be read) has been read into `target`.
+  static void BuildFromInfFiles(const SortedList<PathObject>& folders,
+                                const CStdString& stored_list, IniFile& target);
+  // Writes one found model at its position in the model list; `counter` numbers the
+  // manufacturers that the build adds.
+  static void AddScannedModel(IniFile& target, const DriverModel& model, int position,
+                              int& counter);
+
+  // Checks the models the target lists against the INF files found: an INF found gets its
+  // full path stored, one not found loses its name, and so do the driver names of its stream.
+  static void ReconcileStoredModels(IniFile& target, const InfFileList& infs);
+  static void ReconcileStoredModel(IniSection& model, const InfFileList& infs);
+  // "<S>InfPath.<O>" becomes the INF's full path unless it names a copy of this language.
+  static void SetInfPath(IniSection& model, const PathObject& inf, const CStdString& stream,
+                         const CStdString& os);
 
  private:
   IniFile file_{false};
