@@ -69,3 +69,12 @@ if [ -s "$root/restart.log" ]; then
   heading "restart requests (restart.log)"
   cat "$root/restart.log"
 fi
+
+# The package's printer-model list, Drivers.ini in its Config folder (beside the uninstaller's
+# folder, Uninstall).
+drivers_ini=$(find "$root/drives/c" -ipath '*/Quorvex/QX-400 Series/config/drivers.ini' -print \
+  -quit 2>/dev/null || true)
+if [ -n "$drivers_ini" ]; then
+  heading 'Drivers.ini (C:\Program Files\Quorvex\QX-400 Series\Config)'
+  cat "$drivers_ini"
+fi
