@@ -1,5 +1,9 @@
-// OutputDebugStringA over the machine's debug output record.
+// OutputDebugStringA over the machine's debug output record. It sits with the machine's base,
+// below the kernel, so that every layer can tell the debugger what it does not model.
 #include "platform/records/debug_output.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -7,7 +11,6 @@
 #include "platform/testing/clock.h"
 #include "platform/machine.h"
 #include "platform/records/record_file.h"
-#include "threadapi.h"
 
 namespace platform::debug_output {
 namespace {
@@ -71,8 +74,9 @@ extern "C" void WINAPI OutputDebugStringA(LPCSTR lpOutputString) {
   if (!lpOutputString) return;
   platform::debug_output::DebugOutputRecord r;
   r.unix_ms = platform::clock::UnixTimeMs();
-  r.pid = GetCurrentProcessId();
-  r.tid = GetCurrentThreadId();
+  // GetCurrentProcessId and GetCurrentThreadId, which live a layer up.
+  r.pid = static_cast<DWORD>(::getpid());
+  r.tid = static_cast<DWORD>(::syscall(SYS_gettid));
   r.text = lpOutputString;
   // What the debugger would have shown is lost when the record cannot be written, as on a
   // machine without a debugger.
