@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "gdi_objects.h"
+#include "platform/internal/not_modelled.h"
 #include "platform/testing/faults.h"
 
 namespace platform::gdi {
@@ -311,10 +312,12 @@ BOOL WINAPI TransparentBlt(HDC hdcDest, int xoriginDest, int yoriginDest, int wD
                     wSrc, hSrc, SRCCOPY, crTransparent);
 }
 
+// Differs from Windows: no masks; without one it is the foreground operation's BitBlt.
 BOOL WINAPI MaskBlt(HDC hdcDest, int xDest, int yDest, int width, int height, HDC hdcSrc, int xSrc,
                     int ySrc, HBITMAP hbmMask, int xMask, int yMask, DWORD rop) {
   // Without a mask MaskBlt is the foreground ROP's BitBlt; masks are not used by the programs.
   if (hbmMask) {
+    platform::NotModelled("MaskBlt", "masks", "ERROR_CALL_NOT_IMPLEMENTED");
     SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
     return FALSE;
   }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/internal/not_modelled.h"
 #include "platform/modules.h"
 #include "platform/paths.h"
 #include "resource_table.h"
@@ -203,6 +204,7 @@ HBITMAP BitmapFromResource(HINSTANCE instance, LPCSTR name, int cx, int cy, UINT
 
 extern "C" {
 
+// Differs from Windows: icons and cursors come from resources only, not from files.
 HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags) {
   if (!name) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -215,6 +217,7 @@ HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int
     case IMAGE_ICON:
     case IMAGE_CURSOR:
       if (flags & LR_LOADFROMFILE) {
+        platform::NotModelled("LoadImageA", "icons and cursors from files", "ERROR_NOT_SUPPORTED");
         SetLastError(ERROR_NOT_SUPPORTED);
         return nullptr;
       }
@@ -226,8 +229,10 @@ HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int
   }
 }
 
+// Differs from Windows: the system's own bitmaps (OBM_*) are not kept.
 HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name) {
-  if (!instance) {  // the system's own bitmaps (OBM_*) are not kept
+  if (!instance) {
+    platform::NotModelled("LoadBitmapA", "system bitmaps", "ERROR_RESOURCE_NAME_NOT_FOUND");
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }

@@ -2,9 +2,11 @@
 // device in it, and the class installer's registration and removal.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "device_sets.h"
 #include "device_tree.h"
+#include "platform/internal/not_modelled.h"
 #include "platform/testing/devices.h"
 #include "platform/testing/faults.h"
 #include "platform/text.h"
@@ -210,6 +212,7 @@ BOOL WINAPI SetupDiRemoveDevice(HDEVINFO DeviceInfoSet, PSP_DEVINFO_DATA DeviceI
   return TRUE;
 }
 
+// Differs from Windows: only DIF_REGISTERDEVICE and DIF_REMOVE have a default handler.
 BOOL WINAPI SetupDiCallClassInstaller(DI_FUNCTION InstallFunction, HDEVINFO DeviceInfoSet,
                                       PSP_DEVINFO_DATA DeviceInfoData) {
   if (platform::TakeFault("SetupDiCallClassInstaller")) return FALSE;
@@ -220,6 +223,9 @@ BOOL WINAPI SetupDiCallClassInstaller(DI_FUNCTION InstallFunction, HDEVINFO Devi
     case DIF_REMOVE:
       return SetupDiRemoveDevice(DeviceInfoSet, DeviceInfoData);
     default:
+      platform::NotModelled("SetupDiCallClassInstaller",
+                            "DI_FUNCTION " + std::to_string(InstallFunction),
+                            "ERROR_DI_DO_DEFAULT");
       return FailBool(ERROR_DI_DO_DEFAULT);
   }
 }
