@@ -7,7 +7,6 @@
 #include "control_support.h"
 #include "dialog_builder.h"
 #include "platform/internal/dialogs.h"
-#include "platform/modules.h"
 #include "shlobj.h"
 
 namespace platform::controls {
@@ -149,5 +148,3 @@ extern "C" LPITEMIDLIST WINAPI SHBrowseForFolderA(LPBROWSEINFOA info) {
   }
   return b.result;
 }
-
-QVX_BUILTIN_EXPORTS("shell32.dll", QVX_BUILTIN(SHBrowseForFolderA));

@@ -6,7 +6,6 @@
 
 #include "control_support.h"
 #include "platform/internal/not_modelled.h"
-#include "platform/modules.h"
 #include "winresource.h"
 
 struct _IMAGELIST {
@@ -218,12 +217,3 @@ HIMAGELIST WINAPI ImageList_LoadImageA(HINSTANCE instance, LPCSTR name, int cx, 
 }
 
 }  // extern "C"
-
-QVX_BUILTIN_EXPORTS("comctl32.dll", QVX_BUILTIN(ImageList_Create), QVX_BUILTIN(ImageList_Destroy),
-                    QVX_BUILTIN(ImageList_GetImageCount), QVX_BUILTIN(ImageList_SetImageCount),
-                    QVX_BUILTIN(ImageList_Add), QVX_BUILTIN(ImageList_AddMasked),
-                    QVX_BUILTIN(ImageList_ReplaceIcon), QVX_BUILTIN(ImageList_Replace),
-                    QVX_BUILTIN(ImageList_Remove), QVX_BUILTIN(ImageList_Draw),
-                    QVX_BUILTIN(ImageList_GetIconSize), QVX_BUILTIN(ImageList_SetIconSize),
-                    QVX_BUILTIN(ImageList_SetBkColor), QVX_BUILTIN(ImageList_GetBkColor),
-                    QVX_BUILTIN(ImageList_GetIcon), QVX_BUILTIN(ImageList_LoadImageA));

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "platform/internal/not_modelled.h"
-#include "platform/modules.h"
 #include "platform/paths.h"
 #include "resource_table.h"
 
@@ -240,5 +239,3 @@ HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name) {
 }
 
 }  // extern "C"
-
-QVX_BUILTIN_EXPORTS("user32.dll", QVX_BUILTIN(LoadImageA), QVX_BUILTIN(LoadBitmapA));

@@ -198,9 +198,3 @@ int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int max) {
 }
 
 }  // extern "C"
-
-QVX_BUILTIN_EXPORTS("kernel32.dll", QVX_BUILTIN(FindResourceA), QVX_BUILTIN(FindResourceExA),
-                    QVX_BUILTIN(LoadResource), QVX_BUILTIN(LockResource),
-                    QVX_BUILTIN(SizeofResource), QVX_BUILTIN(FreeResource),
-                    QVX_BUILTIN(EnumResourceNamesA));
-QVX_BUILTIN_EXPORTS("user32.dll", QVX_BUILTIN(LoadStringA), QVX_BUILTIN(LoadStringW));

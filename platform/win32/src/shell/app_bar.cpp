@@ -4,7 +4,6 @@
 
 #include "platform/internal/not_modelled.h"
 #include "platform/internal/taskbar.h"
-#include "platform/modules.h"
 #include "shellapi.h"
 
 // Differs from Windows: the taskbar's questions only; no appbar of a program's own.
@@ -23,5 +22,3 @@ extern "C" UINT_PTR WINAPI SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData) {
       return FALSE;
   }
 }
-
-QVX_BUILTIN_EXPORTS("shell32.dll", QVX_BUILTIN(SHAppBarMessage));

@@ -6,7 +6,6 @@
 #include <set>
 #include <tuple>
 
-#include "builtin_modules.h"
 #include "module_internal.h"
 #include "platform/machine.h"
 #include "platform/modules.h"
@@ -56,15 +55,8 @@ void EnsureResetHook(State& s) {
   });
 }
 
-// The standard modules are registered on the first look-up (not from a static initialiser, so
-// that they are there whatever the link order).
-void EnsureStandard() {
-  static std::once_flag once;
-  std::call_once(once, [] { detail::RegisterStandardModules(); });
-}
-
-// System DLL names are ASCII, so folding them needs no code page: registering from a static
-// initialiser then never reaches the machine before a test has named it.
+// System DLL names are ASCII, so folding them needs no code page: registering them at the
+// library's start-up then never reaches the machine before a test has named it.
 std::string AsciiUpper(std::string_view text) {
   std::string out(text);
   for (char& c : out)
@@ -117,7 +109,6 @@ void RegisterBuiltin(std::string_view module, const std::vector<BuiltinExport>& 
 }
 
 std::vector<std::string> BuiltinNames() {
-  EnsureStandard();
   State& s = S();
   std::lock_guard lock(s.mutex);
   std::vector<std::string> names;
@@ -169,7 +160,6 @@ std::string ModuleFileName(std::string_view name) {
 }
 
 HMODULE FindBuiltin(std::string_view name) {
-  EnsureStandard();
   State& s = S();
   std::lock_guard lock(s.mutex);
   if (s.hidden_modules.count(Fold(name))) return nullptr;
@@ -178,7 +168,6 @@ HMODULE FindBuiltin(std::string_view name) {
 }
 
 std::string BuiltinName(HMODULE module) {
-  EnsureStandard();
   State& s = S();
   std::lock_guard lock(s.mutex);
   Builtin* b = FromHandleLocked(s, module);
@@ -186,7 +175,6 @@ std::string BuiltinName(HMODULE module) {
 }
 
 const void* BuiltinEntry(HMODULE module, LPCSTR proc) {
-  EnsureStandard();
   State& s = S();
   const void* address = nullptr;
   std::string name;
