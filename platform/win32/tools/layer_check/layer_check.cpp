@@ -7,7 +7,8 @@
 // take from the layers only the Windows surface (names with C linkage) and the namespaces of the
 // interface declared for it. A client's sources may include from platform/ only the headers
 // named for it. Symbols that no unit defines come from outside (the C and C++ run times,
-// SQLite, cairo ...) and are anyone's.
+// SQLite, cairo ...) and are anyone's. An object that only registers system DLLs' entries
+// (<name>_exports.cpp) may name functions of any layer: those reaches are listed, not failed.
 //
 // usage: layer_check [--nm NM] DESCRIPTION
 // DESCRIPTION, written by cmake/QvxLayerCheck.cmake, one entry a line:
@@ -18,7 +19,7 @@
 //   source PATH                  a source of the client named last, whose includes are read
 //   header PATH                  a platform header that the client named last may include
 // Prints each undeclared reach with its symbol, object and the unit it reached, and exits 1
-// when there is one.
+// when there is one (2 when it cannot read the description or the objects).
 #include <cxxabi.h>
 
 #include <cstdio>
@@ -165,6 +166,14 @@ std::string Shown(const std::string& object) {
   return object.substr(from);
 }
 
+// An object that only registers the entries of system DLLs (<name>_exports.cpp): what it
+// reaches is the export lists' business, not its layer's, and is listed without failing.
+bool IsExportList(const std::string& object) {
+  const std::string suffix = "_exports.cpp.o";
+  return object.size() >= suffix.size() &&
+         object.compare(object.size() - suffix.size(), std::string::npos, suffix) == 0;
+}
+
 // The layers `index` may reach: itself, what it declares, and what those declare.
 std::set<size_t> Reachable(const Description& d, size_t index) {
   std::set<size_t> seen{index};
@@ -251,18 +260,22 @@ int main(int argc, char** argv) {
     objects += d.units[i].objects.size();
   }
 
-  std::vector<std::string> faults;
+  std::vector<std::string> faults, through_exports;
   for (size_t i = 0; i < d.units.size(); ++i) {
     const Unit& u = d.units[i];
     for (const auto& [symbol, takers] : u.taken) {
       auto it = owner.find(symbol);
       if (it == owner.end() || Allowed(d, i, it->second, symbol)) continue;
-      for (const std::string& object : takers)
-        faults.push_back(u.name + " reaches " + d.units[it->second].name + ": " +
-                         Demangled(symbol) + " (" + Shown(object) + ")");
+      for (const std::string& object : takers) {
+        const std::string reach = u.name + " reaches " + d.units[it->second].name + ": " +
+                                  Demangled(symbol) + " (" + Shown(object) + ")";
+        (IsExportList(object) ? through_exports : faults).push_back(reach);
+      }
     }
     if (u.kind == Kind::kClient) CheckIncludes(u, &faults);
   }
+  for (const std::string& reach : through_exports)
+    std::cout << "through an export list: " << reach << "\n";
   for (const std::string& fault : faults) std::cout << fault << "\n";
   if (!faults.empty()) {
     std::cout << "undeclared reaches: " << faults.size() << "\n";

@@ -124,6 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
              1,
              {"base reaches top: fixture_top (<reach_up.cpp>)",
               "base reaches all: fixture_library (<reach_up.cpp>)", "undeclared reaches: 2"}},
+        Case{"ExportList",
+             "an export list that names a function of a layer above its own",
+             "layer base\nobject {base.cpp}\nobject {top_exports.cpp}\n"
+             "layer middle base\nobject {middle.cpp}\n"
+             "layer top middle\nobject {top.cpp}\n",
+             0,
+             {"through an export list: base reaches top: fixture_top (<top_exports.cpp>)",
+              "the layers hold: 3 units, 4 objects"}},
         Case{"ClientInternals",
              "a client that takes internals and includes a header not named for it",
              "layer base\nobject {base.cpp}\n"
