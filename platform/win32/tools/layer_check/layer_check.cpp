@@ -6,9 +6,10 @@
 // library itself may reach every layer, and a client of the platform (the class library) may
 // take from the layers only the Windows surface (names with C linkage) and the namespaces of the
 // interface declared for it. A client's sources may include from platform/ only the headers
-// named for it. Symbols that no unit defines come from outside (the C and C++ run times,
-// SQLite, cairo ...) and are anyone's. An object that only registers system DLLs' entries
-// (<name>_exports.cpp) may name functions of any layer: those reaches are listed, not failed.
+// named for it, and no layer may be declared, however far round, by a layer it declares.
+// Symbols that no unit defines come from outside (the C and C++ run times, SQLite, cairo ...)
+// and are anyone's. An object that only registers system DLLs' entries (<name>_exports.cpp)
+// may name functions of any layer: those reaches are listed, not failed.
 //
 // usage: layer_check [--nm NM] DESCRIPTION
 // DESCRIPTION, written by cmake/QvxLayerCheck.cmake, one entry a line:
@@ -18,8 +19,9 @@
 //   object PATH                  an object file of the unit named last
 //   source PATH                  a source of the client named last, whose includes are read
 //   header PATH                  a platform header that the client named last may include
-// Prints each undeclared reach with its symbol, object and the unit it reached, and exits 1
-// when there is one (2 when it cannot read the description or the objects).
+// Prints each undeclared reach with its symbol, object and the unit it reached, and each
+// declaration that goes round; exits 1 when there is one, 2 when it cannot read the
+// description or the objects.
 #include <cxxabi.h>
 
 #include <cstdio>
@@ -98,8 +100,9 @@ bool Read(const std::string& path, Description* d, std::string* error) {
   for (const Unit& u : d->units) {
     if (u.kind != Kind::kLayer) continue;
     for (const std::string& layer : u.declared) {
-      if (!d->by_name.count(layer)) {
-        *error = u.name + " declares " + layer + ", which is no unit of the description";
+      auto it = d->by_name.find(layer);
+      if (it == d->by_name.end() || d->units[it->second].kind != Kind::kLayer) {
+        *error = u.name + " declares " + layer + ", which is no layer of the description";
         return false;
       }
     }
@@ -206,6 +209,16 @@ bool Allowed(const Description& d, size_t from, size_t to, const std::string& sy
   return false;
 }
 
+// Declarations that go round: a layer declared by a layer that it reaches.
+void CheckCycles(const Description& d, std::vector<std::string>* faults) {
+  for (size_t i = 0; i < d.units.size(); ++i) {
+    if (d.units[i].kind != Kind::kLayer) continue;
+    for (const std::string& layer : d.units[i].declared)
+      if (Reachable(d, d.by_name.at(layer)).count(i))
+        faults->push_back(d.units[i].name + " declares " + layer + ", which reaches it again");
+  }
+}
+
 // The platform headers a client's source includes that are not named for it.
 void CheckIncludes(const Unit& u, std::vector<std::string>* faults) {
   for (const std::string& source : u.sources) {
@@ -261,6 +274,7 @@ int main(int argc, char** argv) {
   }
 
   std::vector<std::string> faults, through_exports;
+  CheckCycles(d, &faults);
   for (size_t i = 0; i < d.units.size(); ++i) {
     const Unit& u = d.units[i];
     for (const auto& [symbol, takers] : u.taken) {
@@ -278,7 +292,7 @@ int main(int argc, char** argv) {
     std::cout << "through an export list: " << reach << "\n";
   for (const std::string& fault : faults) std::cout << fault << "\n";
   if (!faults.empty()) {
-    std::cout << "undeclared reaches: " << faults.size() << "\n";
+    std::cout << "layer faults: " << faults.size() << "\n";
     return 1;
   }
   std::cout << "the layers hold: " << d.units.size() << " units, " << objects << " objects\n";

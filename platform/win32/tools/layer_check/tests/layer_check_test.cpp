@@ -114,7 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
              "layer middle base\nobject {middle.cpp}\n"
              "layer top base\nobject {top.cpp}\n",
              1,
-             {"top reaches middle: fixture_middle (<top.cpp>)", "undeclared reaches: 1"}},
+             {"top reaches middle: fixture_middle (<top.cpp>)", "layer faults: 1"}},
+        Case{"Cycle",
+             "two layers that declare each other",
+             "layer base middle\nobject {base.cpp}\n"
+             "layer middle base\nobject {middle.cpp}\n",
+             1,
+             {"base declares middle, which reaches it again",
+              "middle declares base, which reaches it again", "layer faults: 2"}},
         Case{"ReachUp",
              "a layer that calls up, to a layer above it and to the library",
              "layer base\nobject {base.cpp}\nobject {reach_up.cpp}\n"
@@ -123,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
              "library all\nobject {library.cpp}\n",
              1,
              {"base reaches top: fixture_top (<reach_up.cpp>)",
-              "base reaches all: fixture_library (<reach_up.cpp>)", "undeclared reaches: 2"}},
+              "base reaches all: fixture_library (<reach_up.cpp>)", "layer faults: 2"}},
         Case{"ExportList",
              "an export list that names a function of a layer above its own",
              "layer base\nobject {base.cpp}\nobject {top_exports.cpp}\n"
@@ -143,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
               "user includes platform/internal/reached.h ($SOURCES/client_includes.txt:3)",
               "user includes platform/indented.h ($SOURCES/client_includes.txt:4)",
               "user includes platform/angled.h ($SOURCES/client_includes.txt:5)",
-              "undeclared reaches: 4"}}),
+              "layer faults: 4"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
