@@ -9,7 +9,7 @@
 
 #include "commdlg.h"
 #include "control_support.h"
-#include "dialog_builder.h"
+#include "platform/internal/dialog_builder.h"
 #include "platform/internal/dialogs.h"
 
 namespace platform::controls {

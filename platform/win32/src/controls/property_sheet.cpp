@@ -8,7 +8,7 @@
 
 #include "../window/dialog_template.h"
 #include "control_support.h"
-#include "dialog_builder.h"
+#include "platform/internal/dialog_builder.h"
 #include "controls_internal.h"
 #include "platform/internal/dialogs.h"
 #include "winresource.h"

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/internal/not_modelled.h"
 #include "platform/paths.h"
-#include "resource_table.h"
+#include "windows.h"
+#include "winresource.h"
 
 namespace {
 
@@ -189,10 +191,11 @@ HBITMAP BitmapFromFile(LPCSTR name, int cx, int cy, UINT flags) {
 }
 
 HBITMAP BitmapFromResource(HINSTANCE instance, LPCSTR name, int cx, int cy, UINT flags) {
-  const auto* e = platform::resources::detail::FindInModule(instance, RT_BITMAP, name);
-  if (!e) return nullptr;
+  HRSRC found = FindResourceA(instance, name, RT_BITMAP);
+  if (!found) return nullptr;
+  const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(instance, found)));
   Dib d;
-  if (!ParseDib(e->data, e->size, 0, &d)) {
+  if (!ParseDib(data, SizeofResource(instance, found), 0, &d)) {
     SetLastError(ERROR_INVALID_DATA);
     return nullptr;
   }

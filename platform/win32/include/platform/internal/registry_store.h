@@ -107,7 +107,14 @@ class Store {
 // FILETIME ticks (100 ns since 1601) of the machine's clock now.
 std::int64_t NowFileTime();
 
-// Fills a new database with the machine's keys. Defined with the seeding.
+// Fills a new database with the machine's keys, then runs the seeders of the layers above.
+// Defined with the seeding.
 void SeedMachine(Store& store, const MachineInfo& info);
+
+// A layer above the registry that keeps its state there (the services) adds what a new
+// machine has of it through a seeder, added once from the layer's start-up. Seeders run in the
+// order added, inside the transaction that seeds the new database.
+using NewDatabaseSeeder = void (*)(Store& store, const MachineInfo& info);
+void OnNewDatabase(NewDatabaseSeeder seeder);
 
 }  // namespace platform::registry

@@ -1,4 +1,4 @@
-// Inside the resource layer: the resource image of a module (a loaded module's section in
+// Inside the module code: the resource image of a module (a loaded module's section in
 // memory, a data file's or the program's section read from the file), and lookups in it.
 #pragma once
 

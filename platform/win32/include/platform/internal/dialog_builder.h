@@ -1,5 +1,6 @@
-// Writes the in-memory dialog templates of this layer's own dialogs (the common and shell
-// dialogs, the property sheet's frame): a DLGTEMPLATE in the shell dialog font and its items.
+// Writes the in-memory dialog templates of the platform's own dialogs (the controls' common
+// dialogs and property sheet frame, the shell's Browse for Folder): a DLGTEMPLATE in the shell
+// dialog font and its items. Defined in the controls layer.
 #pragma once
 
 #include <string>

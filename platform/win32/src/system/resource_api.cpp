@@ -1,12 +1,9 @@
-// FindResource and its companions, LoadString, and the resource layer's answers to the window
-// system (dialog templates by name) and to the version API (a module file's VERSIONINFO).
-#include <mutex>
-
-#include "platform/internal/dialogs.h"
+// FindResource and its companions, LoadString, and the module code's answer to the version API
+// (a module file's VERSIONINFO).
+#include "platform/internal/module_resources.h"
 #include "platform/modules.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "platform/version_record.h"
 #include "resource_table.h"
 
 namespace {
@@ -42,27 +39,27 @@ bool FindString(HINSTANCE instance, UINT id, const WCHAR** text, int* length) {
   return false;
 }
 
-// A module file's VERSIONINFO, for GetFileVersionInfo: the loaded module's resources when it is
-// loaded under that path, else the file's.
-std::optional<std::vector<BYTE>> VersionBlockOf(const std::string& windows_path) {
-  std::shared_ptr<const platform::resources::detail::Image> image;
-  for (const auto& m : platform::modules::Loaded()) {
-    if (!m.builtin && platform::EqualNoCaseAnsi(m.windows_path, windows_path)) {
+}  // namespace
+
+namespace platform::resources {
+
+std::optional<std::vector<BYTE>> ModuleVersionBlock(const std::string& windows_path) {
+  std::shared_ptr<const detail::Image> image;
+  for (const auto& m : modules::Loaded()) {
+    if (!m.builtin && EqualNoCaseAnsi(m.windows_path, windows_path)) {
       DWORD error = 0;
-      image = platform::resources::detail::ImageOfModule(m.handle, &error);
+      image = detail::ImageOfModule(m.handle, &error);
       break;
     }
   }
   if (!image) {
-    platform::paths::Resolved r;
-    if (platform::paths::Resolve(windows_path, &r) != 0 || !r.exists || r.is_directory)
-      return std::nullopt;
-    image = platform::resources::detail::ImageOfFile(r.host);
+    paths::Resolved r;
+    if (paths::Resolve(windows_path, &r) != 0 || !r.exists || r.is_directory) return std::nullopt;
+    image = detail::ImageOfFile(r.host);
   }
   if (!image) return std::nullopt;
   DWORD error = 0;
-  const Entry* e = platform::resources::detail::FindEntry(*image, RT_VERSION, MAKEINTRESOURCEA(1),
-                                                          std::nullopt, &error);
+  const Entry* e = detail::FindEntry(*image, RT_VERSION, MAKEINTRESOURCEA(1), std::nullopt, &error);
   if (!e) {
     for (const Entry& any : image->entries)
       if (any.type_name.empty() && any.type_id == 16) e = &any;
@@ -71,21 +68,7 @@ std::optional<std::vector<BYTE>> VersionBlockOf(const std::string& windows_path)
   return std::vector<BYTE>(e->data, e->data + e->size);
 }
 
-// Installed at start-up: dialog templates by name, version blocks of module files.
-const bool g_installed = [] {
-  platform::dialogs::SetTemplateFinder(
-      [](HINSTANCE module, LPCSTR name, const void** data, size_t* size) {
-        const Entry* e = FindInModule(module, RT_DIALOG, name);
-        if (!e) return false;
-        *data = e->data;
-        *size = e->size;
-        return true;
-      });
-  platform::version::SetModuleBlockSource(&VersionBlockOf);
-  return true;
-}();
-
-}  // namespace
+}  // namespace platform::resources
 
 extern "C" {
 

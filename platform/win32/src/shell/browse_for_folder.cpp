@@ -1,34 +1,24 @@
-// SHBrowseForFolderA of "shell32.dll": a modal "Browse for Folder" dialog of this layer with
+// SHBrowseForFolderA of "shell32.dll": a modal "Browse for Folder" dialog of the shell with
 // the caller's title, an optional status line and the folder field, answering the BFFM_
 // messages and calling the caller's callback (BFFM_INITIALIZED, BFFM_SELCHANGED,
 // BFFM_VALIDATEFAILED). The folder comes back as an item list that SHGetPathFromIDList reads.
 #include <string>
 
-#include "control_support.h"
-#include "dialog_builder.h"
+#include "item_lists.h"
+#include "platform/internal/dialog_builder.h"
 #include "platform/internal/dialogs.h"
 #include "shlobj.h"
+#include "windows.h"
 
-namespace platform::controls {
 namespace {
+
+using platform::controls::DialogBuilder;
 
 constexpr WORD kTitle = 0x3742, kStatus = 0x3743, kFolder = 0x3744;
 constexpr const char* kStateProp = "QvxBrowseForFolder";
-// The layout of the shell's item lists: one item holding a tag and the path, then the empty
-// item that ends every list (as SHGetSpecialFolderLocation makes them).
-constexpr char kTag[4] = {'Q', 'V', 'X', 'F'};
-
+// The folder as the shell's item list of one file-system item.
 LPITEMIDLIST MakeList(const std::string& path) {
-  const size_t item = sizeof(USHORT) + sizeof kTag + path.size() + 1;
-  auto* block = static_cast<BYTE*>(CoTaskMemAlloc(item + sizeof(USHORT)));
-  if (!block) return nullptr;
-  const auto cb = static_cast<USHORT>(item);
-  std::memcpy(block, &cb, sizeof cb);
-  std::memcpy(block + sizeof cb, kTag, sizeof kTag);
-  std::memcpy(block + sizeof cb + sizeof kTag, path.c_str(), path.size() + 1);
-  const USHORT end = 0;
-  std::memcpy(block + item, &end, sizeof end);
-  return reinterpret_cast<LPITEMIDLIST>(block);
+  return platform::item_lists::Make({{platform::item_lists::Tag::kFile, path}});
 }
 
 struct Browse {
@@ -123,9 +113,6 @@ INT_PTR CALLBACK BrowseProc(HWND dlg, UINT msg, WPARAM wparam, LPARAM lparam) {
 }
 
 }  // namespace
-}  // namespace platform::controls
-
-using namespace platform::controls;
 
 extern "C" LPITEMIDLIST WINAPI SHBrowseForFolderA(LPBROWSEINFOA info) {
   if (!info) return nullptr;
