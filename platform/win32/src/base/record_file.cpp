@@ -51,6 +51,22 @@ std::string Unescape(std::string_view value) {
   return out;
 }
 
+std::optional<std::vector<Field>> SplitFields(std::string_view line) {
+  std::vector<Field> fields;
+  size_t start = 0;
+  while (start <= line.size()) {
+    size_t end = line.find('\t', start);
+    if (end == std::string_view::npos) end = line.size();
+    const std::string_view field = line.substr(start, end - start);
+    start = end + 1;
+    if (field.empty()) continue;
+    const size_t eq = field.find('=');
+    if (eq == std::string_view::npos || eq == 0) return std::nullopt;
+    fields.push_back(Field{field.substr(0, eq), field.substr(eq + 1)});
+  }
+  return fields;
+}
+
 bool AppendLine(const std::filesystem::path& file, const std::string& line) {
   int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return false;

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 
 #include "platform/machine.h"
@@ -48,22 +47,14 @@ bool AppendLine(const std::string& line) {
   return records::AppendLine(RecordPath(), line);
 }
 
-// Every line as its fields (values still escaped).
+// Every record line as its fields (values still escaped).
 std::vector<std::map<std::string, std::string>> ReadLines() {
   std::vector<std::map<std::string, std::string>> lines;
-  std::ifstream in(RecordPath(), std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
+  for (const std::string& line : records::ReadLines(RecordPath())) {
+    const auto split = records::SplitFields(line);
+    if (!split) continue;
     std::map<std::string, std::string> fields;
-    size_t start = 0;
-    while (start < line.size()) {
-      size_t end = line.find('\t', start);
-      if (end == std::string::npos) end = line.size();
-      std::string field = line.substr(start, end - start);
-      start = end + 1;
-      size_t eq = field.find('=');
-      if (eq != std::string::npos && eq > 0) fields[field.substr(0, eq)] = field.substr(eq + 1);
-    }
+    for (const auto& [key, value] : *split) fields[std::string(key)] = value;
     if (fields.count("api")) lines.push_back(std::move(fields));
   }
   return lines;

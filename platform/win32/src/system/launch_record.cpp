@@ -64,17 +64,10 @@ std::string Format(const LaunchRecord& r) {
 bool Parse(const std::string& line, LaunchRecord* out) {
   LaunchRecord r;
   bool has_api = false, has_command = false;
-  size_t start = 0;
-  while (start <= line.size()) {
-    size_t end = line.find('\t', start);
-    if (end == std::string::npos) end = line.size();
-    std::string field = line.substr(start, end - start);
-    start = end + 1;
-    if (field.empty()) continue;
-    size_t eq = field.find('=');
-    if (eq == std::string::npos || eq == 0) return false;
-    std::string key = field.substr(0, eq);
-    std::string value = Unescape(field.substr(eq + 1));
+  const auto fields = records::SplitFields(line);
+  if (!fields) return false;
+  for (const auto& [key, raw] : *fields) {
+    std::string value = Unescape(raw);
     DWORD number = 0;
     if (key == "time") {
       r.time = value;
@@ -112,7 +105,7 @@ bool Parse(const std::string& line, LaunchRecord* out) {
     } else if (key == "file") {
       r.file = value;
     } else {
-      r.extra[key] = value;
+      r.extra[std::string(key)] = value;
     }
   }
   if (!has_api || !has_command) return false;

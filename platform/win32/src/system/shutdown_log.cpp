@@ -1,13 +1,10 @@
 // restart.log: one line per shutdown request, tab-separated name=value fields, with tabs,
 // line breaks and backslashes in values written as \t, \n, \r and \\.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/machine.h"
+#include "platform/records/record_file.h"
 #include "platform/records/shutdown.h"
 
 namespace platform::shutdown {
@@ -36,7 +33,7 @@ std::string Escape(const std::string& value) {
   return out;
 }
 
-bool Unescape(const std::string& value, std::string* out) {
+bool Unescape(std::string_view value, std::string* out) {
   out->clear();
   for (size_t i = 0; i < value.size(); ++i) {
     if (value[i] != '\\') {
@@ -96,15 +93,11 @@ std::string Format(const Request& r) {
 bool Parse(const std::string& line, Request* request) {
   Request r;
   bool has_function = false, has_action = false;
-  size_t start = 0;
-  while (start <= line.size()) {
-    size_t tab = line.find('\t', start);
-    std::string field = line.substr(start, tab == std::string::npos ? tab : tab - start);
-    start = tab == std::string::npos ? line.size() + 1 : tab + 1;
-    size_t eq = field.find('=');
-    if (eq == std::string::npos) return false;
-    std::string name = field.substr(0, eq), value;
-    if (!Unescape(field.substr(eq + 1), &value)) return false;
+  const auto fields = records::SplitFields(line);
+  if (!fields) return false;
+  for (const auto& [name, raw] : *fields) {
+    std::string value;
+    if (!Unescape(raw, &value)) return false;
     DWORD number = 0;
     if (name == "function") {
       r.function = value, has_function = !value.empty();
@@ -136,24 +129,11 @@ bool Parse(const std::string& line, Request* request) {
 }
 
 bool Record(const Request& request) {
-  std::string line = Format(request) + "\n";
-  int fd = ::open(LogPath().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-  ::close(fd);
-  return ok;
+  return records::AppendLine(LogPath(), Format(request));
 }
 
 std::vector<Request> Requests() {
-  std::vector<Request> out;
-  std::ifstream in(LogPath(), std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    Request r;
-    if (Parse(line, &r)) out.push_back(std::move(r));
-  }
-  return out;
+  return records::ReadRecords<Request>(LogPath(), Parse, "shutdown request", nullptr);
 }
 
 void Clear() {

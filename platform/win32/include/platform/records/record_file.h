@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,16 @@ namespace platform::records {
 // one field of one line.
 std::string Escape(std::string_view value, std::string_view also = "");
 std::string Unescape(std::string_view value);
+
+// One field of a record line: its key and its value as written (still escaped).
+struct Field {
+  std::string_view key;
+  std::string_view value;
+};
+// The key=value fields of one line, split at tabs; empty fields (two tabs in a row, a tab at the
+// end) are passed over. Nothing when a field has no '=' or an empty key: the line is no record.
+// The views point into `line`.
+std::optional<std::vector<Field>> SplitFields(std::string_view line);
 
 // Appends `line` and a newline under an exclusive lock, so that the lines of several processes
 // never mix. False when the file cannot be written.
