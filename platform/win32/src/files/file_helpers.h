@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/internal/last_error.h"
 #include "platform/paths.h"
 #include "winbase.h"
 
@@ -29,9 +30,6 @@ inline DWORD CopyOut(std::string_view text, char* buffer, DWORD size) {
   return static_cast<DWORD>(text.size());
 }
 
-inline BOOL FailWith(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
+using platform::Fail;
 
 }  // namespace platform::files

@@ -191,7 +191,7 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCST
   if (platform::TakeFault("WritePrivateProfileStringA")) return FALSE;
   // Three nulls ask to flush the cache; there is none, and Windows answers FALSE.
   if (!lpAppName && !lpKeyName && !lpString) return FALSE;
-  if (!lpAppName) return platform::files::FailWith(ERROR_INVALID_PARAMETER);
+  if (!lpAppName) return platform::Fail(ERROR_INVALID_PARAMETER);
   const std::string path = ProfilePath(lpFileName);
 
   std::vector<std::string> lines;

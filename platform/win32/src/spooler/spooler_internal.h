@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/internal/handles.h"
+#include "platform/internal/last_error.h"
 #include "platform/internal/registry_store.h"
 #include "winreg.h"
 #include "winspool.h"
@@ -95,7 +96,7 @@ std::string LocalServerName();
 // Whether the caller acts as an administrator (a token that Vista's UAC filtered does not).
 bool IsAdministrator();
 // Fails the call with `error` (sets the last error, returns FALSE).
-BOOL Fail(DWORD error);
+using platform::Fail;
 
 // Environments: this machine's own ("Windows x64" or "Windows NT x86"); the canonical name of
 // a known one (nullptr or "" gives the own); nullopt for an unknown one.
