@@ -10,18 +10,6 @@
 namespace platform {
 namespace {
 
-std::string Trim(std::string s) {
-  const char* blanks = " \t\r\n";
-  s.erase(0, s.find_first_not_of(blanks));
-  s.erase(s.find_last_not_of(blanks) + 1);
-  return s;
-}
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
-
 bool ParseUnsigned(const std::string& text, unsigned long long* value) {
   if (text.empty()) return false;
   char* end = nullptr;
@@ -43,7 +31,7 @@ bool ParseSigned(const std::string& text, long long* value) {
 }
 
 bool ParseBool(const std::string& text, bool* value) {
-  std::string t = Lower(text);
+  std::string t = LowerAscii(text);
   if (t == "1" || t == "yes" || t == "true" || t == "on") {
     *value = true;
     return true;
@@ -72,7 +60,7 @@ const char* DriveTypeName(DriveType type) {
 }
 
 bool ParseDriveType(const std::string& text, DriveType* type) {
-  std::string t = Lower(text);
+  std::string t = LowerAscii(text);
   if (t == "fixed")
     *type = DriveType::kFixed;
   else if (t == "removable")
@@ -111,7 +99,7 @@ std::vector<std::string> SplitList(const std::string& value) {
   std::stringstream list(value);
   std::string item;
   while (std::getline(list, item, ',')) {
-    item = Trim(item);
+    item = std::string(TrimBlanks(item));
     if (!item.empty()) items.push_back(item);
   }
   return items;
@@ -188,8 +176,9 @@ MachineInfo ParseMachineIni(const std::string& text) {
 
   while (std::getline(in, raw)) {
     ++line_number;
-    std::string line = Trim(raw);
-    if (line_number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line = Trim(line.substr(3));
+    std::string line(TrimBlanks(raw));
+    if (line_number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
+      line = std::string(TrimBlanks(line.substr(3)));
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line[0] == '[') {
       size_t close = line.find(']');
@@ -199,8 +188,8 @@ MachineInfo ParseMachineIni(const std::string& text) {
         section_lower = "?";
         continue;
       }
-      section = Trim(line.substr(1, close - 1));
-      section_lower = Lower(section);
+      section = std::string(TrimBlanks(line.substr(1, close - 1)));
+      section_lower = LowerAscii(section);
       bool known = section_lower == "windows" || section_lower == "computer" ||
                    section_lower == "user" || section_lower == "session" ||
                    section_lower == "locale" || section_lower == "drives" ||
@@ -218,11 +207,11 @@ MachineInfo ParseMachineIni(const std::string& text) {
       problem("not a key=value line");
       continue;
     }
-    std::string key = Trim(line.substr(0, eq));
-    std::string value = Trim(line.substr(eq + 1));
+    std::string key = std::string(TrimBlanks(line.substr(0, eq)));
+    std::string value = std::string(TrimBlanks(line.substr(eq + 1)));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
       value = value.substr(1, value.size() - 2);
-    std::string k = Lower(key);
+    std::string k = LowerAscii(key);
     unsigned long long u = 0;
     long long s = 0;
     bool b = false;
@@ -254,7 +243,7 @@ MachineInfo ParseMachineIni(const std::string& text) {
           bad();
         }
       } else if (k == "producttype") {
-        std::string t = Lower(value);
+        std::string t = LowerAscii(value);
         if (t == "workstation")
           m.product_type = 1;
         else if (t == "domaincontroller")
@@ -264,7 +253,7 @@ MachineInfo ParseMachineIni(const std::string& text) {
         else
           bad();
       } else if (k == "family") {
-        std::string t = Lower(value);
+        std::string t = LowerAscii(value);
         if (t == "nt")
           m.nt = true;
         else if (t == "9x")
@@ -462,7 +451,7 @@ MachineInfo ParseMachineIni(const std::string& text) {
         unknown();
       }
     } else if (section_lower.rfind("computer.", 0) == 0) {
-      NetworkComputer* c = ComputerEntry(m, Trim(section.substr(9)));
+      NetworkComputer* c = ComputerEntry(m, std::string(TrimBlanks(section.substr(9))));
       if (k == "account")
         c->account = value;
       else if (k == "password")

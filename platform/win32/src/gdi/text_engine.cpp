@@ -65,13 +65,9 @@ Engine& E() {
   return *engine;
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 const char* FamilyFor(const LOGFONTA& lf) {
-  std::string face = Lower(std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)));
+  std::string face =
+      LowerAscii(std::string_view(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)));
   auto has = [&](const char* part) { return face.find(part) != std::string::npos; };
   if (has("courier") || has("mono") || has("console") || has("fixedsys") || has("terminal") ||
       has("lucida console") || (face.empty() && (lf.lfPitchAndFamily & 3) == FIXED_PITCH) ||
@@ -123,7 +119,7 @@ PangoLayout* LayoutFor(const Face& face, std::string_view ansi) {
 const Face& FaceOf(const LOGFONTA& lf) {
   Engine& e = E();
   std::string key(reinterpret_cast<const char*>(&lf), offsetof(LOGFONTA, lfFaceName));
-  key += Lower(std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)));
+  key += LowerAscii(std::string_view(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)));
   auto it = e.faces.find(key);
   if (it != e.faces.end()) return *it->second;
 

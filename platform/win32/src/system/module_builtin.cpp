@@ -63,23 +63,14 @@ void EnsureStandard() {
   std::call_once(once, [] { detail::RegisterStandardModules(); });
 }
 
-// System DLL names are ASCII, so folding them needs no code page: registering from a static
-// initialiser then never reaches the machine before a test has named it.
-std::string AsciiUpper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 std::string Fold(std::string_view name) {
-  return AsciiUpper(detail::ModuleFileName(name));
+  return UpperAscii(detail::ModuleFileName(name));
 }
 
 Builtin* FindLocked(State& s, std::string_view name) {
   std::string folded = Fold(name);
   for (Builtin& b : s.builtins)
-    if (AsciiUpper(b.name) == folded) return &b;
+    if (UpperAscii(b.name) == folded) return &b;
   return nullptr;
 }
 

@@ -171,7 +171,7 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const void* data, size_t size,
     }
     if (font) Send(ctl, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     Guard lock(Lock());
-    if (WindowPtr c = Find(ctl); c && Upper(c->cls->name) == "BUTTON" &&
+    if (WindowPtr c = Find(ctl); c && UpperAscii(c->cls->name) == "BUTTON" &&
                                  (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON &&
                                  !w->dialog->has_def_id) {
       w->dialog->def_id = static_cast<WORD>(item.id);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text.h"
 #include "update_region.h"
 #include "winuser.h"
 
@@ -240,7 +241,6 @@ bool SendRemote(const RemoteWindow& target, UINT msg, WPARAM wparam, LPARAM lpar
                 UINT timeout_ms, LRESULT* result);
 
 // Text helpers.
-std::string Upper(std::string_view s);
 // A class name or atom (MAKEINTATOM) as a lookup key.
 std::string ClassKey(const char* name_or_atom);
 void CopyOut(const std::string& text, LPSTR buffer, int size);
