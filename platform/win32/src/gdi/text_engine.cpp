@@ -198,14 +198,9 @@ void DrawText(Surface& surface, const Rects& clip, const Face& face, int x, int 
     const unsigned char* data = cairo_image_surface_get_data(mask);
     int stride = cairo_image_surface_get_stride(mask);
     RECT area{ox + ink.x, oy + ink.y, ox + ink.x + ink.width, oy + ink.y + ink.height};
-    for (const RECT& piece : IntersectRects(clip, area)) {
-      for (int sy = piece.top; sy < piece.bottom; ++sy) {
-        const unsigned char* row = data + static_cast<size_t>(sy - area.top) * stride;
-        std::uint32_t* out = surface.pixels() + static_cast<size_t>(sy) * surface.width();
-        for (int sx = piece.left; sx < piece.right; ++sx)
-          if (row[sx - area.left] >= 128) out[sx] = color;
-      }
-    }
+    PaintClipped(surface, clip, area, [&](int x, int y, std::uint32_t& pixel) {
+      if (data[static_cast<size_t>(y - area.top) * stride + (x - area.left)] >= 128) pixel = color;
+    });
     cairo_surface_destroy(mask);
   }
   g_object_unref(layout);
