@@ -37,18 +37,6 @@ CString CString::Right(int count) const {
   return CString(m_s.substr(m_s.size() - count));
 }
 
-CString CString::SpanIncluding(LPCSTR set) const {
-  size_t n = 0;
-  while (n < m_s.size() && InSet(m_s[n], set)) ++n;
-  return CString(m_s.substr(0, n));
-}
-
-CString CString::SpanExcluding(LPCSTR set) const {
-  size_t n = 0;
-  while (n < m_s.size() && !InSet(m_s[n], set)) ++n;
-  return CString(m_s.substr(0, n));
-}
-
 CString& CString::MakeUpper() {
   m_s = platform::UpperAnsi(m_s);
   return *this;
@@ -56,11 +44,6 @@ CString& CString::MakeUpper() {
 
 CString& CString::MakeLower() {
   m_s = platform::LowerAnsi(m_s);
-  return *this;
-}
-
-CString& CString::MakeReverse() {
-  std::reverse(m_s.begin(), m_s.end());
   return *this;
 }
 

@@ -107,15 +107,6 @@ void RegisterBuiltin(std::string_view module, const std::vector<BuiltinExport>& 
   }
 }
 
-std::vector<std::string> BuiltinNames() {
-  EnsureStandard();
-  State& s = S();
-  std::lock_guard lock(s.mutex);
-  std::vector<std::string> names;
-  for (const Builtin& b : s.builtins) names.push_back(b.name);
-  return names;
-}
-
 void HideModule(std::string_view module) {
   State& s = S();
   std::lock_guard lock(s.mutex);

@@ -134,7 +134,7 @@ void RegisterSystemClass(const char* name, WNDPROC proc, UINT style, int wnd_ext
   Guard lock(Lock());
   for (ClassPtr& c : C().all)
     if (c->system && UpperAscii(c->name) == UpperAscii(name)) {
-      // A later layer (the standard controls) replaces the minimal class of this one.
+      // Registered again: the later registration holds.
       c->proc = proc;
       c->style = style | CS_GLOBALCLASS;
       c->wnd_extra = wnd_extra;

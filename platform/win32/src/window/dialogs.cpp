@@ -316,6 +316,15 @@ LRESULT DefDialogDefault(const WindowPtr& w, UINT msg, WPARAM wparam, LPARAM lpa
   }
 }
 
+// The dialog class "#32770"; the controls are the controls layer's classes.
+void RegisterSystemClasses() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    platform::dialogs::RegisterSystemClass("#32770", DefDlgProcA, CS_DBLCLKS | CS_SAVEBITS, 32,
+                                           nullptr, nullptr);
+  });
+}
+
 }  // namespace platform::window
 
 using namespace platform::window;

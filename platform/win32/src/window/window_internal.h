@@ -199,7 +199,6 @@ void PaintNonClient(const WindowPtr& w, HDC dc);
 void ActivateWindow(HWND hwnd, int how);
 void FocusWindow(HWND hwnd);
 void ForgetWindowInput(const WindowPtr& w);
-HWND CaptureWindow();
 
 // Timers.
 void KillWindowTimers(HWND hwnd);
@@ -217,7 +216,6 @@ LRESULT DefDialogDefault(const WindowPtr& w, UINT msg, WPARAM wparam, LPARAM lpa
 bool IsDialogWindow(const WindowPtr& w);
 void RegisterSystemClasses();
 void InstallGdiHooks();
-LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
 bool AnswerIdleMessageBox(const QueuePtr& queue);
 
 // Menus.

@@ -34,8 +34,7 @@ struct BaseUnitsPair {
 // The dialog base units of a dialog's font (the system font's for other windows).
 BaseUnitsPair DialogBaseUnits(HWND dialog);
 
-// Registers (or replaces) a class of the window system, global to the process: the controls
-// layer replaces the minimal "Button" with its own.
+// Registers (or replaces) a class of the window system, global to the process.
 void RegisterSystemClass(const char* name, WNDPROC proc, UINT style, int wnd_extra,
                          HBRUSH background, HCURSOR cursor);
 

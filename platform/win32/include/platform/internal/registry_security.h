@@ -27,7 +27,6 @@ struct Dacl {
 // The SID bytes of a string SID ("S-1-1-0"); empty when it does not parse.
 std::string SidBytes(const std::string& string_sid);
 std::string SidBytes(PSID sid);
-std::string SidString(const std::string& sid_bytes);
 
 // Reads an ACL's entries; false when the list is malformed.
 bool ParseAcl(const ACL* acl, std::vector<AceEntry>* entries);
