@@ -123,7 +123,12 @@ extern "C" HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, D
   if (!existed || dwCreationDisposition == CREATE_ALWAYS) {
     DWORD attributes = given_attributes | FILE_ATTRIBUTE_ARCHIVE;
     if (existed) attributes |= ReadAttributes(r.host) & kCreateAttributes;
-    if (attributes != FILE_ATTRIBUTE_ARCHIVE || existed) WriteAttributes(r.host, attributes);
+    if (attributes != FILE_ATTRIBUTE_ARCHIVE || existed)
+      error = WriteAttributes(r.host, attributes);
+    if (error) {
+      ::close(fd);
+      return Fail(error, INVALID_HANDLE_VALUE);
+    }
   }
 
   auto file = std::make_shared<FileObject>(fd, r.host, r.full, dwDesiredAccess, std::move(entry),

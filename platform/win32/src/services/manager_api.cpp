@@ -74,7 +74,7 @@ bool ValidServiceName(const char* name) {
 // on it. True when it went.
 bool RemoveIfDone(Store& store, const std::string& name) {
   bool removed = false;
-  store.Write([&]() -> DWORD {
+  const DWORD e = store.Write([&]() -> DWORD {
     removed = false;
     std::optional<Service> s = LoadService(store, name);
     if (!s || !s->config.marked || s->State(Now()) != SERVICE_STOPPED) return ERROR_SUCCESS;
@@ -82,7 +82,7 @@ bool RemoveIfDone(Store& store, const std::string& name) {
     removed = true;
     return ERROR_SUCCESS;
   });
-  return removed;
+  return e == ERROR_SUCCESS && removed;
 }
 
 DWORD ValidateCreate(DWORD type, DWORD start, DWORD error_control, const char* image,

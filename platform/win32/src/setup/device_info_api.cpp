@@ -20,8 +20,7 @@ using SetPtr = std::shared_ptr<platform::devices::detail::DeviceInfoSet>;
 
 GUID StoredClassGuid(const std::string& id) {
   GUID g{};
-  ParseGuid(ReadString(id, "ClassGUID"), &g);
-  return g;
+  return ParseGuid(ReadString(id, "ClassGUID"), &g) ? g : GUID{};
 }
 
 // "ROOT\<NAME>\0000": the first free instance number below the name.
@@ -87,8 +86,9 @@ BOOL WINAPI SetupDiDestroyDeviceInfoList(HDEVINFO DeviceInfoSet) {
   SetPtr set = TakeSet(DeviceInfoSet);
   if (!set) return Fail(ERROR_INVALID_HANDLE);
   // A device created in the set and never registered was a phantom of the set: it goes too.
+  // One that cannot be removed stays in the tree: the list goes all the same.
   for (const DeviceElement& e : set->elements)
-    if (e.created && !e.registered && !e.removed) DeleteInstance(e.id);
+    if (e.created && !e.registered && !e.removed) (void)DeleteInstance(e.id);
   SetLastError(NO_ERROR);
   return TRUE;
 }
@@ -143,7 +143,7 @@ BOOL WINAPI SetupDiCreateDeviceInfoA(HDEVINFO DeviceInfoSet, PCSTR DeviceName,
   if (!e && DeviceDescription && *DeviceDescription)
     e = WriteValue(id, nullptr, "DeviceDesc", REG_SZ, SzBytes(DeviceDescription));
   if (e) {
-    DeleteInstance(id);
+    (void)DeleteInstance(id);  // what the caller learns is the first error
     return Fail(static_cast<DWORD>(e));
   }
   DeviceElement element{id, *ClassGuid, DevInstOf(id)};

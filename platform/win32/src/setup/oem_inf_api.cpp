@@ -175,7 +175,7 @@ BOOL WINAPI SetupCopyOEMInfA(PCSTR SourceInfFileName, PCSTR OEMSourceMediaLocati
       media = OEMSourceMediaLocation;
     } else {
       std::string full;
-      platform::paths::FullPath(SourceInfFileName, &full);
+      if (DWORD e = platform::paths::FullPath(SourceInfFileName, &full)) return fail(e);
       media = full.substr(0, full.find_last_of('\\'));
     }
   }

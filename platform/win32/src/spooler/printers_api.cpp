@@ -102,11 +102,13 @@ std::vector<PrinterRecord> ReadConnections(Reg& reg) {
     std::shared_ptr<registry::Store> remote;
     if (registry::RemoteStore(server, &remote) == 0 && remote) {
       Reg there(*remote);
-      remote->Read([&] {
-        if (auto key = PrinterKey(there, printer))
-          if (auto found = ReadPrinter(there, *key)) p = *found;
-        return DWORD{0};
-      });
+      // A computer whose database cannot be read leaves the connection without its details.
+      if (remote->Read([&] {
+            if (auto key = PrinterKey(there, printer))
+              if (auto found = ReadPrinter(there, *key)) p = *found;
+            return DWORD{0};
+          }))
+        p = PrinterRecord{};
     }
     p.server = "\\\\" + server;
     p.name = p.server + "\\" + printer;

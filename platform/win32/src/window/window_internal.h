@@ -234,9 +234,9 @@ struct RemoteWindow {
   DWORD style = 0;
 };
 std::vector<RemoteWindow> RemoteTopLevel();  // other processes' windows
-bool FindRemote(HWND hwnd, RemoteWindow* out);
-bool SendRemote(const RemoteWindow& target, UINT msg, WPARAM wparam, LPARAM lparam, bool wait,
-                UINT timeout_ms, LRESULT* result);
+[[nodiscard]] bool FindRemote(HWND hwnd, RemoteWindow* out);
+[[nodiscard]] bool SendRemote(const RemoteWindow& target, UINT msg, WPARAM wparam, LPARAM lparam,
+                              bool wait, UINT timeout_ms, LRESULT* result);
 
 // Text helpers.
 // A class name or atom (MAKEINTATOM) as a lookup key.

@@ -25,7 +25,7 @@ INT_PTR RunModalLoop(HWND dialog, HWND owner);
 using TemplateFinder =
     std::function<bool(HINSTANCE module, LPCSTR name, const void** data, size_t* size)>;
 void SetTemplateFinder(TemplateFinder finder);
-bool FindTemplate(HINSTANCE module, LPCSTR name, const void** data, size_t* size);
+[[nodiscard]] bool FindTemplate(HINSTANCE module, LPCSTR name, const void** data, size_t* size);
 
 struct BaseUnitsPair {
   int x;
