@@ -1,7 +1,6 @@
 // The sound record file, appended under a lock by every process that plays a sound.
 #include "platform/records/sound_record.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/machine.h"
@@ -54,13 +53,11 @@ std::filesystem::path RecordPath() {
 }
 
 bool Append(const SoundRecord& r) {
-  char flags[16];
-  std::snprintf(flags, sizeof flags, "0x%08X", static_cast<unsigned>(r.flags));
-  std::string line = "unix_ms=" + std::to_string(r.unix_ms) + "\ttick=" + std::to_string(r.tick) +
-                     "\tapi=" + Escape(r.api) + "\tpid=" + std::to_string(r.pid) +
-                     "\tsound=" + Escape(r.sound) + "\tfile=" + Escape(r.file) +
-                     "\tflags=" + flags + "\tlength_ms=" + std::to_string(r.length_ms) +
-                     "\tresult=" + (r.result ? "1" : "0");
+  std::string line =
+      "unix_ms=" + std::to_string(r.unix_ms) + "\ttick=" + std::to_string(r.tick) +
+      "\tapi=" + Escape(r.api) + "\tpid=" + std::to_string(r.pid) + "\tsound=" + Escape(r.sound) +
+      "\tfile=" + Escape(r.file) + "\tflags=" + records::Hex(r.flags) +
+      "\tlength_ms=" + std::to_string(r.length_ms) + "\tresult=" + (r.result ? "1" : "0");
   return records::AppendLine(RecordPath(), line);
 }
 

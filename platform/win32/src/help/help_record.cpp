@@ -4,11 +4,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
-
 #include "platform/testing/clock.h"
 #include "platform/machine.h"
 #include "platform/records/record_file.h"
@@ -17,24 +12,10 @@ namespace platform::help {
 namespace {
 
 using records::Escape;
+using records::Hex;
 using records::IsoTime;
+using records::ParseNumber;
 using records::Unescape;
-
-std::string Hex(std::uint64_t value, int width) {
-  char text[32];
-  std::snprintf(text, sizeof text, "0x%0*llX", width, static_cast<unsigned long long>(value));
-  return text;
-}
-
-bool ParseNumber(const std::string& text, std::uint64_t limit, std::uint64_t* out) {
-  if (text.empty() || text[0] == '-') return false;
-  errno = 0;
-  char* end = nullptr;
-  unsigned long long v = std::strtoull(text.c_str(), &end, 0);
-  if (errno || *end || v > limit) return false;
-  *out = v;
-  return true;
-}
 
 }  // namespace
 
@@ -63,10 +44,7 @@ bool Parse(const std::string& line, HelpRecord* out) {
     if (key == "time") {
       r.time = value;
     } else if (key == "unix_ms") {
-      errno = 0;
-      char* stop = nullptr;
-      r.unix_ms = std::strtoll(value.c_str(), &stop, 10);
-      if (errno || *stop || value.empty()) return false;
+      if (!records::ParseSigned(value, &r.unix_ms)) return false;
     } else if (key == "api") {
       r.api = value;
       has_api = true;

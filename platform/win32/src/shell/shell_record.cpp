@@ -1,8 +1,6 @@
 // The shell record file, appended whole under a lock so that several processes never mix lines.
 #include "platform/records/shell_record.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -16,6 +14,7 @@ namespace {
 std::string Escape(const std::string& value) {
   return records::Escape(value, "|");
 }
+using records::Hex;
 using records::Unescape;
 
 std::string JoinList(const std::vector<std::string>& items) {
@@ -35,12 +34,6 @@ std::vector<std::string> SplitList(const std::string& text) {
     start = bar + 1;
   }
   return items;
-}
-
-std::string Hex(unsigned long value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08lX", value);
-  return text;
 }
 
 bool AppendLine(const std::string& line) {

@@ -2,11 +2,6 @@
 // read back by tests.
 #include "platform/records/launch_record.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <ctime>
-#include <sstream>
-
 #include "platform/testing/clock.h"
 #include "platform/machine.h"
 #include "platform/records/record_file.h"
@@ -15,24 +10,9 @@ namespace platform::launches {
 namespace {
 
 using records::Escape;
+using records::Hex;
 using records::IsoTime;
 using records::Unescape;
-
-std::string Hex(DWORD value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", value);
-  return text;
-}
-
-bool ParseNumber(const std::string& text, DWORD* out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  unsigned long long v = std::strtoull(text.c_str(), &end, 0);
-  if (errno || *end || v > 0xFFFFFFFFull) return false;
-  *out = static_cast<DWORD>(v);
-  return true;
-}
 
 }  // namespace
 
@@ -68,24 +48,21 @@ bool Parse(const std::string& line, LaunchRecord* out) {
   if (!fields) return false;
   for (const auto& [key, raw] : *fields) {
     std::string value = Unescape(raw);
-    DWORD number = 0;
+    std::uint64_t number = 0;
     if (key == "time") {
       r.time = value;
     } else if (key == "unix_ms") {
-      errno = 0;
-      char* stop = nullptr;
-      r.unix_ms = std::strtoll(value.c_str(), &stop, 10);
-      if (errno || *stop) return false;
+      if (!records::ParseSigned(value, &r.unix_ms)) return false;
     } else if (key == "api") {
       r.api = value;
       has_api = true;
     } else if (key == "parent" || key == "pid" || key == "flags" || key == "startup" ||
                key == "show") {
-      if (!ParseNumber(value, &number)) return false;
-      if (key == "parent") r.parent_pid = number;
-      if (key == "pid") r.pid = number;
-      if (key == "flags") r.flags = number;
-      if (key == "startup") r.startup_flags = number;
+      if (!records::ParseNumber(value, 0xFFFFFFFFull, &number)) return false;
+      if (key == "parent") r.parent_pid = static_cast<DWORD>(number);
+      if (key == "pid") r.pid = static_cast<DWORD>(number);
+      if (key == "flags") r.flags = static_cast<DWORD>(number);
+      if (key == "startup") r.startup_flags = static_cast<DWORD>(number);
       if (key == "show") r.show = static_cast<WORD>(number);
     } else if (key == "program") {
       r.program = value;

@@ -1,8 +1,5 @@
 // restart.log: one line per shutdown request, tab-separated name=value fields, with tabs,
 // line breaks and backslashes in values written as \t, \n, \r and \\.
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/machine.h"
 #include "platform/records/record_file.h"
 #include "platform/records/shutdown.h"
@@ -61,21 +58,6 @@ bool Unescape(std::string_view value, std::string* out) {
   return true;
 }
 
-std::string Hex(DWORD value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", value);
-  return text;
-}
-
-bool Number(const std::string& text, DWORD* value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  unsigned long long v = std::strtoull(text.c_str(), &end, 0);
-  if (*end || v > 0xFFFFFFFFull || text[0] == '-') return false;
-  *value = static_cast<DWORD>(v);
-  return true;
-}
-
 }  // namespace
 
 std::filesystem::path LogPath() {
@@ -84,8 +66,8 @@ std::filesystem::path LogPath() {
 
 std::string Format(const Request& r) {
   return "function=" + Escape(r.function) + "\taction=" + Escape(r.action) +
-         "\tforce=" + (r.force ? "1" : "0") + "\tflags=" + Hex(r.flags) +
-         "\treason=" + Hex(r.reason) + "\ttimeout=" + std::to_string(r.timeout) +
+         "\tforce=" + (r.force ? "1" : "0") + "\tflags=" + records::Hex(r.flags) +
+         "\treason=" + records::Hex(r.reason) + "\ttimeout=" + std::to_string(r.timeout) +
          "\tcomputer=" + Escape(r.computer) + "\tmessage=" + Escape(r.message) +
          "\tpid=" + std::to_string(r.process_id);
 }
@@ -98,7 +80,7 @@ bool Parse(const std::string& line, Request* request) {
   for (const auto& [name, raw] : *fields) {
     std::string value;
     if (!Unescape(raw, &value)) return false;
-    DWORD number = 0;
+    std::uint64_t number = 0;
     if (name == "function") {
       r.function = value, has_function = !value.empty();
     } else if (name == "action") {
@@ -109,17 +91,17 @@ bool Parse(const std::string& line, Request* request) {
       r.message = value;
     } else if (name == "force" || name == "flags" || name == "reason" || name == "timeout" ||
                name == "pid") {
-      if (!Number(value, &number)) return false;
+      if (!records::ParseNumber(value, 0xFFFFFFFFull, &number)) return false;
       if (name == "force")
         r.force = number != 0;
       else if (name == "flags")
-        r.flags = number;
+        r.flags = static_cast<DWORD>(number);
       else if (name == "reason")
-        r.reason = number;
+        r.reason = static_cast<DWORD>(number);
       else if (name == "timeout")
-        r.timeout = number;
+        r.timeout = static_cast<DWORD>(number);
       else
-        r.process_id = number;
+        r.process_id = static_cast<DWORD>(number);
     }
     // Fields this version does not know are passed over, so that older readers keep working.
   }

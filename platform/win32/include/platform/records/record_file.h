@@ -17,6 +17,14 @@ namespace platform::records {
 std::string Escape(std::string_view value, std::string_view also = "");
 std::string Unescape(std::string_view value);
 
+// "0x0000002A": a number as the records write flags, codes and handles, `digits` wide at least.
+std::string Hex(std::uint64_t value, int digits = 8);
+// A whole unsigned number (decimal, or hexadecimal after 0x) up to `limit`; false for anything
+// else, a sign included.
+bool ParseNumber(std::string_view text, std::uint64_t limit, std::uint64_t* value);
+// A whole decimal number that may be negative (a time in milliseconds since 1970).
+bool ParseSigned(std::string_view text, std::int64_t* value);
+
 // One field of a record line: its key and its value as written (still escaped).
 struct Field {
   std::string_view key;
