@@ -49,18 +49,6 @@ CString CString::Right(int count) const {
   return CString(m_s.substr(m_s.size() - count));
 }
 
-CString CString::SpanIncluding(LPCSTR set) const {
-  size_t n = 0;
-  while (n < m_s.size() && InSet(m_s[n], set)) ++n;
-  return CString(m_s.substr(0, n));
-}
-
-CString CString::SpanExcluding(LPCSTR set) const {
-  size_t n = 0;
-  while (n < m_s.size() && !InSet(m_s[n], set)) ++n;
-  return CString(m_s.substr(0, n));
-}
-
 CString& CString::MakeUpper() {
   m_s = Upper(std::move(m_s));
   return *this;
@@ -68,11 +56,6 @@ CString& CString::MakeUpper() {
 
 CString& CString::MakeLower() {
   m_s = Lower(std::move(m_s));
-  return *this;
-}
-
-CString& CString::MakeReverse() {
-  std::reverse(m_s.begin(), m_s.end());
   return *this;
 }
 

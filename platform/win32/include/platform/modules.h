@@ -90,8 +90,6 @@ struct BuiltinExport {
 // there replaces it. Names and addresses must last as long as the process (string literals,
 // functions).
 void RegisterBuiltin(std::string_view module, const std::vector<BuiltinExport>& exports);
-// The names of the registered system DLLs, as registered.
-std::vector<std::string> BuiltinNames();
 
 // The entry of a function under its own name: RegisterBuiltin("x.dll", {QVX_BUILTIN(F)}).
 #define QVX_BUILTIN(function)                             \

@@ -18,16 +18,10 @@ namespace {
 bool ParseLine(const std::string& line, DebugOutputRecord* out) {
   DebugOutputRecord r;
   bool has_text = false;
-  size_t start = 0;
-  while (start < line.size()) {
-    size_t end = line.find('\t', start);
-    if (end == std::string::npos) end = line.size();
-    const std::string field = line.substr(start, end - start);
-    start = end + 1;
-    const size_t eq = field.find('=');
-    if (eq == std::string::npos) return false;
-    const std::string key = field.substr(0, eq);
-    const std::string value = records::Unescape(field.substr(eq + 1));
+  const auto fields = records::SplitFields(line);
+  if (!fields) return false;
+  for (const auto& [key, raw] : *fields) {
+    const std::string value = records::Unescape(raw);
     if (key == "unix_ms") {
       r.unix_ms = std::strtoll(value.c_str(), nullptr, 10);
     } else if (key == "pid") {

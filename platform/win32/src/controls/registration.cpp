@@ -1,6 +1,5 @@
-// Puts the standard and common controls in place of the window layer's minimal classes when
-// the platform library starts: the window layer's own classes are registered first, so that
-// these replace them instead of being replaced.
+// Registers the standard and common controls when the platform library starts, in place of the
+// window layer's own classes, which are registered first so that these replace them.
 #include "controls_internal.h"
 #include "platform/internal/layer_start.h"
 

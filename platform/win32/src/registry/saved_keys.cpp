@@ -99,7 +99,9 @@ LONG WINAPI RegSaveKeyA(HKEY hKey, LPCSTR lpFile, const LPSECURITY_ATTRIBUTES) {
   if (DWORD e = CheckPrivilege()) return e;
   std::filesystem::path host;
   if (DWORD e = HostFile(lpFile, false, &host)) return e;
-  if (std::filesystem::exists(host)) return ERROR_ALREADY_EXISTS;
+  std::error_code ec;
+  if (std::filesystem::exists(host, ec)) return ERROR_ALREADY_EXISTS;
+  if (ec) return ERROR_ACCESS_DENIED;  // as when the file cannot be written
   return WriteSaved(hKey, host);
 }
 

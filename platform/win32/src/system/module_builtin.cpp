@@ -57,21 +57,14 @@ void EnsureResetHook(State& s) {
 
 // System DLL names are ASCII, so folding them needs no code page: registering them at the
 // library's start-up then never reaches the machine before a test has named it.
-std::string AsciiUpper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 std::string Fold(std::string_view name) {
-  return AsciiUpper(detail::ModuleFileName(name));
+  return UpperAscii(detail::ModuleFileName(name));
 }
 
 Builtin* FindLocked(State& s, std::string_view name) {
   std::string folded = Fold(name);
   for (Builtin& b : s.builtins)
-    if (AsciiUpper(b.name) == folded) return &b;
+    if (UpperAscii(b.name) == folded) return &b;
   return nullptr;
 }
 
@@ -106,14 +99,6 @@ void RegisterBuiltin(std::string_view module, const std::vector<BuiltinExport>& 
     if (!e.ordinal) e.ordinal = next;
     b->exports.push_back(e);
   }
-}
-
-std::vector<std::string> BuiltinNames() {
-  State& s = S();
-  std::lock_guard lock(s.mutex);
-  std::vector<std::string> names;
-  for (const Builtin& b : s.builtins) names.push_back(b.name);
-  return names;
 }
 
 void HideModule(std::string_view module) {

@@ -26,7 +26,7 @@ INT_PTR RunModalLoop(HWND dialog, HWND owner);
 using TemplateFinder =
     std::function<bool(HINSTANCE module, LPCSTR name, const void** data, size_t* size)>;
 void SetTemplateFinder(TemplateFinder finder);
-bool FindTemplate(HINSTANCE module, LPCSTR name, const void** data, size_t* size);
+[[nodiscard]] bool FindTemplate(HINSTANCE module, LPCSTR name, const void** data, size_t* size);
 
 struct BaseUnitsPair {
   int x;
@@ -35,8 +35,7 @@ struct BaseUnitsPair {
 // The dialog base units of a dialog's font (the system font's for other windows).
 BaseUnitsPair DialogBaseUnits(HWND dialog);
 
-// Registers (or replaces) a class of the window system, global to the process: the controls
-// layer replaces the minimal "Button" with its own.
+// Registers (or replaces) a class of the window system, global to the process.
 void RegisterSystemClass(const char* name, WNDPROC proc, UINT style, int wnd_extra,
                          HBRUSH background, HCURSOR cursor);
 
