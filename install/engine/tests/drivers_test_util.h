@@ -37,17 +37,6 @@ inline void ReadText(const engine_test::MachineWithLog& m, IniFile& file, const 
   file.Read(("C:\\" + name).c_str());
 }
 
-// "key=value" lines of a section in its key order; "<none>" without the section.
-inline std::string SectionText(const IniFile& file, const char* name) {
-  const IniSection* section = file.GetSection(name);
-  if (!section) return "<none>";
-  std::string text;
-  for (const CStdString& key : section->GetKeyOrder()) {
-    CStdString value;
-    section->GetValue(key, value);
-    text += key + "=" + value + "\n";
-  }
-  return text;
-}
+using engine_test::SectionText;
 
 }  // namespace drivers_test

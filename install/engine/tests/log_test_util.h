@@ -13,28 +13,15 @@ namespace log_test {
 // Every section as "[name]" and its keys as "key=value", one line each, in file order.
 inline std::string Dump(const IniFile& file) {
   std::string text;
-  for (const IniSection* section : file.GetSections()) {
-    text += "[" + section->GetName() + "]\n";
-    for (const CStdString& key : section->GetKeyOrder()) {
-      CStdString value;
-      section->GetValue(key, value);
-      text += key + "=" + value + "\n";
-    }
-  }
+  for (const IniSection* section : file.GetSections())
+    text += "[" + section->GetName() + "]\n" +
+            engine_test::SectionText(file, section->GetName().c_str());
   return text;
 }
 
 // The text of one section, or "<none>".
 inline std::string DumpSection(const IniFile& file, const char* name) {
-  const IniSection* section = file.GetSection(name);
-  if (!section) return "<none>";
-  std::string text;
-  for (const CStdString& key : section->GetKeyOrder()) {
-    CStdString value;
-    section->GetValue(key, value);
-    text += key + "=" + value + "\n";
-  }
-  return text;
+  return engine_test::SectionText(file, name);
 }
 
 inline std::filesystem::path InSystemFolder(const engine_test::MachineWithLog& m,
