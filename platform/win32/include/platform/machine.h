@@ -117,8 +117,12 @@ struct MachineInfo {
   std::string UserTempDir() const;
 };
 
-// The machine root folder on the host: $WINROOT, or a folder under $XDG_DATA_HOME.
+// The machine root folder on the host: $WINROOT, or a folder under $XDG_DATA_HOME, as the
+// process found it at its first call, until SetMachineRoot.
 std::filesystem::path MachineRoot();
+// Points the process at another machine (a test's fresh one) and runs ResetMachine. The
+// process's own environment is left alone; the processes it starts get WINROOT from here.
+void SetMachineRoot(const std::filesystem::path& root);
 // The machine's facts, read once from machine.ini (setting up a new machine when needed).
 const MachineInfo& Machine();
 // Parses machine.ini text; unknown keys and bad values are listed in `problems`.

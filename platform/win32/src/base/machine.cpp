@@ -18,6 +18,31 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
+// The machine root has a lock of its own, taken last: every layer asks for the root from any
+// thread (the window system's inbox thread too), and nothing is called while it is held.
+struct Root {
+  std::mutex mutex;
+  bool known = false;
+  fs::path path;
+};
+
+Root& TheRoot() {
+  static Root root;
+  return root;
+}
+
+// The root a program started on its own (or by another program of the machine) is given.
+fs::path RootFromEnvironment() {
+  if (const char* root = std::getenv("WINROOT"); root && *root) return fs::path(root);
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    return fs::path(data) / "quorvex-inkjet" / "machine";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".local" / "share" / "quorvex-inkjet" / "machine";
+  std::error_code ec;
+  fs::path temp = fs::temp_directory_path(ec);
+  return (ec ? fs::path("/tmp") : temp) / "quorvex-inkjet-machine";
+}
+
 struct State {
   std::recursive_mutex mutex;
   bool loaded = false;
@@ -167,12 +192,23 @@ void Load(State& s) {
 }  // namespace
 
 fs::path MachineRoot() {
-  if (const char* root = std::getenv("WINROOT"); root && *root) return fs::path(root);
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-    return fs::path(data) / "quorvex-inkjet" / "machine";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return fs::path(home) / ".local" / "share" / "quorvex-inkjet" / "machine";
-  return fs::temp_directory_path() / "quorvex-inkjet-machine";
+  Root& r = TheRoot();
+  std::lock_guard lock(r.mutex);
+  if (!r.known) {
+    r.path = RootFromEnvironment();
+    r.known = true;
+  }
+  return r.path;
+}
+
+void SetMachineRoot(const fs::path& root) {
+  {
+    Root& r = TheRoot();
+    std::lock_guard lock(r.mutex);
+    r.path = root;
+    r.known = true;
+  }
+  ResetMachine();
 }
 
 const MachineInfo& Machine() {

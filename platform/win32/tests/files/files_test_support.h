@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/child_environment.h"
 #include "platform/testing/faults.h"
 #include "platform/testing/test_machine.h"
 #include "windows.h"
-
-extern "C" char** environ;
 
 namespace files_test {
 
@@ -60,7 +59,10 @@ class FilesTest : public ::testing::Test {
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    platform::testing::ChildEnvironment child_environment;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(),
+                    child_environment.get()) != 0)
+      return -1;
     return pid;
   }
   static int Finish(pid_t pid) {
