@@ -27,8 +27,8 @@ struct Root {
 };
 
 Root& TheRoot() {
-  static Root root;
-  return root;
+  static Root* root = new Root;  // never destroyed: threads still ask during exit
+  return *root;
 }
 
 // The root a program started on its own (or by another program of the machine) is given.
@@ -44,6 +44,9 @@ fs::path RootFromEnvironment() {
 }
 
 struct State {
+  // The machine lock: held while machine.ini is read and the machine set up, with only the
+  // root lock taken inside. Layers ask for Machine() under their own locks (the registry, the
+  // environment, GDI ...), so it comes after theirs.
   std::recursive_mutex mutex;
   bool loaded = false;
   bool ensured = false;
