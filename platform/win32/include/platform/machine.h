@@ -151,7 +151,7 @@ struct MachineProgram {
 void AddMachinePrograms(std::function<std::vector<MachineProgram>(const MachineInfo&)> programs);
 
 // Layers that cache machine state register here; ResetMachine runs them, so that a test can
-// point WINROOT at a fresh folder within one process. Register once per process (the hooks
+// move the process to a fresh machine (SetMachineRoot). Register once per process (the hooks
 // outlive the reset).
 void OnMachineReset(std::function<void()> hook);
 void ResetMachine();
