@@ -52,8 +52,10 @@ function(qvx_tests name)
     # sanitizer would take for one global defined twice.
     set(environment ENVIRONMENT ASAN_OPTIONS=detect_odr_violation=0)
   endif()
+  # Each test carries its program's name as a label, so that a build (the thread sanitizer's)
+  # can run some programs only: ctest -L.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 120 ${environment})
+                       PROPERTIES TIMEOUT 120 LABELS ${name} ${environment})
 endfunction()
 
 # qvx_resources(TARGET SCRIPT [INCLUDE <dir>...] [DEFINE <NAME=value>...])

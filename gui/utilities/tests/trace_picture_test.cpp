@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/testing/child_environment.h"
 #include "spy_test_machine.h"
 #include "trace_receiver/trace_receiver.h"
 
@@ -211,8 +212,8 @@ TEST(TraceReceiverTest, ABlockWhoseOffsetsPointOutsideIsRefused) {
 
 // The child process's first picture and its log entries.
 std::string RunChild(const std::string& arguments) {
-  const std::string command =
-      "timeout 20 " + std::string(QVX_TEST_PROGRAMS) + "/utilities_tests_spy_child " + arguments;
+  const std::string command = platform::testing::OnTestMachine(
+      "timeout 20 " + std::string(QVX_TEST_PROGRAMS) + "/utilities_tests_spy_child " + arguments);
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return "<no child>";
   std::string out;

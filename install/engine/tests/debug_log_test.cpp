@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_test_util.h"
+#include "platform/testing/child_environment.h"
 #include "platform/testing/clock.h"
 
 #include <cstdlib>
@@ -98,7 +99,7 @@ TEST_F(DebugLogTest, WritersOnSeveralThreadsLoseNothing) {
 
 TEST_F(DebugLogTest, AnUnfinishedLineIsWrittenWhenTheProcessEnds) {
   const std::string program = std::string(QVX_TEST_PROGRAMS) + "/engine_tests_log_tail";
-  ASSERT_EQ(std::system((program + " 'C:\\dbg.log'").c_str()), 0);
+  ASSERT_EQ(std::system(platform::testing::OnTestMachine(program + " 'C:\\dbg.log'").c_str()), 0);
   EXPECT_EQ(ReadHostFile(host_), "first\r\ntail without line feed");
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine_channel/engine_channel_client.h"
 #include "engine_test_util.h"
+#include "platform/testing/child_environment.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ TEST(IpcHandlerTest, RequestsFromAnotherProcess) {
   RecordingGui gui;
   ASSERT_TRUE(gui.Initialize(IpcHandler::kServer));
   const std::string program = std::string(QVX_TEST_PROGRAMS) + "/engine_tests_channel_client";
-  const std::string command =
-      program + " '0||1000' '3|%Uninstall.Removing%|0' '5|C:\\x.exe /q|0' '7||0'";
+  const std::string command = platform::testing::OnTestMachine(
+      program + " '0||1000' '3|%Uninstall.Removing%|0' '5|C:\\x.exe /q|0' '7||0'");
   EXPECT_EQ(std::system(command.c_str()), 0);
   ExpectRun(gui.Requests());
 }
@@ -105,7 +106,7 @@ TEST(IpcHandlerTest, SeveralWritersTakeTurns) {
     });
   }
   const std::string program = std::string(QVX_TEST_PROGRAMS) + "/engine_tests_channel_client";
-  EXPECT_EQ(std::system((program + " '2|p|7' '2|p|8'").c_str()), 0);
+  EXPECT_EQ(std::system(platform::testing::OnTestMachine(program + " '2|p|7' '2|p|8'").c_str()), 0);
   for (std::thread& engine : engines) engine.join();
   const auto seen = gui.Requests();
   ASSERT_EQ(seen.size(), 22u);

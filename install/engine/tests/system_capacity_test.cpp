@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine_test_util.h"
+#include "platform/testing/child_environment.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using engine_test::MachineWithLog;
 
 std::string RunProgram(const std::string& command) {
   std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
+  if (FILE* pipe = popen(platform::testing::OnTestMachine(command).c_str(), "r")) {
     char buffer[256];
     while (std::fgets(buffer, sizeof(buffer), pipe)) output += buffer;
     pclose(pipe);

@@ -16,10 +16,25 @@ namespace {
 
 thread_local AFX_MODULE_STATE* t_current = nullptr;
 
-// Chains are read and changed by any thread that loads a module.
-std::recursive_mutex& ChainLock() {
-  static std::recursive_mutex lock;
+// Chains are read and changed by any thread that loads a module. The chain lock is a leaf:
+// nothing is called while it is held, neither Win32 nor a destructor. A module's DllMain joins
+// and leaves a chain under the loader lock (loader lock, then chain lock), so a walk along a
+// chain that asked the loader while holding this lock (FindResourceA takes the loader lock)
+// would deadlock with a thread loading a module.
+std::mutex& ChainLock() {
+  static std::mutex lock;
   return lock;
+}
+
+// The resource modules of a state's chain in search order: the class library's own modules
+// after the others, newest first within each.
+std::vector<HINSTANCE> ResourceModules(const AFX_MODULE_STATE* state) {
+  std::vector<HINSTANCE> modules;
+  std::lock_guard lock(ChainLock());
+  for (int system = 0; system < 2; ++system)
+    for (CDynLinkLibrary* dll = state->m_pFirstDLL; dll; dll = dll->m_pNextDLL)
+      if (dll->m_bSystem == (system != 0) && dll->m_hResource) modules.push_back(dll->m_hResource);
+  return modules;
 }
 
 // Every link of every state's chain, so that a module going away takes its links with it
@@ -130,12 +145,17 @@ HINSTANCE AFXAPI AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType) {
   AFX_MODULE_STATE* state = AfxGetModuleState();
   HINSTANCE current = state->m_hCurrentResourceHandle;
   if (::FindResourceA(current, lpszName, lpszType)) return current;
-  std::lock_guard lock(ChainLock());
-  for (int system = 0; system < 2; ++system)
-    for (CDynLinkLibrary* dll = state->m_pFirstDLL; dll; dll = dll->m_pNextDLL)
-      if (dll->m_bSystem == (system != 0) && dll->m_hResource &&
-          ::FindResourceA(dll->m_hResource, lpszName, lpszType))
-        return dll->m_hResource;
+  for (HINSTANCE module : ResourceModules(state)) {
+    // Each module is held while it is searched, so that another thread freeing it meanwhile
+    // leaves it in place until then; one already gone is passed over.
+    HMODULE held = nullptr;
+    if (!::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                              reinterpret_cast<LPCSTR>(module), &held))
+      continue;
+    const bool found = ::FindResourceA(module, lpszName, lpszType) != nullptr;
+    ::FreeLibrary(held);
+    if (found) return module;
+  }
   return current;
 }
 
@@ -149,10 +169,13 @@ BOOL AFXAPI AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule)
 
 void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL) {
   if (!state.bInitialized) return;
-  std::lock_guard lock(ChainLock());
   std::vector<CDynLinkLibrary*> mine;
-  for (CDynLinkLibrary* dll : AllLinks())
-    if (dll->m_hModule == state.hModule) mine.push_back(dll);
+  {
+    std::lock_guard lock(ChainLock());
+    for (CDynLinkLibrary* dll : AllLinks())
+      if (dll->m_hModule == state.hModule) mine.push_back(dll);
+  }
+  // Each link leaves its chain in its destructor, which takes the lock itself.
   for (CDynLinkLibrary* dll : mine) delete dll;
   state.bInitialized = FALSE;
 }

@@ -1,10 +1,13 @@
 // Module state across class-library modules: a regular module's exports switch to its own
 // state and resource handle, its chain finds resources in the bitmap module its
-// "InitResourceChain" added, and the extension module's code runs in its caller's state.
+// "InitResourceChain" added, and the extension module's code runs in its caller's state; a
+// module joining and leaving the chain on one thread while another searches it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "afxwin.h"
 #include "modules/mfc_modules.h"
@@ -84,6 +87,41 @@ TEST_F(ModuleState, RegularExportsSwitchStateAndSearchTheirChain) {
   ::FreeLibrary(ext);
   for (CDynLinkLibrary* dll = host->m_pFirstDLL; dll; dll = dll->m_pNextDLL)
     EXPECT_NE(dll->m_hModule, ext);
+}
+
+// The extension module's DllMain joins the host's chain under the loader's locks while the
+// other thread walks that chain and asks the loader for resources: both threads finish (a
+// deadlock would leave the test hanging until its time limit), and every lookup finds the
+// bitmap module behind the extension coming and going in front of it.
+TEST_F(ModuleState, LoadingOnOneThreadWhileAnotherSearchesTheChainFinishes) {
+  AFX_MODULE_STATE* host = AfxGetModuleState();
+  HMODULE bitmaps = ::LoadLibraryA("C:\\Program Files\\T\\mfcbitmaps.dll");
+  ASSERT_NE(bitmaps, nullptr) << GetLastError();
+  auto init = reinterpret_cast<void(WINAPI*)()>(::GetProcAddress(bitmaps, "InitResourceChain"));
+  ASSERT_NE(init, nullptr);
+  init();
+
+  std::atomic<bool> searching{true};
+  int rounds = 0, failed_loads = 0;
+  std::thread loader([&] {
+    // On while the other thread searches, and a few rounds at least.
+    while (searching || rounds < 20) {
+      HMODULE ext = ::LoadLibraryA("C:\\Program Files\\T\\mfcext.dll");
+      if (!ext || !::FreeLibrary(ext)) ++failed_loads;
+      ++rounds;
+    }
+  });
+  int found = 0;
+  for (int i = 0; i < 1000; ++i)
+    if (AfxFindResourceHandle(MAKEINTRESOURCEA(IDB_LOGO), RT_BITMAP) == bitmaps) ++found;
+  searching = false;
+  loader.join();
+  EXPECT_EQ(found, 1000);
+  EXPECT_EQ(failed_loads, 0);
+
+  ::FreeLibrary(bitmaps);
+  for (CDynLinkLibrary* dll = host->m_pFirstDLL; dll; dll = dll->m_pNextDLL)
+    EXPECT_NE(dll->m_hModule, bitmaps);
 }
 
 }  // namespace

@@ -117,8 +117,12 @@ struct MachineInfo {
   std::string UserTempDir() const;
 };
 
-// The machine root folder on the host: $WINROOT, or a folder under $XDG_DATA_HOME.
+// The machine root folder on the host: $WINROOT, or a folder under $XDG_DATA_HOME, as the
+// process found it at its first call, until SetMachineRoot.
 std::filesystem::path MachineRoot();
+// Points the process at another machine (a test's fresh one) and runs ResetMachine. The
+// process's own environment is left alone; the processes it starts get WINROOT from here.
+void SetMachineRoot(const std::filesystem::path& root);
 // The machine's facts, read once from machine.ini (setting up a new machine when needed).
 const MachineInfo& Machine();
 // Parses machine.ini text; unknown keys and bad values are listed in `problems`.
@@ -147,7 +151,7 @@ struct MachineProgram {
 void AddMachinePrograms(std::function<std::vector<MachineProgram>(const MachineInfo&)> programs);
 
 // Layers that cache machine state register here; ResetMachine runs them, so that a test can
-// point WINROOT at a fresh folder within one process. Register once per process (the hooks
+// move the process to a fresh machine (SetMachineRoot). Register once per process (the hooks
 // outlive the reset).
 void OnMachineReset(std::function<void()> hook);
 void ResetMachine();

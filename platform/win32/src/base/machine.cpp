@@ -18,7 +18,35 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
+// The machine root has a lock of its own, taken last: every layer asks for the root from any
+// thread (the window system's inbox thread too), and nothing is called while it is held.
+struct Root {
+  std::mutex mutex;
+  bool known = false;
+  fs::path path;
+};
+
+Root& TheRoot() {
+  static Root* root = new Root;  // never destroyed: threads still ask during exit
+  return *root;
+}
+
+// The root a program started on its own (or by another program of the machine) is given.
+fs::path RootFromEnvironment() {
+  if (const char* root = std::getenv("WINROOT"); root && *root) return fs::path(root);
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    return fs::path(data) / "quorvex-inkjet" / "machine";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".local" / "share" / "quorvex-inkjet" / "machine";
+  std::error_code ec;
+  fs::path temp = fs::temp_directory_path(ec);
+  return (ec ? fs::path("/tmp") : temp) / "quorvex-inkjet-machine";
+}
+
 struct State {
+  // The machine lock: held while machine.ini is read and the machine set up, with only the
+  // root lock taken inside. Layers ask for Machine() under their own locks (the registry, the
+  // environment, GDI ...), so it comes after theirs.
   std::recursive_mutex mutex;
   bool loaded = false;
   bool ensured = false;
@@ -164,22 +192,26 @@ void Load(State& s) {
   for (const std::string& p : s.info.problems) std::cerr << "warning: " << p << "\n";
 }
 
-// The host's folder for temporary files; /tmp when TMPDIR names none.
-fs::path TempFolder() {
-  std::error_code ec;
-  fs::path folder = fs::temp_directory_path(ec);
-  return ec ? fs::path("/tmp") : folder;
-}
-
 }  // namespace
 
 fs::path MachineRoot() {
-  if (const char* root = std::getenv("WINROOT"); root && *root) return fs::path(root);
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-    return fs::path(data) / "quorvex-inkjet" / "machine";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return fs::path(home) / ".local" / "share" / "quorvex-inkjet" / "machine";
-  return TempFolder() / "quorvex-inkjet-machine";
+  Root& r = TheRoot();
+  std::lock_guard lock(r.mutex);
+  if (!r.known) {
+    r.path = RootFromEnvironment();
+    r.known = true;
+  }
+  return r.path;
+}
+
+void SetMachineRoot(const fs::path& root) {
+  {
+    Root& r = TheRoot();
+    std::lock_guard lock(r.mutex);
+    r.path = root;
+    r.known = true;
+  }
+  ResetMachine();
 }
 
 const MachineInfo& Machine() {

@@ -672,10 +672,12 @@ LRESULT CALLBACK ListProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   return StatefulProc<ListState, Handle>(hwnd, msg, wparam, lparam);
 }
 
-HWND g_pending_combo = nullptr;  // the combo whose list is being made, for its WM_CREATE
+// The combo whose list this thread is making, for the list's WM_NCCREATE: a window is created
+// on its own thread, which gets its creation messages before CreateWindowEx returns.
+thread_local HWND t_pending_combo = nullptr;
 
 LRESULT HandleComboList(HWND hwnd, ListState& s, UINT msg, WPARAM wparam, LPARAM lparam) {
-  if (msg == WM_NCCREATE) s.combo = g_pending_combo;
+  if (msg == WM_NCCREATE) s.combo = t_pending_combo;
   return Handle(hwnd, s, msg, wparam, lparam);
 }
 
@@ -687,11 +689,11 @@ HWND CreateComboList(HWND combo, DWORD combo_style) {
   if (combo_style & CBS_OWNERDRAWVARIABLE) style |= LBS_OWNERDRAWVARIABLE;
   if (combo_style & CBS_HASSTRINGS) style |= LBS_HASSTRINGS;
   if (combo_style & CBS_SORT) style |= LBS_SORT;
-  HWND previous = g_pending_combo;
-  g_pending_combo = combo;
+  HWND previous = t_pending_combo;
+  t_pending_combo = combo;
   HWND list = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "ComboLBox", "", style, 0, 0, 100,
                               100, combo, nullptr, nullptr, nullptr);
-  g_pending_combo = previous;
+  t_pending_combo = previous;
   return list;
 }
 

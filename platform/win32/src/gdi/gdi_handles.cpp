@@ -20,6 +20,9 @@ Table& T() {
 
 }  // namespace
 
+// GDI's lock: objects, device contexts and system colours. Taken inside the window lock, never
+// around it (the hooks into the window system run after it is let go); only the machine lock
+// and the drawing libraries' own locks come inside it.
 std::recursive_mutex& GdiLock() {
   static std::recursive_mutex mutex;
   return mutex;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/testing/faults.h"
@@ -25,6 +26,11 @@ struct MutexState {
 static_assert(sizeof(pthread_mutex_t) == 40, "the shared layout assumes glibc's x86-64 mutex");
 static_assert(sizeof(MutexState) == 48);
 
+// How often the calling thread holds each mutex (by its state in this process's mapping, which
+// stays while the mutex is held). ReleaseMutex by a thread that does not hold it fails here,
+// without asking the mutex: unlocking a mutex another thread holds is an error to pthreads.
+thread_local std::unordered_map<const void*, std::uint32_t> t_holds;
+
 void InitMutex(void* state, bool owned) {
   auto* s = static_cast<MutexState*>(state);
   pthread_mutexattr_t attributes;
@@ -34,11 +40,19 @@ void InitMutex(void* state, bool owned) {
   pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE);
   pthread_mutex_init(&s->lock, &attributes);
   pthread_mutexattr_destroy(&attributes);
-  if (owned) pthread_mutex_lock(&s->lock);
+  if (owned && pthread_mutex_lock(&s->lock) == 0) ++t_holds[s];
 }
 
 // The abandoned mutexes the calling thread took in a wait that may still give them back.
 thread_local std::unordered_set<const void*> t_abandoned_takes;
+
+// Counts one hold of `s` by this thread off; false when it holds none.
+bool Forget(const MutexState* s) {
+  auto it = t_holds.find(s);
+  if (it == t_holds.end()) return false;
+  if (--it->second == 0) t_holds.erase(it);
+  return true;
+}
 
 class MutexObject final : public SyncObject {
  public:
@@ -58,6 +72,7 @@ class MutexObject final : public SyncObject {
       abandoned = std::atomic_ref(s->abandoned).exchange(0) != 0;
     }
     block().local_holds.fetch_add(1);
+    ++t_holds[s];
     if (abandoned) {
       t_abandoned_takes.insert(s);
       return WAIT_ABANDONED;
@@ -68,7 +83,7 @@ class MutexObject final : public SyncObject {
   void Undo() override {
     MutexState* s = block().State<MutexState>();
     if (t_abandoned_takes.erase(s) != 0) std::atomic_ref(s->abandoned).store(1);
-    if (pthread_mutex_unlock(&s->lock) == 0) block().local_holds.fetch_sub(1);
+    if (Forget(s) && pthread_mutex_unlock(&s->lock) == 0) block().local_holds.fetch_sub(1);
     NotifyWaiters();
   }
 
@@ -76,6 +91,7 @@ class MutexObject final : public SyncObject {
   DWORD Release() {
     MutexState* s = block().State<MutexState>();
     t_abandoned_takes.erase(s);
+    if (!Forget(s)) return ERROR_NOT_OWNER;
     if (pthread_mutex_unlock(&s->lock) != 0) return ERROR_NOT_OWNER;
     block().local_holds.fetch_sub(1);
     NotifyWaiters();

@@ -1,5 +1,6 @@
 // COM's library calls. Initialisation is counted per thread as COM does; the shell's link
 // object is served in process, and every other class reports itself as not registered.
+#include <atomic>
 #include <cstring>
 
 #include "objbase.h"
@@ -22,7 +23,8 @@ extern "C" const IID IID_IWbemLocator = {
 
 namespace {
 thread_local int t_initialised = 0;
-bool g_security_set = false;
+// The process's security is set once, by whichever thread comes first.
+std::atomic<bool> g_security_set{false};
 
 // A BSTR is its length in bytes, then the characters and a NUL.
 struct BstrHeader {
@@ -50,8 +52,7 @@ HRESULT WINAPI CoInitializeSecurity(PSECURITY_DESCRIPTOR pSecDesc, LONG cAuthSvc
                                     void* pReserved1, DWORD dwAuthnLevel, DWORD dwImpLevel,
                                     void* pAuthList, DWORD dwCapabilities, void* pReserved3) {
   if (!t_initialised) return CO_E_NOTINITIALIZED;
-  if (g_security_set) return RPC_E_TOO_LATE;
-  g_security_set = true;
+  if (g_security_set.exchange(true)) return RPC_E_TOO_LATE;
   return S_OK;
 }
 

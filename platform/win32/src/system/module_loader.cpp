@@ -2,6 +2,20 @@
 // name; it is found by the Windows search order over the machine's folders (XP SP2 with safe
 // search), opened with dlopen once per file, and counted: the last FreeLibrary runs its detach
 // and closes it. The platform's own system DLLs come from module_builtin.cpp.
+//
+// Two locks, in this order:
+//   the load lock    one LoadLibrary or FreeLibrary at a time, held while the dynamic loader
+//                    runs a module's constructors and destructors and while its DllMain runs
+//                    (which may load and free more on the same thread: recursive). Only
+//                    LoadLibrary(Ex) and FreeLibrary take it, with no lock of the platform
+//                    held, so every lock a DllMain or a constructor takes comes after it.
+//   the loader lock  the list of modules and their counts; innermost: held only to read or
+//                    change the list, never while anything is called (the dynamic loader, a
+//                    DllMain, the machine, paths, the code page: names are folded before).
+// Any layer may ask the list (FindResourceA, GetModuleHandle, GetProcAddress) whatever it
+// holds, so a thread that looks up a resource never waits for a DllMain on another thread.
+// A module whose DllMain is running is seen only by the thread that runs it, as Windows'
+// loader lock would keep the others waiting until it is loaded or gone.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <link.h>
@@ -15,6 +29,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "libloaderapi.h"
 #include "module_internal.h"
@@ -37,10 +52,19 @@ std::uint64_t NextLoad() {
   return ++loads;
 }
 
+// Names as the loader compares them, folded without the loader lock held.
+std::string NameKey(std::string_view file_name) {
+  return UpperAnsi(file_name);
+}
+std::string PathKey(std::string_view windows_path) {
+  return FoldName(AnsiToUtf8(windows_path));
+}
+
 struct Module {
   HMODULE handle = nullptr;
   std::string windows_path;
-  std::string file_name;  // upper-cased last component, for lookups by name
+  std::string path_key;   // PathKey(windows_path)
+  std::string file_name;  // NameKey of the last component, for lookups by name
   fs::path host_path;
   bool datafile = false;
   void* dl = nullptr;
@@ -53,13 +77,22 @@ struct Module {
   std::uint64_t load = NextLoad();  // a new number for every load, reloads included
   const QvxExportTable* table = nullptr;
   DllMainFunction main = nullptr;
+  // The thread that runs its DllMain's attach, or that unloads it: the only one that sees it
+  // meanwhile.
+  std::thread::id in_main;
 };
 
 struct State {
-  std::recursive_mutex mutex;  // the loader lock: a DllMain may load or ask more
+  std::recursive_mutex load;  // the load lock
+  std::mutex mutex;           // the loader lock
   std::list<std::unique_ptr<Module>> modules;
   std::uint64_t generation = 0;
 };
+
+// Whether the calling thread sees `m`: always, but while its DllMain runs, only that thread.
+bool Seen(const Module& m) {
+  return m.in_main == std::thread::id() || m.in_main == std::this_thread::get_id();
+}
 
 State& S() {
   static State* state = [] {
@@ -180,34 +213,54 @@ bool InSystemFolder(const std::string& full) {
 
 // ---- Loaded modules ----------------------------------------------------------------------
 
+// The lookups below run with the loader lock held.
 Module* ByHandleLocked(State& s, HMODULE handle) {
   for (auto& m : s.modules)
-    if (m->handle == handle) return m.get();
+    if (m->handle == handle && Seen(*m)) return m.get();
   return nullptr;
 }
 
-Module* ByNameLocked(State& s, const std::string& file_name) {
+Module* ByNameLocked(State& s, const std::string& name_key) {
   for (auto& m : s.modules)
-    if (!m->datafile && m->generation == s.generation && m->file_name == file_name) return m.get();
-  return nullptr;
-}
-
-Module* ByPathLocked(State& s, const std::string& full, bool datafile) {
-  for (auto& m : s.modules)
-    if (m->generation == s.generation && (!m->datafile || datafile) &&
-        EqualNoCaseAnsi(m->windows_path, full))
+    if (!m->datafile && m->generation == s.generation && m->file_name == name_key && Seen(*m))
       return m.get();
   return nullptr;
 }
 
+Module* ByPathLocked(State& s, const std::string& path_key, bool datafile) {
+  for (auto& m : s.modules)
+    if (m->generation == s.generation && (!m->datafile || datafile) && m->path_key == path_key &&
+        Seen(*m))
+      return m.get();
+  return nullptr;
+}
+
+// Another reference to a module of that path already loaded, or null.
+HMODULE ReferenceByPath(State& s, const std::string& path_key, bool datafile) {
+  std::lock_guard lock(s.mutex);
+  Module* m = ByPathLocked(s, path_key, datafile);
+  if (!m) return nullptr;
+  ++m->references;
+  return m->handle;
+}
+
+// Takes the module off the list, then closes it (its destructors may call anything).
 void Unload(State& s, Module* m) {
-  auto it = std::find_if(s.modules.begin(), s.modules.end(),
-                         [&](const std::unique_ptr<Module>& p) { return p.get() == m; });
-  if (it == s.modules.end()) return;
-  std::unique_ptr<Module> doomed = std::move(*it);
-  s.modules.erase(it);
+  std::unique_ptr<Module> doomed;
+  {
+    std::lock_guard lock(s.mutex);
+    auto it = std::find_if(s.modules.begin(), s.modules.end(),
+                           [&](const std::unique_ptr<Module>& p) { return p.get() == m; });
+    if (it == s.modules.end()) return;
+    doomed = std::move(*it);
+    s.modules.erase(it);
+  }
   if (doomed->dl) dlclose(doomed->dl);
   if (doomed->map) munmap(doomed->map, doomed->map_size);
+}
+
+BOOL CallMain(Module* m, DWORD reason) {
+  return m->main(reinterpret_cast<HINSTANCE>(m->handle), reason, nullptr);
 }
 
 // Checks the start of the file: an ELF shared object, or 193.
@@ -228,10 +281,8 @@ DWORD CheckSharedObject(const fs::path& host) {
 }
 
 HMODULE LoadDataFile(State& s, const paths::Resolved& file) {
-  if (Module* m = ByPathLocked(s, file.full, true)) {
-    ++m->references;
-    return m->handle;
-  }
+  const std::string path_key = PathKey(file.full);
+  if (HMODULE loaded = ReferenceByPath(s, path_key, true)) return loaded;
   int fd = open(file.host.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     SetLastError(errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND);
@@ -255,21 +306,21 @@ HMODULE LoadDataFile(State& s, const paths::Resolved& file) {
   // As on Windows, a data file's handle is its mapping with the low bit set.
   m->handle = reinterpret_cast<HMODULE>(reinterpret_cast<std::uintptr_t>(map) | 1);
   m->windows_path = file.full;
-  m->file_name = UpperAnsi(detail::ModuleFileName(file.full));
+  m->path_key = path_key;
+  m->file_name = NameKey(detail::ModuleFileName(file.full));
   m->host_path = file.host;
   m->datafile = true;
   m->references = 1;
-  m->generation = s.generation;
   HMODULE handle = m->handle;
+  std::lock_guard lock(s.mutex);
+  m->generation = s.generation;
   s.modules.push_back(std::move(m));
   return handle;
 }
 
 HMODULE LoadCode(State& s, const paths::Resolved& file, DWORD flags) {
-  if (Module* m = ByPathLocked(s, file.full, false)) {
-    ++m->references;
-    return m->handle;
-  }
+  const std::string path_key = PathKey(file.full);
+  if (HMODULE loaded = ReferenceByPath(s, path_key, false)) return loaded;
   if (DWORD error = CheckSharedObject(file.host)) {
     SetLastError(error);
     return nullptr;
@@ -289,32 +340,47 @@ HMODULE LoadCode(State& s, const paths::Resolved& file, DWORD flags) {
   HMODULE base = reinterpret_cast<HMODULE>(const_cast<void*>(LoadedBase(dl)));
   if (!base) base = reinterpret_cast<HMODULE>(dl);
   // The same file under another name (a link) is the module already loaded.
-  if (Module* same = ByHandleLocked(s, base)) {
+  bool same = false;
+  {
+    std::lock_guard lock(s.mutex);
+    if (Module* loaded = ByHandleLocked(s, base)) {
+      ++loaded->references;
+      same = true;
+    }
+  }
+  if (same) {
     dlclose(dl);
-    ++same->references;
-    return same->handle;
+    return base;
   }
   auto m = std::make_unique<Module>();
   m->handle = base;
   m->windows_path = file.full;
-  m->file_name = UpperAnsi(detail::ModuleFileName(file.full));
+  m->path_key = path_key;
+  m->file_name = NameKey(detail::ModuleFileName(file.full));
   m->host_path = file.host;
   m->dl = dl;
   m->references = 1;
-  m->generation = s.generation;
   m->table = static_cast<const QvxExportTable*>(OwnSymbol(dl, base, QVX_EXPORT_TABLE_NAME));
   if (m->table && m->table->size < sizeof(QvxExportTable)) m->table = nullptr;
   if (!(flags & DONT_RESOLVE_DLL_REFERENCES))
     m->main = reinterpret_cast<DllMainFunction>(OwnSymbol(dl, base, "DllMain"));
   Module* loaded = m.get();
-  s.modules.push_back(std::move(m));
-  if (loaded->main &&
-      !loaded->main(reinterpret_cast<HINSTANCE>(base), DLL_PROCESS_ATTACH, nullptr)) {
-    loaded->main(reinterpret_cast<HINSTANCE>(base), DLL_PROCESS_DETACH, nullptr);
+  // Seen by this thread only until its attach is done; a failed one never shows it to others.
+  if (m->main) m->in_main = std::this_thread::get_id();
+  {
+    std::lock_guard lock(s.mutex);
+    m->generation = s.generation;
+    s.modules.push_back(std::move(m));
+  }
+  if (!loaded->main) return base;
+  if (!CallMain(loaded, DLL_PROCESS_ATTACH)) {
+    CallMain(loaded, DLL_PROCESS_DETACH);
     Unload(s, loaded);
     SetLastError(ERROR_DLL_INIT_FAILED);
     return nullptr;
   }
+  std::lock_guard lock(s.mutex);
+  loaded->in_main = std::thread::id();
   return base;
 }
 
@@ -324,7 +390,7 @@ HMODULE Load(LPCSTR name, DWORD flags) {
     return nullptr;
   }
   State& s = S();
-  std::lock_guard lock(s.mutex);
+  std::lock_guard load(s.load);
   const bool datafile = flags & (LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_DATAFILE_EXCLUSIVE |
                                  LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   const std::string file_name = detail::ModuleFileName(name);
@@ -340,9 +406,13 @@ HMODULE Load(LPCSTR name, DWORD flags) {
   std::vector<std::string> candidates;
   if (!HasFolder(name)) {
     // A module of that name already loaded is used wherever it came from; then the system DLLs.
-    if (Module* m = ByNameLocked(s, UpperAnsi(file_name))) {
-      ++m->references;
-      return m->handle;
+    const std::string name_key = NameKey(file_name);
+    {
+      std::lock_guard lock(s.mutex);
+      if (Module* m = ByNameLocked(s, name_key)) {
+        ++m->references;
+        return m->handle;
+      }
     }
     if (HMODULE builtin = detail::FindBuiltin(file_name)) return builtin;
     for (const std::string& folder : SearchFolders()) candidates.push_back(Join(folder, wanted));
@@ -437,7 +507,8 @@ HMODULE FromAddress(const void* address) {
     std::lock_guard lock(s.mutex);
     for (auto& m : s.modules) {
       auto* begin = static_cast<const char*>(m->map);
-      if (m->datafile && address >= begin && address < begin + m->map_size) return m->handle;
+      if (m->datafile && Seen(*m) && address >= begin && address < begin + m->map_size)
+        return m->handle;
     }
   }
   Dl_info info{};
@@ -452,7 +523,8 @@ std::vector<ModuleInfo> Loaded() {
   State& s = S();
   std::lock_guard lock(s.mutex);
   std::vector<ModuleInfo> out;
-  for (auto& m : s.modules) out.push_back(InfoOf(*m));
+  for (auto& m : s.modules)
+    if (Seen(*m)) out.push_back(InfoOf(*m));
   return out;
 }
 
@@ -492,33 +564,41 @@ extern "C" FARPROC WINAPI GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
   if (!detail::BuiltinName(hModule).empty())
     return reinterpret_cast<FARPROC>(const_cast<void*>(detail::BuiltinEntry(hModule, lpProcName)));
   State& s = S();
-  std::lock_guard lock(s.mutex);
-  Module* m = ByHandleLocked(s, hModule);
-  if (!m) {
-    SetLastError(ERROR_MOD_NOT_FOUND);
-    return nullptr;
-  }
   const void* address = nullptr;
   const char* name = nullptr;
   WORD ordinal = 0;
-  if (m->table) {
-    for (std::uint32_t i = 0; i < m->table->count; ++i) {
-      const QvxExport& e = m->table->entries[i];
-      bool match = IS_INTRESOURCE(lpProcName) ? e.ordinal == detail::OrdinalOf(lpProcName)
-                                              : e.name && std::strcmp(e.name, lpProcName) == 0;
-      if (match) {
-        address = e.address;
-        name = e.name;
-        ordinal = e.ordinal;
-        break;
+  void* dl = nullptr;
+  std::string file_name;
+  {
+    std::lock_guard lock(s.mutex);
+    Module* m = ByHandleLocked(s, hModule);
+    if (!m) {
+      SetLastError(ERROR_MOD_NOT_FOUND);
+      return nullptr;
+    }
+    if (m->table) {
+      for (std::uint32_t i = 0; i < m->table->count; ++i) {
+        const QvxExport& e = m->table->entries[i];
+        bool match = IS_INTRESOURCE(lpProcName) ? e.ordinal == detail::OrdinalOf(lpProcName)
+                                                : e.name && std::strcmp(e.name, lpProcName) == 0;
+        if (match) {
+          address = e.address;
+          name = e.name;
+          ordinal = e.ordinal;
+          break;
+        }
       }
     }
+    dl = m->dl;
+    file_name = m->file_name;
   }
-  if (!address && m->dl && !IS_INTRESOURCE(lpProcName)) {
-    address = OwnSymbol(m->dl, m->handle, lpProcName);
+  // The dynamic loader's look-ups take its own lock, which it holds while a module's
+  // constructors run: not under the loader lock.
+  if (!address && dl && !IS_INTRESOURCE(lpProcName)) {
+    address = OwnSymbol(dl, hModule, lpProcName);
     name = lpProcName;
   }
-  if (address && detail::IsEntryHidden(m->file_name, name, ordinal)) address = nullptr;
+  if (address && detail::IsEntryHidden(file_name, name, ordinal)) address = nullptr;
   if (!address) {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;
@@ -534,29 +614,51 @@ extern "C" BOOL WINAPI FreeLibrary(HMODULE hLibModule) {
   }
   if (hLibModule == ProgramHandle() || !detail::BuiltinName(hLibModule).empty()) return TRUE;
   State& s = S();
-  std::lock_guard lock(s.mutex);
-  Module* m = ByHandleLocked(s, hLibModule);
-  if (!m) {
-    SetLastError(ERROR_MOD_NOT_FOUND);
-    return FALSE;
+  std::lock_guard load(s.load);
+  Module* m = nullptr;
+  {
+    std::lock_guard lock(s.mutex);
+    m = ByHandleLocked(s, hLibModule);
+    if (!m) {
+      SetLastError(ERROR_MOD_NOT_FOUND);
+      return FALSE;
+    }
+    if (m->references > 0) --m->references;
+    if (m->references != 0 || m->pinned) return TRUE;
+    // From here on only this thread sees the module: no other takes a new reference to it.
+    m->in_main = std::this_thread::get_id();
   }
-  if (m->references > 0) --m->references;
-  if (m->references == 0 && !m->pinned) {
-    if (m->main) m->main(reinterpret_cast<HINSTANCE>(m->handle), DLL_PROCESS_DETACH, nullptr);
-    Unload(s, m);
-  }
+  if (m->main) CallMain(m, DLL_PROCESS_DETACH);
+  Unload(s, m);
   return TRUE;
 }
 
 namespace {
 
-HMODULE FindLoaded(LPCSTR lpModuleName) {
+// GetModuleHandleEx's change to a loaded DLL's count, made while the list is locked.
+void Claim(Module& m, DWORD flags) {
+  if (flags & GET_MODULE_HANDLE_EX_FLAG_PIN)
+    m.pinned = true;
+  else if (!(flags & GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT))
+    ++m.references;
+}
+
+// The module of a name, as GetModuleHandle finds it; `flags` as GetModuleHandleEx's.
+HMODULE FindLoaded(LPCSTR lpModuleName,
+                   DWORD flags = GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT) {
   const std::string file_name = detail::ModuleFileName(lpModuleName);
   if (file_name.empty() || detail::IsModuleHidden(file_name)) return nullptr;
   State& s = S();
-  std::lock_guard lock(s.mutex);
+  auto listed = [&](auto find) -> HMODULE {
+    std::lock_guard lock(s.mutex);
+    Module* m = find();
+    if (!m) return nullptr;
+    Claim(*m, flags);
+    return m->handle;
+  };
   if (!HasFolder(lpModuleName)) {
-    if (Module* m = ByNameLocked(s, platform::UpperAnsi(file_name))) return m->handle;
+    const std::string name_key = NameKey(file_name);
+    if (HMODULE m = listed([&] { return ByNameLocked(s, name_key); })) return m;
     if (HMODULE builtin = detail::FindBuiltin(file_name)) return builtin;
     if (platform::EqualNoCaseAnsi(detail::ModuleFileName(ProgramPath()), file_name))
       return ProgramHandle();
@@ -564,7 +666,8 @@ HMODULE FindLoaded(LPCSTR lpModuleName) {
   }
   std::string full;
   if (platform::paths::FullPath(WithExtension(lpModuleName), &full) != 0) return nullptr;
-  if (Module* m = ByPathLocked(s, full, false)) return m->handle;
+  const std::string path_key = PathKey(full);
+  if (HMODULE m = listed([&] { return ByPathLocked(s, path_key, false); })) return m;
   if (InSystemFolder(full))
     if (HMODULE builtin = detail::FindBuiltin(file_name)) return builtin;
   if (platform::EqualNoCaseAnsi(full, ProgramPath())) return ProgramHandle();
@@ -589,23 +692,24 @@ extern "C" BOOL WINAPI GetModuleHandleExA(DWORD dwFlags, LPCSTR lpModuleName, HM
   }
   *phModule = nullptr;
   HMODULE found = nullptr;
-  if (dwFlags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS)
+  if (dwFlags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS) {
     found = FromAddress(lpModuleName);
-  else
-    found = lpModuleName ? FindLoaded(lpModuleName) : ProgramHandle();
+    if (found && found != ProgramHandle()) {
+      State& s = S();
+      std::lock_guard lock(s.mutex);
+      // A module freed since the address was looked up is gone.
+      Module* m = ByHandleLocked(s, found);
+      if (m)
+        Claim(*m, dwFlags);
+      else
+        found = nullptr;
+    }
+  } else {
+    found = lpModuleName ? FindLoaded(lpModuleName, dwFlags) : ProgramHandle();
+  }
   if (!found) {
     SetLastError(ERROR_MOD_NOT_FOUND);
     return FALSE;
-  }
-  {
-    State& s = S();
-    std::lock_guard lock(s.mutex);
-    if (Module* m = ByHandleLocked(s, found)) {
-      if (dwFlags & GET_MODULE_HANDLE_EX_FLAG_PIN)
-        m->pinned = true;
-      else if (!(dwFlags & GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT))
-        ++m->references;
-    }
   }
   *phModule = found;
   return TRUE;

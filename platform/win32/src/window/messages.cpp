@@ -1,6 +1,7 @@
 // Message queues: sending (directly on the thread, through the target thread's loop across
 // threads, through the machine's window list across processes), posting, retrieving in Windows'
 // order (sent, posted, input, quit, paint, timer), dispatching and translating.
+#include <atomic>
 #include <chrono>
 
 #include "platform/testing/clock.h"
@@ -12,8 +13,10 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-std::chrono::milliseconds g_stall_limit{0};
-bool g_stalled = false;
+// The tests' guard against a loop nothing can wake: set by the test's thread, read by every
+// thread's loop.
+std::atomic<std::chrono::milliseconds::rep> g_stall_limit_ms{0};
+std::atomic<bool> g_stalled{false};
 
 // How long a SendMessage to another thread or process waits for its answer at most.
 constexpr UINT kSendLimitMs = 10000;
@@ -169,7 +172,8 @@ bool Fetch(const QueuePtr& q, MSG* out, HWND filter, UINT min, UINT max, UINT fl
       std::unique_lock<std::recursive_mutex> lock(Lock());
       if (q->sent.empty() && q->posted.empty() && q->input.empty() && !q->quit)
         Wake().wait_for(lock, std::chrono::milliseconds(5));
-      if (g_stall_limit.count() > 0 && Steady::now() - idle_since > g_stall_limit &&
+      const std::chrono::milliseconds stall_limit(g_stall_limit_ms.load());
+      if (stall_limit.count() > 0 && Steady::now() - idle_since > stall_limit &&
           q->posted.empty() && q->input.empty()) {
         // A loop that nothing can ever wake (a test forgot to answer): end it instead of
         // hanging the test.
@@ -257,7 +261,7 @@ bool HandleSentMessages(const QueuePtr& queue) {
 namespace platform::ui {
 
 void SetStallLimit(std::chrono::milliseconds limit) {
-  window::g_stall_limit = limit;
+  window::g_stall_limit_ms = limit.count();
   window::g_stalled = false;
 }
 bool Stalled() {

@@ -2,16 +2,22 @@
 // publishes its top-level windows as small files under the machine root; a message to another
 // process's window is a request file in that process's inbox, which a thread of the receiver
 // hands to the window's own thread and answers, while the sender waits (bounded) for the answer.
+// The sender wakes that thread with a datagram once the file is in place; the thread sleeps
+// otherwise.
 // WM_COPYDATA's data, WM_SETTEXT's text and WM_GETTEXT's answer travel with the message.
 // RegisterWindowMessage keeps its names in a table in the machine root, so that every process
 // of the machine gets the same number for a name.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -118,6 +124,32 @@ bool ParseEntry(const std::string& name, const std::string& text, RemoteWindow* 
   return true;
 }
 
+// --- Waking a process's inbox thread ----------------------------------------------------
+
+// Each process that has published a window listens on a datagram socket in the abstract
+// namespace named after its process ID (the machine's processes share the host's IDs). A wake
+// carries nothing: the request is the file, and one wake may stand for several files.
+sockaddr_un WakeAddress(DWORD pid, socklen_t* length) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string name = "qvx-window-inbox-" + std::to_string(pid);
+  // sun_path[0] stays 0: an abstract name, gone with the socket, never a file.
+  name.copy(address.sun_path + 1, sizeof address.sun_path - 2);
+  *length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  return address;
+}
+
+void WakeInbox(DWORD pid) {
+  static const int sender = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (sender < 0) return;
+  socklen_t length = 0;
+  const sockaddr_un address = WakeAddress(pid, &length);
+  const char poke = 0;
+  // A full queue already holds a wake; a receiver without a socket still looks now and then.
+  (void)sendto(sender, &poke, 1, MSG_DONTWAIT | MSG_NOSIGNAL,
+               reinterpret_cast<const sockaddr*>(&address), length);
+}
+
 // --- Delivery of requests from other processes -------------------------------------------
 
 struct Request {
@@ -203,14 +235,39 @@ class Receiver {
   void Start() {
     bool expected = false;
     if (!started_.compare_exchange_strong(expected, true)) return;
+    // Bound before the thread's first look at the inbox, so that no request is missed: one
+    // written before is seen by that look, one written after wakes the thread.
+    wake_ = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    socklen_t length = 0;
+    const sockaddr_un address = WakeAddress(CurrentProcessId(), &length);
+    if (wake_ >= 0 && bind(wake_, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+      close(wake_);
+      wake_ = -1;
+    }
     thread_ = std::thread([this] { Run(); });
   }
   ~Receiver() {
     stop_ = true;
-    if (thread_.joinable()) thread_.join();
+    if (thread_.joinable()) {
+      WakeInbox(CurrentProcessId());
+      thread_.join();
+    }
+    if (wake_ >= 0) close(wake_);
   }
 
  private:
+  // Without its socket (the name taken), the thread falls back to looking every few
+  // milliseconds; with it, the periodic look only catches a machine root that changed.
+  void WaitForWake(bool busy) {
+    if (busy) return;
+    pollfd p{wake_, POLLIN, 0};
+    poll(&p, 1, wake_ >= 0 ? 1000 : 5);
+    char drain[64];
+    if (wake_ >= 0)
+      while (recv(wake_, drain, sizeof drain, 0) > 0) {
+      }
+  }
+
   void Run() {
     while (!stop_) {
       std::error_code ec;
@@ -226,11 +283,12 @@ class Receiver {
         Request r;
         if (ParseRequest(f.stem().string(), text, &r)) Deliver(r);
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(files.empty() ? 5 : 0));
+      WaitForWake(!files.empty());
     }
   }
   std::atomic<bool> started_{false};
   std::atomic<bool> stop_{false};
+  int wake_ = -1;
   std::thread thread_;
 };
 
@@ -340,6 +398,7 @@ bool SendRemote(const RemoteWindow& target, UINT msg, WPARAM wparam, LPARAM lpar
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return false;
   }
+  WakeInbox(target.pid);
   if (!wait) return true;
   fs::path answer = AnswerDir() / (std::to_string(CurrentProcessId()) + "-" + seq);
   const auto deadline = Steady::now() + std::chrono::milliseconds(timeout_ms);

@@ -64,6 +64,8 @@ struct QueueHolder {
 
 }  // namespace
 
+// The window lock: windows, queues and classes. Never held while a window procedure runs; GDI's
+// lock, the machine's and the clock's may be taken inside it, never it inside them.
 std::recursive_mutex& Lock() {
   static std::recursive_mutex* mutex = new std::recursive_mutex;
   return *mutex;

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "../machine_files_test.h"
-
-extern "C" char** environ;
+#include "platform/testing/child_environment.h"
 
 namespace files_test {
 
@@ -27,7 +26,10 @@ class FilesTest : public win32_test::MachineFilesTest {
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    platform::testing::ChildEnvironment child_environment;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(),
+                    child_environment.get()) != 0)
+      return -1;
     return pid;
   }
   static int Finish(pid_t pid) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-extern char** environ;
+#include "platform/testing/child_environment.h"
 
 namespace kernel_test {
 
@@ -34,7 +34,9 @@ class Peer {
     posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
     const std::string program = std::string(QVX_TEST_PROGRAMS) + "/win32_kernel_tests_peer";
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
+    platform::testing::ChildEnvironment child_environment;
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, child_environment.get()) != 0)
+      pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(to_child[0]);
     ::close(from_child[1]);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/testing/child_environment.h"
 #include "platform/testing/test_machine.h"
 #include "winreg.h"
 
@@ -17,7 +18,8 @@ const std::string kTool = std::string(QVX_TEST_PROGRAMS) + "/tools/reg";
 
 // Runs the tool with `args` (quoted for the shell); returns the exit code and the output.
 int RunTool(const std::string& args, std::string* output) {
-  const std::string command = "'" + kTool + "' " + args + " 2>&1 < /dev/null";
+  const std::string command =
+      platform::testing::OnTestMachine("'" + kTool + "' " + args + " 2>&1 < /dev/null");
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return -1;
   output->clear();

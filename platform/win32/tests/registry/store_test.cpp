@@ -14,10 +14,9 @@
 #include <thread>
 
 #include "platform/machine.h"
+#include "platform/testing/child_environment.h"
 #include "platform/testing/test_machine.h"
 #include "winreg.h"
-
-extern char** environ;
 
 namespace {
 
@@ -33,7 +32,9 @@ pid_t Start(const std::vector<std::string>& args) {
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  platform::testing::ChildEnvironment child_environment;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), child_environment.get()) != 0)
+    return -1;
   return pid;
 }
 

@@ -10,9 +10,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/testing/child_environment.h"
 #include "services_test_support.h"
-
-extern char** environ;
 
 namespace services_test {
 namespace {
@@ -35,7 +34,9 @@ Probe RunProbe(const std::string& action, const std::string& service) {
   char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(action.c_str()),
                   const_cast<char*>(service.c_str()), nullptr};
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  platform::testing::ChildEnvironment child_environment;
+  const int spawned =
+      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, child_environment.get());
   posix_spawn_file_actions_destroy(&actions);
   ::close(out[1]);
   if (spawned != 0) {

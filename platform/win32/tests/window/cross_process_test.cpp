@@ -4,9 +4,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "platform/testing/child_environment.h"
 #include "window_test_support.h"
-
-extern char** environ;
 
 using namespace window_test;
 
@@ -50,7 +49,10 @@ TEST_F(CrossProcessTest, AnotherProcessFindsTheWindowAndSendsCopyData) {
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+  platform::testing::ChildEnvironment child_environment;
+  ASSERT_EQ(
+      posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), child_environment.get()),
+      0);
   int status = 0;
   bool ended = false;
   // The message loop runs while the other process sends; every wait is bounded.

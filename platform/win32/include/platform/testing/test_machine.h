@@ -1,5 +1,5 @@
-// A fresh machine in a temporary folder for one test: WINROOT points at it while the object
-// lives, and the folder is removed afterwards.
+// A fresh machine in a temporary folder for one test: the process runs on it while the object
+// lives (the programs it starts get it as WINROOT), and the folder is removed afterwards.
 #pragma once
 
 #include <cstdlib>
@@ -19,21 +19,13 @@ class TestMachine {
     std::string pattern = (std::filesystem::temp_directory_path() / "qvxmachine.XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     root_ = made ? std::filesystem::path(made) : std::filesystem::path(pattern);
-    if (const char* old = std::getenv("WINROOT")) {
-      had_old_ = true;
-      old_root_ = old;
-    }
+    old_root_ = MachineRoot();
     if (!machine_ini.empty()) std::ofstream(root_ / "machine.ini", std::ios::binary) << machine_ini;
-    setenv("WINROOT", root_.c_str(), 1);
-    ResetMachine();
+    SetMachineRoot(root_);
     EnsureMachine();
   }
   ~TestMachine() {
-    ResetMachine();
-    if (had_old_)
-      setenv("WINROOT", old_root_.c_str(), 1);
-    else
-      unsetenv("WINROOT");
+    SetMachineRoot(old_root_);
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
   }
@@ -48,8 +40,7 @@ class TestMachine {
 
  private:
   std::filesystem::path root_;
-  bool had_old_ = false;
-  std::string old_root_;
+  std::filesystem::path old_root_;
 };
 
 }  // namespace platform::testing
