@@ -2,7 +2,7 @@
 // subkeys they share.
 #include <filesystem>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 

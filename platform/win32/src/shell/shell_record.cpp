@@ -7,7 +7,7 @@
 #include <fstream>
 #include <map>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/records/record_file.h"
 
 namespace platform::shell_record {

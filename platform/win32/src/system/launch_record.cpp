@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "platform/testing/clock.h"
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/records/record_file.h"
 
 namespace platform::launches {

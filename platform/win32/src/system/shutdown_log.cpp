@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/records/shutdown.h"
 
 namespace platform::shutdown {
