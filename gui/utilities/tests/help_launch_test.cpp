@@ -204,8 +204,7 @@ TEST_F(HelpLaunchTest, OwnTokenRouteFallsBackToThePlainStart) {
                {"ImpersonateSelf", kOwnStartFailed}};
   for (const auto& c : cases) {
     std::filesystem::remove(platform::launches::RecordPath());
-    platform::ClearFaults();
-    platform::InjectFault(c.function, -1, ERROR_ACCESS_DENIED);
+    platform::FaultScope fault(c.function, -1, ERROR_ACCESS_DENIED);
     Help();
     auto starts = Launches();
     ASSERT_EQ(starts.size(), 1u) << c.function;

@@ -140,10 +140,9 @@ TEST(SessionTokenTest, EnvironmentBlockRefusesBadInput) {
   char not_a_block[4] = {};
   EXPECT_FALSE(DestroyEnvironmentBlock(not_a_block));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
-  platform::InjectFault("CreateEnvironmentBlock", 1, ERROR_NOT_ENOUGH_MEMORY);
+  platform::FaultScope fault("CreateEnvironmentBlock", 1, ERROR_NOT_ENOUGH_MEMORY);
   EXPECT_FALSE(CreateEnvironmentBlock(&block, nullptr, FALSE));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
-  platform::ClearFaults();
 }
 
 TEST(SessionTokenTest, ImpersonatedThreadTokenBecomesAPrimaryCopy) {

@@ -1,5 +1,6 @@
 // A fresh machine in a temporary folder for one test: WINROOT points at it while the object
-// lives, and the folder is removed afterwards.
+// lives, and the folder is removed afterwards. The clock is real and no fault is pending when
+// it is made and again when it ends, whatever the test before or the test itself left.
 #pragma once
 
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/faults.h"
 
 namespace platform::testing {
 
@@ -16,6 +19,8 @@ class TestMachine {
   // `machine_ini` (when not empty) is written as machine.ini before the machine is first used;
   // otherwise the default machine is set up.
   explicit TestMachine(const std::string& machine_ini = "") {
+    clock::SetManual(false);
+    ClearFaults();
     std::string pattern = (std::filesystem::temp_directory_path() / "qvxmachine.XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     root_ = made ? std::filesystem::path(made) : std::filesystem::path(pattern);
@@ -29,6 +34,8 @@ class TestMachine {
     EnsureMachine();
   }
   ~TestMachine() {
+    clock::SetManual(false);
+    ClearFaults();
     ResetMachine();
     if (had_old_)
       setenv("WINROOT", old_root_.c_str(), 1);
