@@ -119,7 +119,7 @@ struct SplitCase {
   const char* ext;
 };
 
-TEST(SplitPath, SplitsAsTheMicrosoftRunTimeDoes) {
+TEST(SplitPath, SplitsAsTheWindowsCRunTimeDoes) {
   const SplitCase cases[] = {
       {"C:\\WINDOWS\\system32\\drivers\\etc.d\\hosts.sam",
        "C:", "\\WINDOWS\\system32\\drivers\\etc.d\\", "hosts", ".sam"},
