@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Prints the state of a machine root: machine.ini, each drive as a tree, the registry keys the
-# demo's programs use (through the reg tool) and any restart request.
+# Prints the state of a machine root: machine.ini, each drive as a tree, the uninstall log, the
+# registry keys the demo's programs use (through the reg tool) and any restart request.
 # Usage: demo/show.sh <build folder> <machine root>
 set -euo pipefail
 export LC_ALL=C
@@ -35,6 +35,14 @@ for drive in "$root"/drives/*/; do
   tree "$drive" ""
 done
 
+# The machine's folders match without case, as Windows matches them.
+log=$(find "$root/drives/c" -maxdepth 3 -ipath "$root/drives/c/windows/system32/qorfiles.ulf" \
+  -print -quit 2>/dev/null || true)
+if [ -n "$log" ]; then
+  heading 'uninstall log (C:\WINDOWS\system32\QorFiles.ulf)'
+  tr -d '\r' < "$log"
+fi
+
 heading "registry"
 if [ ! -x "$reg" ]; then
   echo "(the reg tool is not built: $reg)"
@@ -60,4 +68,13 @@ fi
 if [ -s "$root/restart.log" ]; then
   heading "restart requests (restart.log)"
   cat "$root/restart.log"
+fi
+
+# The package's printer-model list, Drivers.ini in its Config folder (beside the uninstaller's
+# folder, Uninstall).
+drivers_ini=$(find "$root/drives/c" -ipath '*/Quorvex/QX-400 Series/config/drivers.ini' -print \
+  -quit 2>/dev/null || true)
+if [ -n "$drivers_ini" ]; then
+  heading 'Drivers.ini (C:\Program Files\Quorvex\QX-400 Series\Config)'
+  cat "$drivers_ini"
 fi

@@ -2,9 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "demo_files.h"
 #include "platform/machine.h"
 #include "platform/regfile.h"
 #include "platform/testing/test_machine.h"
@@ -15,14 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 using platform::testing::TestMachine;
 
-const fs::path kDemo = fs::path(QVX_TEST_SOURCE_DIR) / "..";
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using demo_test::kDemo;
+using demo_test::Read;
 
 std::string QueryString(HKEY root, const char* key, const char* name) {
   HKEY h = nullptr;

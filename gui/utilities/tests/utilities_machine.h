@@ -43,7 +43,7 @@ class UtilitiesMachine {
   // The host path of a Windows path on this machine.
   static std::filesystem::path Host(const std::string& windows_path) {
     platform::paths::Resolved resolved;
-    platform::paths::Resolve(windows_path, &resolved);
+    EXPECT_EQ(platform::paths::Resolve(windows_path, &resolved), 0u) << windows_path;
     return resolved.host;
   }
   // Copies the stand-in `built` (its file name without ".so", from the stand-ins' build folder)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/foundation/debug_log.h"
+#include "engine/foundation/ini_file.h"
 #include "platform/testing/test_machine.h"
 
 namespace engine_test {
@@ -41,6 +42,19 @@ class MachineWithLog {
  private:
   platform::testing::TestMachine machine_;
 };
+
+// "key=value" lines of a section in its key order; "<none>" without the section.
+inline std::string SectionText(const IniFile& file, const char* name) {
+  const IniSection* section = file.GetSection(name);
+  if (!section) return "<none>";
+  std::string text;
+  for (const CStdString& key : section->GetKeyOrder()) {
+    CStdString value;
+    section->GetValue(key, value);
+    text += key + "=" + value + "\n";
+  }
+  return text;
+}
 
 }  // namespace engine_test
 

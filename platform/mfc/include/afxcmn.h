@@ -139,7 +139,6 @@ class CListCtrl : public CWnd {
     return (int)SendMessage(LVM_FINDITEMA, nStart, (LPARAM)pFindInfo);
   }
   BOOL GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const;
-  BOOL GetSubItemRect(int iItem, int iSubItem, int nArea, CRect& ref) const;
   int HitTest(LVHITTESTINFO* pHitTestInfo) const {
     return (int)SendMessage(LVM_HITTEST, 0, (LPARAM)pHitTestInfo);
   }

@@ -74,7 +74,6 @@ class CFile : public CObject {
   ULONGLONG SeekToEnd() { return Seek(0, end); }
   virtual ULONGLONG GetPosition() const;
   virtual ULONGLONG GetLength() const;
-  virtual void SetLength(ULONGLONG dwNewLen);
   virtual void Flush();
   virtual void Close();
   virtual void Abort();

@@ -81,12 +81,9 @@ class CString {
   CString Mid(int first, int count) const;
   CString Left(int count) const { return Mid(0, count); }
   CString Right(int count) const;
-  CString SpanIncluding(LPCSTR set) const;
-  CString SpanExcluding(LPCSTR set) const;
 
   CString& MakeUpper();
   CString& MakeLower();
-  CString& MakeReverse();
   CString& TrimLeft();
   CString& TrimLeft(char target);
   CString& TrimLeft(LPCSTR targets);

@@ -974,7 +974,6 @@ class CWnd : public CCmdTarget {
   void MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const {
     ::MapWindowPoints(m_hWnd, AfxHwndOf(pwndTo), (LPPOINT)lpRect, 2);
   }
-  void CenterWindow(CWnd* pAlternateOwner = nullptr);
   int SetWindowRgn(HRGN hRgn, BOOL bRedraw) { return ::SetWindowRgn(m_hWnd, hRgn, bRedraw); }
   int GetWindowRgn(HRGN hRgn) const { return ::GetWindowRgn(m_hWnd, hRgn); }
   // A window's timer, or a thread timer for an object without a window.
@@ -1012,7 +1011,6 @@ class CWnd : public CCmdTarget {
   CDC* GetWindowDC() { return CDC::FromHandle(::GetWindowDC(m_hWnd)); }
   int ReleaseDC(CDC* pDC) { return ::ReleaseDC(m_hWnd, AfxHdcOf(pDC)); }
   BOOL WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
-  void DragAcceptFiles(BOOL bAccept = TRUE);
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
   int MessageBox(LPCSTR lpszText, LPCSTR lpszCaption = nullptr, UINT nType = MB_OK);
   virtual void DoDataExchange(CDataExchange* pDX) {}

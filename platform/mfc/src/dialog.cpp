@@ -2,7 +2,7 @@
 // own loop (so that PreTranslateMessage sees every message), modeless dialogs, and the
 // dialog procedure that hands WM_INITDIALOG to OnInitDialog.
 #include "afxwin.h"
-#include "platform/internal/dialogs.h"
+#include "platform/internal/class_library_support.h"
 #include "wnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -54,7 +54,8 @@ BOOL CDialog::CreateFromData(HINSTANCE module, const void* data, size_t size, HW
   auto& state = WindowState();
   CWnd* outer = state.creating;
   state.creating = this;
-  HWND hwnd = platform::dialogs::CreateFromTemplate(module, data, size, parent, &AfxDlgProc, 0);
+  HWND hwnd =
+      platform::class_library::CreateDialogFromTemplate(module, data, size, parent, &AfxDlgProc, 0);
   if (state.creating == this) {
     state.creating = outer;
     if (hwnd && !m_hWnd) afx::AttachAndSubclass(this, hwnd);

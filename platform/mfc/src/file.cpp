@@ -184,13 +184,6 @@ ULONGLONG CFile::GetLength() const {
   return static_cast<ULONGLONG>(size.QuadPart);
 }
 
-void CFile::SetLength(ULONGLONG dwNewLen) {
-  Seek(static_cast<LONGLONG>(dwNewLen), begin);
-  if (!SetEndOfFile(m_hFile))
-    AfxThrowFileException(CFileException::OsErrorToException(static_cast<LONG>(GetLastError())),
-                          static_cast<LONG>(GetLastError()), m_strFileName);
-}
-
 void CFile::Flush() {
   if (m_hFile != INVALID_HANDLE_VALUE) FlushFileBuffers(m_hFile);
 }

@@ -92,12 +92,6 @@ BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const {
   return (BOOL)SendMessage(LVM_GETITEMRECT, nItem, (LPARAM)lpRect);
 }
 
-BOOL CListCtrl::GetSubItemRect(int iItem, int iSubItem, int nArea, CRect& ref) const {
-  ref.top = iSubItem;
-  ref.left = nArea;
-  return (BOOL)SendMessage(LVM_GETSUBITEMRECT, iItem, (LPARAM) static_cast<RECT*>(&ref));
-}
-
 int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const {
   LVHITTESTINFO info{};
   info.pt = pt;

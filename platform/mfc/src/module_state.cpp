@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "afxwin.h"
-#include "platform/modules.h"
 
 IMPLEMENT_DYNAMIC(CDynLinkLibrary, CCmdTarget)
 
@@ -73,9 +72,26 @@ AFX_MODULE_STATE* ModuleStateForObjectAt(AFX_MODULE_STATE* state, const void* wh
 
 }  // namespace afx
 
+namespace {
+
+// The platform's module that holds `where`, asked without touching the caller's last error
+// or the module's reference count.
+HMODULE ModuleAt(const void* where) {
+  const DWORD error = ::GetLastError();
+  HMODULE module = nullptr;
+  if (!::GetModuleHandleExA(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          static_cast<LPCSTR>(where), &module))
+    module = nullptr;
+  ::SetLastError(error);
+  return module;
+}
+
+}  // namespace
+
 AFX_MODULE_STATE* AFXAPI AfxGetStaticModuleStateFor(AFX_MODULE_STATE* state, const void* where) {
   if (!state->m_hCurrentInstanceHandle) {
-    HMODULE module = platform::modules::FromAddress(where);
+    HMODULE module = ModuleAt(where);
     // The program's own code shares the application's state.
     if (afx::InProgram(where)) return AfxGetAppModuleState();
     if (!module) return state;

@@ -2,14 +2,26 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "afx.h"
-#include "platform/text.h"
 
 namespace {
 
 bool InSet(char ch, LPCSTR set) {
   return set && ch && std::strchr(set, ch) != nullptr;
+}
+
+// The text in the machine's code page, upper- or lower-cased as CharUpperBuff and
+// CharLowerBuff do it.
+std::string Upper(std::string text) {
+  if (!text.empty()) ::CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+std::string Lower(std::string text) {
+  if (!text.empty()) ::CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
+  return text;
 }
 
 }  // namespace
@@ -20,7 +32,7 @@ int CString::Compare(LPCSTR s) const {
 
 int CString::CompareNoCase(LPCSTR s) const {
   // Case-blind in the machine's code page, as the class library's _mbsicmp is.
-  std::string a = platform::UpperAnsi(m_s), b = platform::UpperAnsi(s ? s : "");
+  std::string a = Upper(m_s), b = Upper(s ? s : "");
   return std::strcmp(a.c_str(), b.c_str());
 }
 
@@ -37,30 +49,13 @@ CString CString::Right(int count) const {
   return CString(m_s.substr(m_s.size() - count));
 }
 
-CString CString::SpanIncluding(LPCSTR set) const {
-  size_t n = 0;
-  while (n < m_s.size() && InSet(m_s[n], set)) ++n;
-  return CString(m_s.substr(0, n));
-}
-
-CString CString::SpanExcluding(LPCSTR set) const {
-  size_t n = 0;
-  while (n < m_s.size() && !InSet(m_s[n], set)) ++n;
-  return CString(m_s.substr(0, n));
-}
-
 CString& CString::MakeUpper() {
-  m_s = platform::UpperAnsi(m_s);
+  m_s = Upper(std::move(m_s));
   return *this;
 }
 
 CString& CString::MakeLower() {
-  m_s = platform::LowerAnsi(m_s);
-  return *this;
-}
-
-CString& CString::MakeReverse() {
-  std::reverse(m_s.begin(), m_s.end());
+  m_s = Lower(std::move(m_s));
   return *this;
 }
 

@@ -7,24 +7,15 @@
 #include <vector>
 
 #include "afxdlgs.h"
-#include "platform/testing/test_machine.h"
 #include "platform/testing/ui_testing.h"
 #include "test_resources.h"
+#include "ui_test_fixture.h"
 
-using platform::testing::TestMachine;
 namespace ui = platform::ui;
 
 namespace {
 
-class CmdUi : public ::testing::Test {
- protected:
-  void SetUp() override { ui::SetStallLimit(std::chrono::milliseconds(3000)); }
-  void TearDown() override {
-    ui::SetStallLimit(std::chrono::milliseconds(0));
-    AfxDeleteTempMaps();
-  }
-  TestMachine machine_;
-};
+class CmdUi : public mfc_test::UiTest {};
 
 // Keeps its own text and enabling, whatever its parent has for it.
 class CSelfButton : public CButton {

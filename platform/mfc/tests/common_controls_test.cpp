@@ -10,12 +10,8 @@
 #include <vector>
 
 #include "afxcmn.h"
-#include "platform/testing/test_machine.h"
-#include "platform/testing/ui_testing.h"
 #include "test_resources.h"
-
-using platform::testing::TestMachine;
-namespace ui = platform::ui;
+#include "ui_test_fixture.h"
 
 namespace {
 
@@ -97,19 +93,17 @@ BEGIN_MESSAGE_MAP(CControlsDialog, CDialog)
 ON_NOTIFY(NM_CUSTOMDRAW, IDC_LIST, OnListDraw)
 END_MESSAGE_MAP()
 
-class CommonControls : public ::testing::Test {
+class CommonControls : public mfc_test::UiTest {
  protected:
   void SetUp() override {
-    ui::SetStallLimit(std::chrono::milliseconds(3000));
+    UiTest::SetUp();
     ASSERT_TRUE(dlg_.Create(IDD_CONTROLS));
     dlg_.ShowWindow(SW_SHOW);
   }
   void TearDown() override {
     dlg_.DestroyWindow();
-    ui::SetStallLimit(std::chrono::milliseconds(0));
-    AfxDeleteTempMaps();
+    UiTest::TearDown();
   }
-  TestMachine machine_;
   CControlsDialog dlg_;
 };
 

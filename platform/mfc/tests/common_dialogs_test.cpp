@@ -8,31 +8,21 @@
 #include <vector>
 
 #include "afxdlgs.h"
-#include "platform/testing/test_machine.h"
 #include "platform/testing/ui_testing.h"
 #include "test_resources.h"
+#include "ui_test_fixture.h"
 
-using platform::testing::TestMachine;
 namespace ui = platform::ui;
 
 namespace {
 
-class CommonDialogs : public ::testing::Test {
+class CommonDialogs : public mfc_test::UiTest {
  protected:
-  void SetUp() override {
-    ui::SetStallLimit(std::chrono::milliseconds(3000));
-    ui::ClearMessageBoxes();
-  }
-  void TearDown() override {
-    ui::SetStallLimit(std::chrono::milliseconds(0));
-    AfxDeleteTempMaps();
-  }
   void MakeFile(const std::string& path) {
     HANDLE f = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(f, INVALID_HANDLE_VALUE) << path;
     ::CloseHandle(f);
   }
-  TestMachine machine_;
 };
 
 class CWatchedColorDialog : public CColorDialog {

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "afxdlgs.h"
-#include "platform/testing/test_machine.h"
 #include "platform/testing/ui_testing.h"
 #include "test_resources.h"
+#include "ui_test_fixture.h"
 
-using platform::testing::TestMachine;
 namespace ui = platform::ui;
 
 namespace {
@@ -41,18 +40,7 @@ class CSecondPage : public CPropertyPage {
   }
 };
 
-class PropertySheets : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ui::SetStallLimit(std::chrono::milliseconds(3000));
-    ui::ClearMessageBoxes();
-  }
-  void TearDown() override {
-    ui::SetStallLimit(std::chrono::milliseconds(0));
-    AfxDeleteTempMaps();
-  }
-  TestMachine machine_;
-};
+class PropertySheets : public mfc_test::UiTest {};
 
 TEST_F(PropertySheets, AValueOutOfRangeKeepsThePageWithTheRangeMessage) {
   CPropertySheet sheet("Settings");

@@ -25,13 +25,6 @@ CStdString ProcessorWord() {
   }
 }
 
-std::vector<CStdString> Tokens(const CStdString& value) {
-  std::vector<CStdString> tokens;
-  StringTokenizer(value.c_str(), ',', StringTokenizer::kQuoted | StringTokenizer::kTrimLeading)
-      .GetAllTokens(tokens);
-  return tokens;
-}
-
 }  // namespace
 
 InfFile::InfFile(const CStdString& path) : IniFile(false), resolved_path_(resolvePath(path)) {
@@ -52,9 +45,15 @@ CStdString InfFile::resolvePath(const CStdString& path) {
   return full + "\\" + rest;
 }
 
-CStdString InfFile::GetModelsSection(const CStdString& device_id) {
+std::vector<CStdString> InfFile::SplitFields(const CStdString& value) {
+  std::vector<CStdString> fields;
+  StringTokenizer(value.c_str(), ',', StringTokenizer::kQuoted | StringTokenizer::kTrimLeading)
+      .GetAllTokens(fields);
+  return fields;
+}
+
+std::vector<CStdString> InfFile::GetModelsDecorations(const OSInfo& os) {
   const CStdString processor = ProcessorWord();
-  OSInfo os;
   std::vector<CStdString> decorations;
   CStdString text;
   text.Format("NT%s.%u.%u", processor.c_str(), os.GetMajorVersion(), os.GetMinorVersion());
@@ -67,27 +66,36 @@ CStdString InfFile::GetModelsSection(const CStdString& device_id) {
   text.Format("NT.%u", os.GetMajorVersion());
   decorations.push_back(text);
   decorations.push_back("NT");
+  return decorations;
+}
+
+CStdString InfFile::ChooseModelsSection(const std::vector<CStdString>& fields,
+                                        const std::vector<CStdString>& decorations,
+                                        const OSInfo& os) {
+  if (fields.empty()) return CStdString();
+  if (!os.IsXPOrLater()) return fields[0];
+  for (const CStdString& decoration : decorations) {
+    for (size_t i = 1; i < fields.size(); ++i) {
+      if (CompareTextNoCase(fields[i].c_str(), decoration.c_str()) == 0)
+        return fields[0] + "." + decoration;
+    }
+  }
+  return fields[0];
+}
+
+CStdString InfFile::GetModelsSection(const CStdString& device_id) {
+  const CStdString processor = ProcessorWord();
+  OSInfo os;
+  const std::vector<CStdString> decorations = GetModelsDecorations(os);
 
   IniSection* manufacturers = GetSection("Manufacturer");
   if (!manufacturers || !manufacturers->Reset()) return CStdString();
   CStdString name, value;
   for (; manufacturers->GetCurrentValue(name, value); manufacturers->Next()) {
-    const std::vector<CStdString> tokens = Tokens(value);
+    const std::vector<CStdString> tokens = SplitFields(value);
     if (tokens.empty()) continue;
-    CStdString models = tokens[0];
-    if (os.IsXPOrLater()) {
-      bool chosen = false;
-      for (const CStdString& decoration : decorations) {
-        for (size_t i = 1; i < tokens.size() && !chosen; ++i) {
-          if (CompareTextNoCase(tokens[i].c_str(), decoration.c_str()) == 0) {
-            models = tokens[0] + "." + decoration;
-            chosen = true;
-          }
-        }
-        if (chosen) break;
-      }
-    }
-    CStdString found = searchModels(models, device_id, processor);
+    CStdString found =
+        searchModels(ChooseModelsSection(tokens, decorations, os), device_id, processor);
     if (!found.empty()) return found;
   }
   return CStdString();
@@ -103,7 +111,7 @@ CStdString InfFile::searchModels(const CStdString& models, const CStdString& dev
   if (!section || !section->Reset()) return answer;
   CStdString name, value;
   for (; section->GetCurrentValueWithDups(name, value); section->Next()) {
-    const std::vector<CStdString> tokens = Tokens(value);
+    const std::vector<CStdString> tokens = SplitFields(value);
     bool names_device = false;
     for (size_t i = 1; i < tokens.size() && !names_device; ++i) {
       CStdString id = tokens[i];

@@ -76,8 +76,9 @@ namespace platform::modules {
 // "kernel32.dll", "advapi32.dll", "shell32.dll" ... exist only inside the platform: a table of
 // exported names and addresses per module. LoadLibrary and GetModuleHandle of the name (any
 // case, ".dll" assumed when there is no extension, with or without the system folder in front)
-// give the module; GetProcAddress finds its entries. Each layer registers the functions it
-// implements, at start-up (QVX_BUILTIN_EXPORTS) or from code.
+// give the module; GetProcAddress finds its entries. The top-level library registers every
+// system DLL with its list at start-up (platform/internal/system_exports.h); a test may add one
+// of its own.
 
 struct BuiltinExport {
   const char* name;
@@ -89,23 +90,8 @@ struct BuiltinExport {
 // there replaces it. Names and addresses must last as long as the process (string literals,
 // functions).
 void RegisterBuiltin(std::string_view module, const std::vector<BuiltinExport>& exports);
-// The names of the registered system DLLs, as registered.
-std::vector<std::string> BuiltinNames();
 
-struct BuiltinRegistrar {
-  BuiltinRegistrar(const char* module, std::vector<BuiltinExport> exports) {
-    RegisterBuiltin(module, exports);
-  }
-};
-
-// Registers exports at start-up from a layer's own source file. The object file must be part
-// of the program for this to run: a layer whose functions are only reached by GetProcAddress
-// keeps this in a file that the program references otherwise, or links whole.
-#define QVX_BUILTIN_EXPORTS_CAT2(a, b) a##b
-#define QVX_BUILTIN_EXPORTS_CAT(a, b) QVX_BUILTIN_EXPORTS_CAT2(a, b)
-#define QVX_BUILTIN_EXPORTS(module, ...)                                      \
-  static const ::platform::modules::BuiltinRegistrar QVX_BUILTIN_EXPORTS_CAT( \
-      qvx_builtin_registrar_, __LINE__)(module, {__VA_ARGS__})
+// The entry of a function under its own name: RegisterBuiltin("x.dll", {QVX_BUILTIN(F)}).
 #define QVX_BUILTIN(function)                             \
   ::platform::modules::BuiltinExport {                    \
 #function, reinterpret_cast < const void*>(&function) \

@@ -17,7 +17,8 @@ namespace platform::paths {
 // directory. Returns 0 or the Windows error (ERROR_INVALID_NAME for <>:"|?* in a component,
 // ERROR_PATH_NOT_FOUND for an unknown drive, ERROR_BAD_NETPATH for an undefined share).
 // `allow_wildcards` lets * and ? through (for FindFirstFile patterns).
-DWORD FullPath(std::string_view path, std::string* full, bool allow_wildcards = false);
+[[nodiscard]] DWORD FullPath(std::string_view path, std::string* full,
+                             bool allow_wildcards = false);
 
 struct Resolved {
   std::string full;            // the full Windows path, existing components spelled as on disk
@@ -29,7 +30,7 @@ struct Resolved {
 
 // Resolves a Windows path. Returns 0 or the error of FullPath. A missing item is not an error:
 // `exists` says. Missing components are kept as written.
-DWORD Resolve(std::string_view path, Resolved* out, bool allow_wildcards = false);
+[[nodiscard]] DWORD Resolve(std::string_view path, Resolved* out, bool allow_wildcards = false);
 
 // The Windows path of a host path inside the machine's drives or shares.
 std::optional<std::string> FromHost(const std::filesystem::path& host);
@@ -40,7 +41,7 @@ std::filesystem::path DriveFolder(char letter);
 // The process's current directory (full Windows path, no trailing backslash except "C:\").
 std::string CurrentDirectory();
 // Sets it after checking that the folder exists. Returns 0 or the error.
-DWORD SetCurrent(std::string_view path);
+[[nodiscard]] DWORD SetCurrent(std::string_view path);
 
 // Component helpers on Windows paths.
 bool IsSeparator(char c);

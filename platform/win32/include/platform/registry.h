@@ -1,8 +1,7 @@
 // What the platform's own tools and the .reg files need from the registry beyond the Win32
-// calls: raw value bytes, the root key names and the database's place.
+// calls: raw value bytes and the root key names.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +24,5 @@ bool ParseRootName(std::string_view name, HKEY* root);
 const char* RootName(HKEY root);
 // Splits "HKLM\Software\X" into its root and the path below it. False for an unknown root.
 bool SplitKeyPath(std::string_view path, HKEY* root, std::string* subkey);
-
-// The database file of the machine named by WINROOT.
-std::filesystem::path DatabasePath();
 
 }  // namespace platform::registry

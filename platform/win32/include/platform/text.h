@@ -34,4 +34,26 @@ bool EqualNoCaseAnsi(std::string_view a, std::string_view b);
 std::string UpperAnsi(std::string_view ansi);
 std::string LowerAnsi(std::string_view ansi);
 
+// Case and blanks of ASCII text: keywords, section and key names of the machine's own files and
+// scripts (machine.ini, INF files, resource scripts), which need no code page, also before the
+// machine is read. Inline, so that the build's own tools use them without the platform.
+inline std::string UpperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+inline std::string LowerAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+// `text` without the `blanks` it starts and ends with.
+inline std::string_view TrimBlanks(std::string_view text, std::string_view blanks = " \t\r\n") {
+  const size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 }  // namespace platform

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,10 +30,5 @@ std::vector<BYTE> BuildBlock(const VersionRecord& record);
 // Windows error.
 DWORD SetFileRecord(const std::string& windows_path, const VersionRecord& record);
 DWORD RemoveFileRecord(const std::string& windows_path);
-
-// A source of version blocks for modules (their RT_VERSION resource): the resource layer
-// registers one; it answers the block of a file, or nothing.
-using ModuleBlockSource = std::optional<std::vector<BYTE>> (*)(const std::string& windows_path);
-void SetModuleBlockSource(ModuleBlockSource source);
 
 }  // namespace platform::version

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/internal/not_modelled.h"
 #include "platform/testing/faults.h"
 #include "winbase.h"
 
@@ -180,6 +181,7 @@ const std::unordered_map<DWORD, const char*>& SystemMessages() {
 
 }  // namespace
 
+// Differs from Windows: only common system messages; no modules' tables, no inserts expanded.
 extern "C" DWORD WINAPI FormatMessageA(DWORD dwFlags, LPCVOID lpSource, DWORD dwMessageId,
                                        DWORD dwLanguageId, LPSTR lpBuffer, DWORD nSize,
                                        void* Arguments) {
@@ -200,9 +202,12 @@ extern "C" DWORD WINAPI FormatMessageA(DWORD dwFlags, LPCVOID lpSource, DWORD dw
     text = std::string(it->second) + "\r\n";
   } else {
     // Message tables of modules are not kept here.
+    platform::NotModelled("FormatMessageA", "message tables of modules", "ERROR_MR_MID_NOT_FOUND");
     SetLastError(ERROR_MR_MID_NOT_FOUND);
     return 0;
   }
+  if (!(dwFlags & FORMAT_MESSAGE_IGNORE_INSERTS) && text.find('%') != std::string::npos)
+    platform::NotModelled("FormatMessageA", "inserts", "the text as it is");
   if (dwFlags & FORMAT_MESSAGE_ALLOCATE_BUFFER) {
     if (!lpBuffer) {
       SetLastError(ERROR_INVALID_PARAMETER);

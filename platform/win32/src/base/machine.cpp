@@ -146,7 +146,7 @@ void SetUpNetworkComputer(const std::string& name) {
   const fs::path root = NetworkComputerRoot(name);
   std::error_code ec;
   fs::create_directories(root, ec);
-  if (!fs::exists(root / "machine.ini")) {
+  if (!fs::exists(root / "machine.ini", ec)) {
     MachineInfo info = ParseMachineIni("");
     if (!name.empty() && name.size() <= 15) info.computer_name = name;
     WriteIfMissing(root / "machine.ini", FormatMachineIni(info));
@@ -165,6 +165,13 @@ void Load(State& s) {
   for (const std::string& p : s.info.problems) std::cerr << "warning: " << p << "\n";
 }
 
+// The host's folder for temporary files; /tmp when TMPDIR names none.
+fs::path TempFolder() {
+  std::error_code ec;
+  fs::path folder = fs::temp_directory_path(ec);
+  return ec ? fs::path("/tmp") : folder;
+}
+
 }  // namespace
 
 fs::path MachineRoot() {
@@ -173,7 +180,7 @@ fs::path MachineRoot() {
     return fs::path(data) / "quorvex-inkjet" / "machine";
   if (const char* home = std::getenv("HOME"); home && *home)
     return fs::path(home) / ".local" / "share" / "quorvex-inkjet" / "machine";
-  return fs::temp_directory_path() / "quorvex-inkjet-machine";
+  return TempFolder() / "quorvex-inkjet-machine";
 }
 
 const MachineInfo& Machine() {
@@ -191,12 +198,13 @@ bool EnsureMachine() {
   const fs::path root = MachineRoot();
   std::error_code ec;
   fs::create_directories(root, ec);
-  if (!fs::is_directory(root)) {
+  std::error_code unreadable;
+  if (!fs::is_directory(root, unreadable)) {
     std::cerr << "error: the machine root " << root << " cannot be made: " << ec.message() << "\n";
     Load(s);
     return false;
   }
-  if (!fs::exists(root / "machine.ini"))
+  if (!fs::exists(root / "machine.ini", unreadable))
     WriteIfMissing(root / "machine.ini", FormatMachineIni(ParseMachineIni("")));
   s.ensured = true;
   Load(s);

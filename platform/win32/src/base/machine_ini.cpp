@@ -1,26 +1,19 @@
 // Reading and writing machine.ini, the description of a machine. Keys and sections compare
 // without case; what cannot be understood is listed in `problems`, and the default stays.
-#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <sstream>
+#include <string_view>
+#include <type_traits>
 
 #include "platform/machine.h"
 #include "platform/text.h"
 
 namespace platform {
 namespace {
-
-std::string Trim(std::string s) {
-  const char* blanks = " \t\r\n";
-  s.erase(0, s.find_first_not_of(blanks));
-  s.erase(s.find_last_not_of(blanks) + 1);
-  return s;
-}
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
 
 bool ParseUnsigned(const std::string& text, unsigned long long* value) {
   if (text.empty()) return false;
@@ -43,7 +36,7 @@ bool ParseSigned(const std::string& text, long long* value) {
 }
 
 bool ParseBool(const std::string& text, bool* value) {
-  std::string t = Lower(text);
+  std::string t = LowerAscii(text);
   if (t == "1" || t == "yes" || t == "true" || t == "on") {
     *value = true;
     return true;
@@ -72,7 +65,7 @@ const char* DriveTypeName(DriveType type) {
 }
 
 bool ParseDriveType(const std::string& text, DriveType* type) {
-  std::string t = Lower(text);
+  std::string t = LowerAscii(text);
   if (t == "fixed")
     *type = DriveType::kFixed;
   else if (t == "removable")
@@ -111,7 +104,7 @@ std::vector<std::string> SplitList(const std::string& value) {
   std::stringstream list(value);
   std::string item;
   while (std::getline(list, item, ',')) {
-    item = Trim(item);
+    item = std::string(TrimBlanks(item));
     if (!item.empty()) items.push_back(item);
   }
   return items;
@@ -133,9 +126,352 @@ NetworkComputer* ComputerEntry(MachineInfo& m, const std::string& name) {
   return &m.computer_details.back();
 }
 
-// The sections other layers of the platform read themselves; machine.ini passes them on.
-bool IsPassThroughSection(const std::string& lower) {
-  return lower == "syscolors" || lower == "systemmetrics" || lower == "taskbar";
+DriveInfo* FindDrive(MachineInfo& m, char letter) {
+  DriveInfo* found = nullptr;
+  for (DriveInfo& d : m.drives)
+    if (d.letter == letter) found = &d;
+  return found;
+}
+
+// What the sections' values set, beyond the fields themselves.
+struct Given {
+  bool product_name = false;  // else the name follows from the version
+  bool sp_version = false;    // else the version follows from the service pack's name
+};
+
+// One key=value line of machine.ini, and what it describes.
+struct Entry {
+  MachineInfo& m;
+  Given& given;
+  const std::string& section;  // as written
+  const std::string& section_lower;
+  std::string key;    // as written
+  std::string value;  // without enclosing quotes
+  std::string key_lower;
+  DriveInfo* drive = nullptr;           // [Drive.X]: the drive [Drives] lists
+  NetworkComputer* computer = nullptr;  // [Computer.NAME]
+};
+
+std::string BadValue(const Entry& e) {
+  return "bad value '" + e.value + "' for " + e.key + "; the default stands";
+}
+
+// Sets what one key names from its value; false for a value it cannot take (the default
+// stands).
+using KeyParser = bool (*)(Entry&);
+// Takes one line of a section whose keys are names of the machine's own choosing; returns the
+// problem with it, or "".
+using ListParser = std::string (*)(Entry&);
+
+// The usual kinds of value, each for one field of MachineInfo. Number takes Min..Max and stores
+// the value shifted left by Shift (megabytes as bytes).
+template <auto Field, unsigned long long Min, unsigned long long Max, int Shift = 0>
+bool Number(Entry& e) {
+  unsigned long long u = 0;
+  if (!ParseUnsigned(e.value, &u) || u < Min || u > Max) return false;
+  e.m.*Field = static_cast<std::remove_reference_t<decltype(e.m.*Field)>>(u << Shift);
+  return true;
+}
+
+template <auto Field>
+bool Flag(Entry& e) {
+  return ParseBool(e.value, &(e.m.*Field));
+}
+
+template <auto Field>
+bool Text(Entry& e) {
+  e.m.*Field = e.value;
+  return true;
+}
+
+template <auto Field>
+bool NonEmptyText(Entry& e) {
+  if (e.value.empty()) return false;
+  e.m.*Field = e.value;
+  return true;
+}
+
+template <auto Field>
+bool NameList(Entry& e) {
+  for (const std::string& name : SplitList(e.value)) (e.m.*Field).push_back(name);
+  return true;
+}
+
+// Chooses among words, compared without case.
+template <typename T>
+bool OneOf(const std::string& value, std::initializer_list<std::pair<const char*, T>> words,
+           T* out) {
+  const std::string lower = LowerAscii(value);
+  for (const auto& [word, meaning] : words)
+    if (lower == word) {
+      *out = meaning;
+      return true;
+    }
+  return false;
+}
+
+bool Version(Entry& e) {
+  unsigned a = 0, c = 0, d = 0;
+  int n = 0;
+  if (std::sscanf(e.value.c_str(), "%u.%u.%u%n", &a, &c, &d, &n) != 3 ||
+      n != static_cast<int>(e.value.size()))
+    return false;
+  e.m.major = a, e.m.minor = c, e.m.build = d;
+  return true;
+}
+
+bool ServicePackVersion(Entry& e) {
+  unsigned a = 0, c = 0;
+  int n = 0;
+  if (std::sscanf(e.value.c_str(), "%u.%u%n", &a, &c, &n) != 2 ||
+      n != static_cast<int>(e.value.size()) || a >= 0x10000 || c >= 0x10000)
+    return false;
+  e.m.sp_major = static_cast<WORD>(a), e.m.sp_minor = static_cast<WORD>(c);
+  e.given.sp_version = true;
+  return true;
+}
+
+// [Drive.X] keys.
+bool DriveSerial(Entry& e) {
+  unsigned long long u = 0;
+  if (!ParseUnsigned(e.value, &u) || u > 0xFFFFFFFFull) return false;
+  e.drive->serial = static_cast<DWORD>(u);
+  return true;
+}
+
+bool DriveMegabytes(Entry& e) {
+  unsigned long long u = 0;
+  if (!ParseUnsigned(e.value, &u)) return false;
+  if (e.key_lower == "totalmb")
+    e.drive->total_bytes = u << 20, e.drive->has_total = true;
+  else
+    e.drive->free_bytes = u << 20, e.drive->has_free = true;
+  return true;
+}
+
+// Where a section's keys are looked up: its own name, or the family of [Drive.X] and
+// [Computer.NAME] sections.
+enum class SectionKind { kNone, kFixed, kDrive, kComputer };
+
+struct KeyRule {
+  SectionKind kind;
+  std::string_view section;  // lower case; for kDrive and kComputer, the family's prefix
+  std::string_view key;      // lower case
+  KeyParser parse;
+};
+
+const KeyRule kKeys[] = {
+    {SectionKind::kFixed, "windows", "version", Version},
+    {SectionKind::kFixed, "windows", "servicepack", Text<&MachineInfo::service_pack>},
+    {SectionKind::kFixed, "windows", "servicepackversion", ServicePackVersion},
+    {SectionKind::kFixed, "windows", "producttype",
+     [](Entry& e) {
+       return OneOf<BYTE>(e.value, {{"workstation", 1}, {"domaincontroller", 2}, {"server", 3}},
+                          &e.m.product_type);
+     }},
+    {SectionKind::kFixed, "windows", "family",
+     [](Entry& e) {
+       return OneOf(e.value, {{"nt", true}, {"9x", false}}, &e.m.nt);
+     }},
+    {SectionKind::kFixed, "windows", "bits",
+     [](Entry& e) {
+       return OneOf(e.value, {{"64", true}, {"32", false}}, &e.m.is64);
+     }},
+    {SectionKind::kFixed, "windows", "productname",
+     [](Entry& e) {
+       e.m.product_name = e.value;
+       e.given.product_name = true;
+       return true;
+     }},
+
+    {SectionKind::kFixed, "computer", "name",
+     [](Entry& e) {
+       if (e.value.empty() || e.value.size() > 15) return false;
+       e.m.computer_name = e.value;
+       return true;
+     }},
+    {SectionKind::kFixed, "computer", "processors", Number<&MachineInfo::processors, 1, 64>},
+    {SectionKind::kFixed, "computer", "processormhz",
+     Number<&MachineInfo::processor_mhz, 0, 0xFFFFFFFFull>},
+    {SectionKind::kFixed, "computer", "memorymb", Number<&MachineInfo::memory_bytes, 1, ~0ull, 20>},
+    {SectionKind::kFixed, "computer", "availablememorymb",
+     Number<&MachineInfo::available_memory_bytes, 0, ~0ull, 20>},
+    {SectionKind::kFixed, "computer", "screenwidth",
+     Number<&MachineInfo::screen_width, 320, 16384>},
+    {SectionKind::kFixed, "computer", "screenheight",
+     Number<&MachineInfo::screen_height, 200, 16384>},
+    {SectionKind::kFixed, "computer", "screenbits",
+     [](Entry& e) {
+       unsigned long long u = 0;
+       if (!ParseUnsigned(e.value, &u) || (u != 8 && u != 16 && u != 24 && u != 32)) return false;
+       e.m.screen_bits = static_cast<int>(u);
+       return true;
+     }},
+
+    {SectionKind::kFixed, "user", "name", NonEmptyText<&MachineInfo::user_name>},
+    {SectionKind::kFixed, "user", "sid",
+     [](Entry& e) {
+       if (e.value.rfind("S-1-", 0) != 0) return false;
+       e.m.user_sid = e.value;
+       return true;
+     }},
+    {SectionKind::kFixed, "user", "administrator", Flag<&MachineInfo::administrator>},
+    {SectionKind::kFixed, "user", "elevated", Flag<&MachineInfo::elevated>},
+
+    {SectionKind::kFixed, "session", "consolesession",
+     [](Entry& e) {
+       if (!Number<&MachineInfo::console_session, 0, 0xFFFFFFFFull>(e)) return false;
+       e.m.console_session_given = true;
+       return true;
+     }},
+    {SectionKind::kFixed, "session", "consoleuser",
+     [](Entry& e) {
+       e.m.console_user = e.value;
+       e.m.console_user_given = true;
+       return true;
+     }},
+    {SectionKind::kFixed, "session", "service", Flag<&MachineInfo::service>},
+
+    {SectionKind::kFixed, "locale", "userlocale", Number<&MachineInfo::user_locale, 0, 0xFFFF>},
+    {SectionKind::kFixed, "locale", "systemlocale", Number<&MachineInfo::system_locale, 0, 0xFFFF>},
+    {SectionKind::kFixed, "locale", "uilanguage", Number<&MachineInfo::ui_language, 0, 0xFFFF>},
+    {SectionKind::kFixed, "locale", "codepage", Number<&MachineInfo::code_page, 1, 65535>},
+    {SectionKind::kFixed, "locale", "oemcodepage", Number<&MachineInfo::oem_code_page, 1, 65535>},
+    {SectionKind::kFixed, "locale", "timezonebias",
+     [](Entry& e) {
+       long long s = 0;
+       if (!ParseSigned(e.value, &s) || s < -24 * 60 || s > 24 * 60) return false;
+       e.m.time_zone_bias = static_cast<LONG>(s);
+       return true;
+     }},
+    {SectionKind::kFixed, "locale", "timezonename", Text<&MachineInfo::time_zone_name>},
+
+    {SectionKind::kFixed, "network", "computers", NameList<&MachineInfo::network_computers>},
+    {SectionKind::kFixed, "processes", "running", NameList<&MachineInfo::running_processes>},
+
+    {SectionKind::kDrive, "drive.", "label",
+     [](Entry& e) {
+       e.drive->label = e.value;
+       return true;
+     }},
+    {SectionKind::kDrive, "drive.", "serial", DriveSerial},
+    {SectionKind::kDrive, "drive.", "filesystem",
+     [](Entry& e) {
+       e.drive->file_system = e.value;
+       return true;
+     }},
+    {SectionKind::kDrive, "drive.", "totalmb", DriveMegabytes},
+    {SectionKind::kDrive, "drive.", "freemb", DriveMegabytes},
+
+    {SectionKind::kComputer, "computer.", "account",
+     [](Entry& e) {
+       e.computer->account = e.value;
+       return true;
+     }},
+    {SectionKind::kComputer, "computer.", "password",
+     [](Entry& e) {
+       e.computer->password = e.value;  // never quoted back in a problem line
+       return true;
+     }},
+    {SectionKind::kComputer, "computer.", "shares",
+     [](Entry& e) {
+       e.computer->shares = SplitList(e.value);
+       return true;
+     }},
+};
+
+// [Drives]: C=fixed, D=cdrom ...
+std::string DriveLine(Entry& e) {
+  DriveType type;
+  if (e.key.size() != 1 || !std::isalpha(static_cast<unsigned char>(e.key[0])))
+    return "drive letter expected, not " + e.key;
+  if (!ParseDriveType(e.value, &type)) return BadValue(e);
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(e.key[0])));
+  DriveInfo* drive = FindDrive(e.m, letter);
+  if (!drive) {
+    e.m.drives.push_back(DriveInfo{});
+    drive = &e.m.drives.back();
+    drive->letter = letter;
+  }
+  drive->type = type;
+  if (type == DriveType::kCdRom) drive->file_system = "CDFS";
+  return "";
+}
+
+// A section that other layers of the platform read themselves: machine.ini passes it on.
+std::string PassThrough(Entry& e) {
+  e.m.extra[e.section_lower][e.key_lower] = e.value;
+  return "";
+}
+
+// The sections whose keys are names: a drive letter, a share's or a host's name, or a key of a
+// section that other layers read themselves.
+struct ListRule {
+  std::string_view section;  // lower case
+  ListParser parse;
+};
+
+const ListRule kLists[] = {
+    {"drives", DriveLine},
+    {"shares",
+     [](Entry& e) {
+       if (e.value.rfind("\\\\", 0) != 0 || e.value.find('\\', 2) == std::string::npos)
+         return BadValue(e);
+       e.m.shares.push_back(e.value);
+       return std::string();
+     }},
+    {"hosts",
+     [](Entry& e) {
+       if (e.key.empty() || !IsDottedAddress(e.value)) return BadValue(e);
+       e.m.hosts.emplace_back(e.key, e.value);
+       return std::string();
+     }},
+    {"syscolors", PassThrough},
+    {"systemmetrics", PassThrough},
+    {"taskbar", PassThrough},
+};
+
+SectionKind KindOf(const std::string& section_lower) {
+  for (const ListRule& rule : kLists)
+    if (rule.section == section_lower) return SectionKind::kFixed;
+  for (const KeyRule& rule : kKeys)
+    if (rule.kind == SectionKind::kFixed && rule.section == section_lower)
+      return SectionKind::kFixed;
+  if (section_lower.rfind("drive.", 0) == 0) return SectionKind::kDrive;
+  if (section_lower.rfind("computer.", 0) == 0) return SectionKind::kComputer;
+  return SectionKind::kNone;
+}
+
+// A section that is not listed is reported once, at its header; [Drive.X] needs a letter and
+// [Computer.NAME] a name.
+bool IsKnownSection(const std::string& section_lower) {
+  switch (KindOf(section_lower)) {
+    case SectionKind::kFixed:
+      return true;
+    case SectionKind::kDrive:
+      return section_lower.size() == 7 &&
+             std::isalpha(static_cast<unsigned char>(section_lower[6]));
+    case SectionKind::kComputer:
+      return section_lower.size() > 9;
+    case SectionKind::kNone:
+      return false;
+  }
+  return false;
+}
+
+const ListParser* ListFor(const std::string& section_lower) {
+  for (const ListRule& rule : kLists)
+    if (rule.section == section_lower) return &rule.parse;
+  return nullptr;
+}
+
+const KeyParser* ParserFor(SectionKind kind, const std::string& section_lower,
+                           const std::string& key_lower) {
+  for (const KeyRule& rule : kKeys)
+    if (rule.kind == kind && rule.key == key_lower &&
+        (kind != SectionKind::kFixed || rule.section == section_lower))
+      return &rule.parse;
+  return nullptr;
 }
 
 }  // namespace
@@ -177,7 +513,7 @@ std::string MachineInfo::UserTempDir() const {
 MachineInfo ParseMachineIni(const std::string& text) {
   MachineInfo m;
   m.drives.clear();
-  bool product_name_given = false, sp_version_given = false, sid_given = false;
+  Given given;
   std::string section, section_lower;
   std::istringstream in(text);
   std::string raw;
@@ -188,8 +524,9 @@ MachineInfo ParseMachineIni(const std::string& text) {
 
   while (std::getline(in, raw)) {
     ++line_number;
-    std::string line = Trim(raw);
-    if (line_number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line = Trim(line.substr(3));
+    std::string line(TrimBlanks(raw));
+    if (line_number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
+      line = std::string(TrimBlanks(std::string_view(line).substr(3)));
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line[0] == '[') {
       size_t close = line.find(']');
@@ -199,18 +536,9 @@ MachineInfo ParseMachineIni(const std::string& text) {
         section_lower = "?";
         continue;
       }
-      section = Trim(line.substr(1, close - 1));
-      section_lower = Lower(section);
-      bool known = section_lower == "windows" || section_lower == "computer" ||
-                   section_lower == "user" || section_lower == "session" ||
-                   section_lower == "locale" || section_lower == "drives" ||
-                   section_lower == "shares" || section_lower == "network" ||
-                   section_lower == "hosts" || section_lower == "processes" ||
-                   (section_lower.rfind("computer.", 0) == 0 && section_lower.size() > 9) ||
-                   (section_lower.rfind("drive.", 0) == 0 && section_lower.size() == 7 &&
-                    std::isalpha(static_cast<unsigned char>(section_lower[6]))) ||
-                   IsPassThroughSection(section_lower);
-      if (!known) problem("unknown section [" + section + "]");
+      section = std::string(TrimBlanks(std::string_view(line).substr(1, close - 1)));
+      section_lower = LowerAscii(section);
+      if (!IsKnownSection(section_lower)) problem("unknown section [" + section + "]");
       continue;
     }
     size_t eq = line.find('=');
@@ -218,271 +546,37 @@ MachineInfo ParseMachineIni(const std::string& text) {
       problem("not a key=value line");
       continue;
     }
-    std::string key = Trim(line.substr(0, eq));
-    std::string value = Trim(line.substr(eq + 1));
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-      value = value.substr(1, value.size() - 2);
-    std::string k = Lower(key);
-    unsigned long long u = 0;
-    long long s = 0;
-    bool b = false;
-    auto bad = [&] { problem("bad value '" + value + "' for " + key + "; the default stands"); };
-    auto unknown = [&] { problem("unknown key " + key + " in [" + section + "]"); };
+    Entry e{m,
+            given,
+            section,
+            section_lower,
+            std::string(TrimBlanks(line.substr(0, eq))),
+            std::string(TrimBlanks(line.substr(eq + 1)))};
+    if (e.value.size() >= 2 && e.value.front() == '"' && e.value.back() == '"')
+      e.value = e.value.substr(1, e.value.size() - 2);
+    e.key_lower = LowerAscii(e.key);
 
-    if (IsPassThroughSection(section_lower)) {
-      m.extra[section_lower][k] = value;
-    } else if (section_lower == "windows") {
-      if (k == "version") {
-        unsigned a = 0, c = 0, d = 0;
-        int n = 0;
-        if (std::sscanf(value.c_str(), "%u.%u.%u%n", &a, &c, &d, &n) == 3 &&
-            n == static_cast<int>(value.size())) {
-          m.major = a, m.minor = c, m.build = d;
-        } else {
-          bad();
-        }
-      } else if (k == "servicepack") {
-        m.service_pack = value;
-      } else if (k == "servicepackversion") {
-        unsigned a = 0, c = 0;
-        int n = 0;
-        if (std::sscanf(value.c_str(), "%u.%u%n", &a, &c, &n) == 2 &&
-            n == static_cast<int>(value.size()) && a < 0x10000 && c < 0x10000) {
-          m.sp_major = static_cast<WORD>(a), m.sp_minor = static_cast<WORD>(c);
-          sp_version_given = true;
-        } else {
-          bad();
-        }
-      } else if (k == "producttype") {
-        std::string t = Lower(value);
-        if (t == "workstation")
-          m.product_type = 1;
-        else if (t == "domaincontroller")
-          m.product_type = 2;
-        else if (t == "server")
-          m.product_type = 3;
-        else
-          bad();
-      } else if (k == "family") {
-        std::string t = Lower(value);
-        if (t == "nt")
-          m.nt = true;
-        else if (t == "9x")
-          m.nt = false;
-        else
-          bad();
-      } else if (k == "bits") {
-        if (value == "64")
-          m.is64 = true;
-        else if (value == "32")
-          m.is64 = false;
-        else
-          bad();
-      } else if (k == "productname") {
-        m.product_name = value;
-        product_name_given = true;
-      } else {
-        unknown();
-      }
-    } else if (section_lower == "computer") {
-      if (k == "name") {
-        if (value.empty() || value.size() > 15)
-          bad();
-        else
-          m.computer_name = value;
-      } else if (k == "processors") {
-        if (ParseUnsigned(value, &u) && u >= 1 && u <= 64)
-          m.processors = static_cast<DWORD>(u);
-        else
-          bad();
-      } else if (k == "processormhz") {
-        if (ParseUnsigned(value, &u) && u <= 0xFFFFFFFFull)
-          m.processor_mhz = static_cast<DWORD>(u);
-        else
-          bad();
-      } else if (k == "memorymb") {
-        if (ParseUnsigned(value, &u) && u > 0)
-          m.memory_bytes = u << 20;
-        else
-          bad();
-      } else if (k == "availablememorymb") {
-        if (ParseUnsigned(value, &u))
-          m.available_memory_bytes = u << 20;
-        else
-          bad();
-      } else if (k == "screenwidth") {
-        if (ParseUnsigned(value, &u) && u >= 320 && u <= 16384)
-          m.screen_width = static_cast<int>(u);
-        else
-          bad();
-      } else if (k == "screenheight") {
-        if (ParseUnsigned(value, &u) && u >= 200 && u <= 16384)
-          m.screen_height = static_cast<int>(u);
-        else
-          bad();
-      } else if (k == "screenbits") {
-        if (ParseUnsigned(value, &u) && (u == 8 || u == 16 || u == 24 || u == 32))
-          m.screen_bits = static_cast<int>(u);
-        else
-          bad();
-      } else {
-        unknown();
-      }
-    } else if (section_lower == "user") {
-      if (k == "name") {
-        if (value.empty())
-          bad();
-        else
-          m.user_name = value;
-      } else if (k == "sid") {
-        if (value.rfind("S-1-", 0) == 0) {
-          m.user_sid = value;
-          sid_given = true;
-        } else {
-          bad();
-        }
-      } else if (k == "administrator") {
-        if (ParseBool(value, &b))
-          m.administrator = b;
-        else
-          bad();
-      } else if (k == "elevated") {
-        if (ParseBool(value, &b))
-          m.elevated = b;
-        else
-          bad();
-      } else {
-        unknown();
-      }
-    } else if (section_lower == "session") {
-      if (k == "consolesession") {
-        if (ParseUnsigned(value, &u) && u <= 0xFFFFFFFFull) {
-          m.console_session = static_cast<DWORD>(u);
-          m.console_session_given = true;
-        } else {
-          bad();
-        }
-      } else if (k == "consoleuser") {
-        m.console_user = value;
-        m.console_user_given = true;
-      } else if (k == "service") {
-        if (ParseBool(value, &b))
-          m.service = b;
-        else
-          bad();
-      } else {
-        unknown();
-      }
-    } else if (section_lower == "locale") {
-      if (k == "userlocale" || k == "systemlocale" || k == "uilanguage") {
-        if (ParseUnsigned(value, &u) && u <= 0xFFFF) {
-          if (k == "userlocale")
-            m.user_locale = static_cast<LCID>(u);
-          else if (k == "systemlocale")
-            m.system_locale = static_cast<LCID>(u);
-          else
-            m.ui_language = static_cast<LANGID>(u);
-        } else {
-          bad();
-        }
-      } else if (k == "codepage" || k == "oemcodepage") {
-        if (ParseUnsigned(value, &u) && u > 0 && u < 65536) {
-          (k == "codepage" ? m.code_page : m.oem_code_page) = static_cast<UINT>(u);
-        } else {
-          bad();
-        }
-      } else if (k == "timezonebias") {
-        if (ParseSigned(value, &s) && s >= -24 * 60 && s <= 24 * 60)
-          m.time_zone_bias = static_cast<LONG>(s);
-        else
-          bad();
-      } else if (k == "timezonename") {
-        m.time_zone_name = value;
-      } else {
-        unknown();
-      }
-    } else if (section_lower == "drives") {
-      DriveType type;
-      if (key.size() != 1 || !std::isalpha(static_cast<unsigned char>(key[0]))) {
-        problem("drive letter expected, not " + key);
-      } else if (!ParseDriveType(value, &type)) {
-        bad();
-      } else {
-        char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-        DriveInfo* existing = nullptr;
-        for (DriveInfo& d : m.drives)
-          if (d.letter == letter) existing = &d;
-        if (!existing) {
-          m.drives.push_back(DriveInfo{});
-          existing = &m.drives.back();
-          existing->letter = letter;
-        }
-        existing->type = type;
-        if (type == DriveType::kCdRom) existing->file_system = "CDFS";
-      }
-    } else if (section_lower.rfind("drive.", 0) == 0) {
-      char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(section_lower[6])));
-      DriveInfo* d = nullptr;
-      for (DriveInfo& x : m.drives)
-        if (x.letter == letter) d = &x;
-      if (!d) {
+    const SectionKind kind = KindOf(section_lower);
+    if (kind == SectionKind::kNone) continue;
+    if (kind == SectionKind::kDrive) {
+      e.drive = FindDrive(
+          m, static_cast<char>(std::toupper(static_cast<unsigned char>(section_lower[6]))));
+      if (!e.drive) {
         problem("[" + section + "] describes a drive that [Drives] does not list");
         continue;
       }
-      if (k == "label")
-        d->label = value;
-      else if (k == "serial") {
-        if (ParseUnsigned(value, &u) && u <= 0xFFFFFFFFull)
-          d->serial = static_cast<DWORD>(u);
-        else
-          bad();
-      } else if (k == "filesystem")
-        d->file_system = value;
-      else if (k == "totalmb" || k == "freemb") {
-        if (ParseUnsigned(value, &u)) {
-          if (k == "totalmb")
-            d->total_bytes = u << 20, d->has_total = true;
-          else
-            d->free_bytes = u << 20, d->has_free = true;
-        } else {
-          bad();
-        }
-      } else {
-        unknown();
-      }
-    } else if (section_lower == "shares") {
-      if (value.rfind("\\\\", 0) == 0 && value.find('\\', 2) != std::string::npos)
-        m.shares.push_back(value);
-      else
-        bad();
-    } else if (section_lower == "network") {
-      if (k == "computers") {
-        for (const std::string& name : SplitList(value)) m.network_computers.push_back(name);
-      } else {
-        unknown();
-      }
-    } else if (section_lower.rfind("computer.", 0) == 0) {
-      NetworkComputer* c = ComputerEntry(m, Trim(section.substr(9)));
-      if (k == "account")
-        c->account = value;
-      else if (k == "password")
-        c->password = value;  // never quoted back in a problem line
-      else if (k == "shares")
-        c->shares = SplitList(value);
-      else
-        unknown();
-    } else if (section_lower == "hosts") {
-      if (key.empty() || !IsDottedAddress(value))
-        bad();
-      else
-        m.hosts.emplace_back(key, value);
-    } else if (section_lower == "processes") {
-      if (k == "running") {
-        for (const std::string& name : SplitList(value)) m.running_processes.push_back(name);
-      } else {
-        unknown();
-      }
+    } else if (kind == SectionKind::kComputer) {
+      e.computer = ComputerEntry(m, std::string(TrimBlanks(std::string_view(section).substr(9))));
     }
+    std::string complaint;
+    if (const ListParser* list = ListFor(section_lower)) {
+      complaint = (*list)(e);
+    } else if (const KeyParser* parse = ParserFor(kind, section_lower, e.key_lower)) {
+      if (!(*parse)(e)) complaint = BadValue(e);
+    } else {
+      complaint = "unknown key " + e.key + " in [" + section + "]";
+    }
+    if (!complaint.empty()) problem(complaint);
   }
 
   // Every listed computer has its details, and every described one is on the network.
@@ -501,8 +595,8 @@ MachineInfo ParseMachineIni(const std::string& text) {
   }
   if (!m.FindDrive('C'))
     m.problems.push_back("machine.ini: there is no drive C:; Windows lives there");
-  if (!product_name_given) m.product_name = DefaultProductName(m);
-  if (!sp_version_given) {
+  if (!given.product_name) m.product_name = DefaultProductName(m);
+  if (!given.sp_version) {
     unsigned n = 0;
     m.sp_major =
         std::sscanf(m.service_pack.c_str(), "Service Pack %u", &n) == 1 ? static_cast<WORD>(n) : 0;
@@ -510,7 +604,6 @@ MachineInfo ParseMachineIni(const std::string& text) {
   }
   if (!m.nt) m.is64 = false;
   if (!m.administrator) m.elevated = false;
-  (void)sid_given;
   return m;
 }
 

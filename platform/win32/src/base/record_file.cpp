@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 
@@ -49,6 +50,50 @@ std::string Unescape(std::string_view value) {
     }
   }
   return out;
+}
+
+std::string Hex(std::uint64_t value, int digits) {
+  char text[32];
+  std::snprintf(text, sizeof text, "0x%0*llX", digits, static_cast<unsigned long long>(value));
+  return text;
+}
+
+bool ParseNumber(std::string_view text, std::uint64_t limit, std::uint64_t* value) {
+  if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+  const std::string copy(text);
+  errno = 0;
+  char* end = nullptr;
+  const unsigned long long v = std::strtoull(copy.c_str(), &end, 0);
+  if (errno || *end || v > limit) return false;
+  *value = v;
+  return true;
+}
+
+bool ParseSigned(std::string_view text, std::int64_t* value) {
+  if (text.empty()) return false;
+  const std::string copy(text);
+  errno = 0;
+  char* end = nullptr;
+  const long long v = std::strtoll(copy.c_str(), &end, 10);
+  if (errno || *end) return false;
+  *value = v;
+  return true;
+}
+
+std::optional<std::vector<Field>> SplitFields(std::string_view line) {
+  std::vector<Field> fields;
+  size_t start = 0;
+  while (start <= line.size()) {
+    size_t end = line.find('\t', start);
+    if (end == std::string_view::npos) end = line.size();
+    const std::string_view field = line.substr(start, end - start);
+    start = end + 1;
+    if (field.empty()) continue;
+    const size_t eq = field.find('=');
+    if (eq == std::string_view::npos || eq == 0) return std::nullopt;
+    fields.push_back(Field{field.substr(0, eq), field.substr(eq + 1)});
+  }
+  return fields;
 }
 
 bool AppendLine(const std::filesystem::path& file, const std::string& line) {

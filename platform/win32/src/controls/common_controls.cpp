@@ -2,7 +2,6 @@
 // so these only check their argument, as a program may call them before creating a control.
 #include "commctrl.h"
 #include "controls_internal.h"
-#include "platform/modules.h"
 
 extern "C" {
 
@@ -14,6 +13,3 @@ BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
 }
 
 }  // extern "C"
-
-QVX_BUILTIN_EXPORTS("comctl32.dll", QVX_BUILTIN(InitCommonControls),
-                    QVX_BUILTIN(InitCommonControlsEx), QVX_BUILTIN(CreateUpDownControl));

@@ -9,9 +9,8 @@
 
 #include "commdlg.h"
 #include "control_support.h"
-#include "dialog_builder.h"
+#include "platform/internal/dialog_builder.h"
 #include "platform/internal/dialogs.h"
-#include "platform/modules.h"
 
 namespace platform::controls {
 namespace {
@@ -371,6 +370,3 @@ DWORD WINAPI CommDlgExtendedError(void) {
 }
 
 }  // extern "C"
-
-QVX_BUILTIN_EXPORTS("comdlg32.dll", QVX_BUILTIN(ChooseColorA), QVX_BUILTIN(GetOpenFileNameA),
-                    QVX_BUILTIN(GetSaveFileNameA), QVX_BUILTIN(CommDlgExtendedError));

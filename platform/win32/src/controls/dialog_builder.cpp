@@ -1,5 +1,5 @@
 // The in-memory templates of this layer's dialogs.
-#include "dialog_builder.h"
+#include "platform/internal/dialog_builder.h"
 
 namespace platform::controls {
 

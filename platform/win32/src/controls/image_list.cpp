@@ -5,7 +5,7 @@
 #include <set>
 
 #include "control_support.h"
-#include "platform/modules.h"
+#include "platform/internal/not_modelled.h"
 #include "winresource.h"
 
 struct _IMAGELIST {
@@ -92,9 +92,11 @@ BOOL WINAPI ImageList_SetImageCount(HIMAGELIST himl, UINT count) {
   return TRUE;
 }
 
-int WINAPI ImageList_Add(HIMAGELIST himl, HBITMAP image, HBITMAP) {
+// Differs from Windows: the mask is not kept; the images are drawn opaque.
+int WINAPI ImageList_Add(HIMAGELIST himl, HBITMAP image, HBITMAP mask) {
   BITMAP info{};
   if (!IsList(himl) || !image || !GetObjectA(image, sizeof(info), &info)) return -1;
+  if (mask) platform::NotModelled("ImageList_Add", "masks", "drawn opaque");
   int first = static_cast<int>(himl->images.size());
   // A strip of images side by side.
   for (int x = 0; x + himl->cx <= std::max(info.bmWidth, himl->cx); x += himl->cx) {
@@ -105,7 +107,9 @@ int WINAPI ImageList_Add(HIMAGELIST himl, HBITMAP image, HBITMAP) {
   return first;
 }
 
+// Differs from Windows: no mask is made of the colour; the images are drawn opaque.
 int WINAPI ImageList_AddMasked(HIMAGELIST himl, HBITMAP image, COLORREF) {
+  if (IsList(himl)) platform::NotModelled("ImageList_AddMasked", "mask colours", "drawn opaque");
   return ImageList_Add(himl, image, nullptr);
 }
 
@@ -123,8 +127,10 @@ int WINAPI ImageList_ReplaceIcon(HIMAGELIST himl, int i, HICON icon) {
   return i;
 }
 
-BOOL WINAPI ImageList_Replace(HIMAGELIST himl, int i, HBITMAP image, HBITMAP) {
+// Differs from Windows: the mask is not kept; the image is drawn opaque.
+BOOL WINAPI ImageList_Replace(HIMAGELIST himl, int i, HBITMAP image, HBITMAP mask) {
   if (!IsList(himl) || i < 0 || i >= static_cast<int>(himl->images.size()) || !image) return FALSE;
+  if (mask) platform::NotModelled("ImageList_Replace", "masks", "drawn opaque");
   if (himl->images[i]) DeleteObject(himl->images[i]);
   himl->images[i] = Cut(image, 0, himl->cx, himl->cy);
   himl->icons[i] = nullptr;
@@ -141,9 +147,15 @@ BOOL WINAPI ImageList_Remove(HIMAGELIST himl, int i) {
   return TRUE;
 }
 
-BOOL WINAPI ImageList_Draw(HIMAGELIST himl, int i, HDC dc, int x, int y, UINT) {
+// Differs from Windows: icons are kept but not drawn, and every style draws as ILD_NORMAL.
+BOOL WINAPI ImageList_Draw(HIMAGELIST himl, int i, HDC dc, int x, int y, UINT style) {
   if (!IsList(himl) || i < 0 || i >= static_cast<int>(himl->images.size()) || !dc) return FALSE;
-  if (!himl->images[i]) return TRUE;  // icons are kept, not drawn
+  if (!himl->images[i]) {
+    platform::NotModelled("ImageList_Draw", "icons", "nothing drawn");
+    return TRUE;
+  }
+  if (style != ILD_NORMAL)
+    platform::NotModelled("ImageList_Draw", "style " + std::to_string(style), "ILD_NORMAL");
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(memory, himl->images[i]);
   BitBlt(dc, x, y, himl->cx, himl->cy, memory, 0, 0, SRCCOPY);
@@ -183,9 +195,15 @@ HICON WINAPI ImageList_GetIcon(HIMAGELIST himl, int i, UINT) {
   return himl->icons[i];
 }
 
+// Differs from Windows: bitmaps only, and no mask is made of the colour (drawn opaque).
 HIMAGELIST WINAPI ImageList_LoadImageA(HINSTANCE instance, LPCSTR name, int cx, int grow,
                                        COLORREF mask, UINT type, UINT flags) {
-  if (type != IMAGE_BITMAP) return nullptr;
+  if (type != IMAGE_BITMAP) {
+    platform::NotModelled("ImageList_LoadImageA", "icons and cursors", "NULL");
+    return nullptr;
+  }
+  if (mask != CLR_NONE)
+    platform::NotModelled("ImageList_LoadImageA", "mask colours", "drawn opaque");
   auto bitmap = static_cast<HBITMAP>(LoadImageA(instance, name, IMAGE_BITMAP, 0, 0, flags));
   BITMAP info{};
   if (!bitmap || !GetObjectA(bitmap, sizeof(info), &info)) return nullptr;
@@ -199,12 +217,3 @@ HIMAGELIST WINAPI ImageList_LoadImageA(HINSTANCE instance, LPCSTR name, int cx, 
 }
 
 }  // extern "C"
-
-QVX_BUILTIN_EXPORTS("comctl32.dll", QVX_BUILTIN(ImageList_Create), QVX_BUILTIN(ImageList_Destroy),
-                    QVX_BUILTIN(ImageList_GetImageCount), QVX_BUILTIN(ImageList_SetImageCount),
-                    QVX_BUILTIN(ImageList_Add), QVX_BUILTIN(ImageList_AddMasked),
-                    QVX_BUILTIN(ImageList_ReplaceIcon), QVX_BUILTIN(ImageList_Replace),
-                    QVX_BUILTIN(ImageList_Remove), QVX_BUILTIN(ImageList_Draw),
-                    QVX_BUILTIN(ImageList_GetIconSize), QVX_BUILTIN(ImageList_SetIconSize),
-                    QVX_BUILTIN(ImageList_SetBkColor), QVX_BUILTIN(ImageList_GetBkColor),
-                    QVX_BUILTIN(ImageList_GetIcon), QVX_BUILTIN(ImageList_LoadImageA));

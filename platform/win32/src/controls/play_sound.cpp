@@ -10,7 +10,6 @@
 
 #include "mmsystem.h"
 #include "platform/testing/clock.h"
-#include "platform/modules.h"
 #include "platform/records/sound_record.h"
 #include "winresource.h"
 
@@ -171,5 +170,3 @@ BOOL WINAPI sndPlaySoundA(LPCSTR sound, UINT flags) {
 }
 
 }  // extern "C"
-
-QVX_BUILTIN_EXPORTS("winmm.dll", QVX_BUILTIN(PlaySoundA), QVX_BUILTIN(sndPlaySoundA));

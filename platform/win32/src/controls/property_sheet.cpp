@@ -8,10 +8,9 @@
 
 #include "../window/dialog_template.h"
 #include "control_support.h"
-#include "dialog_builder.h"
+#include "platform/internal/dialog_builder.h"
 #include "controls_internal.h"
 #include "platform/internal/dialogs.h"
-#include "platform/modules.h"
 #include "winresource.h"
 
 namespace {
@@ -630,6 +629,3 @@ INT_PTR WINAPI PropertySheetA(LPCPROPSHEETHEADERA header) {
 }
 
 }  // extern "C"
-
-QVX_BUILTIN_EXPORTS("comctl32.dll", QVX_BUILTIN(PropertySheetA),
-                    QVX_BUILTIN(CreatePropertySheetPageA), QVX_BUILTIN(DestroyPropertySheetPage));

@@ -1,36 +1,29 @@
-// Puts the standard and common controls in place of the window layer's minimal classes when
-// the platform library loads: the window layer's own classes are registered first, so that
-// these replace them instead of being replaced.
-#include <mutex>
-
+// Registers the standard and common controls when the platform library starts, in place of the
+// window layer's own classes, which are registered first so that these replace them.
 #include "controls_internal.h"
+#include "platform/internal/layer_start.h"
 
 namespace platform::window {
 void RegisterSystemClasses();
 }
 
 namespace platform::controls {
-namespace {
 
-struct Registrar {
-  Registrar() {
-    platform::window::RegisterSystemClasses();
-    RegisterButton();
-    RegisterStatic();
-    RegisterEdit();
-    RegisterListBox();
-    RegisterComboBox();
-    RegisterScrollBar();
-    RegisterProgress();
-    RegisterTabControl();
-    RegisterToolTips();
-    RegisterUpDown();
-    RegisterListView();
-    RegisterTreeView();
-    RegisterAnimation();
-  }
-};
-const Registrar g_registrar;
+void Start() {
+  platform::window::RegisterSystemClasses();
+  RegisterButton();
+  RegisterStatic();
+  RegisterEdit();
+  RegisterListBox();
+  RegisterComboBox();
+  RegisterScrollBar();
+  RegisterProgress();
+  RegisterTabControl();
+  RegisterToolTips();
+  RegisterUpDown();
+  RegisterListView();
+  RegisterTreeView();
+  RegisterAnimation();
+}
 
-}  // namespace
 }  // namespace platform::controls

@@ -1,9 +1,7 @@
 // The sound record file, appended under a lock by every process that plays a sound.
 #include "platform/records/sound_record.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/machine_root.h"
 #include "platform/records/record_file.h"
@@ -17,15 +15,10 @@ using records::Unescape;
 bool ParseLine(const std::string& line, SoundRecord* out) {
   SoundRecord r;
   bool has_api = false;
-  size_t start = 0;
-  while (start < line.size()) {
-    size_t end = line.find('\t', start);
-    if (end == std::string::npos) end = line.size();
-    std::string field = line.substr(start, end - start);
-    start = end + 1;
-    size_t eq = field.find('=');
-    if (eq == std::string::npos) return false;
-    std::string key = field.substr(0, eq), value = Unescape(field.substr(eq + 1));
+  const auto fields = records::SplitFields(line);
+  if (!fields) return false;
+  for (const auto& [key, raw] : *fields) {
+    const std::string value = Unescape(raw);
     char* stop = nullptr;
     if (key == "unix_ms") {
       r.unix_ms = std::strtoll(value.c_str(), &stop, 10);
@@ -60,25 +53,16 @@ std::filesystem::path RecordPath() {
 }
 
 bool Append(const SoundRecord& r) {
-  char flags[16];
-  std::snprintf(flags, sizeof flags, "0x%08X", static_cast<unsigned>(r.flags));
-  std::string line = "unix_ms=" + std::to_string(r.unix_ms) + "\ttick=" + std::to_string(r.tick) +
-                     "\tapi=" + Escape(r.api) + "\tpid=" + std::to_string(r.pid) +
-                     "\tsound=" + Escape(r.sound) + "\tfile=" + Escape(r.file) +
-                     "\tflags=" + flags + "\tlength_ms=" + std::to_string(r.length_ms) +
-                     "\tresult=" + (r.result ? "1" : "0");
+  std::string line =
+      "unix_ms=" + std::to_string(r.unix_ms) + "\ttick=" + std::to_string(r.tick) +
+      "\tapi=" + Escape(r.api) + "\tpid=" + std::to_string(r.pid) + "\tsound=" + Escape(r.sound) +
+      "\tfile=" + Escape(r.file) + "\tflags=" + records::Hex(r.flags) +
+      "\tlength_ms=" + std::to_string(r.length_ms) + "\tresult=" + (r.result ? "1" : "0");
   return records::AppendLine(RecordPath(), line);
 }
 
 std::vector<SoundRecord> Read() {
-  std::vector<SoundRecord> out;
-  std::ifstream in(RecordPath(), std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    SoundRecord r;
-    if (ParseLine(line, &r)) out.push_back(r);
-  }
-  return out;
+  return records::ReadRecords<SoundRecord>(RecordPath(), ParseLine, "sound record", nullptr);
 }
 
 }  // namespace platform::sound

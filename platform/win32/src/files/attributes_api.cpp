@@ -4,7 +4,7 @@
 #include "platform/testing/faults.h"
 #include "platform/internal/file_info.h"
 
-using platform::files::FailWith;
+using platform::Fail;
 using platform::files::ResolveExisting;
 
 extern "C" {
@@ -24,12 +24,12 @@ DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
 BOOL WINAPI GetFileAttributesExA(LPCSTR lpFileName, GET_FILEEX_INFO_LEVELS fInfoLevelId,
                                  LPVOID lpFileInformation) {
   if (platform::TakeFault("GetFileAttributesExA")) return FALSE;
-  if (fInfoLevelId != GetFileExInfoStandard) return FailWith(ERROR_INVALID_PARAMETER);
-  if (!lpFileInformation) return FailWith(ERROR_NOACCESS);
+  if (fInfoLevelId != GetFileExInfoStandard) return Fail(ERROR_INVALID_PARAMETER);
+  if (!lpFileInformation) return Fail(ERROR_NOACCESS);
   platform::paths::Resolved r;
-  if (DWORD error = ResolveExisting(lpFileName, &r)) return FailWith(error);
+  if (DWORD error = ResolveExisting(lpFileName, &r)) return Fail(error);
   platform::files::FileInfo info;
-  if (DWORD error = platform::files::Describe(r.host, &info)) return FailWith(error);
+  if (DWORD error = platform::files::Describe(r.host, &info)) return Fail(error);
   WIN32_FILE_ATTRIBUTE_DATA data{};
   data.dwFileAttributes = info.attributes;
   data.ftCreationTime = info.creation;
@@ -44,9 +44,8 @@ BOOL WINAPI GetFileAttributesExA(LPCSTR lpFileName, GET_FILEEX_INFO_LEVELS fInfo
 BOOL WINAPI SetFileAttributesA(LPCSTR lpFileName, DWORD dwFileAttributes) {
   if (platform::TakeFault("SetFileAttributesA")) return FALSE;
   platform::paths::Resolved r;
-  if (DWORD error = ResolveExisting(lpFileName, &r)) return FailWith(error);
-  if (DWORD error = platform::files::WriteAttributes(r.host, dwFileAttributes))
-    return FailWith(error);
+  if (DWORD error = ResolveExisting(lpFileName, &r)) return Fail(error);
+  if (DWORD error = platform::files::WriteAttributes(r.host, dwFileAttributes)) return Fail(error);
   return TRUE;
 }
 

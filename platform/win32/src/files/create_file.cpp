@@ -7,6 +7,7 @@
 
 #include "file_object.h"
 #include "fileapi.h"
+#include "platform/internal/last_error.h"
 #include "platform/testing/faults.h"
 #include "platform/internal/file_info.h"
 #include "platform/paths.h"
@@ -39,11 +40,6 @@ constexpr DWORD kCreateAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HID
                                     FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE |
                                     FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-HANDLE Fail(DWORD error) {
-  SetLastError(error);
-  return INVALID_HANDLE_VALUE;
-}
-
 }  // namespace
 }  // namespace platform::files
 
@@ -52,46 +48,47 @@ extern "C" HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, D
                                      DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes,
                                      HANDLE hTemplateFile) {
   using namespace platform::files;
+  using platform::Fail;
   namespace paths = platform::paths;
   if (platform::TakeFault("CreateFileA")) return INVALID_HANDLE_VALUE;
   if (!lpFileName || dwCreationDisposition < CREATE_NEW ||
       dwCreationDisposition > TRUNCATE_EXISTING)
-    return Fail(ERROR_INVALID_PARAMETER);
-  if (!*lpFileName) return Fail(ERROR_PATH_NOT_FOUND);
+    return Fail(ERROR_INVALID_PARAMETER, INVALID_HANDLE_VALUE);
+  if (!*lpFileName) return Fail(ERROR_PATH_NOT_FOUND, INVALID_HANDLE_VALUE);
 
   const DWORD data = DataAccess(dwDesiredAccess);
   const bool truncating =
       dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == TRUNCATE_EXISTING;
   if (dwCreationDisposition == TRUNCATE_EXISTING && !(data & FILE_WRITE_DATA))
-    return Fail(ERROR_INVALID_PARAMETER);
+    return Fail(ERROR_INVALID_PARAMETER, INVALID_HANDLE_VALUE);
 
   paths::Resolved r;
-  if (DWORD error = paths::Resolve(lpFileName, &r)) return Fail(error);
+  if (DWORD error = paths::Resolve(lpFileName, &r)) return Fail(error, INVALID_HANDLE_VALUE);
 
   DWORD given_attributes = dwFlagsAndAttributes & kCreateAttributes;
   bool existed = r.exists;
   if (r.exists) {
-    if (dwCreationDisposition == CREATE_NEW) return Fail(ERROR_FILE_EXISTS);
+    if (dwCreationDisposition == CREATE_NEW) return Fail(ERROR_FILE_EXISTS, INVALID_HANDLE_VALUE);
     if (r.is_directory) {
       // A folder opens only for its attributes and times, and only when asked for.
       if (!(dwFlagsAndAttributes & FILE_FLAG_BACKUP_SEMANTICS) || truncating ||
           (data & kWriteRights))
-        return Fail(ERROR_ACCESS_DENIED);
+        return Fail(ERROR_ACCESS_DENIED, INVALID_HANDLE_VALUE);
     }
     DWORD attributes = ReadAttributes(r.host);
     if ((attributes & FILE_ATTRIBUTE_READONLY) && ((data & (kWriteRights | DELETE)) || truncating))
-      return Fail(ERROR_ACCESS_DENIED);
+      return Fail(ERROR_ACCESS_DENIED, INVALID_HANDLE_VALUE);
     if (dwCreationDisposition == CREATE_ALWAYS &&
         (((attributes & FILE_ATTRIBUTE_HIDDEN) && !(given_attributes & FILE_ATTRIBUTE_HIDDEN)) ||
          ((attributes & FILE_ATTRIBUTE_SYSTEM) && !(given_attributes & FILE_ATTRIBUTE_SYSTEM))))
-      return Fail(ERROR_ACCESS_DENIED);
+      return Fail(ERROR_ACCESS_DENIED, INVALID_HANDLE_VALUE);
     if (DWORD error =
             CheckInUse(r.host, data | (truncating ? FILE_WRITE_DATA : 0), dwShareMode, false))
-      return Fail(error);
+      return Fail(error, INVALID_HANDLE_VALUE);
   } else {
-    if (!r.parent_exists) return Fail(ERROR_PATH_NOT_FOUND);
+    if (!r.parent_exists) return Fail(ERROR_PATH_NOT_FOUND, INVALID_HANDLE_VALUE);
     if (dwCreationDisposition == OPEN_EXISTING || dwCreationDisposition == TRUNCATE_EXISTING)
-      return Fail(ERROR_FILE_NOT_FOUND);
+      return Fail(ERROR_FILE_NOT_FOUND, INVALID_HANDLE_VALUE);
   }
 
   int flags = O_CLOEXEC;
@@ -103,11 +100,11 @@ extern "C" HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, D
   int fd = ::open(r.host.c_str(), flags, 0666);
   if (fd < 0 && !existed && errno == EEXIST) {
     // Another process made it in between.
-    if (dwCreationDisposition == CREATE_NEW) return Fail(ERROR_FILE_EXISTS);
+    if (dwCreationDisposition == CREATE_NEW) return Fail(ERROR_FILE_EXISTS, INVALID_HANDLE_VALUE);
     existed = true;
     fd = ::open(r.host.c_str(), flags & ~(O_CREAT | O_EXCL));
   }
-  if (fd < 0) return Fail(ErrorFromErrno(errno));
+  if (fd < 0) return Fail(ErrorFromErrno(errno), INVALID_HANDLE_VALUE);
 
   struct stat st {};
   ::fstat(fd, &st);
@@ -116,17 +113,22 @@ extern "C" HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, D
       OpenEntry::Enter(FileId{st.st_dev, st.st_ino}, data, dwShareMode, &error);
   if (!entry) {
     ::close(fd);
-    return Fail(error);
+    return Fail(error, INVALID_HANDLE_VALUE);
   }
   if (existed && truncating && ::ftruncate(fd, 0) != 0) {
     error = ErrorFromErrno(errno);
     ::close(fd);
-    return Fail(error);
+    return Fail(error, INVALID_HANDLE_VALUE);
   }
   if (!existed || dwCreationDisposition == CREATE_ALWAYS) {
     DWORD attributes = given_attributes | FILE_ATTRIBUTE_ARCHIVE;
     if (existed) attributes |= ReadAttributes(r.host) & kCreateAttributes;
-    if (attributes != FILE_ATTRIBUTE_ARCHIVE || existed) WriteAttributes(r.host, attributes);
+    if (attributes != FILE_ATTRIBUTE_ARCHIVE || existed)
+      error = WriteAttributes(r.host, attributes);
+    if (error) {
+      ::close(fd);
+      return Fail(error, INVALID_HANDLE_VALUE);
+    }
   }
 
   auto file = std::make_shared<FileObject>(fd, r.host, r.full, dwDesiredAccess, std::move(entry),

@@ -12,7 +12,8 @@ namespace platform::files {
 // Appends "\??\<source>" and "\??\<target>" (with a leading "!" when the target is to be
 // replaced) or "" for a deletion to the REG_MULTI_SZ value. Paths are full Windows paths.
 // Returns 0 or the Windows error.
-DWORD RecordDelayedMove(const std::string& source, const std::optional<std::string>& target,
-                        bool replace_existing);
+[[nodiscard]] DWORD RecordDelayedMove(const std::string& source,
+                                      const std::optional<std::string>& target,
+                                      bool replace_existing);
 
 }  // namespace platform::files

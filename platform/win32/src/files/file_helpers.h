@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/internal/last_error.h"
 #include "platform/paths.h"
 #include "winbase.h"
 
@@ -12,7 +13,7 @@ namespace platform::files {
 
 // Resolves a Windows path that must name something: 0, or the error of the path, or
 // ERROR_FILE_NOT_FOUND / ERROR_PATH_NOT_FOUND when it or its folder is missing.
-inline DWORD ResolveExisting(const char* path, paths::Resolved* r) {
+[[nodiscard]] inline DWORD ResolveExisting(const char* path, paths::Resolved* r) {
   if (!path) return ERROR_INVALID_PARAMETER;
   if (!*path) return ERROR_PATH_NOT_FOUND;
   if (DWORD error = paths::Resolve(path, r)) return error;
@@ -29,9 +30,6 @@ inline DWORD CopyOut(std::string_view text, char* buffer, DWORD size) {
   return static_cast<DWORD>(text.size());
 }
 
-inline BOOL FailWith(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
+using platform::Fail;
 
 }  // namespace platform::files

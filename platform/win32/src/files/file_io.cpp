@@ -7,22 +7,19 @@
 
 #include "file_object.h"
 #include "fileapi.h"
+#include "platform/internal/last_error.h"
 #include "platform/testing/faults.h"
 #include "platform/internal/file_info.h"
 #include "platform/testing/file_marks.h"
 #include "platform/machine.h"
 
+using platform::Fail;
 using platform::files::FileFromHandle;
 using platform::files::FileObject;
 
 namespace {
 
 constexpr DWORD kWriteRights = FILE_WRITE_DATA | FILE_APPEND_DATA;
-
-BOOL Fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
 
 ULONGLONG OffsetOf(const OVERLAPPED* overlapped) {
   return (static_cast<ULONGLONG>(overlapped->OffsetHigh) << 32) | overlapped->Offset;

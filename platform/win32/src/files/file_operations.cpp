@@ -20,7 +20,7 @@
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
-using platform::files::FailWith;
+using platform::Fail;
 using platform::files::InUse;
 
 namespace {
@@ -236,56 +236,55 @@ extern "C" {
 BOOL WINAPI CopyFileA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, BOOL bFailIfExists) {
   if (platform::TakeFault("CopyFileA")) return FALSE;
   if (DWORD error = CopyFileImpl(lpExistingFileName, lpNewFileName, bFailIfExists != FALSE))
-    return FailWith(error);
+    return Fail(error);
   return TRUE;
 }
 
 BOOL WINAPI MoveFileA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName) {
   if (platform::TakeFault("MoveFileA")) return FALSE;
   if (DWORD error = MoveFileImpl(lpExistingFileName, lpNewFileName, MOVEFILE_COPY_ALLOWED))
-    return FailWith(error);
+    return Fail(error);
   return TRUE;
 }
 
 BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags) {
   if (platform::TakeFault("MoveFileExA")) return FALSE;
-  if (DWORD error = MoveFileImpl(lpExistingFileName, lpNewFileName, dwFlags))
-    return FailWith(error);
+  if (DWORD error = MoveFileImpl(lpExistingFileName, lpNewFileName, dwFlags)) return Fail(error);
   return TRUE;
 }
 
 BOOL WINAPI DeleteFileA(LPCSTR lpFileName) {
   if (platform::TakeFault("DeleteFileA")) return FALSE;
-  if (DWORD error = DeleteFileImpl(lpFileName)) return FailWith(error);
+  if (DWORD error = DeleteFileImpl(lpFileName)) return Fail(error);
   return TRUE;
 }
 
 BOOL WINAPI CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES lpSecurityAttributes) {
   if (platform::TakeFault("CreateDirectoryA")) return FALSE;
-  if (!lpPathName) return FailWith(ERROR_INVALID_PARAMETER);
-  if (!*lpPathName) return FailWith(ERROR_PATH_NOT_FOUND);
+  if (!lpPathName) return Fail(ERROR_INVALID_PARAMETER);
+  if (!*lpPathName) return Fail(ERROR_PATH_NOT_FOUND);
   platform::paths::Resolved r;
-  if (DWORD error = platform::paths::Resolve(lpPathName, &r)) return FailWith(error);
-  if (r.exists) return FailWith(ERROR_ALREADY_EXISTS);
-  if (!r.parent_exists) return FailWith(ERROR_PATH_NOT_FOUND);
-  if (::mkdir(r.host.c_str(), 0777) != 0) return FailWith(platform::files::ErrorFromErrno(errno));
+  if (DWORD error = platform::paths::Resolve(lpPathName, &r)) return Fail(error);
+  if (r.exists) return Fail(ERROR_ALREADY_EXISTS);
+  if (!r.parent_exists) return Fail(ERROR_PATH_NOT_FOUND);
+  if (::mkdir(r.host.c_str(), 0777) != 0) return Fail(platform::files::ErrorFromErrno(errno));
   return TRUE;
 }
 
 BOOL WINAPI RemoveDirectoryA(LPCSTR lpPathName) {
   if (platform::TakeFault("RemoveDirectoryA")) return FALSE;
   platform::paths::Resolved r;
-  if (DWORD error = platform::files::ResolveExisting(lpPathName, &r)) return FailWith(error);
-  if (!r.is_directory) return FailWith(ERROR_DIRECTORY);
-  if (r.full.size() <= 3) return FailWith(ERROR_ACCESS_DENIED);
+  if (DWORD error = platform::files::ResolveExisting(lpPathName, &r)) return Fail(error);
+  if (!r.is_directory) return Fail(ERROR_DIRECTORY);
+  if (r.full.size() <= 3) return Fail(ERROR_ACCESS_DENIED);
   if (platform::files::ReadAttributes(r.host) & FILE_ATTRIBUTE_READONLY)
-    return FailWith(ERROR_ACCESS_DENIED);
+    return Fail(ERROR_ACCESS_DENIED);
   // The process's current folder is held open, as on Windows.
   if (platform::EqualNoCaseAnsi(platform::paths::CurrentDirectory(), r.full))
-    return FailWith(ERROR_SHARING_VIOLATION);
+    return Fail(ERROR_SHARING_VIOLATION);
   std::error_code ec;
-  if (!fs::is_empty(r.host, ec)) return FailWith(ERROR_DIR_NOT_EMPTY);
-  if (::rmdir(r.host.c_str()) != 0) return FailWith(platform::files::ErrorFromErrno(errno));
+  if (!fs::is_empty(r.host, ec)) return Fail(ERROR_DIR_NOT_EMPTY);
+  if (::rmdir(r.host.c_str()) != 0) return Fail(platform::files::ErrorFromErrno(errno));
   return TRUE;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/internal/file_info.h"
 #include "platform/machine.h"
 
-using platform::files::FailWith;
+using platform::Fail;
 using platform::files::FromQuad;
 using platform::files::ToQuad;
 
@@ -58,12 +58,12 @@ long long LocalOffsetTicks() {
 extern "C" {
 
 BOOL WINAPI SystemTimeToFileTime(const SYSTEMTIME* lpSystemTime, LPFILETIME lpFileTime) {
-  if (!lpSystemTime || !lpFileTime) return FailWith(ERROR_INVALID_PARAMETER);
+  if (!lpSystemTime || !lpFileTime) return Fail(ERROR_INVALID_PARAMETER);
   const SYSTEMTIME& t = *lpSystemTime;
   if (t.wYear < 1601 || t.wYear > 30827 || t.wMonth < 1 || t.wMonth > 12 || t.wDay < 1 ||
       t.wDay > DaysInMonth(t.wYear, t.wMonth) || t.wHour > 23 || t.wMinute > 59 || t.wSecond > 59 ||
       t.wMilliseconds > 999)
-    return FailWith(ERROR_INVALID_PARAMETER);
+    return Fail(ERROR_INVALID_PARAMETER);
   long long days = DaysFromCivil(t.wYear, t.wMonth, t.wDay) + kDaysFrom1601To1970;
   long long ticks = days * kTicksPerDay +
                     ((t.wHour * 60ll + t.wMinute) * 60 + t.wSecond) * kTicksPerSecond +
@@ -73,9 +73,9 @@ BOOL WINAPI SystemTimeToFileTime(const SYSTEMTIME* lpSystemTime, LPFILETIME lpFi
 }
 
 BOOL WINAPI FileTimeToSystemTime(const FILETIME* lpFileTime, LPSYSTEMTIME lpSystemTime) {
-  if (!lpFileTime || !lpSystemTime) return FailWith(ERROR_INVALID_PARAMETER);
+  if (!lpFileTime || !lpSystemTime) return Fail(ERROR_INVALID_PARAMETER);
   ULONGLONG ticks = ToQuad(*lpFileTime);
-  if (ticks > kLargestFileTime) return FailWith(ERROR_INVALID_PARAMETER);
+  if (ticks > kLargestFileTime) return Fail(ERROR_INVALID_PARAMETER);
   long long days = static_cast<long long>(ticks / kTicksPerDay);
   long long rest = static_cast<long long>(ticks % kTicksPerDay);
   long long year;
@@ -95,14 +95,14 @@ BOOL WINAPI FileTimeToSystemTime(const FILETIME* lpFileTime, LPSYSTEMTIME lpSyst
 }
 
 BOOL WINAPI FileTimeToLocalFileTime(const FILETIME* lpFileTime, LPFILETIME lpLocalFileTime) {
-  if (!lpFileTime || !lpLocalFileTime) return FailWith(ERROR_INVALID_PARAMETER);
+  if (!lpFileTime || !lpLocalFileTime) return Fail(ERROR_INVALID_PARAMETER);
   long long local = static_cast<long long>(ToQuad(*lpFileTime)) + LocalOffsetTicks();
   *lpLocalFileTime = FromQuad(static_cast<ULONGLONG>(local));
   return TRUE;
 }
 
 BOOL WINAPI LocalFileTimeToFileTime(const FILETIME* lpLocalFileTime, LPFILETIME lpFileTime) {
-  if (!lpLocalFileTime || !lpFileTime) return FailWith(ERROR_INVALID_PARAMETER);
+  if (!lpLocalFileTime || !lpFileTime) return Fail(ERROR_INVALID_PARAMETER);
   long long utc = static_cast<long long>(ToQuad(*lpLocalFileTime)) - LocalOffsetTicks();
   *lpFileTime = FromQuad(static_cast<ULONGLONG>(utc));
   return TRUE;
@@ -122,8 +122,8 @@ void WINAPI GetSystemTimeAsFileTime(LPFILETIME lpSystemTimeAsFileTime) {
 BOOL WINAPI FileTimeToDosDateTime(const FILETIME* lpFileTime, LPWORD lpFatDate, LPWORD lpFatTime) {
   SYSTEMTIME t;
   if (!lpFatDate || !lpFatTime || !FileTimeToSystemTime(lpFileTime, &t))
-    return FailWith(ERROR_INVALID_PARAMETER);
-  if (t.wYear < 1980 || t.wYear > 2107) return FailWith(ERROR_INVALID_PARAMETER);
+    return Fail(ERROR_INVALID_PARAMETER);
+  if (t.wYear < 1980 || t.wYear > 2107) return Fail(ERROR_INVALID_PARAMETER);
   *lpFatDate = static_cast<WORD>(((t.wYear - 1980) << 9) | (t.wMonth << 5) | t.wDay);
   *lpFatTime = static_cast<WORD>((t.wHour << 11) | (t.wMinute << 5) | (t.wSecond / 2));
   return TRUE;

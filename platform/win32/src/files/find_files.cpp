@@ -7,6 +7,7 @@
 
 #include "file_helpers.h"
 #include "fileapi.h"
+#include "platform/internal/last_error.h"
 #include "platform/testing/faults.h"
 #include "platform/internal/file_info.h"
 #include "platform/internal/handles.h"
@@ -14,6 +15,7 @@
 #include "platform/wildcards.h"
 
 namespace fs = std::filesystem;
+using platform::Fail;
 
 namespace {
 
@@ -23,11 +25,6 @@ class FindObject : public platform::KernelObject {
   std::vector<WIN32_FIND_DATAA> entries;
   size_t next = 0;
 };
-
-HANDLE Fail(DWORD error) {
-  SetLastError(error);
-  return INVALID_HANDLE_VALUE;
-}
 
 bool MakeEntry(const fs::path& host, const std::string& ansi_name, WIN32_FIND_DATAA* out) {
   platform::files::FileInfo info;
@@ -54,10 +51,10 @@ extern "C" {
 
 HANDLE WINAPI FindFirstFileA(LPCSTR lpFileName, LPWIN32_FIND_DATAA lpFindFileData) {
   if (platform::TakeFault("FindFirstFileA")) return INVALID_HANDLE_VALUE;
-  if (!lpFileName || !lpFindFileData) return Fail(ERROR_INVALID_PARAMETER);
+  if (!lpFileName || !lpFindFileData) return Fail(ERROR_INVALID_PARAMETER, INVALID_HANDLE_VALUE);
   std::string spec(lpFileName);
   std::replace(spec.begin(), spec.end(), '/', '\\');
-  if (spec.empty() || spec.back() == '\\') return Fail(ERROR_FILE_NOT_FOUND);
+  if (spec.empty() || spec.back() == '\\') return Fail(ERROR_FILE_NOT_FOUND, INVALID_HANDLE_VALUE);
 
   // The folder part goes through the path rules; the last component is the pattern, kept as
   // written, since its dots carry meaning.
@@ -73,23 +70,26 @@ HANDLE WINAPI FindFirstFileA(LPCSTR lpFileName, LPWIN32_FIND_DATAA lpFindFileDat
     folder = ".";
     pattern = spec;
   }
-  if (platform::paths::HasIllegalCharacters(pattern, true)) return Fail(ERROR_INVALID_NAME);
+  if (platform::paths::HasIllegalCharacters(pattern, true))
+    return Fail(ERROR_INVALID_NAME, INVALID_HANDLE_VALUE);
   if (!HasWildcards(pattern)) {
     pattern = platform::paths::TrimComponent(pattern);
     if (pattern.empty() || pattern == "." || pattern == "..") {
       // "C:\dir\." names the folder itself: it is found as what it is called.
       platform::paths::Resolved r;
-      if (DWORD error = platform::files::ResolveExisting(spec.c_str(), &r)) return Fail(error);
+      if (DWORD error = platform::files::ResolveExisting(spec.c_str(), &r))
+        return Fail(error, INVALID_HANDLE_VALUE);
       pattern = r.full.size() > 3 ? r.full.substr(r.full.rfind('\\') + 1) : "";
-      if (pattern.empty()) return Fail(ERROR_FILE_NOT_FOUND);
+      if (pattern.empty()) return Fail(ERROR_FILE_NOT_FOUND, INVALID_HANDLE_VALUE);
       folder = r.full.substr(0, r.full.rfind('\\') + 1);
     }
   }
 
   platform::paths::Resolved dir;
-  if (DWORD error = platform::paths::Resolve(folder, &dir)) return Fail(error);
-  if (!dir.exists) return Fail(ERROR_PATH_NOT_FOUND);
-  if (!dir.is_directory) return Fail(ERROR_DIRECTORY);
+  if (DWORD error = platform::paths::Resolve(folder, &dir))
+    return Fail(error, INVALID_HANDLE_VALUE);
+  if (!dir.exists) return Fail(ERROR_PATH_NOT_FOUND, INVALID_HANDLE_VALUE);
+  if (!dir.is_directory) return Fail(ERROR_DIRECTORY, INVALID_HANDLE_VALUE);
 
   auto find = std::make_shared<FindObject>();
   const std::string pattern_utf8 = platform::AnsiToUtf8(pattern);
@@ -114,7 +114,7 @@ HANDLE WINAPI FindFirstFileA(LPCSTR lpFileName, LPWIN32_FIND_DATAA lpFindFileDat
   std::sort(found.begin(), found.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [key, entry] : found) find->entries.push_back(entry);
-  if (find->entries.empty()) return Fail(ERROR_FILE_NOT_FOUND);
+  if (find->entries.empty()) return Fail(ERROR_FILE_NOT_FOUND, INVALID_HANDLE_VALUE);
 
   *lpFindFileData = find->entries[0];
   find->next = 1;
@@ -126,9 +126,9 @@ HANDLE WINAPI FindFirstFileA(LPCSTR lpFileName, LPWIN32_FIND_DATAA lpFindFileDat
 BOOL WINAPI FindNextFileA(HANDLE hFindFile, LPWIN32_FIND_DATAA lpFindFileData) {
   if (platform::TakeFault("FindNextFileA")) return FALSE;
   auto find = platform::LookupHandleAs<FindObject>(hFindFile);
-  if (!find) return platform::files::FailWith(ERROR_INVALID_HANDLE);
-  if (!lpFindFileData) return platform::files::FailWith(ERROR_INVALID_PARAMETER);
-  if (find->next >= find->entries.size()) return platform::files::FailWith(ERROR_NO_MORE_FILES);
+  if (!find) return Fail(ERROR_INVALID_HANDLE);
+  if (!lpFindFileData) return Fail(ERROR_INVALID_PARAMETER);
+  if (find->next >= find->entries.size()) return Fail(ERROR_NO_MORE_FILES);
   *lpFindFileData = find->entries[find->next++];
   return TRUE;
 }
@@ -136,7 +136,7 @@ BOOL WINAPI FindNextFileA(HANDLE hFindFile, LPWIN32_FIND_DATAA lpFindFileData) {
 BOOL WINAPI FindClose(HANDLE hFindFile) {
   if (platform::TakeFault("FindClose")) return FALSE;
   if (!platform::LookupHandleAs<FindObject>(hFindFile) || !platform::RemoveHandle(hFindFile))
-    return platform::files::FailWith(ERROR_INVALID_HANDLE);
+    return Fail(ERROR_INVALID_HANDLE);
   return TRUE;
 }
 

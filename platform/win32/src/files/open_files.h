@@ -39,8 +39,8 @@ class OpenEntry {
 
   FileId id() const { return id_; }
   // Byte-range locks held through this open.
-  DWORD Lock(ULONGLONG offset, ULONGLONG length);
-  DWORD Unlock(ULONGLONG offset, ULONGLONG length);
+  [[nodiscard]] DWORD Lock(ULONGLONG offset, ULONGLONG length);
+  [[nodiscard]] DWORD Unlock(ULONGLONG offset, ULONGLONG length);
   // True when another open holds a lock that overlaps the range.
   bool LockedByOthers(ULONGLONG offset, ULONGLONG length) const;
 
@@ -54,13 +54,14 @@ class OpenEntry {
 };
 
 // ERROR_SHARING_VIOLATION when an open with this access and share mode would conflict.
-DWORD CheckShare(FileId id, DWORD access, DWORD share);
+[[nodiscard]] DWORD CheckShare(FileId id, DWORD access, DWORD share);
 // True when any open of this process holds a byte-range lock on the file.
 bool HasLocks(FileId id);
 
 // What an open of an existing host file meets: the file's in-use mark and this process's
 // opens. Returns 0, ERROR_SHARING_VIOLATION or ERROR_LOCK_VIOLATION (only when `for_copy`, a
 // copy reading or writing the whole file).
-DWORD CheckInUse(const std::filesystem::path& host, DWORD access, DWORD share, bool for_copy);
+[[nodiscard]] DWORD CheckInUse(const std::filesystem::path& host, DWORD access, DWORD share,
+                               bool for_copy);
 
 }  // namespace platform::files

@@ -16,6 +16,8 @@
 
 namespace {
 
+using platform::TrimBlanks;
+
 // The full Windows path of an INI file: a name without a folder is in the Windows folder, and
 // no name at all is win.ini.
 std::string ProfilePath(const char* file) {
@@ -25,12 +27,8 @@ std::string ProfilePath(const char* file) {
   return name;
 }
 
-std::string_view Trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
+// What the profile calls trim from names and values: spaces and tabs, nothing else.
+constexpr std::string_view kBlanks = " \t";
 
 // One line of the file as the profile calls see it.
 struct Line {
@@ -42,20 +40,20 @@ struct Line {
 
 Line Parse(const std::string& raw) {
   Line line;
-  const std::string_view text = Trim(raw);
+  const std::string_view text = TrimBlanks(raw, kBlanks);
   if (text.empty() || text.front() == ';') return line;
   if (text.front() == '[') {
     const size_t close = text.find(']');
     line.kind = Line::kSection;
-    line.name =
-        std::string(Trim(text.substr(1, close == std::string_view::npos ? text.npos : close - 1)));
+    line.name = std::string(TrimBlanks(
+        text.substr(1, close == std::string_view::npos ? text.npos : close - 1), kBlanks));
     return line;
   }
   line.kind = Line::kKey;
   const size_t equals = text.find('=');
-  line.name = std::string(Trim(text.substr(0, equals)));
+  line.name = std::string(TrimBlanks(text.substr(0, equals), kBlanks));
   if (equals != std::string_view::npos) {
-    std::string_view value = Trim(text.substr(equals + 1));
+    std::string_view value = TrimBlanks(text.substr(equals + 1), kBlanks);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
       value = value.substr(1, value.size() - 2);
@@ -191,7 +189,7 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCST
   if (platform::TakeFault("WritePrivateProfileStringA")) return FALSE;
   // Three nulls ask to flush the cache; there is none, and Windows answers FALSE.
   if (!lpAppName && !lpKeyName && !lpString) return FALSE;
-  if (!lpAppName) return platform::files::FailWith(ERROR_INVALID_PARAMETER);
+  if (!lpAppName) return platform::Fail(ERROR_INVALID_PARAMETER);
   const std::string path = ProfilePath(lpFileName);
 
   std::vector<std::string> lines;

@@ -10,7 +10,7 @@
 #include "platform/machine.h"
 #include "platform/text.h"
 
-using platform::files::FailWith;
+using platform::Fail;
 
 namespace {
 
@@ -131,8 +131,8 @@ BOOL WINAPI GetVolumeInformationA(LPCSTR lpRootPathName, LPSTR lpVolumeNameBuffe
   if (!ParseRoot(lpRootPathName, &drive, &share)) {
     std::string text = lpRootPathName ? lpRootPathName : "";
     bool drive_letter = text.size() >= 2 && text[1] == ':';
-    return FailWith(drive_letter && platform::Machine().FindDrive(text[0]) ? ERROR_DIR_NOT_ROOT
-                                                                           : ERROR_PATH_NOT_FOUND);
+    return Fail(drive_letter && platform::Machine().FindDrive(text[0]) ? ERROR_DIR_NOT_ROOT
+                                                                       : ERROR_PATH_NOT_FOUND);
   }
   std::string label = drive ? drive->label : "";
   std::string file_system = drive ? drive->file_system : "NTFS";
@@ -144,10 +144,10 @@ BOOL WINAPI GetVolumeInformationA(LPCSTR lpRootPathName, LPSTR lpVolumeNameBuffe
     flags = FILE_READ_ONLY_VOLUME | FILE_UNICODE_ON_DISK;
   if (lpVolumeNameBuffer &&
       platform::files::CopyOut(label, lpVolumeNameBuffer, nVolumeNameSize) != label.size())
-    return FailWith(ERROR_BAD_LENGTH);
+    return Fail(ERROR_BAD_LENGTH);
   if (lpFileSystemNameBuffer && platform::files::CopyOut(file_system, lpFileSystemNameBuffer,
                                                          nFileSystemNameSize) != file_system.size())
-    return FailWith(ERROR_BAD_LENGTH);
+    return Fail(ERROR_BAD_LENGTH);
   if (lpVolumeSerialNumber) *lpVolumeSerialNumber = serial;
   if (lpMaximumComponentLength) *lpMaximumComponentLength = 255;
   if (lpFileSystemFlags) *lpFileSystemFlags = flags;
@@ -160,7 +160,7 @@ BOOL WINAPI GetDiskFreeSpaceExA(LPCSTR lpDirectoryName,
                                 PULARGE_INTEGER lpTotalNumberOfFreeBytes) {
   if (platform::TakeFault("GetDiskFreeSpaceExA")) return FALSE;
   Space space;
-  if (DWORD error = SpaceOf(lpDirectoryName, &space)) return FailWith(error);
+  if (DWORD error = SpaceOf(lpDirectoryName, &space)) return Fail(error);
   if (lpFreeBytesAvailableToCaller) lpFreeBytesAvailableToCaller->QuadPart = space.free;
   if (lpTotalNumberOfBytes) lpTotalNumberOfBytes->QuadPart = space.total;
   if (lpTotalNumberOfFreeBytes) lpTotalNumberOfFreeBytes->QuadPart = space.free;
@@ -172,7 +172,7 @@ BOOL WINAPI GetDiskFreeSpaceA(LPCSTR lpRootPathName, LPDWORD lpSectorsPerCluster
                               LPDWORD lpTotalNumberOfClusters) {
   if (platform::TakeFault("GetDiskFreeSpaceA")) return FALSE;
   Space space;
-  if (DWORD error = SpaceOf(lpRootPathName, &space)) return FailWith(error);
+  if (DWORD error = SpaceOf(lpRootPathName, &space)) return Fail(error);
   // 4 KB clusters of eight 512-byte sectors; counts beyond 32 bits are capped.
   constexpr ULONGLONG kCluster = 4096;
   auto clusters = [](ULONGLONG bytes) {

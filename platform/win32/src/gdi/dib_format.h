@@ -20,7 +20,7 @@ struct DibLayout {
   const std::vector<RGBQUAD>* colors = nullptr;
 
   // From a BITMAPINFOHEADER; false for what this platform does not read (RLE, bad sizes).
-  bool From(const BITMAPINFO* info);
+  [[nodiscard]] bool From(const BITMAPINFO* info);
   std::size_t Bytes() const { return static_cast<std::size_t>(stride) * height; }
   // Row `y` counted from the top of the picture.
   std::size_t RowOffset(int y) const {

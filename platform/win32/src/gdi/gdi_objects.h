@@ -226,6 +226,22 @@ class Drawing {
   Rects clip_;
 };
 
+// The painter's step of every fill, transfer and glyph: `paint(x, y, pixel)` for each pixel of
+// a surface rectangle within `clip`, row by row, with `pixel` the surface's word to change.
+template <typename Paint>
+void PaintClipped(Surface& surface, const Rects& clip, const RECT& rect, Paint&& paint) {
+  for (const RECT& piece : IntersectRects(clip, rect))
+    for (int y = piece.top; y < piece.bottom; ++y) {
+      std::uint32_t* row = surface.pixels() + static_cast<size_t>(y) * surface.width();
+      for (int x = piece.left; x < piece.right; ++x) paint(x, y, row[x]);
+    }
+}
+// The same within what a DC may draw on.
+template <typename Paint>
+void PaintClipped(Drawing& drawing, const RECT& rect, Paint&& paint) {
+  PaintClipped(drawing.surface(), drawing.clip(), rect, paint);
+}
+
 // Colours: a COLORREF (maybe PALETTEINDEX/PALETTERGB) as 0x00RRGGBB for the DC's surface.
 std::uint32_t ToPixel(const DC& dc, COLORREF color);
 inline std::uint32_t RgbToPixel(COLORREF c) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "gdi_objects.h"
+#include "platform/internal/not_modelled.h"
 #include "platform/testing/faults.h"
 
 namespace platform::gdi {
@@ -126,19 +127,13 @@ void SetClippedPixel(Drawing& drawing, int x, int y, std::uint32_t pixel) {
 }
 
 void PatRect(Drawing& drawing, const RECT& rect, const PatternSource& pattern, DWORD rop) {
-  Surface& s = drawing.surface();
   bool uses_pattern = (((rop >> 4) ^ rop) & 0x0f0000) != 0;
   if (uses_pattern && pattern.null) return;
-  for (const RECT& piece : IntersectRects(drawing.clip(), rect)) {
-    for (int y = piece.top; y < piece.bottom; ++y) {
-      std::uint32_t* row = s.pixels() + static_cast<size_t>(y) * s.width();
-      for (int x = piece.left; x < piece.right; ++x) {
-        std::uint32_t p = 0;
-        if (uses_pattern && !pattern.At(x, y, &p)) continue;
-        row[x] = Rop3(rop, p, 0, row[x] & 0xffffff);
-      }
-    }
-  }
+  PaintClipped(drawing, rect, [&](int x, int y, std::uint32_t& pixel) {
+    std::uint32_t p = 0;
+    if (uses_pattern && !pattern.At(x, y, &p)) return;
+    pixel = Rop3(rop, p, 0, pixel & 0xffffff);
+  });
   SnapMono(drawing, rect);
 }
 
@@ -154,15 +149,6 @@ struct Source {
   bool mono = false;           // a monochrome device bitmap
   std::uint32_t bk_pixel = 0;  // the source DC's background colour, for colour -> mono
 };
-
-RECT Normalized(int x, int y, int w, int h, bool* mirrored) {
-  *mirrored = w < 0;
-  if (w < 0) {
-    x += w + 1;
-    w = -w;
-  }
-  return RECT{x, y, x + w, y + h};
-}
 
 // The core of every transfer: dest rectangle (logical, may mirror) from a source rectangle of
 // surface pixels, through a ROP3 or, with `key`, skipping source pixels of the key colour.
@@ -196,41 +182,31 @@ BOOL Transfer(HDC hdc, int xd, int yd, int wd, int hd, const Source* src, int xs
     copy.surface = snapshot.get();
     src = &copy;
   }
-  for (const RECT& piece : IntersectRects(drawing.clip(), dest)) {
-    for (int y = piece.top; y < piece.bottom; ++y) {
-      int v = y - dest.top;
-      int sy =
-          src ? ys + static_cast<int>((static_cast<long long>(v) * 2 + 1) * hs / (2LL * dh)) : 0;
-      if (mirror_y && src) sy = ys + hs - 1 - (sy - ys);
-      std::uint32_t* row = s.pixels() + static_cast<size_t>(y) * s.width();
-      for (int x = piece.left; x < piece.right; ++x) {
-        std::uint32_t sp = 0;
-        if (src) {
-          int u = x - dest.left;
-          int sx = xs + static_cast<int>((static_cast<long long>(u) * 2 + 1) * ws / (2LL * dw));
-          if (mirror_x) sx = xs + ws - 1 - (sx - xs);
-          if (sx < 0 || sy < 0 || sx >= src->surface->width() || sy >= src->surface->height())
-            continue;
-          sp = src->surface->pixels()[static_cast<size_t>(sy) * src->surface->width() + sx] &
-               0xffffff;
-          if (key) {
-            if (sp == *key) continue;
-          }
-          if (src->mono && !dest_mono)
-            sp = sp ? bk : text;
-          else if (!src->mono && dest_mono)
-            sp = sp == src->bk_pixel ? 0xffffff : 0;
-        }
-        if (key) {
-          row[x] = sp;
-          continue;
-        }
-        std::uint32_t pp = 0;
-        if (uses_pattern && !pattern.At(x, y, &pp)) continue;
-        row[x] = Rop3(rop, pp, sp, row[x] & 0xffffff);
-      }
+  PaintClipped(drawing, dest, [&](int x, int y, std::uint32_t& pixel) {
+    std::uint32_t sp = 0;
+    if (src) {
+      // The source pixel under this pixel's centre.
+      int u = x - dest.left, v = y - dest.top;
+      int sx = xs + static_cast<int>((static_cast<long long>(u) * 2 + 1) * ws / (2LL * dw));
+      int sy = ys + static_cast<int>((static_cast<long long>(v) * 2 + 1) * hs / (2LL * dh));
+      if (mirror_x) sx = xs + ws - 1 - (sx - xs);
+      if (mirror_y) sy = ys + hs - 1 - (sy - ys);
+      if (sx < 0 || sy < 0 || sx >= src->surface->width() || sy >= src->surface->height()) return;
+      sp = src->surface->pixels()[static_cast<size_t>(sy) * src->surface->width() + sx] & 0xffffff;
+      if (key && sp == *key) return;
+      if (src->mono && !dest_mono)
+        sp = sp ? bk : text;
+      else if (!src->mono && dest_mono)
+        sp = sp == src->bk_pixel ? 0xffffff : 0;
     }
-  }
+    if (key) {
+      pixel = sp;
+      return;
+    }
+    std::uint32_t pp = 0;
+    if (uses_pattern && !pattern.At(x, y, &pp)) return;
+    pixel = Rop3(rop, pp, sp, pixel & 0xffffff);
+  });
   SnapMono(drawing, dest);
   return TRUE;
 }
@@ -311,10 +287,12 @@ BOOL WINAPI TransparentBlt(HDC hdcDest, int xoriginDest, int yoriginDest, int wD
                     wSrc, hSrc, SRCCOPY, crTransparent);
 }
 
+// Differs from Windows: no masks; without one it is the foreground operation's BitBlt.
 BOOL WINAPI MaskBlt(HDC hdcDest, int xDest, int yDest, int width, int height, HDC hdcSrc, int xSrc,
                     int ySrc, HBITMAP hbmMask, int xMask, int yMask, DWORD rop) {
   // Without a mask MaskBlt is the foreground ROP's BitBlt; masks are not used by the programs.
   if (hbmMask) {
+    platform::NotModelled("MaskBlt", "masks", "ERROR_CALL_NOT_IMPLEMENTED");
     SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
     return FALSE;
   }

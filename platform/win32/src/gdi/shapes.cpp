@@ -31,13 +31,9 @@ struct PenPlot {
   // Every pixel of a surface rectangle, through the pen's ROP2.
   void Fill(const RECT& r) {
     if (null) return;
-    Surface& s = drawing.surface();
-    for (const RECT& piece : IntersectRects(drawing.clip(), r))
-      for (int py = piece.top; py < piece.bottom; ++py) {
-        std::uint32_t* row = s.pixels() + static_cast<size_t>(py) * s.width();
-        for (int px = piece.left; px < piece.right; ++px)
-          row[px] = Rop2(rop2, color, row[px] & 0xffffff);
-      }
+    PaintClipped(drawing, r, [&](int, int, std::uint32_t& pixel) {
+      pixel = Rop2(rop2, color, pixel & 0xffffff);
+    });
   }
 
   void Plot(int x, int y) {

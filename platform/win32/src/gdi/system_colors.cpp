@@ -12,6 +12,7 @@
 
 #include "gdi_objects.h"
 #include "platform/internal/gdi_surface.h"
+#include "platform/internal/not_modelled.h"
 #include "platform/internal/taskbar.h"
 #include "shellapi.h"
 #include "platform/machine.h"
@@ -459,6 +460,7 @@ int WINAPI GetSystemMetrics(int nIndex) {
   return DefaultMetric(s, nIndex);
 }
 
+// Differs from Windows: a few of the SPI_GET actions only (non-client metrics, work area ...).
 BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni) {
   std::function<bool(UINT, UINT, PVOID, UINT, BOOL*)> hook;
   {
@@ -522,6 +524,8 @@ BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UI
   }
   BOOL result = FALSE;
   if (hook && hook(uiAction, uiParam, pvParam, fWinIni, &result)) return result;
+  platform::NotModelled("SystemParametersInfoA", "action " + std::to_string(uiAction),
+                        "ERROR_INVALID_PARAMETER");
   SetLastError(ERROR_INVALID_PARAMETER);
   return FALSE;
 }

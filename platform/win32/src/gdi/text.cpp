@@ -23,11 +23,7 @@ std::string_view Chars(LPCSTR text, int count) {
 }
 
 void FillSurfaceRect(Drawing& drawing, const Rects& clip, const RECT& r, std::uint32_t pixel) {
-  Surface& s = drawing.surface();
-  for (const RECT& piece : IntersectRects(clip, r))
-    for (int y = piece.top; y < piece.bottom; ++y)
-      std::fill(s.pixels() + static_cast<size_t>(y) * s.width() + piece.left,
-                s.pixels() + static_cast<size_t>(y) * s.width() + piece.right, pixel);
+  PaintClipped(drawing.surface(), clip, r, [&](int, int, std::uint32_t& p) { p = pixel; });
 }
 
 // Where TextOut puts the cell's top-left for the DC's alignment.

@@ -65,13 +65,9 @@ Engine& E() {
   return *engine;
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 const char* FamilyFor(const LOGFONTA& lf) {
-  std::string face = Lower(std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)));
+  std::string face =
+      LowerAscii(std::string_view(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)));
   auto has = [&](const char* part) { return face.find(part) != std::string::npos; };
   if (has("courier") || has("mono") || has("console") || has("fixedsys") || has("terminal") ||
       has("lucida console") || (face.empty() && (lf.lfPitchAndFamily & 3) == FIXED_PITCH) ||
@@ -123,7 +119,7 @@ PangoLayout* LayoutFor(const Face& face, std::string_view ansi) {
 const Face& FaceOf(const LOGFONTA& lf) {
   Engine& e = E();
   std::string key(reinterpret_cast<const char*>(&lf), offsetof(LOGFONTA, lfFaceName));
-  key += Lower(std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)));
+  key += LowerAscii(std::string_view(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)));
   auto it = e.faces.find(key);
   if (it != e.faces.end()) return *it->second;
 
@@ -202,14 +198,9 @@ void DrawText(Surface& surface, const Rects& clip, const Face& face, int x, int 
     const unsigned char* data = cairo_image_surface_get_data(mask);
     int stride = cairo_image_surface_get_stride(mask);
     RECT area{ox + ink.x, oy + ink.y, ox + ink.x + ink.width, oy + ink.y + ink.height};
-    for (const RECT& piece : IntersectRects(clip, area)) {
-      for (int sy = piece.top; sy < piece.bottom; ++sy) {
-        const unsigned char* row = data + static_cast<size_t>(sy - area.top) * stride;
-        std::uint32_t* out = surface.pixels() + static_cast<size_t>(sy) * surface.width();
-        for (int sx = piece.left; sx < piece.right; ++sx)
-          if (row[sx - area.left] >= 128) out[sx] = color;
-      }
-    }
+    PaintClipped(surface, clip, area, [&](int x, int y, std::uint32_t& pixel) {
+      if (data[static_cast<size_t>(y - area.top) * stride + (x - area.left)] >= 128) pixel = color;
+    });
     cairo_surface_destroy(mask);
   }
   g_object_unref(layout);

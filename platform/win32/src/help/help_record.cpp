@@ -4,11 +4,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
-
 #include "platform/testing/clock.h"
 #include "platform/machine.h"
 #include "platform/machine_root.h"
@@ -18,24 +13,10 @@ namespace platform::help {
 namespace {
 
 using records::Escape;
+using records::Hex;
 using records::IsoTime;
+using records::ParseNumber;
 using records::Unescape;
-
-std::string Hex(std::uint64_t value, int width) {
-  char text[32];
-  std::snprintf(text, sizeof text, "0x%0*llX", width, static_cast<unsigned long long>(value));
-  return text;
-}
-
-bool ParseNumber(const std::string& text, std::uint64_t limit, std::uint64_t* out) {
-  if (text.empty() || text[0] == '-') return false;
-  errno = 0;
-  char* end = nullptr;
-  unsigned long long v = std::strtoull(text.c_str(), &end, 0);
-  if (errno || *end || v > limit) return false;
-  *out = v;
-  return true;
-}
 
 }  // namespace
 
@@ -56,25 +37,15 @@ std::string Format(const HelpRecord& r) {
 bool Parse(const std::string& line, HelpRecord* out) {
   HelpRecord r;
   bool has_api = false, has_file = false, has_command = false;
-  size_t start = 0;
-  while (start <= line.size()) {
-    size_t end = line.find('\t', start);
-    if (end == std::string::npos) end = line.size();
-    std::string field = line.substr(start, end - start);
-    start = end + 1;
-    if (field.empty()) continue;
-    size_t eq = field.find('=');
-    if (eq == std::string::npos || eq == 0) return false;
-    std::string key = field.substr(0, eq);
-    std::string value = Unescape(field.substr(eq + 1));
+  const auto fields = records::SplitFields(line);
+  if (!fields) return false;
+  for (const auto& [key, raw] : *fields) {
+    std::string value = Unescape(raw);
     std::uint64_t number = 0;
     if (key == "time") {
       r.time = value;
     } else if (key == "unix_ms") {
-      errno = 0;
-      char* stop = nullptr;
-      r.unix_ms = std::strtoll(value.c_str(), &stop, 10);
-      if (errno || *stop || value.empty()) return false;
+      if (!records::ParseSigned(value, &r.unix_ms)) return false;
     } else if (key == "api") {
       r.api = value;
       has_api = true;

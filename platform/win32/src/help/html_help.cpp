@@ -6,7 +6,6 @@
 #include "htmlhelp.h"
 #include "platform/testing/faults.h"
 #include "platform/records/help_record.h"
-#include "platform/modules.h"
 #include "windows.h"
 
 namespace {
@@ -44,5 +43,3 @@ extern "C" HWND WINAPI HtmlHelpA(HWND hwndCaller, LPCSTR pszFile, UINT uCommand,
   if (!platform::help::Append(record)) SetLastError(ERROR_WRITE_FAULT);
   return nullptr;
 }
-
-QVX_BUILTIN_EXPORTS("hhctrl.ocx", QVX_BUILTIN(HtmlHelpA));

@@ -4,7 +4,6 @@
 
 #include "platform/testing/faults.h"
 #include "platform/records/help_record.h"
-#include "platform/modules.h"
 #include "windows.h"
 
 namespace {
@@ -39,5 +38,3 @@ extern "C" BOOL WINAPI WinHelpA(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, U
   }
   return TRUE;
 }
-
-QVX_BUILTIN_EXPORTS("user32.dll", QVX_BUILTIN(WinHelpA));

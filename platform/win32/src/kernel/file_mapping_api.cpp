@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "memoryapi.h"
+#include "platform/internal/not_modelled.h"
 #include "platform/testing/faults.h"
 #include "sync_object.h"
 #include "winbase.h"
@@ -88,6 +89,7 @@ std::map<std::uintptr_t, View>::iterator FindView(Views& views, LPCVOID address)
 
 using platform::kernel::SectionObject;
 
+// Differs from Windows: sections of files are not made, only of the paging file.
 extern "C" HANDLE WINAPI CreateFileMappingA(HANDLE hFile,
                                             LPSECURITY_ATTRIBUTES lpFileMappingAttributes,
                                             DWORD flProtect, DWORD dwMaximumSizeHigh,
@@ -95,7 +97,12 @@ extern "C" HANDLE WINAPI CreateFileMappingA(HANDLE hFile,
   if (platform::TakeFault("CreateFileMappingA")) return nullptr;
   if (hFile != INVALID_HANDLE_VALUE) {
     // Sections of files are not made on this machine; nothing above the platform asks for them.
-    SetLastError(platform::LookupHandle(hFile) ? ERROR_NOT_SUPPORTED : ERROR_INVALID_HANDLE);
+    if (!platform::LookupHandle(hFile)) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return nullptr;
+    }
+    platform::NotModelled("CreateFileMappingA", "sections of files", "ERROR_NOT_SUPPORTED");
+    SetLastError(ERROR_NOT_SUPPORTED);
     return nullptr;
   }
   const std::uint32_t protect = flProtect & 0xFF;

@@ -24,7 +24,7 @@ struct ObjectName {
 
 // Splits "Global\x", "Local\x" or "x". Null or "" is an unnamed object. Returns 0 or the
 // Windows error (ERROR_FILENAME_EXCED_RANGE, ERROR_PATH_NOT_FOUND, ERROR_INVALID_NAME).
-DWORD ParseObjectName(LPCSTR name, ObjectName* out);
+[[nodiscard]] DWORD ParseObjectName(LPCSTR name, ObjectName* out);
 // The host file name for a name within its folder: the name's bytes with those that a file
 // name can't hold (or that would hide it) as %XX, cut and hashed when it would be too long.
 std::string HostFileName(const std::string& text);
@@ -45,8 +45,9 @@ class SharedBlock {
   // unnamed object is always new. `data_size` is a new section's size. Returns 0 or the
   // Windows error: ERROR_FILE_NOT_FOUND for an open of a name that does not exist,
   // ERROR_INVALID_HANDLE for a name that holds another kind of object.
-  static DWORD Open(const ObjectName& name, ObjectKind kind, bool create, std::uint64_t data_size,
-                    const Init& init, std::shared_ptr<SharedBlock>* out, bool* existed);
+  [[nodiscard]] static DWORD Open(const ObjectName& name, ObjectKind kind, bool create,
+                                  std::uint64_t data_size, const Init& init,
+                                  std::shared_ptr<SharedBlock>* out, bool* existed);
 
   SharedBlock(const SharedBlock&) = delete;
   SharedBlock& operator=(const SharedBlock&) = delete;

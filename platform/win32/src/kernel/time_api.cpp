@@ -67,6 +67,7 @@ extern "C" void WINAPI GetLocalTime(LPSYSTEMTIME lpSystemTime) {
   *lpSystemTime = FromUnixMs(platform::clock::UnixTimeMs() - bias_ms);
 }
 
+// Differs from Windows: the zone has no daylight-saving dates (TIME_ZONE_ID_UNKNOWN).
 extern "C" DWORD WINAPI GetTimeZoneInformation(LPTIME_ZONE_INFORMATION lpTimeZoneInformation) {
   if (lpTimeZoneInformation == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);

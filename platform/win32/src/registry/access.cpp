@@ -23,16 +23,6 @@ std::string SidBytes(PSID sid) {
   return std::string(static_cast<const char*>(sid), GetLengthSid(sid));
 }
 
-std::string SidString(const std::string& sid_bytes) {
-  if (sid_bytes.size() < 8) return "";
-  std::string copy = sid_bytes;
-  LPSTR text = nullptr;
-  if (!ConvertSidToStringSidA(copy.data(), &text)) return "";
-  std::string out = text;
-  LocalFree(text);
-  return out;
-}
-
 ACCESS_MASK MapGenericKeyRights(ACCESS_MASK mask) {
   ACCESS_MASK out = mask & ~(GENERIC_READ | GENERIC_WRITE | GENERIC_EXECUTE | GENERIC_ALL);
   if (mask & GENERIC_READ) out |= KEY_READ;

@@ -158,7 +158,7 @@ DWORD ResolveKey(HKEY key, KeyRef* ref) {
     std::string path;
     if (!PredefinedPath(*store, key, &root, &path)) return ERROR_INVALID_HANDLE;
     std::vector<std::string> names;
-    SplitPath(path.c_str(), &names);
+    if (DWORD e = SplitPath(path.c_str(), &names)) return e;
     DWORD e = store->Read([&] { return Walk(*store, root, names, &id); });
     if (e == ERROR_FILE_NOT_FOUND) {
       // HKCU, HKCR and HKCC name keys below the roots; they are made when missing.

@@ -2,6 +2,7 @@
 // and RegGetKeySecurity / RegSetKeySecurity.
 #include <cstring>
 
+#include "platform/internal/not_modelled.h"
 #include "platform/testing/faults.h"
 #include "platform/internal/registry_keys.h"
 #include "platform/text.h"
@@ -102,6 +103,7 @@ LONG WINAPI RegGetKeySecurity(HKEY hKey, SECURITY_INFORMATION SecurityInformatio
   return ERROR_SUCCESS;
 }
 
+// Differs from Windows: only the access list is kept; owner, group and audit list are left.
 LONG WINAPI RegSetKeySecurity(HKEY hKey, SECURITY_INFORMATION SecurityInformation,
                               PSECURITY_DESCRIPTOR pSecurityDescriptor) {
   QVX_REG_FAULT("RegSetKeySecurity");
@@ -112,6 +114,8 @@ LONG WINAPI RegSetKeySecurity(HKEY hKey, SECURITY_INFORMATION SecurityInformatio
   if (!present) dacl.null_dacl = true;
   KeyRef ref;
   if (DWORD e = ResolveKey(hKey, &ref)) return e;
+  if (SecurityInformation & ~DACL_SECURITY_INFORMATION)
+    platform::NotModelled("RegSetKeySecurity", "owner, group and audit list", "left as they are");
   if (!(SecurityInformation & DACL_SECURITY_INFORMATION)) {
     // Owner, group and audit lists are not kept; changing them changes nothing.
     return ref.store->Read([&] { return Require(ref, 0); });

@@ -1,8 +1,5 @@
 // The names of the root keys as .reg files and the reg tool write them, and the listing of
 // subkeys they share.
-#include <filesystem>
-
-#include "platform/machine_root.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 
@@ -65,10 +62,6 @@ bool SplitKeyPath(std::string_view path, HKEY* root, std::string* subkey) {
     *subkey = std::string(rest);
   }
   return true;
-}
-
-std::filesystem::path DatabasePath() {
-  return MachineRoot() / "registry.db";
 }
 
 }  // namespace platform::registry

@@ -91,6 +91,7 @@ HKEY LoadRoot(HKEY key) {
 
 extern "C" {
 
+// Differs from Windows: the file is the platform's .reg text (version 5.00), not a hive.
 LONG WINAPI RegSaveKeyA(HKEY hKey, LPCSTR lpFile, const LPSECURITY_ATTRIBUTES) {
   QVX_REG_FAULT("RegSaveKeyA");
   KeyRef ref;
@@ -98,10 +99,13 @@ LONG WINAPI RegSaveKeyA(HKEY hKey, LPCSTR lpFile, const LPSECURITY_ATTRIBUTES) {
   if (DWORD e = CheckPrivilege()) return e;
   std::filesystem::path host;
   if (DWORD e = HostFile(lpFile, false, &host)) return e;
-  if (std::filesystem::exists(host)) return ERROR_ALREADY_EXISTS;
+  std::error_code ec;
+  if (std::filesystem::exists(host, ec)) return ERROR_ALREADY_EXISTS;
+  if (ec) return ERROR_ACCESS_DENIED;  // as when the file cannot be written
   return WriteSaved(hKey, host);
 }
 
+// Differs from Windows: reads the .reg text that RegSaveKeyA writes, not a hive.
 LONG WINAPI RegRestoreKeyA(HKEY hKey, LPCSTR lpFile, DWORD dwFlags) {
   QVX_REG_FAULT("RegRestoreKeyA");
   KeyRef ref;
@@ -117,6 +121,7 @@ LONG WINAPI RegRestoreKeyA(HKEY hKey, LPCSTR lpFile, DWORD dwFlags) {
   return platform::regfile::ApplyBelow(file, hKey, &problem);
 }
 
+// Differs from Windows: reads the .reg text that RegSaveKeyA writes, not a hive.
 LONG WINAPI RegLoadKeyA(HKEY hKey, LPCSTR lpSubKey, LPCSTR lpFile) {
   QVX_REG_FAULT("RegLoadKeyA");
   const HKEY root = LoadRoot(hKey);

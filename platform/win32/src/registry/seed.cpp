@@ -1,12 +1,13 @@
 // The keys a new machine's registry starts with, from its machine.ini facts: version, folders,
 // environment, computer and processor, language, and the empty places that the spooler,
-// services and device tree fill.
+// services and device tree fill; then what the layers above add (OnNewDatabase).
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/internal/registry_store.h"
-#include "platform/testing/services.h"
 #include "winreg.h"
 
 namespace platform::registry {
@@ -218,7 +219,22 @@ void SeedUser(Seeder& s, std::int64_t cu, const MachineInfo& m) {
   s.Key(cu, "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce");
 }
 
+struct Seeders {
+  std::mutex mutex;
+  std::vector<NewDatabaseSeeder> list;
+};
+Seeders& TheSeeders() {
+  static auto* seeders = new Seeders;
+  return *seeders;
+}
+
 }  // namespace
+
+void OnNewDatabase(NewDatabaseSeeder seeder) {
+  Seeders& s = TheSeeders();
+  std::lock_guard lock(s.mutex);
+  s.list.push_back(seeder);
+}
 
 void SeedMachine(Store& store, const MachineInfo& info) {
   Seeder s(store);
@@ -229,7 +245,13 @@ void SeedMachine(Store& store, const MachineInfo& info) {
   SeedSystem(s, lm, info);
   SeedUser(s, cu, info);
   SeedShellFolders(s, lm, cu, info);
-  services::SeedServices(store, info);  // "Spooler" and the services it needs
+  std::vector<NewDatabaseSeeder> above;
+  {
+    Seeders& seeders = TheSeeders();
+    std::lock_guard lock(seeders.mutex);
+    above = seeders.list;
+  }
+  for (NewDatabaseSeeder seed : above) seed(store, info);
 }
 
 }  // namespace platform::registry

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "aclapi.h"
+#include "platform/internal/not_modelled.h"
 #include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/internal/registry_security.h"
@@ -42,6 +43,7 @@ std::optional<std::string> SidOfName(std::string name) {
 
 extern "C" {
 
+// Differs from Windows: no audit entries (SET_AUDIT_SUCCESS, SET_AUDIT_FAILURE).
 DWORD WINAPI SetEntriesInAclA(ULONG cCountOfExplicitEntries,
                               PEXPLICIT_ACCESS_A pListOfExplicitEntries, PACL OldAcl,
                               PACL* NewAcl) {
@@ -109,6 +111,10 @@ DWORD WINAPI SetEntriesInAclA(ULONG cCountOfExplicitEntries,
         break;
       case NOT_USED_ACCESS:
         break;
+      case SET_AUDIT_SUCCESS:
+      case SET_AUDIT_FAILURE:
+        platform::NotModelled("SetEntriesInAclA", "audit entries", "ERROR_INVALID_PARAMETER");
+        return ERROR_INVALID_PARAMETER;
       default:
         return ERROR_INVALID_PARAMETER;
     }

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
-#include "platform/modules.h"
+#include "platform/internal/not_modelled.h"
 #include "platform/paths.h"
-#include "resource_table.h"
+#include "windows.h"
+#include "winresource.h"
 
 namespace {
 
@@ -189,10 +191,11 @@ HBITMAP BitmapFromFile(LPCSTR name, int cx, int cy, UINT flags) {
 }
 
 HBITMAP BitmapFromResource(HINSTANCE instance, LPCSTR name, int cx, int cy, UINT flags) {
-  const auto* e = platform::resources::detail::FindInModule(instance, RT_BITMAP, name);
-  if (!e) return nullptr;
+  HRSRC found = FindResourceA(instance, name, RT_BITMAP);
+  if (!found) return nullptr;
+  const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(instance, found)));
   Dib d;
-  if (!ParseDib(e->data, e->size, 0, &d)) {
+  if (!ParseDib(data, SizeofResource(instance, found), 0, &d)) {
     SetLastError(ERROR_INVALID_DATA);
     return nullptr;
   }
@@ -203,6 +206,7 @@ HBITMAP BitmapFromResource(HINSTANCE instance, LPCSTR name, int cx, int cy, UINT
 
 extern "C" {
 
+// Differs from Windows: icons and cursors come from resources only, not from files.
 HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags) {
   if (!name) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -215,6 +219,7 @@ HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int
     case IMAGE_ICON:
     case IMAGE_CURSOR:
       if (flags & LR_LOADFROMFILE) {
+        platform::NotModelled("LoadImageA", "icons and cursors from files", "ERROR_NOT_SUPPORTED");
         SetLastError(ERROR_NOT_SUPPORTED);
         return nullptr;
       }
@@ -226,8 +231,10 @@ HANDLE WINAPI LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int
   }
 }
 
+// Differs from Windows: the system's own bitmaps (OBM_*) are not kept.
 HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name) {
-  if (!instance) {  // the system's own bitmaps (OBM_*) are not kept
+  if (!instance) {
+    platform::NotModelled("LoadBitmapA", "system bitmaps", "ERROR_RESOURCE_NAME_NOT_FOUND");
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }
@@ -235,5 +242,3 @@ HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name) {
 }
 
 }  // extern "C"
-
-QVX_BUILTIN_EXPORTS("user32.dll", QVX_BUILTIN(LoadImageA), QVX_BUILTIN(LoadBitmapA));

@@ -2,6 +2,7 @@
 // and what it was created with (QueryServiceConfigA).
 #include <cstring>
 
+#include "platform/internal/last_error.h"
 #include "platform/testing/faults.h"
 #include "service_handles.h"
 #include "service_store.h"
@@ -10,12 +11,7 @@ namespace {
 
 using platform::registry::Store;
 using namespace platform::services::detail;
-
-template <typename T>
-T Fail(DWORD error, T result) {
-  SetLastError(error);
-  return result;
-}
+using platform::Fail;
 
 DWORD LoadConfig(const ScObject& object, ServiceConfig* config) {
   Store& store = *object.store;
@@ -50,10 +46,9 @@ extern "C" {
 BOOL WINAPI ChangeServiceConfig2A(SC_HANDLE hService, DWORD dwInfoLevel, LPVOID lpInfo) {
   if (platform::TakeFault("ChangeServiceConfig2A")) return FALSE;
   ScObject object;
-  if (DWORD e = ServiceHandle(hService, SERVICE_CHANGE_CONFIG, &object))
-    return Fail<BOOL>(e, FALSE);
-  if (dwInfoLevel != SERVICE_CONFIG_DESCRIPTION) return Fail<BOOL>(ERROR_INVALID_LEVEL, FALSE);
-  if (!lpInfo) return Fail<BOOL>(ERROR_INVALID_PARAMETER, FALSE);
+  if (DWORD e = ServiceHandle(hService, SERVICE_CHANGE_CONFIG, &object)) return Fail(e);
+  if (dwInfoLevel != SERVICE_CONFIG_DESCRIPTION) return Fail(ERROR_INVALID_LEVEL);
+  if (!lpInfo) return Fail(ERROR_INVALID_PARAMETER);
   const char* text = static_cast<const SERVICE_DESCRIPTIONA*>(lpInfo)->lpDescription;
   const std::optional<std::string> description =
       text ? std::optional<std::string>(text) : std::nullopt;
@@ -70,7 +65,7 @@ BOOL WINAPI ChangeServiceConfig2A(SC_HANDLE hService, DWORD dwInfoLevel, LPVOID 
       SetString(store, s->key, "Description", *description);
     return ERROR_SUCCESS;
   });
-  if (e) return Fail<BOOL>(e, FALSE);
+  if (e) return Fail(e);
   return TRUE;
 }
 
@@ -78,15 +73,15 @@ BOOL WINAPI QueryServiceConfig2A(SC_HANDLE hService, DWORD dwInfoLevel, LPBYTE l
                                  DWORD cbBufSize, LPDWORD pcbBytesNeeded) {
   if (platform::TakeFault("QueryServiceConfig2A")) return FALSE;
   ScObject object;
-  if (DWORD e = ServiceHandle(hService, SERVICE_QUERY_CONFIG, &object)) return Fail<BOOL>(e, FALSE);
-  if (dwInfoLevel != SERVICE_CONFIG_DESCRIPTION) return Fail<BOOL>(ERROR_INVALID_LEVEL, FALSE);
-  if (!pcbBytesNeeded) return Fail<BOOL>(ERROR_INVALID_PARAMETER, FALSE);
+  if (DWORD e = ServiceHandle(hService, SERVICE_QUERY_CONFIG, &object)) return Fail(e);
+  if (dwInfoLevel != SERVICE_CONFIG_DESCRIPTION) return Fail(ERROR_INVALID_LEVEL);
+  if (!pcbBytesNeeded) return Fail(ERROR_INVALID_PARAMETER);
   ServiceConfig config;
-  if (DWORD e = LoadConfig(object, &config)) return Fail<BOOL>(e, FALSE);
+  if (DWORD e = LoadConfig(object, &config)) return Fail(e);
   std::size_t needed = sizeof(SERVICE_DESCRIPTIONA);
   if (config.description) needed += config.description->size() + 1;
   *pcbBytesNeeded = static_cast<DWORD>(needed);
-  if (needed > cbBufSize || !lpBuffer) return Fail<BOOL>(ERROR_INSUFFICIENT_BUFFER, FALSE);
+  if (needed > cbBufSize || !lpBuffer) return Fail(ERROR_INSUFFICIENT_BUFFER);
   auto* record = reinterpret_cast<SERVICE_DESCRIPTIONA*>(lpBuffer);
   Strings strings(reinterpret_cast<char*>(record + 1));
   record->lpDescription = config.description ? strings.Put(*config.description) : nullptr;
@@ -97,10 +92,10 @@ BOOL WINAPI QueryServiceConfigA(SC_HANDLE hService, LPQUERY_SERVICE_CONFIGA lpSe
                                 DWORD cbBufSize, LPDWORD pcbBytesNeeded) {
   if (platform::TakeFault("QueryServiceConfigA")) return FALSE;
   ScObject object;
-  if (DWORD e = ServiceHandle(hService, SERVICE_QUERY_CONFIG, &object)) return Fail<BOOL>(e, FALSE);
-  if (!pcbBytesNeeded) return Fail<BOOL>(ERROR_INVALID_PARAMETER, FALSE);
+  if (DWORD e = ServiceHandle(hService, SERVICE_QUERY_CONFIG, &object)) return Fail(e);
+  if (!pcbBytesNeeded) return Fail(ERROR_INVALID_PARAMETER);
   ServiceConfig c;
-  if (DWORD e = LoadConfig(object, &c)) return Fail<BOOL>(e, FALSE);
+  if (DWORD e = LoadConfig(object, &c)) return Fail(e);
   // The dependencies as CreateService takes them: services, then groups marked with '+'.
   std::string dependencies;
   for (const std::string& d : c.depends) dependencies += d + std::string(1, '\0');
@@ -110,7 +105,7 @@ BOOL WINAPI QueryServiceConfigA(SC_HANDLE hService, LPQUERY_SERVICE_CONFIGA lpSe
                              1 + dependencies.size() + 1 + c.object_name.size() + 1 +
                              c.display.size() + 1;
   *pcbBytesNeeded = static_cast<DWORD>(needed);
-  if (needed > cbBufSize || !lpServiceConfig) return Fail<BOOL>(ERROR_INSUFFICIENT_BUFFER, FALSE);
+  if (needed > cbBufSize || !lpServiceConfig) return Fail(ERROR_INSUFFICIENT_BUFFER);
   QUERY_SERVICE_CONFIGA& q = *lpServiceConfig;
   q.dwServiceType = c.type;
   q.dwStartType = c.start;

@@ -2,6 +2,7 @@
 // with its time; the pending state then ends on the machine's clock (service_store.cpp).
 #include <set>
 
+#include "platform/internal/last_error.h"
 #include "platform/testing/faults.h"
 #include "platform/text.h"
 #include "service_handles.h"
@@ -11,12 +12,7 @@ namespace {
 
 using platform::registry::Store;
 using namespace platform::services::detail;
-
-template <typename T>
-T Fail(DWORD error, T result) {
-  SetLastError(error);
-  return result;
-}
+using platform::Fail;
 
 // Moves a service towards `target`: at once when it takes no time, else into the pending state.
 void Begin(Store& store, Service& s, DWORD pending, DWORD target, std::int64_t now) {
@@ -69,7 +65,7 @@ BOOL WINAPI StartServiceA(SC_HANDLE hService, DWORD dwNumServiceArgs, LPCSTR* lp
   (void)lpServiceArgVectors;
   if (platform::TakeFault("StartServiceA")) return FALSE;
   ScObject object;
-  if (DWORD e = ServiceHandle(hService, SERVICE_START, &object)) return Fail<BOOL>(e, FALSE);
+  if (DWORD e = ServiceHandle(hService, SERVICE_START, &object)) return Fail(e);
   Store& store = *object.store;
   // A dependency that fails is left as it is: the manager does not undo what it started.
   DWORD failed = 0;
@@ -90,8 +86,8 @@ BOOL WINAPI StartServiceA(SC_HANDLE hService, DWORD dwNumServiceArgs, LPCSTR* lp
     Begin(store, *s, SERVICE_START_PENDING, SERVICE_RUNNING, now);
     return ERROR_SUCCESS;
   });
-  if (e) return Fail<BOOL>(e, FALSE);
-  if (failed) return Fail<BOOL>(failed, FALSE);
+  if (e) return Fail(e);
+  if (failed) return Fail(failed);
   return TRUE;
 }
 
@@ -110,13 +106,13 @@ BOOL WINAPI ControlService(SC_HANDLE hService, DWORD dwControl, LPSERVICE_STATUS
       needed = SERVICE_INTERROGATE;
       break;
     default:
-      if (dwControl < 128 || dwControl > 255) return Fail<BOOL>(ERROR_INVALID_PARAMETER, FALSE);
+      if (dwControl < 128 || dwControl > 255) return Fail(ERROR_INVALID_PARAMETER);
       needed = SERVICE_USER_DEFINED_CONTROL;
       break;
   }
   ScObject object;
-  if (DWORD e = ServiceHandle(hService, needed, &object)) return Fail<BOOL>(e, FALSE);
-  if (!lpServiceStatus) return Fail<BOOL>(ERROR_INVALID_PARAMETER, FALSE);
+  if (DWORD e = ServiceHandle(hService, needed, &object)) return Fail(e);
+  if (!lpServiceStatus) return Fail(ERROR_INVALID_PARAMETER);
   Store& store = *object.store;
   SERVICE_STATUS status{};
   const DWORD e = store.Write([&]() -> DWORD {
@@ -140,15 +136,15 @@ BOOL WINAPI ControlService(SC_HANDLE hService, DWORD dwControl, LPSERVICE_STATUS
   if (e == ERROR_SUCCESS || e == ERROR_INVALID_SERVICE_CONTROL ||
       e == ERROR_SERVICE_CANNOT_ACCEPT_CTRL || e == ERROR_SERVICE_NOT_ACTIVE)
     *lpServiceStatus = status;
-  if (e) return Fail<BOOL>(e, FALSE);
+  if (e) return Fail(e);
   return TRUE;
 }
 
 BOOL WINAPI QueryServiceStatus(SC_HANDLE hService, LPSERVICE_STATUS lpServiceStatus) {
   if (platform::TakeFault("QueryServiceStatus")) return FALSE;
   ScObject object;
-  if (DWORD e = ServiceHandle(hService, SERVICE_QUERY_STATUS, &object)) return Fail<BOOL>(e, FALSE);
-  if (!lpServiceStatus) return Fail<BOOL>(ERROR_INVALID_PARAMETER, FALSE);
+  if (DWORD e = ServiceHandle(hService, SERVICE_QUERY_STATUS, &object)) return Fail(e);
+  if (!lpServiceStatus) return Fail(ERROR_INVALID_PARAMETER);
   Store& store = *object.store;
   SERVICE_STATUS status{};
   const DWORD e = store.Read([&]() -> DWORD {
@@ -157,7 +153,7 @@ BOOL WINAPI QueryServiceStatus(SC_HANDLE hService, LPSERVICE_STATUS lpServiceSta
     status = s->Status(Now());
     return ERROR_SUCCESS;
   });
-  if (e) return Fail<BOOL>(e, FALSE);
+  if (e) return Fail(e);
   *lpServiceStatus = status;
   return TRUE;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <set>
 
+#include "platform/internal/last_error.h"
 #include "platform/testing/faults.h"
 #include "platform/text.h"
 #include "service_handles.h"
@@ -12,12 +13,7 @@ namespace {
 
 using platform::registry::Store;
 using namespace platform::services::detail;
-
-template <typename T>
-T Fail(DWORD error, T result) {
-  SetLastError(error);
-  return result;
-}
+using platform::Fail;
 
 // Every service that depends on `name`, directly or through others, each after all the
 // services that depend on it (the reverse of the order they would be started in).
@@ -40,11 +36,10 @@ BOOL WINAPI EnumDependentServicesA(SC_HANDLE hService, DWORD dwServiceState,
                                    LPDWORD pcbBytesNeeded, LPDWORD lpServicesReturned) {
   if (platform::TakeFault("EnumDependentServicesA")) return FALSE;
   ScObject object;
-  if (DWORD e = ServiceHandle(hService, SERVICE_ENUMERATE_DEPENDENTS, &object))
-    return Fail<BOOL>(e, FALSE);
+  if (DWORD e = ServiceHandle(hService, SERVICE_ENUMERATE_DEPENDENTS, &object)) return Fail(e);
   if (dwServiceState < SERVICE_ACTIVE || dwServiceState > SERVICE_STATE_ALL || !pcbBytesNeeded ||
       !lpServicesReturned)
-    return Fail<BOOL>(ERROR_INVALID_PARAMETER, FALSE);
+    return Fail(ERROR_INVALID_PARAMETER);
 
   struct Entry {
     std::string name, display;
@@ -68,14 +63,14 @@ BOOL WINAPI EnumDependentServicesA(SC_HANDLE hService, DWORD dwServiceState,
     }
     return ERROR_SUCCESS;
   });
-  if (e) return Fail<BOOL>(e, FALSE);
+  if (e) return Fail(e);
 
   // The records first, then their strings.
   std::size_t needed = entries.size() * sizeof(ENUM_SERVICE_STATUSA);
   for (const Entry& entry : entries) needed += entry.name.size() + 1 + entry.display.size() + 1;
   *lpServicesReturned = 0;
   *pcbBytesNeeded = static_cast<DWORD>(needed);
-  if (needed > cbBufSize || (needed && !lpServices)) return Fail<BOOL>(ERROR_MORE_DATA, FALSE);
+  if (needed > cbBufSize || (needed && !lpServices)) return Fail(ERROR_MORE_DATA);
 
   char* text = reinterpret_cast<char*>(lpServices) + entries.size() * sizeof(ENUM_SERVICE_STATUSA);
   auto place = [&text](const std::string& s) {

@@ -3,6 +3,7 @@
 
 #include "platform/testing/faults.h"
 #include "platform/machine.h"
+#include "platform/internal/last_error.h"
 #include "platform/internal/registry_keys.h"
 #include "platform/text.h"
 #include "service_handles.h"
@@ -12,6 +13,7 @@ namespace {
 
 using platform::registry::Store;
 using namespace platform::services::detail;
+using platform::Fail;
 
 constexpr std::size_t kMaxNameLength = 256;
 
@@ -68,17 +70,11 @@ bool ValidServiceName(const char* name) {
   return length <= kMaxNameLength && !std::strpbrk(name, "\\/");
 }
 
-template <typename T>
-T Fail(DWORD error, T result) {
-  SetLastError(error);
-  return result;
-}
-
 // Removes a service marked for deletion once it has stopped and this process holds no handle
 // on it. True when it went.
 bool RemoveIfDone(Store& store, const std::string& name) {
   bool removed = false;
-  store.Write([&]() -> DWORD {
+  const DWORD e = store.Write([&]() -> DWORD {
     removed = false;
     std::optional<Service> s = LoadService(store, name);
     if (!s || !s->config.marked || s->State(Now()) != SERVICE_STOPPED) return ERROR_SUCCESS;
@@ -86,7 +82,7 @@ bool RemoveIfDone(Store& store, const std::string& name) {
     removed = true;
     return ERROR_SUCCESS;
   });
-  return removed;
+  return e == ERROR_SUCCESS && removed;
 }
 
 DWORD ValidateCreate(DWORD type, DWORD start, DWORD error_control, const char* image,
@@ -171,7 +167,7 @@ SC_HANDLE WINAPI OpenServiceA(SC_HANDLE hSCManager, LPCSTR lpServiceName, DWORD 
 BOOL WINAPI CloseServiceHandle(SC_HANDLE hSCObject) {
   if (platform::TakeFault("CloseServiceHandle")) return FALSE;
   std::optional<ScObject> object = RemoveScHandle(hSCObject);
-  if (!object) return Fail<BOOL>(ERROR_INVALID_HANDLE, FALSE);
+  if (!object) return Fail(ERROR_INVALID_HANDLE);
   if (!object->manager && OpenServiceHandles(object->store.get(), object->service) == 0)
     RemoveIfDone(*object->store, object->service);
   return TRUE;
@@ -260,7 +256,7 @@ SC_HANDLE WINAPI CreateServiceA(SC_HANDLE hSCManager, LPCSTR lpServiceName, LPCS
 BOOL WINAPI DeleteService(SC_HANDLE hService) {
   if (platform::TakeFault("DeleteService")) return FALSE;
   ScObject object;
-  if (DWORD e = ServiceHandle(hService, DELETE, &object)) return Fail<BOOL>(e, FALSE);
+  if (DWORD e = ServiceHandle(hService, DELETE, &object)) return Fail(e);
   Store& store = *object.store;
   const DWORD e = store.Write([&]() -> DWORD {
     std::optional<Service> s = LoadService(store, object.service);
@@ -269,7 +265,7 @@ BOOL WINAPI DeleteService(SC_HANDLE hService) {
     SetDword(store, s->key, "DeleteFlag", 1);
     return ERROR_SUCCESS;
   });
-  if (e) return Fail<BOOL>(e, FALSE);
+  if (e) return Fail(e);
   return TRUE;
 }
 

@@ -29,8 +29,8 @@ int OpenServiceHandles(const registry::Store* store, const std::string& service)
 // The handle as a manager's (with `needed` among its rights) or a service's, or the error:
 // ERROR_INVALID_HANDLE for an unknown handle or one of the other kind, ERROR_ACCESS_DENIED
 // for missing rights.
-DWORD ManagerHandle(SC_HANDLE handle, ACCESS_MASK needed, ScObject* object);
-DWORD ServiceHandle(SC_HANDLE handle, ACCESS_MASK needed, ScObject* object);
+[[nodiscard]] DWORD ManagerHandle(SC_HANDLE handle, ACCESS_MASK needed, ScObject* object);
+[[nodiscard]] DWORD ServiceHandle(SC_HANDLE handle, ACCESS_MASK needed, ScObject* object);
 
 // Makes sure the system DLLs name the manager's functions and the heap's.
 

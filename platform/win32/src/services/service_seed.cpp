@@ -1,6 +1,7 @@
 // The services a new machine of the NT family has: the RPC service, the print spooler that
-// depends on it, and the fax service that depends on both (not started).
-#include "platform/testing/services.h"
+// depends on it, and the fax service that depends on both (not started), seeded into each new
+// registry from the layer's start-up.
+#include "platform/internal/layer_start.h"
 #include "service_store.h"
 
 namespace platform::services {
@@ -18,8 +19,7 @@ struct Seed {
   const char* description;
 };
 
-}  // namespace
-
+// Runs inside the registry's seeding transaction.
 void SeedServices(registry::Store& store, const MachineInfo& info) {
   if (!info.nt) return;
   const Seed seeds[] = {
@@ -65,6 +65,12 @@ void SeedServices(registry::Store& store, const MachineInfo& info) {
     if (!s.depends.empty()) detail::SetMultiString(store, key, "DependOnService", s.depends);
     detail::SetString(store, key, "Description", s.description);
   }
+}
+
+}  // namespace
+
+void Start() {
+  registry::OnNewDatabase(&SeedServices);
 }
 
 }  // namespace platform::services

@@ -37,12 +37,12 @@ bool IsRunning(const std::string& name) {
   std::shared_ptr<Store> store;
   if (registry::LocalStore(&store) != ERROR_SUCCESS) return true;  // nothing to say otherwise
   bool running = true;
-  store->Read([&]() -> DWORD {
+  const DWORD e = store->Read([&]() -> DWORD {
     std::optional<detail::Service> s = detail::LoadService(*store, name);
     running = !s || s->State(detail::Now()) == SERVICE_RUNNING;
     return ERROR_SUCCESS;
   });
-  return running;
+  return e != ERROR_SUCCESS || running;
 }
 
 bool SetServiceBehaviour(const std::string& name, const ServiceBehaviour& behaviour) {

@@ -17,11 +17,11 @@ struct CompressedInfo {
 };
 
 // Reads the header of a host file. False when it cannot be read.
-bool Inspect(const std::filesystem::path& host, CompressedInfo* info);
+[[nodiscard]] bool Inspect(const std::filesystem::path& host, CompressedInfo* info);
 
 // Expands (SZDD, cabinet's first file) or copies `source` to `target`, both host paths.
 // Returns 0 or a Windows error (ERROR_INVALID_DATA for a damaged file).
-DWORD Expand(const std::filesystem::path& source, const CompressedInfo& info,
-             const std::filesystem::path& target);
+[[nodiscard]] DWORD Expand(const std::filesystem::path& source, const CompressedInfo& info,
+                           const std::filesystem::path& target);
 
 }  // namespace platform::setup

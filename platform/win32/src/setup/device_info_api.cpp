@@ -2,34 +2,27 @@
 // device in it, and the class installer's registration and removal.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "device_sets.h"
 #include "device_tree.h"
+#include "platform/internal/not_modelled.h"
+#include "platform/internal/last_error.h"
 #include "platform/testing/devices.h"
 #include "platform/testing/faults.h"
 #include "platform/text.h"
 #include "setupapi.h"
 
 using namespace platform::devices::detail;
+using platform::Fail;
 
 namespace {
 
 using SetPtr = std::shared_ptr<platform::devices::detail::DeviceInfoSet>;
 
-HDEVINFO Fail(DWORD error) {
-  SetLastError(error);
-  return INVALID_HANDLE_VALUE;
-}
-
-BOOL FailBool(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
-
 GUID StoredClassGuid(const std::string& id) {
   GUID g{};
-  ParseGuid(ReadString(id, "ClassGUID"), &g);
-  return g;
+  return ParseGuid(ReadString(id, "ClassGUID"), &g) ? g : GUID{};
 }
 
 // "ROOT\<NAME>\0000": the first free instance number below the name.
@@ -54,9 +47,9 @@ HDEVINFO WINAPI SetupDiGetClassDevsA(const GUID* ClassGuid, PCSTR Enumerator, HW
   if (platform::TakeFault("SetupDiGetClassDevsA")) return INVALID_HANDLE_VALUE;
   if (Flags &
       ~(DIGCF_DEFAULT | DIGCF_PRESENT | DIGCF_ALLCLASSES | DIGCF_PROFILE | DIGCF_DEVICEINTERFACE))
-    return Fail(ERROR_INVALID_FLAGS);
+    return Fail(ERROR_INVALID_FLAGS, INVALID_HANDLE_VALUE);
   const bool all = (Flags & DIGCF_ALLCLASSES) != 0;
-  if (!all && !ClassGuid) return Fail(ERROR_INVALID_PARAMETER);
+  if (!all && !ClassGuid) return Fail(ERROR_INVALID_PARAMETER, INVALID_HANDLE_VALUE);
   auto set = std::make_shared<DeviceInfoSet>();
   if (!all) {
     set->has_class = true;
@@ -93,10 +86,11 @@ HDEVINFO WINAPI SetupDiCreateDeviceInfoList(const GUID* ClassGuid, HWND hwndPare
 BOOL WINAPI SetupDiDestroyDeviceInfoList(HDEVINFO DeviceInfoSet) {
   if (platform::TakeFault("SetupDiDestroyDeviceInfoList")) return FALSE;
   SetPtr set = TakeSet(DeviceInfoSet);
-  if (!set) return FailBool(ERROR_INVALID_HANDLE);
+  if (!set) return Fail(ERROR_INVALID_HANDLE);
   // A device created in the set and never registered was a phantom of the set: it goes too.
+  // One that cannot be removed stays in the tree: the list goes all the same.
   for (const DeviceElement& e : set->elements)
-    if (e.created && !e.registered && !e.removed) DeleteInstance(e.id);
+    if (e.created && !e.registered && !e.removed) (void)DeleteInstance(e.id);
   SetLastError(NO_ERROR);
   return TRUE;
 }
@@ -105,10 +99,10 @@ BOOL WINAPI SetupDiEnumDeviceInfo(HDEVINFO DeviceInfoSet, DWORD MemberIndex,
                                   PSP_DEVINFO_DATA DeviceInfoData) {
   if (platform::TakeFault("SetupDiEnumDeviceInfo")) return FALSE;
   SetPtr set = LookupSet(DeviceInfoSet);
-  if (!set) return FailBool(ERROR_INVALID_HANDLE);
-  if (!DeviceInfoData) return FailBool(ERROR_INVALID_PARAMETER);
-  if (DeviceInfoData->cbSize != sizeof(SP_DEVINFO_DATA)) return FailBool(ERROR_INVALID_USER_BUFFER);
-  if (MemberIndex >= set->elements.size()) return FailBool(ERROR_NO_MORE_ITEMS);
+  if (!set) return Fail(ERROR_INVALID_HANDLE);
+  if (!DeviceInfoData) return Fail(ERROR_INVALID_PARAMETER);
+  if (DeviceInfoData->cbSize != sizeof(SP_DEVINFO_DATA)) return Fail(ERROR_INVALID_USER_BUFFER);
+  if (MemberIndex >= set->elements.size()) return Fail(ERROR_NO_MORE_ITEMS);
   FillRecord(set->elements[MemberIndex], MemberIndex, DeviceInfoData);
   SetLastError(NO_ERROR);
   return TRUE;
@@ -121,27 +115,26 @@ BOOL WINAPI SetupDiCreateDeviceInfoA(HDEVINFO DeviceInfoSet, PCSTR DeviceName,
   (void)hwndParent;
   if (platform::TakeFault("SetupDiCreateDeviceInfoA")) return FALSE;
   SetPtr set = LookupSet(DeviceInfoSet);
-  if (!set) return FailBool(ERROR_INVALID_HANDLE);
+  if (!set) return Fail(ERROR_INVALID_HANDLE);
   if (CreationFlags & ~(DICD_GENERATE_ID | DICD_INHERIT_CLASSDRVS))
-    return FailBool(ERROR_INVALID_FLAGS);
-  if (!DeviceName || !*DeviceName || !ClassGuid) return FailBool(ERROR_INVALID_PARAMETER);
+    return Fail(ERROR_INVALID_FLAGS);
+  if (!DeviceName || !*DeviceName || !ClassGuid) return Fail(ERROR_INVALID_PARAMETER);
   if (DeviceInfoData && DeviceInfoData->cbSize != sizeof(SP_DEVINFO_DATA))
-    return FailBool(ERROR_INVALID_USER_BUFFER);
-  if (set->has_class && !SameGuid(set->class_guid, *ClassGuid))
-    return FailBool(ERROR_CLASS_MISMATCH);
-  if (!MayChangeDevices()) return FailBool(ERROR_ACCESS_DENIED);
+    return Fail(ERROR_INVALID_USER_BUFFER);
+  if (set->has_class && !SameGuid(set->class_guid, *ClassGuid)) return Fail(ERROR_CLASS_MISMATCH);
+  if (!MayChangeDevices()) return Fail(ERROR_ACCESS_DENIED);
 
   std::string id;
   if (CreationFlags & DICD_GENERATE_ID) {
     const std::string name = DeviceName;
     if (name.find('\\') != std::string::npos || !IsValidInstanceId("ROOT\\" + name + "\\0000"))
-      return FailBool(ERROR_INVALID_DEVINST_NAME);
+      return Fail(ERROR_INVALID_DEVINST_NAME);
     id = GenerateRootId(name);
-    if (id.empty()) return FailBool(ERROR_DEVINST_ALREADY_EXISTS);
+    if (id.empty()) return Fail(ERROR_DEVINST_ALREADY_EXISTS);
   } else {
     id = DeviceName;
-    if (!IsValidInstanceId(id)) return FailBool(ERROR_INVALID_DEVINST_NAME);
-    if (FindInstance(id)) return FailBool(ERROR_DEVINST_ALREADY_EXISTS);
+    if (!IsValidInstanceId(id)) return Fail(ERROR_INVALID_DEVINST_NAME);
+    if (FindInstance(id)) return Fail(ERROR_DEVINST_ALREADY_EXISTS);
   }
 
   const std::string guid_text = FormatGuid(*ClassGuid);
@@ -152,8 +145,8 @@ BOOL WINAPI SetupDiCreateDeviceInfoA(HDEVINFO DeviceInfoSet, PCSTR DeviceName,
   if (!e && DeviceDescription && *DeviceDescription)
     e = WriteValue(id, nullptr, "DeviceDesc", REG_SZ, SzBytes(DeviceDescription));
   if (e) {
-    DeleteInstance(id);
-    return FailBool(static_cast<DWORD>(e));
+    (void)DeleteInstance(id);  // what the caller learns is the first error
+    return Fail(static_cast<DWORD>(e));
   }
   DeviceElement element{id, *ClassGuid, DevInstOf(id)};
   element.created = true;
@@ -169,11 +162,11 @@ BOOL WINAPI SetupDiGetDeviceInstanceIdA(HDEVINFO DeviceInfoSet, PSP_DEVINFO_DATA
   if (platform::TakeFault("SetupDiGetDeviceInstanceIdA")) return FALSE;
   SetPtr set;
   DeviceElement* element = nullptr;
-  if (DWORD e = FindElement(DeviceInfoSet, DeviceInfoData, &set, &element)) return FailBool(e);
-  if (!DeviceInstanceId && DeviceInstanceIdSize) return FailBool(ERROR_INVALID_USER_BUFFER);
+  if (DWORD e = FindElement(DeviceInfoSet, DeviceInfoData, &set, &element)) return Fail(e);
+  if (!DeviceInstanceId && DeviceInstanceIdSize) return Fail(ERROR_INVALID_USER_BUFFER);
   const DWORD needed = static_cast<DWORD>(element->id.size() + 1);
   if (RequiredSize) *RequiredSize = needed;
-  if (DeviceInstanceIdSize < needed) return FailBool(ERROR_INSUFFICIENT_BUFFER);
+  if (DeviceInstanceIdSize < needed) return Fail(ERROR_INSUFFICIENT_BUFFER);
   std::memcpy(DeviceInstanceId, element->id.c_str(), needed);
   SetLastError(NO_ERROR);
   return TRUE;
@@ -186,15 +179,15 @@ BOOL WINAPI SetupDiRegisterDeviceInfo(HDEVINFO DeviceInfoSet, PSP_DEVINFO_DATA D
   if (platform::TakeFault("SetupDiRegisterDeviceInfo")) return FALSE;
   SetPtr set;
   DeviceElement* element = nullptr;
-  if (DWORD e = FindElement(DeviceInfoSet, DeviceInfoData, &set, &element)) return FailBool(e);
-  if (element->removed || !FindInstance(element->id)) return FailBool(ERROR_NO_SUCH_DEVINST);
+  if (DWORD e = FindElement(DeviceInfoSet, DeviceInfoData, &set, &element)) return Fail(e);
+  if (element->removed || !FindInstance(element->id)) return Fail(ERROR_NO_SUCH_DEVINST);
   // A device that was in the tree before the set is registered already.
   if (!element->created || element->registered) {
     SetLastError(NO_ERROR);
     return TRUE;
   }
-  if (!MayChangeDevices()) return FailBool(ERROR_ACCESS_DENIED);
-  if (LONG e = SetPresence(element->id, true)) return FailBool(static_cast<DWORD>(e));
+  if (!MayChangeDevices()) return Fail(ERROR_ACCESS_DENIED);
+  if (LONG e = SetPresence(element->id, true)) return Fail(static_cast<DWORD>(e));
   element->registered = true;
   SetLastError(NO_ERROR);
   return TRUE;
@@ -204,23 +197,27 @@ BOOL WINAPI SetupDiRemoveDevice(HDEVINFO DeviceInfoSet, PSP_DEVINFO_DATA DeviceI
   if (platform::TakeFault("SetupDiRemoveDevice")) return FALSE;
   SetPtr set;
   DeviceElement* element = nullptr;
-  if (DWORD e = FindElement(DeviceInfoSet, DeviceInfoData, &set, &element)) return FailBool(e);
-  if (DWORD e = RemoveElement(element)) return FailBool(e);
+  if (DWORD e = FindElement(DeviceInfoSet, DeviceInfoData, &set, &element)) return Fail(e);
+  if (DWORD e = RemoveElement(element)) return Fail(e);
   SetLastError(NO_ERROR);
   return TRUE;
 }
 
+// Differs from Windows: only DIF_REGISTERDEVICE and DIF_REMOVE have a default handler.
 BOOL WINAPI SetupDiCallClassInstaller(DI_FUNCTION InstallFunction, HDEVINFO DeviceInfoSet,
                                       PSP_DEVINFO_DATA DeviceInfoData) {
   if (platform::TakeFault("SetupDiCallClassInstaller")) return FALSE;
-  if (!LookupSet(DeviceInfoSet)) return FailBool(ERROR_INVALID_HANDLE);
+  if (!LookupSet(DeviceInfoSet)) return Fail(ERROR_INVALID_HANDLE);
   switch (InstallFunction) {
     case DIF_REGISTERDEVICE:
       return SetupDiRegisterDeviceInfo(DeviceInfoSet, DeviceInfoData, 0, nullptr, nullptr, nullptr);
     case DIF_REMOVE:
       return SetupDiRemoveDevice(DeviceInfoSet, DeviceInfoData);
     default:
-      return FailBool(ERROR_DI_DO_DEFAULT);
+      platform::NotModelled("SetupDiCallClassInstaller",
+                            "DI_FUNCTION " + std::to_string(InstallFunction),
+                            "ERROR_DI_DO_DEFAULT");
+      return Fail(ERROR_DI_DO_DEFAULT);
   }
 }
 

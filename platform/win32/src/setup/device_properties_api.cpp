@@ -4,19 +4,16 @@
 
 #include "device_sets.h"
 #include "device_tree.h"
+#include "platform/internal/last_error.h"
 #include "platform/testing/faults.h"
 #include "setupapi.h"
 
 using namespace platform::devices::detail;
+using platform::Fail;
 
 namespace {
 
 using SetPtr = std::shared_ptr<platform::devices::detail::DeviceInfoSet>;
-
-BOOL FailBool(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
 
 struct PropertyValue {
   DWORD property;
@@ -73,9 +70,9 @@ BOOL WINAPI SetupDiGetDeviceRegistryPropertyA(HDEVINFO DeviceInfoSet,
                                               DWORD PropertyBufferSize, PDWORD RequiredSize) {
   if (platform::TakeFault("SetupDiGetDeviceRegistryPropertyA")) return FALSE;
   DeviceElement* element = nullptr;
-  if (DWORD e = LiveElement(DeviceInfoSet, DeviceInfoData, &element)) return FailBool(e);
-  if (!IsPropertyCode(Property)) return FailBool(ERROR_INVALID_REG_PROPERTY);
-  if (!PropertyBuffer && PropertyBufferSize) return FailBool(ERROR_INVALID_USER_BUFFER);
+  if (DWORD e = LiveElement(DeviceInfoSet, DeviceInfoData, &element)) return Fail(e);
+  if (!IsPropertyCode(Property)) return Fail(ERROR_INVALID_REG_PROPERTY);
+  if (!PropertyBuffer && PropertyBufferSize) return Fail(ERROR_INVALID_USER_BUFFER);
 
   DWORD type = REG_SZ;
   std::string bytes;
@@ -85,12 +82,12 @@ BOOL WINAPI SetupDiGetDeviceRegistryPropertyA(HDEVINFO DeviceInfoSet,
     const PropertyValue* p = FindProperty(Property);
     // A property the tree does not hold for the device is "invalid data", as on Windows.
     if (!p || ReadValue(element->id, nullptr, p->value, &type, &bytes) != ERROR_SUCCESS)
-      return FailBool(ERROR_INVALID_DATA);
+      return Fail(ERROR_INVALID_DATA);
   }
   const DWORD needed = static_cast<DWORD>(bytes.size());
   if (PropertyRegDataType) *PropertyRegDataType = type;
   if (RequiredSize) *RequiredSize = needed;
-  if (PropertyBufferSize < needed) return FailBool(ERROR_INSUFFICIENT_BUFFER);
+  if (PropertyBufferSize < needed) return Fail(ERROR_INSUFFICIENT_BUFFER);
   if (needed) std::memcpy(PropertyBuffer, bytes.data(), needed);
   SetLastError(NO_ERROR);
   return TRUE;
@@ -102,26 +99,26 @@ BOOL WINAPI SetupDiSetDeviceRegistryPropertyA(HDEVINFO DeviceInfoSet,
                                               DWORD PropertyBufferSize) {
   if (platform::TakeFault("SetupDiSetDeviceRegistryPropertyA")) return FALSE;
   DeviceElement* element = nullptr;
-  if (DWORD e = LiveElement(DeviceInfoSet, DeviceInfoData, &element)) return FailBool(e);
+  if (DWORD e = LiveElement(DeviceInfoSet, DeviceInfoData, &element)) return Fail(e);
   const PropertyValue* p = FindProperty(Property);
-  if (!IsPropertyCode(Property) || !p || !p->settable) return FailBool(ERROR_INVALID_REG_PROPERTY);
+  if (!IsPropertyCode(Property) || !p || !p->settable) return Fail(ERROR_INVALID_REG_PROPERTY);
   // Only a root-enumerated device takes its IDs from an installer; a bus reports the others.
   if ((Property == SPDRP_HARDWAREID || Property == SPDRP_COMPATIBLEIDS) &&
       !IsRootEnumerated(element->id))
-    return FailBool(ERROR_INVALID_REG_PROPERTY);
-  if (!PropertyBuffer && PropertyBufferSize) return FailBool(ERROR_INVALID_PARAMETER);
-  if (!MayChangeDevices()) return FailBool(ERROR_ACCESS_DENIED);
+    return Fail(ERROR_INVALID_REG_PROPERTY);
+  if (!PropertyBuffer && PropertyBufferSize) return Fail(ERROR_INVALID_PARAMETER);
+  if (!MayChangeDevices()) return Fail(ERROR_ACCESS_DENIED);
   // No data clears the property.
   if (!PropertyBuffer) {
-    if (LONG e = DeleteValue(element->id, p->value)) return FailBool(static_cast<DWORD>(e));
+    if (LONG e = DeleteValue(element->id, p->value)) return Fail(static_cast<DWORD>(e));
     SetLastError(NO_ERROR);
     return TRUE;
   }
   if (p->type == REG_DWORD && PropertyBufferSize != sizeof(DWORD))
-    return FailBool(ERROR_INVALID_PARAMETER);
+    return Fail(ERROR_INVALID_PARAMETER);
   const std::string bytes(reinterpret_cast<const char*>(PropertyBuffer), PropertyBufferSize);
   if (LONG e = WriteValue(element->id, nullptr, p->value, p->type, bytes))
-    return FailBool(static_cast<DWORD>(e));
+    return Fail(static_cast<DWORD>(e));
   SetLastError(NO_ERROR);
   return TRUE;
 }

@@ -32,11 +32,11 @@ std::shared_ptr<DeviceInfoSet> TakeSet(HDEVINFO handle);
 // The element a record names. Returns 0 or the error: ERROR_INVALID_HANDLE for an unknown
 // set, ERROR_INVALID_USER_BUFFER for a record of the wrong size, ERROR_INVALID_PARAMETER for a
 // record that names no element of the set.
-DWORD FindElement(HDEVINFO handle, PSP_DEVINFO_DATA data, std::shared_ptr<DeviceInfoSet>* set,
-                  DeviceElement** element);
+[[nodiscard]] DWORD FindElement(HDEVINFO handle, PSP_DEVINFO_DATA data,
+                                std::shared_ptr<DeviceInfoSet>* set, DeviceElement** element);
 void FillRecord(const DeviceElement& element, size_t index, PSP_DEVINFO_DATA data);
 
 // Removes the element's device from the tree (DIF_REMOVE). Returns 0 or the error.
-DWORD RemoveElement(DeviceElement* element);
+[[nodiscard]] DWORD RemoveElement(DeviceElement* element);
 
 }  // namespace platform::devices::detail

@@ -356,7 +356,7 @@ DWORD AddDevice(const DeviceSpec& d) {
   if (!IsValidInstanceId(d.instance_id)) return ERROR_INVALID_PARAMETER;
   std::string id = d.instance_id;
   if (std::optional<std::string> old = FindInstance(id)) {
-    DeleteInstance(*old);
+    if (LONG e = DeleteInstance(*old)) return static_cast<DWORD>(e);
     id = *old;
   }
   std::string class_name = d.class_name, class_guid = d.class_guid;

@@ -28,18 +28,18 @@ bool IsRootEnumerated(const std::string& id);
 std::string Enumerator(const std::string& id);
 
 // A value of the instance key (or of a subkey below it). Returns the registry error.
-LONG ReadValue(const std::string& id, const char* subkey, const char* name, DWORD* type,
-               std::string* bytes);
-LONG WriteValue(const std::string& id, const char* subkey, const char* name, DWORD type,
-                const std::string& bytes);
-LONG DeleteValue(const std::string& id, const char* name);
+[[nodiscard]] LONG ReadValue(const std::string& id, const char* subkey, const char* name,
+                             DWORD* type, std::string* bytes);
+[[nodiscard]] LONG WriteValue(const std::string& id, const char* subkey, const char* name,
+                              DWORD type, const std::string& bytes);
+[[nodiscard]] LONG DeleteValue(const std::string& id, const char* name);
 std::string ReadString(const std::string& id, const char* name);
 
 // Creates the instance key; `present` also creates its "Control" subkey.
-LONG CreateInstance(const std::string& id, bool present);
-LONG SetPresence(const std::string& id, bool present);
+[[nodiscard]] LONG CreateInstance(const std::string& id, bool present);
+[[nodiscard]] LONG SetPresence(const std::string& id, bool present);
 // Deletes the instance key, its driver key and the device key when it is left empty.
-LONG DeleteInstance(const std::string& id);
+[[nodiscard]] LONG DeleteInstance(const std::string& id);
 
 // The dev-node state of a present device.
 void NodeStatus(const std::string& id, DWORD* status, DWORD* problem);
@@ -51,7 +51,7 @@ DWORD DevInstOf(const std::string& id);
 std::optional<std::string> IdOfDevInst(DWORD devinst);
 
 std::string FormatGuid(const GUID& guid);
-bool ParseGuid(const std::string& text, GUID* guid);
+[[nodiscard]] bool ParseGuid(const std::string& text, GUID* guid);
 bool SameGuid(const GUID& a, const GUID& b);
 
 // REG_SZ and REG_MULTI_SZ data as stored (with their terminating NULs).

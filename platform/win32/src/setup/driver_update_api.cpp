@@ -146,16 +146,18 @@ BOOL WINAPI UpdateDriverForPlugAndPlayDevicesA(HWND hwndParent, LPCSTR HardwareI
         SetSz(key, "Class", class_name);
       RegCloseKey(key);
     }
-    WriteValue(id, nullptr, "Driver", REG_SZ, SzBytes(driver));
-    WriteValue(id, nullptr, "Class", REG_SZ, SzBytes(class_name));
-    WriteValue(id, nullptr, "ClassGUID", REG_SZ, SzBytes(class_guid));
-    if (!model->description.empty())
-      WriteValue(id, nullptr, "DeviceDesc", REG_SZ, SzBytes(model->description));
-    if (!model->manufacturer.empty())
-      WriteValue(id, nullptr, "Mfg", REG_SZ, SzBytes(model->manufacturer));
+    LONG e = WriteValue(id, nullptr, "Driver", REG_SZ, SzBytes(driver));
+    if (!e) e = WriteValue(id, nullptr, "Class", REG_SZ, SzBytes(class_name));
+    if (!e) e = WriteValue(id, nullptr, "ClassGUID", REG_SZ, SzBytes(class_guid));
+    if (!e && !model->description.empty())
+      e = WriteValue(id, nullptr, "DeviceDesc", REG_SZ, SzBytes(model->description));
+    if (!e && !model->manufacturer.empty())
+      e = WriteValue(id, nullptr, "Mfg", REG_SZ, SzBytes(model->manufacturer));
     const DWORD no_flags = 0;
-    WriteValue(id, nullptr, "ConfigFlags", REG_DWORD,
-               std::string(reinterpret_cast<const char*>(&no_flags), 4));
+    if (!e)
+      e = WriteValue(id, nullptr, "ConfigFlags", REG_DWORD,
+                     std::string(reinterpret_cast<const char*>(&no_flags), 4));
+    if (e) return fail(static_cast<DWORD>(e));
     ClearNodeState(id);
   }
   if (bRebootRequired && DriverUpdateNeedsRestart()) *bRebootRequired = TRUE;

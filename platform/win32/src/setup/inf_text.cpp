@@ -13,13 +13,6 @@
 namespace platform::setup {
 namespace {
 
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
-}
-
 // The file's text in the machine's ANSI code page.
 std::string Decode(const std::string& bytes) {
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
@@ -88,20 +81,21 @@ DWORD InfText::Parse(const std::string& text, UINT* error_line) {
         if (c == ';') break;
         if (c == '"') {
           // Blanks before the opening quote are not part of the field.
-          if (!quoted_field && Trim(field).empty()) field.clear();
+          if (!quoted_field && TrimBlanks(field).empty()) field.clear();
           in_quotes = quoted_field = true;
         } else if (quoted_field && (c == ' ' || c == '\t')) {
           // Nor are blanks after the closing quote.
-        } else if (c == '\\' && Trim(raw.substr(i + 1)).empty() && !std::getline(in, raw).fail()) {
+        } else if (c == '\\' && TrimBlanks(std::string_view(raw).substr(i + 1)).empty() &&
+                   !std::getline(in, raw).fail()) {
           ++number;
           continued = true;
           break;
         } else if (c == '=' && !key && fields.empty()) {
-          key = quoted_field ? field : Trim(field);
+          key = quoted_field ? field : std::string(TrimBlanks(field));
           field.clear();
           quoted_field = false;
         } else if (c == ',') {
-          fields.push_back(quoted_field ? field : Trim(field));
+          fields.push_back(quoted_field ? field : std::string(TrimBlanks(field)));
           field.clear();
           quoted_field = false;
         } else {
@@ -110,7 +104,7 @@ DWORD InfText::Parse(const std::string& text, UINT* error_line) {
       }
       if (!continued) break;
     }
-    std::string last = quoted_field ? field : Trim(field);
+    std::string last = quoted_field ? field : std::string(TrimBlanks(field));
     if (!last.empty() || !fields.empty() || key || quoted_field) fields.push_back(last);
     if (fields.empty() && !key) continue;
     // A section header stands alone on its line.
@@ -118,7 +112,7 @@ DWORD InfText::Parse(const std::string& text, UINT* error_line) {
       const std::string& h = fields[0];
       size_t close = h.find(']');
       if (close == std::string::npos) return fail(ERROR_BAD_SECTION_NAME_LINE);
-      std::string name = Trim(h.substr(1, close - 1));
+      std::string name(TrimBlanks(std::string_view(h).substr(1, close - 1)));
       if (name.size() > 255) return fail(ERROR_SECTION_NAME_TOO_LONG);
       current = &sections_[UpperAnsi(name)];
       continue;

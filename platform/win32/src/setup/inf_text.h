@@ -28,8 +28,8 @@ class InfText {
  public:
   // Reads and parses the file. Returns 0 or the Windows error; `error_line` gets the line of
   // a syntax error.
-  DWORD Load(const std::string& windows_path, UINT* error_line = nullptr);
-  DWORD Parse(const std::string& text, UINT* error_line = nullptr);
+  [[nodiscard]] DWORD Load(const std::string& windows_path, UINT* error_line = nullptr);
+  [[nodiscard]] DWORD Parse(const std::string& text, UINT* error_line = nullptr);
 
   bool HasSection(const std::string& name) const;
   const std::vector<InfLine>* Section(const std::string& name) const;

@@ -73,13 +73,17 @@ DWORD PlanStoreCopy(const std::string& source, StorePlan* plan) {
   if (DWORD e = OpenStore(&store)) return e;
   std::vector<long> used;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(store.host, ec)) {
+  for (std::filesystem::directory_iterator it(store.host, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::filesystem::directory_entry& entry = *it;
     const std::string name = entry.path().filename().string();
     const long inf = OemNumber(name, ".inf"), pnf = OemNumber(name, ".pnf");
     if (inf >= 0) used.push_back(inf);
     if (pnf >= 0) used.push_back(pnf);
     std::string other;
-    if (inf >= 0 && entry.is_regular_file() && ReadAll(entry.path(), &other) && other == bytes) {
+    std::error_code unreadable;
+    if (inf >= 0 && entry.is_regular_file(unreadable) && ReadAll(entry.path(), &other) &&
+        other == bytes) {
       plan->destination = store.folder + "\\" + name;
       plan->duplicate = true;
       return 0;
@@ -175,7 +179,7 @@ BOOL WINAPI SetupCopyOEMInfA(PCSTR SourceInfFileName, PCSTR OEMSourceMediaLocati
       media = OEMSourceMediaLocation;
     } else {
       std::string full;
-      platform::paths::FullPath(SourceInfFileName, &full);
+      if (DWORD e = platform::paths::FullPath(SourceInfFileName, &full)) return fail(e);
       media = full.substr(0, full.find_last_of('\\'));
     }
   }
@@ -209,9 +213,11 @@ BOOL WINAPI SetupUninstallOEMInfA(PCSTR InfFileName, DWORD Flags, PVOID Reserved
   if (ec) return fail(ERROR_ACCESS_DENIED);
   // The .pnf goes with it, whatever case its name has.
   const long number = OemNumber(name, ".inf");
-  for (const auto& entry : std::filesystem::directory_iterator(r.host.parent_path(), ec))
-    if (OemNumber(entry.path().filename().string(), ".pnf") == number)
-      std::filesystem::remove(entry.path(), ec);
+  std::error_code listing;
+  for (std::filesystem::directory_iterator it(r.host.parent_path(), listing), end;
+       !listing && it != end; it.increment(listing))
+    if (OemNumber(it->path().filename().string(), ".pnf") == number)
+      std::filesystem::remove(it->path(), ec);
   SetLastError(NO_ERROR);
   return TRUE;
 }

@@ -14,10 +14,10 @@ struct StorePlan {
 };
 
 // Where the INF `source` (a Windows path) goes. Returns 0 or the Windows error.
-DWORD PlanStoreCopy(const std::string& source, StorePlan* plan);
+[[nodiscard]] DWORD PlanStoreCopy(const std::string& source, StorePlan* plan);
 // Carries out a plan that is not a duplicate: the copy and its .pnf.
-DWORD CommitStoreCopy(const std::string& source, const std::string& media_location,
-                      const StorePlan& plan);
+[[nodiscard]] DWORD CommitStoreCopy(const std::string& source, const std::string& media_location,
+                                    const StorePlan& plan);
 // True when a device's driver was installed from this OEM INF (a file name, "oem3.inf").
 bool OemInfInUse(const std::string& file_name);
 

@@ -1,9 +1,12 @@
 // SHAppBarMessage for the taskbar's questions: where it is and whether it hides itself, from
 // the taskbar that the machine describes.
+#include <string>
+
+#include "platform/internal/not_modelled.h"
 #include "platform/internal/taskbar.h"
-#include "platform/modules.h"
 #include "shellapi.h"
 
+// Differs from Windows: the taskbar's questions only; no appbar of a program's own.
 extern "C" UINT_PTR WINAPI SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData) {
   const platform::gdi::TaskbarInfo taskbar = platform::gdi::Taskbar();
   switch (dwMessage) {
@@ -15,8 +18,7 @@ extern "C" UINT_PTR WINAPI SHAppBarMessage(DWORD dwMessage, PAPPBARDATA pData) {
       pData->rc = taskbar.rect;
       return TRUE;
     default:
+      platform::NotModelled("SHAppBarMessage", "message " + std::to_string(dwMessage), "FALSE");
       return FALSE;
   }
 }
-
-QVX_BUILTIN_EXPORTS("shell32.dll", QVX_BUILTIN(SHAppBarMessage));

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "objbase.h"
+#include "platform/internal/not_modelled.h"
 #include "platform/testing/faults.h"
 #include "shell_link.h"
 #include "shobjidl.h"
@@ -54,6 +55,7 @@ HRESULT WINAPI CoInitializeSecurity(PSECURITY_DESCRIPTOR pSecDesc, LONG cAuthSvc
   return S_OK;
 }
 
+// Differs from Windows: the shell link is the only class; no other is registered.
 HRESULT WINAPI CoCreateInstance(REFCLSID rclsid, LPUNKNOWN pUnkOuter, DWORD dwClsContext,
                                 REFIID riid, LPVOID* ppv) {
   if (!ppv) return E_POINTER;
@@ -64,6 +66,8 @@ HRESULT WINAPI CoCreateInstance(REFCLSID rclsid, LPUNKNOWN pUnkOuter, DWORD dwCl
     if (pUnkOuter) return CLASS_E_NOAGGREGATION;
     return platform::shell_link::CreateObject(riid, ppv);
   }
+  platform::NotModelled("CoCreateInstance", "classes other than the shell link",
+                        "REGDB_E_CLASSNOTREG");
   return REGDB_E_CLASSNOTREG;
 }
 

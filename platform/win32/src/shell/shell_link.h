@@ -7,6 +7,6 @@ namespace platform::shell_link {
 
 // A new link object asked for `riid`: S_OK, or E_NOINTERFACE (and null) for an interface it
 // does not have.
-HRESULT CreateObject(REFIID riid, void** object);
+[[nodiscard]] HRESULT CreateObject(REFIID riid, void** object);
 
 }  // namespace platform::shell_link

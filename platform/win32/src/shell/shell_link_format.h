@@ -32,9 +32,9 @@ struct LinkData {
 constexpr std::uint32_t kHeaderSize = 0x4C;
 
 // The file's bytes. A string longer than 65535 characters cannot be written: false.
-bool Write(const LinkData& link, std::string* bytes);
+[[nodiscard]] bool Write(const LinkData& link, std::string* bytes);
 // Reads a file's bytes; false for anything that is not a well-formed Shell Link (short, wrong
 // header size or CLSID, a block that runs past the end).
-bool Read(std::string_view bytes, LinkData* link);
+[[nodiscard]] bool Read(std::string_view bytes, LinkData* link);
 
 }  // namespace platform::shell_link

@@ -8,6 +8,7 @@
 #include "item_lists.h"
 #include "namespace_nodes.h"
 #include "namespace_objects.h"
+#include "platform/internal/not_modelled.h"
 #include "platform/testing/faults.h"
 #include "platform/text.h"
 #include "windows.h"
@@ -27,6 +28,12 @@ namespace platform::shell_namespace {
 namespace {
 
 using item_lists::Item;
+
+// What the folders do not model, told once to the debugger.
+HRESULT NotImplemented(const char* method) {
+  NotModelled("SHGetDesktopFolder", method, "E_NOTIMPL");
+  return E_NOTIMPL;
+}
 
 // The task allocator: one object for the process, never freed.
 class ShellMalloc final : public IMalloc {
@@ -144,7 +151,7 @@ class Folder final : public ComObject<IShellFolder> {
     *out = nullptr;
     if (TakeFault("IShellFolder::EnumObjects")) return E_FAIL;
     std::optional<std::vector<Node>> children = Children(node_, flags);
-    if (!children) return E_NOTIMPL;
+    if (!children) return NotImplemented("IShellFolder::EnumObjects");
     std::vector<std::vector<Item>> lists;
     for (const Node& child : *children) lists.push_back(Relative(ItemsOf(child)));
     *out = new Enumerator(std::move(lists));
@@ -164,7 +171,7 @@ class Folder final : public ComObject<IShellFolder> {
 
   HRESULT BindToStorage(LPCITEMIDLIST, LPBC, REFIID, void** ppv) override {
     if (ppv) *ppv = nullptr;
-    return E_NOTIMPL;
+    return NotImplemented("IShellFolder::BindToStorage");
   }
 
   HRESULT CompareIDs(LPARAM, LPCITEMIDLIST pidl1, LPCITEMIDLIST pidl2) override {
@@ -181,7 +188,7 @@ class Folder final : public ComObject<IShellFolder> {
 
   HRESULT CreateViewObject(HWND, REFIID, void** ppv) override {
     if (ppv) *ppv = nullptr;
-    return E_NOTIMPL;
+    return NotImplemented("IShellFolder::CreateViewObject");
   }
 
   HRESULT GetAttributesOf(UINT cidl, LPCITEMIDLIST* apidl, SFGAOF* in_out) override {
@@ -243,7 +250,7 @@ class Folder final : public ComObject<IShellFolder> {
 
   HRESULT SetNameOf(HWND, LPCITEMIDLIST, LPCOLESTR, SHGDNF, LPITEMIDLIST* out) override {
     if (out) *out = nullptr;
-    return E_NOTIMPL;
+    return NotImplemented("IShellFolder::SetNameOf");
   }
 
  private:
@@ -293,6 +300,7 @@ HRESULT WINAPI SHGetMalloc(IMalloc** ppMalloc) {
   return S_OK;
 }
 
+// Differs from Windows: its folders have no storage, views or renaming (E_NOTIMPL).
 HRESULT WINAPI SHGetDesktopFolder(IShellFolder** ppshf) {
   if (!ppshf) return E_INVALIDARG;
   *ppshf = nullptr;

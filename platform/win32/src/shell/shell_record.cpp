@@ -1,10 +1,7 @@
 // The shell record file, appended whole under a lock so that several processes never mix lines.
 #include "platform/records/shell_record.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 
 #include "platform/machine_root.h"
@@ -17,6 +14,7 @@ namespace {
 std::string Escape(const std::string& value) {
   return records::Escape(value, "|");
 }
+using records::Hex;
 using records::Unescape;
 
 std::string JoinList(const std::vector<std::string>& items) {
@@ -38,32 +36,18 @@ std::vector<std::string> SplitList(const std::string& text) {
   return items;
 }
 
-std::string Hex(unsigned long value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08lX", value);
-  return text;
-}
-
 bool AppendLine(const std::string& line) {
   return records::AppendLine(RecordPath(), line);
 }
 
-// Every line as its fields (values still escaped).
+// Every record line as its fields (values still escaped).
 std::vector<std::map<std::string, std::string>> ReadLines() {
   std::vector<std::map<std::string, std::string>> lines;
-  std::ifstream in(RecordPath(), std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
+  for (const std::string& line : records::ReadLines(RecordPath())) {
+    const auto split = records::SplitFields(line);
+    if (!split) continue;
     std::map<std::string, std::string> fields;
-    size_t start = 0;
-    while (start < line.size()) {
-      size_t end = line.find('\t', start);
-      if (end == std::string::npos) end = line.size();
-      std::string field = line.substr(start, end - start);
-      start = end + 1;
-      size_t eq = field.find('=');
-      if (eq != std::string::npos && eq > 0) fields[field.substr(0, eq)] = field.substr(eq + 1);
-    }
+    for (const auto& [key, value] : *split) fields[std::string(key)] = value;
     if (fields.count("api")) lines.push_back(std::move(fields));
   }
   return lines;

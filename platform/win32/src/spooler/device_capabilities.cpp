@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/internal/not_modelled.h"
 #include "platform/testing/printer_papers.h"
 #include "spooler_internal.h"
 
@@ -10,6 +11,7 @@ using namespace platform::spooler;
 
 extern "C" {
 
+// Differs from Windows: papers, extents and a few fixed answers; no bins, resolutions, duplex.
 int WINAPI DeviceCapabilitiesA(LPCSTR pDevice, LPCSTR pPort, WORD fwCapability, LPSTR pOutput,
                                const DEVMODEA* pDevMode) {
   if (Refused("DeviceCapabilitiesA")) return -1;
@@ -75,6 +77,8 @@ int WINAPI DeviceCapabilitiesA(LPCSTR pDevice, LPCSTR pPort, WORD fwCapability, 
     case DC_COLORDEVICE:
       return 1;
   }
+  platform::NotModelled("DeviceCapabilitiesA", "capability " + std::to_string(fwCapability),
+                        "ERROR_NOT_SUPPORTED");
   SetLastError(ERROR_NOT_SUPPORTED);
   return -1;
 }

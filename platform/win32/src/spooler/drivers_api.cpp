@@ -261,10 +261,11 @@ BOOL AddDriver(const char* function, LPSTR pName, DWORD Level, LPBYTE pDriverInf
   }
   if (!d.monitor.empty()) {
     bool known = false;
-    Read([&](Reg& reg) -> DWORD {
-      known = MonitorExists(reg, d.monitor);
-      return 0;
-    });
+    if (DWORD e = Read([&](Reg& reg) -> DWORD {
+          known = MonitorExists(reg, d.monitor);
+          return 0;
+        }))
+      return Fail(e);
     if (!known) return Fail(ERROR_UNKNOWN_PRINT_MONITOR);
   }
   std::vector<std::string> files = {d.driver, d.data, d.config};

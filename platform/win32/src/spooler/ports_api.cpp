@@ -145,10 +145,11 @@ DWORD MonitorCommand(const std::string& monitor, const std::string& command, con
   }
   if (command == "PortExists") {
     bool exists = false;
-    Read([&](Reg& reg) -> DWORD {
-      exists = PortMonitor(reg, name_in(in_size / 2)).has_value();
-      return 0;
-    });
+    if (DWORD e = Read([&](Reg& reg) -> DWORD {
+          exists = PortMonitor(reg, name_in(in_size / 2)).has_value();
+          return 0;
+        }))
+      return e;
     const DWORD value = exists;
     return answer(std::string(reinterpret_cast<const char*>(&value), sizeof value));
   }
@@ -215,10 +216,11 @@ BOOL WINAPI AddPortA(LPSTR pName, HWND, LPSTR pMonitorName) {
   if (!pMonitorName || !*pMonitorName) return Fail(ERROR_INVALID_PARAMETER);
   if (!IsAdministrator()) return Fail(ERROR_ACCESS_DENIED);
   bool known = false;
-  Read([&](Reg& reg) -> DWORD {
-    known = MonitorExists(reg, pMonitorName);
-    return 0;
-  });
+  if (DWORD e = Read([&](Reg& reg) -> DWORD {
+        known = MonitorExists(reg, pMonitorName);
+        return 0;
+      }))
+    return Fail(e);
   if (!known) return Fail(ERROR_UNKNOWN_PRINT_MONITOR);
   // The monitor asks the user for the port's name; there is no one to ask but a test.
   auto name = AskPortName();
@@ -250,10 +252,11 @@ BOOL WINAPI XcvDataW(HANDLE hXcv, PCWSTR pszDataName, PBYTE pInputData, DWORD cb
   std::string monitor = handle->name;
   if (handle->type == PrinterHandle::Type::kXcvPort) {
     std::optional<std::string> found;
-    Read([&](Reg& reg) -> DWORD {
-      found = PortMonitor(reg, handle->name);
-      return 0;
-    });
+    if (DWORD e = Read([&](Reg& reg) -> DWORD {
+          found = PortMonitor(reg, handle->name);
+          return 0;
+        }))
+      return Fail(e);
     if (!found) return Fail(ERROR_INVALID_HANDLE);
     monitor = *found;
   }

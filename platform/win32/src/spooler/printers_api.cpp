@@ -102,11 +102,13 @@ std::vector<PrinterRecord> ReadConnections(Reg& reg) {
     std::shared_ptr<registry::Store> remote;
     if (registry::RemoteStore(server, &remote) == 0 && remote) {
       Reg there(*remote);
-      remote->Read([&] {
-        if (auto key = PrinterKey(there, printer))
-          if (auto found = ReadPrinter(there, *key)) p = *found;
-        return DWORD{0};
-      });
+      // A computer whose database cannot be read leaves the connection without its details.
+      if (remote->Read([&] {
+            if (auto key = PrinterKey(there, printer))
+              if (auto found = ReadPrinter(there, *key)) p = *found;
+            return DWORD{0};
+          }))
+        p = PrinterRecord{};
     }
     p.server = "\\\\" + server;
     p.name = p.server + "\\" + printer;
@@ -290,15 +292,15 @@ BOOL WINAPI SetPrinterA(HANDLE hPrinter, DWORD Level, LPBYTE pPrinter, DWORD Com
 
 HANDLE WINAPI AddPrinterA(LPSTR pName, DWORD Level, LPBYTE pPrinter) {
   if (Refused("AddPrinterA")) return nullptr;
-  if (!IsLocalServer(pName)) return Fail(ERROR_INVALID_NAME), nullptr;
-  if (Level != 2) return Fail(ERROR_INVALID_LEVEL), nullptr;
-  if (!pPrinter) return Fail(ERROR_INVALID_PARAMETER), nullptr;
-  if (!IsAdministrator()) return Fail(ERROR_ACCESS_DENIED), nullptr;
+  if (!IsLocalServer(pName)) return Fail<HANDLE>(ERROR_INVALID_NAME, nullptr);
+  if (Level != 2) return Fail<HANDLE>(ERROR_INVALID_LEVEL, nullptr);
+  if (!pPrinter) return Fail<HANDLE>(ERROR_INVALID_PARAMETER, nullptr);
+  if (!IsAdministrator()) return Fail<HANDLE>(ERROR_ACCESS_DENIED, nullptr);
   const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(pPrinter);
   const std::string name = Text(info->pPrinterName);
-  if (!ValidPrinterName(name)) return Fail(ERROR_INVALID_PRINTER_NAME), nullptr;
+  if (!ValidPrinterName(name)) return Fail<HANDLE>(ERROR_INVALID_PRINTER_NAME, nullptr);
   if (!info->pPrintProcessor || !*info->pPrintProcessor)
-    return Fail(ERROR_UNKNOWN_PRINTPROCESSOR), nullptr;
+    return Fail<HANDLE>(ERROR_UNKNOWN_PRINTPROCESSOR, nullptr);
   DWORD error = Write([&](Reg& reg) -> DWORD {
     const std::string env = OwnEnvironment();
     if (PrinterKey(reg, name)) return ERROR_PRINTER_ALREADY_EXISTS;
@@ -327,7 +329,7 @@ HANDLE WINAPI AddPrinterA(LPSTR pName, DWORD Level, LPBYTE pPrinter) {
     reg.Ensure(key, "PrinterDriverData");
     return 0;
   });
-  if (error) return Fail(error), nullptr;
+  if (error) return Fail<HANDLE>(error, nullptr);
   return platform::InsertHandle(
       std::make_shared<PrinterHandle>(PrinterHandle::Type::kPrinter, name, PRINTER_ALL_ACCESS));
 }

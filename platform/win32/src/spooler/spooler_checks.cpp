@@ -1,4 +1,5 @@
 // The checks every spooler call begins with, and the machine's environments and folders.
+#include "platform/internal/last_error.h"
 #include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/testing/services.h"
@@ -31,11 +32,6 @@ bool IsAdministrator() {
   const MachineInfo& m = Machine();
   if (!m.nt) return true;
   return m.administrator && (m.elevated || !m.IsVistaOrLater());
-}
-
-BOOL Fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
 }
 
 std::string OwnEnvironment() {

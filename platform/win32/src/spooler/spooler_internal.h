@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/internal/handles.h"
+#include "platform/internal/last_error.h"
 #include "platform/internal/registry_store.h"
 #include "winreg.h"
 #include "winspool.h"
@@ -81,8 +82,8 @@ class Reg {
 
 // The machine's database in a read or a write transaction. `work` returns 0 or the Windows
 // error; so do these (a database that cannot be used gives its error).
-DWORD Read(const std::function<DWORD(Reg&)>& work);
-DWORD Write(const std::function<DWORD(Reg&)>& work);
+[[nodiscard]] DWORD Read(const std::function<DWORD(Reg&)>& work);
+[[nodiscard]] DWORD Write(const std::function<DWORD(Reg&)>& work);
 
 // The top of every spooler call: the fault switch's fault for `function`, then a stopped
 // spooler service (RPC_S_SERVER_UNAVAILABLE). True when the call must fail; the last error is
@@ -95,7 +96,7 @@ std::string LocalServerName();
 // Whether the caller acts as an administrator (a token that Vista's UAC filtered does not).
 bool IsAdministrator();
 // Fails the call with `error` (sets the last error, returns FALSE).
-BOOL Fail(DWORD error);
+using platform::Fail;
 
 // Environments: this machine's own ("Windows x64" or "Windows NT x86"); the canonical name of
 // a known one (nullptr or "" gives the own); nullopt for an unknown one.
@@ -150,7 +151,7 @@ struct JobRecord {
 };
 std::vector<JobRecord> ReadJobs(Reg& reg, std::int64_t printer_key);
 // Adds a job to a printer's queue; the new job's id.
-DWORD AddJobRecord(Reg& reg, std::int64_t printer_key, const JobRecord& job);
+[[nodiscard]] DWORD AddJobRecord(Reg& reg, std::int64_t printer_key, const JobRecord& job);
 
 // Whether a monitor, a port (and the name of its monitor), a driver or a print processor is
 // installed; names compare without case.
@@ -186,7 +187,7 @@ class Answer {
   DWORD Count() const { return static_cast<DWORD>(records_.size()); }
   // The size-first protocol: TRUE with the records in `buffer` when it holds them; otherwise
   // FALSE with ERROR_INSUFFICIENT_BUFFER. The needed size is reported either way.
-  BOOL Deliver(LPBYTE buffer, DWORD size, LPDWORD needed, LPDWORD returned) const;
+  [[nodiscard]] BOOL Deliver(LPBYTE buffer, DWORD size, LPDWORD needed, LPDWORD returned) const;
 
  private:
   struct Field {

@@ -2,11 +2,6 @@
 // read back by tests.
 #include "platform/records/launch_record.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <ctime>
-#include <sstream>
-
 #include "platform/testing/clock.h"
 #include "platform/machine_root.h"
 #include "platform/records/record_file.h"
@@ -15,24 +10,9 @@ namespace platform::launches {
 namespace {
 
 using records::Escape;
+using records::Hex;
 using records::IsoTime;
 using records::Unescape;
-
-std::string Hex(DWORD value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", value);
-  return text;
-}
-
-bool ParseNumber(const std::string& text, DWORD* out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  unsigned long long v = std::strtoull(text.c_str(), &end, 0);
-  if (errno || *end || v > 0xFFFFFFFFull) return false;
-  *out = static_cast<DWORD>(v);
-  return true;
-}
 
 }  // namespace
 
@@ -64,35 +44,25 @@ std::string Format(const LaunchRecord& r) {
 bool Parse(const std::string& line, LaunchRecord* out) {
   LaunchRecord r;
   bool has_api = false, has_command = false;
-  size_t start = 0;
-  while (start <= line.size()) {
-    size_t end = line.find('\t', start);
-    if (end == std::string::npos) end = line.size();
-    std::string field = line.substr(start, end - start);
-    start = end + 1;
-    if (field.empty()) continue;
-    size_t eq = field.find('=');
-    if (eq == std::string::npos || eq == 0) return false;
-    std::string key = field.substr(0, eq);
-    std::string value = Unescape(field.substr(eq + 1));
-    DWORD number = 0;
+  const auto fields = records::SplitFields(line);
+  if (!fields) return false;
+  for (const auto& [key, raw] : *fields) {
+    std::string value = Unescape(raw);
+    std::uint64_t number = 0;
     if (key == "time") {
       r.time = value;
     } else if (key == "unix_ms") {
-      errno = 0;
-      char* stop = nullptr;
-      r.unix_ms = std::strtoll(value.c_str(), &stop, 10);
-      if (errno || *stop) return false;
+      if (!records::ParseSigned(value, &r.unix_ms)) return false;
     } else if (key == "api") {
       r.api = value;
       has_api = true;
     } else if (key == "parent" || key == "pid" || key == "flags" || key == "startup" ||
                key == "show") {
-      if (!ParseNumber(value, &number)) return false;
-      if (key == "parent") r.parent_pid = number;
-      if (key == "pid") r.pid = number;
-      if (key == "flags") r.flags = number;
-      if (key == "startup") r.startup_flags = number;
+      if (!records::ParseNumber(value, 0xFFFFFFFFull, &number)) return false;
+      if (key == "parent") r.parent_pid = static_cast<DWORD>(number);
+      if (key == "pid") r.pid = static_cast<DWORD>(number);
+      if (key == "flags") r.flags = static_cast<DWORD>(number);
+      if (key == "startup") r.startup_flags = static_cast<DWORD>(number);
       if (key == "show") r.show = static_cast<WORD>(number);
     } else if (key == "program") {
       r.program = value;
@@ -112,7 +82,7 @@ bool Parse(const std::string& line, LaunchRecord* out) {
     } else if (key == "file") {
       r.file = value;
     } else {
-      r.extra[key] = value;
+      r.extra[std::string(key)] = value;
     }
   }
   if (!has_api || !has_command) return false;

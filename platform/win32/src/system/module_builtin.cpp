@@ -6,7 +6,6 @@
 #include <set>
 #include <tuple>
 
-#include "builtin_modules.h"
 #include "module_internal.h"
 #include "platform/machine.h"
 #include "platform/modules.h"
@@ -56,30 +55,16 @@ void EnsureResetHook(State& s) {
   });
 }
 
-// The standard modules are registered on the first look-up (not from a static initialiser, so
-// that they are there whatever the link order).
-void EnsureStandard() {
-  static std::once_flag once;
-  std::call_once(once, [] { detail::RegisterStandardModules(); });
-}
-
-// System DLL names are ASCII, so folding them needs no code page: registering from a static
-// initialiser then never reaches the machine before a test has named it.
-std::string AsciiUpper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
+// System DLL names are ASCII, so folding them needs no code page: registering them at the
+// library's start-up then never reaches the machine before a test has named it.
 std::string Fold(std::string_view name) {
-  return AsciiUpper(detail::ModuleFileName(name));
+  return UpperAscii(detail::ModuleFileName(name));
 }
 
 Builtin* FindLocked(State& s, std::string_view name) {
   std::string folded = Fold(name);
   for (Builtin& b : s.builtins)
-    if (AsciiUpper(b.name) == folded) return &b;
+    if (UpperAscii(b.name) == folded) return &b;
   return nullptr;
 }
 
@@ -114,15 +99,6 @@ void RegisterBuiltin(std::string_view module, const std::vector<BuiltinExport>& 
     if (!e.ordinal) e.ordinal = next;
     b->exports.push_back(e);
   }
-}
-
-std::vector<std::string> BuiltinNames() {
-  EnsureStandard();
-  State& s = S();
-  std::lock_guard lock(s.mutex);
-  std::vector<std::string> names;
-  for (const Builtin& b : s.builtins) names.push_back(b.name);
-  return names;
 }
 
 void HideModule(std::string_view module) {
@@ -169,7 +145,6 @@ std::string ModuleFileName(std::string_view name) {
 }
 
 HMODULE FindBuiltin(std::string_view name) {
-  EnsureStandard();
   State& s = S();
   std::lock_guard lock(s.mutex);
   if (s.hidden_modules.count(Fold(name))) return nullptr;
@@ -178,7 +153,6 @@ HMODULE FindBuiltin(std::string_view name) {
 }
 
 std::string BuiltinName(HMODULE module) {
-  EnsureStandard();
   State& s = S();
   std::lock_guard lock(s.mutex);
   Builtin* b = FromHandleLocked(s, module);
@@ -186,7 +160,6 @@ std::string BuiltinName(HMODULE module) {
 }
 
 const void* BuiltinEntry(HMODULE module, LPCSTR proc) {
-  EnsureStandard();
   State& s = S();
   const void* address = nullptr;
   std::string name;

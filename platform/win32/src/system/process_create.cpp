@@ -112,7 +112,7 @@ DWORD Start(const StartRequest& request, PROCESS_INFORMATION* info) {
   if (!IsRunnable(program)) return ERROR_BAD_EXE_FORMAT;
 
   paths::Resolved host_folder;
-  paths::Resolve(folder, &host_folder);
+  if (DWORD error = paths::Resolve(folder, &host_folder)) return error;
 
   std::vector<std::string> args = {program.host.string()};
   for (std::string& arg : SplitArguments(rest)) args.push_back(AnsiToUtf8(arg));

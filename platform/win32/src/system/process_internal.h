@@ -35,9 +35,9 @@ struct Program {
 // "C:\Program Files\T\t.exe" ...); ".exe" is added to a name without an extension; a name
 // without a folder is searched for in the program's folder, the current folder, the system
 // folder, the 16-bit system folder, the Windows folder and the PATH. Returns 0 or the error.
-DWORD FindProgram(std::string_view command_line, Program* out);
+[[nodiscard]] DWORD FindProgram(std::string_view command_line, Program* out);
 // Finds a name (no quotes) as FindProgram finds each candidate: true when found.
-bool SearchProgram(std::string_view name, paths::Resolved* out);
+[[nodiscard]] bool SearchProgram(std::string_view name, paths::Resolved* out);
 
 struct StartRequest {
   const char* api = "CreateProcessA";
@@ -65,6 +65,6 @@ void ReapOrphans();
 DWORD FullExitCode(int pid, DWORD status);
 
 // Starts the program for real and records the start. Returns 0 or the Windows error.
-DWORD Start(const StartRequest& request, PROCESS_INFORMATION* info);
+[[nodiscard]] DWORD Start(const StartRequest& request, PROCESS_INFORMATION* info);
 
 }  // namespace platform::process

@@ -3,7 +3,6 @@
 // caller that may act as part of the system (a LocalSystem service) gets its user's token.
 #include "platform/testing/faults.h"
 #include "platform/machine.h"
-#include "platform/modules.h"
 #include "token.h"
 #include "wtsapi32.h"
 
@@ -52,6 +51,3 @@ extern "C" BOOL WINAPI WTSQueryUserToken(ULONG SessionId, PHANDLE phToken) {
       std::make_shared<Token>(state, TOKEN_ALL_ACCESS, TokenPrimary, SecurityAnonymous));
   return TRUE;
 }
-
-QVX_BUILTIN_EXPORTS("kernel32.dll", QVX_BUILTIN(WTSGetActiveConsoleSessionId));
-QVX_BUILTIN_EXPORTS("wtsapi32.dll", QVX_BUILTIN(WTSQueryUserToken));

@@ -19,7 +19,7 @@ using SidBytes = std::vector<BYTE>;
 // A SID laid out as Windows lays it out.
 SidBytes MakeSid(BYTE authority, std::initializer_list<DWORD> sub_authorities);
 // "S-1-5-21-..." to its bytes; false for a string that is not a SID.
-bool ParseSid(const std::string& text, SidBytes* sid);
+[[nodiscard]] bool ParseSid(const std::string& text, SidBytes* sid);
 // True when `sid` points at a well-formed SID; `size` gets its length.
 bool IsValidSidPointer(const void* sid, size_t* size);
 

@@ -3,7 +3,6 @@
 // source's and change on their own from then on, as on Windows.
 #include "platform/testing/faults.h"
 #include "platform/machine.h"
-#include "platform/modules.h"
 #include "token.h"
 
 namespace platform::tokens {
@@ -85,6 +84,3 @@ extern "C" BOOL WINAPI DuplicateToken(HANDLE ExistingTokenHandle,
   return DuplicateTokenEx(ExistingTokenHandle, TOKEN_IMPERSONATE | TOKEN_QUERY, nullptr,
                           ImpersonationLevel, TokenImpersonation, DuplicateTokenHandle);
 }
-
-QVX_BUILTIN_EXPORTS("advapi32.dll", QVX_BUILTIN(ImpersonateLoggedOnUser),
-                    QVX_BUILTIN(DuplicateTokenEx), QVX_BUILTIN(DuplicateToken));

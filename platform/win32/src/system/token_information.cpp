@@ -2,6 +2,7 @@
 // lays them out: the fixed part first, the SIDs after it in the same buffer.
 #include <cstring>
 
+#include "platform/internal/not_modelled.h"
 #include "platform/testing/faults.h"
 #include "token.h"
 
@@ -137,6 +138,8 @@ DWORD Build(const Token& token, TOKEN_INFORMATION_CLASS what, Result& r) {
       return 0;
     }
     default:
+      platform::NotModelled("GetTokenInformation", "class " + std::to_string(what),
+                            "ERROR_INVALID_PARAMETER");
       return ERROR_INVALID_PARAMETER;
   }
 }
@@ -150,6 +153,7 @@ bool SameSid(const SidBytes& a, const void* b, size_t b_size) {
 
 using namespace platform::tokens;
 
+// Differs from Windows: only the user, group, privilege, owner, type, session, elevation classes.
 extern "C" BOOL WINAPI GetTokenInformation(HANDLE TokenHandle,
                                            TOKEN_INFORMATION_CLASS TokenInformationClass,
                                            LPVOID TokenInformation, DWORD TokenInformationLength,

@@ -8,7 +8,6 @@
 #include "platform/environment.h"
 #include "platform/testing/faults.h"
 #include "platform/machine.h"
-#include "platform/modules.h"
 #include "platform/text.h"
 #include "token.h"
 #include "userenv.h"
@@ -126,6 +125,3 @@ extern "C" BOOL WINAPI DestroyEnvironmentBlock(LPVOID lpEnvironment) {
   delete[] static_cast<char16_t*>(lpEnvironment);
   return TRUE;
 }
-
-QVX_BUILTIN_EXPORTS("userenv.dll", QVX_BUILTIN(CreateEnvironmentBlock),
-                    QVX_BUILTIN(DestroyEnvironmentBlock));

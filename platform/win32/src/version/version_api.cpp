@@ -5,10 +5,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <string>
 
+#include "platform/internal/module_resources.h"
 #include "platform/testing/faults.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -19,8 +19,6 @@ namespace platform::version {
 namespace {
 
 constexpr const char* kRecordName = "user.qvx.versioninfo";
-std::mutex g_source_mutex;
-ModuleBlockSource g_source = nullptr;
 
 WORD Get16(const BYTE* p) {
   return static_cast<WORD>(p[0] | (p[1] << 8));
@@ -81,14 +79,7 @@ std::optional<std::vector<BYTE>> FileBlock(const std::string& path, DWORD* error
       return block;
     }
   }
-  ModuleBlockSource source;
-  {
-    std::lock_guard lock(g_source_mutex);
-    source = g_source;
-  }
-  if (source) {
-    if (auto block = source(r.full)) return block;
-  }
+  if (auto block = resources::ModuleVersionBlock(r.full)) return block;
   *error = ERROR_RESOURCE_DATA_NOT_FOUND;
   return std::nullopt;
 }
@@ -111,11 +102,6 @@ DWORD RemoveFileRecord(const std::string& windows_path) {
   if (!r.exists) return r.parent_exists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
   if (::removexattr(r.host.c_str(), kRecordName) != 0 && errno != ENODATA) return ERROR_WRITE_FAULT;
   return 0;
-}
-
-void SetModuleBlockSource(ModuleBlockSource source) {
-  std::lock_guard lock(g_source_mutex);
-  g_source = source;
 }
 
 }  // namespace platform::version

@@ -19,7 +19,7 @@ Classes& C() {
 
 ClassPtr FindExact(const std::string& key, ATOM atom, HINSTANCE instance, bool any_instance) {
   for (const ClassPtr& c : C().all) {
-    bool match = atom ? c->atom == atom : Upper(c->name) == key;
+    bool match = atom ? c->atom == atom : UpperAscii(c->name) == key;
     if (!match) continue;
     if (any_instance || c->instance == instance) return c;
   }
@@ -41,10 +41,10 @@ ATOM Register(const WNDCLASSEXA& wc) {
   }
   CurrentQueue();  // makes sure the system classes exist first
   Guard lock(Lock());
-  std::string key = Upper(wc.lpszClassName);
+  std::string key = UpperAscii(wc.lpszClassName);
   bool global = (wc.style & CS_GLOBALCLASS) != 0;
   for (const ClassPtr& c : C().all) {
-    if (Upper(c->name) != key) continue;
+    if (UpperAscii(c->name) != key) continue;
     // A module may not register a name twice; a global class name is taken for everyone.
     if (c->instance == wc.hInstance || (global && (c->style & CS_GLOBALCLASS))) {
       SetLastError(ERROR_CLASS_ALREADY_EXISTS);
@@ -91,7 +91,7 @@ std::string ClassKey(const char* name_or_atom) {
   if (!name_or_atom) return "";
   if (IS_INTRESOURCE(name_or_atom))
     return "#" + std::to_string(reinterpret_cast<ULONG_PTR>(name_or_atom));
-  return Upper(name_or_atom);
+  return UpperAscii(name_or_atom);
 }
 
 ClassPtr FindClass(const char* name_or_atom, HINSTANCE instance) {
@@ -100,24 +100,24 @@ ClassPtr FindClass(const char* name_or_atom, HINSTANCE instance) {
   ATOM atom = IS_INTRESOURCE(name_or_atom)
                   ? static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(name_or_atom))
                   : 0;
-  std::string key = atom ? "" : Upper(name_or_atom);
+  std::string key = atom ? "" : UpperAscii(name_or_atom);
   if (atom == 0x8002) {  // WC_DIALOG: the dialog class by its ordinal
     atom = 0;
     key = "#32770";
   }
   if (ClassPtr c = FindExact(key, atom, instance, false); c && !c->system) return c;
   for (const ClassPtr& c : C().all) {
-    bool match = atom ? c->atom == atom : Upper(c->name) == key;
+    bool match = atom ? c->atom == atom : UpperAscii(c->name) == key;
     if (match && (c->style & CS_GLOBALCLASS) && !c->system) return c;
   }
   for (const ClassPtr& c : C().all) {
-    bool match = atom ? c->atom == atom : Upper(c->name) == key;
+    bool match = atom ? c->atom == atom : UpperAscii(c->name) == key;
     if (match && c->system) return c;
   }
   // A class of another module of the process: Windows finds it for a null instance too.
   if (!instance)
     for (const ClassPtr& c : C().all) {
-      bool match = atom ? c->atom == atom : Upper(c->name) == key;
+      bool match = atom ? c->atom == atom : UpperAscii(c->name) == key;
       if (match) return c;
     }
   return nullptr;
@@ -133,8 +133,8 @@ void RegisterSystemClass(const char* name, WNDPROC proc, UINT style, int wnd_ext
                          HBRUSH background, HCURSOR cursor) {
   Guard lock(Lock());
   for (ClassPtr& c : C().all)
-    if (c->system && Upper(c->name) == Upper(name)) {
-      // A later layer (the standard controls) replaces the minimal class of this one.
+    if (c->system && UpperAscii(c->name) == UpperAscii(name)) {
+      // Registered again: the later registration holds.
       c->proc = proc;
       c->style = style | CS_GLOBALCLASS;
       c->wnd_extra = wnd_extra;
@@ -150,7 +150,7 @@ void RegisterSystemClass(const char* name, WNDPROC proc, UINT style, int wnd_ext
   c->background = background;
   c->cursor = cursor;
   c->system = true;
-  ClassPtr same = FindExact(Upper(name), 0, nullptr, true);
+  ClassPtr same = FindExact(UpperAscii(name), 0, nullptr, true);
   c->atom = same ? same->atom : C().next_atom++;
   C().all.push_back(c);
 }
@@ -158,6 +158,7 @@ void RegisterSystemClass(const char* name, WNDPROC proc, UINT style, int wnd_ext
 }  // namespace platform::dialogs
 
 using namespace platform::window;
+using platform::UpperAscii;
 
 extern "C" {
 
@@ -192,12 +193,12 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* wc) {
 BOOL WINAPI UnregisterClassA(LPCSTR name, HINSTANCE instance) {
   Guard lock(Lock());
   ATOM atom = IS_INTRESOURCE(name) ? static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(name)) : 0;
-  std::string key = name && !atom ? Upper(name) : "";
+  std::string key = name && !atom ? UpperAscii(name) : "";
   auto& all = C().all;
   for (auto it = all.begin(); it != all.end(); ++it) {
     const ClassPtr& c = *it;
     if (c->system || c->instance != instance) continue;
-    if (atom ? c->atom != atom : Upper(c->name) != key) continue;
+    if (atom ? c->atom != atom : UpperAscii(c->name) != key) continue;
     for (const WindowPtr& w : AllWindows())
       if (w->cls == c) {
         SetLastError(ERROR_CLASS_HAS_WINDOWS);

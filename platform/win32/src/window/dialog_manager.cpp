@@ -2,6 +2,7 @@
 // order, and IsDialogMessage with Tab, arrows, Enter, Esc and mnemonics.
 #include "platform/internal/dialogs.h"
 #include "window_internal.h"
+#include "winresource.h"
 
 namespace platform::window {
 namespace {
@@ -128,8 +129,12 @@ void SetTemplateFinder(TemplateFinder finder) {
 }
 
 bool FindTemplate(HINSTANCE module, LPCSTR name, const void** data, size_t* size) {
-  TemplateFinder& f = Finder();
-  return f && f(module, name, data, size);
+  if (TemplateFinder& f = Finder()) return f(module, name, data, size);
+  HRSRC found = FindResourceA(module, name, RT_DIALOG);
+  if (!found) return false;
+  *data = LockResource(LoadResource(module, found));
+  *size = SizeofResource(module, found);
+  return true;
 }
 
 HBRUSH ControlColor(HWND control, HDC dc, UINT msg) {

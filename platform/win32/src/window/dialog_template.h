@@ -44,6 +44,6 @@ struct DialogTemplate {
 
 // Reads a template of `size` bytes (SIZE_MAX when the caller does not know it). False when the
 // template is malformed or runs past its end.
-bool ParseDialogTemplate(const void* data, size_t size, DialogTemplate* out);
+[[nodiscard]] bool ParseDialogTemplate(const void* data, size_t size, DialogTemplate* out);
 
 }  // namespace platform::window

@@ -171,7 +171,7 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const void* data, size_t size,
     }
     if (font) Send(ctl, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     Guard lock(Lock());
-    if (WindowPtr c = Find(ctl); c && Upper(c->cls->name) == "BUTTON" &&
+    if (WindowPtr c = Find(ctl); c && UpperAscii(c->cls->name) == "BUTTON" &&
                                  (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON &&
                                  !w->dialog->has_def_id) {
       w->dialog->def_id = static_cast<WORD>(item.id);
@@ -314,6 +314,15 @@ LRESULT DefDialogDefault(const WindowPtr& w, UINT msg, WPARAM wparam, LPARAM lpa
     default:
       return DefWindowProcA(hwnd, msg, wparam, lparam);
   }
+}
+
+// The dialog class "#32770"; the controls are the controls layer's classes.
+void RegisterSystemClasses() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    platform::dialogs::RegisterSystemClass("#32770", DefDlgProcA, CS_DBLCLKS | CS_SAVEBITS, 32,
+                                           nullptr, nullptr);
+  });
 }
 
 }  // namespace platform::window

@@ -321,11 +321,6 @@ void NoteInputMessage(const QueuePtr& q, const MSG& m) {
   }
 }
 
-HWND CaptureWindow() {
-  Guard lock(Lock());
-  return S().capture;
-}
-
 void ForgetWindowInput(const WindowPtr& w) {
   HWND lost_capture = nullptr;
   std::vector<HWND> tree{w->hwnd};

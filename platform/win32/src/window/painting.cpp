@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/internal/gdi_surface.h"
+#include "platform/internal/not_modelled.h"
 #include "platform/testing/ui_testing.h"
 #include "window_internal.h"
 
@@ -549,9 +550,12 @@ int WINAPI GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase) {
   return type;
 }
 
-BOOL WINAPI ScrollWindow(HWND hwnd, int dx, int dy, const RECT*, const RECT*) {
+// Differs from Windows: the whole client area scrolls, whatever the scroll and clip rectangles.
+BOOL WINAPI ScrollWindow(HWND hwnd, int dx, int dy, const RECT* lpRect, const RECT* lpClipRect) {
   WindowPtr w = FindOrFail(hwnd);
   if (!w) return FALSE;
+  if (lpRect || lpClipRect)
+    platform::NotModelled("ScrollWindow", "scroll and clip rectangles", "the whole client area");
   std::vector<HWND> children;
   {
     Guard lock(Lock());

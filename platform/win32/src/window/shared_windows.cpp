@@ -373,13 +373,14 @@ bool SendRemote(const RemoteWindow& target, UINT msg, WPARAM wparam, LPARAM lpar
 }  // namespace platform::window
 
 using namespace platform::window;
+using platform::UpperAscii;
 
 extern "C" UINT WINAPI RegisterWindowMessageA(LPCSTR name) {
   if (!name || !*name) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  std::string key = Upper(name);
+  std::string key = UpperAscii(name);
   {
     Guard lock(Lock());
     auto it = MessageCache().find(key);
@@ -404,7 +405,7 @@ extern "C" UINT WINAPI RegisterWindowMessageA(LPCSTR name) {
     size_t space = line.find(' ');
     if (space == std::string::npos) continue;
     ++count;
-    if (Upper(Unhex(line.substr(space + 1))) == key)
+    if (UpperAscii(Unhex(line.substr(space + 1))) == key)
       found = static_cast<UINT>(std::stoul(line.substr(0, space), nullptr, 16));
   }
   if (!found) {

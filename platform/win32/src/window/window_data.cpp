@@ -113,8 +113,8 @@ bool Matches(const std::string& cls, const std::string& title, LPCSTR want_class
   if (want_class) {
     if (IS_INTRESOURCE(want_class)) {
       ClassPtr c = FindClass(want_class, nullptr);
-      if (!c || Upper(c->name) != Upper(cls)) return false;
-    } else if (Upper(want_class) != Upper(cls)) {
+      if (!c || UpperAscii(c->name) != UpperAscii(cls)) return false;
+    } else if (UpperAscii(want_class) != UpperAscii(cls)) {
       return false;
     }
   }

@@ -1,6 +1,5 @@
 // GetWindowInfo: a window's rectangles, styles, border widths and class atom in one record, for
 // this process's windows and, as far as the shared table tells, other processes' top-level ones.
-#include "platform/modules.h"
 #include "window_internal.h"
 
 using namespace platform::window;
@@ -45,8 +44,3 @@ BOOL WINAPI GetWindowInfo(HWND hwnd, PWINDOWINFO info) {
 }
 
 }  // extern "C"
-
-// For callers that look the window walk up by name.
-QVX_BUILTIN_EXPORTS("user32.dll", QVX_BUILTIN(EnumWindows), QVX_BUILTIN(GetWindowThreadProcessId),
-                    QVX_BUILTIN(GetWindowInfo), QVX_BUILTIN(GetWindowTextA),
-                    QVX_BUILTIN(IsWindowVisible));

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text.h"
 #include "update_region.h"
 #include "winuser.h"
 
@@ -198,7 +199,6 @@ void PaintNonClient(const WindowPtr& w, HDC dc);
 void ActivateWindow(HWND hwnd, int how);
 void FocusWindow(HWND hwnd);
 void ForgetWindowInput(const WindowPtr& w);
-HWND CaptureWindow();
 
 // Timers.
 void KillWindowTimers(HWND hwnd);
@@ -216,7 +216,6 @@ LRESULT DefDialogDefault(const WindowPtr& w, UINT msg, WPARAM wparam, LPARAM lpa
 bool IsDialogWindow(const WindowPtr& w);
 void RegisterSystemClasses();
 void InstallGdiHooks();
-LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
 bool AnswerIdleMessageBox(const QueuePtr& queue);
 
 // Menus.
@@ -235,12 +234,11 @@ struct RemoteWindow {
   DWORD style = 0;
 };
 std::vector<RemoteWindow> RemoteTopLevel();  // other processes' windows
-bool FindRemote(HWND hwnd, RemoteWindow* out);
-bool SendRemote(const RemoteWindow& target, UINT msg, WPARAM wparam, LPARAM lparam, bool wait,
-                UINT timeout_ms, LRESULT* result);
+[[nodiscard]] bool FindRemote(HWND hwnd, RemoteWindow* out);
+[[nodiscard]] bool SendRemote(const RemoteWindow& target, UINT msg, WPARAM wparam, LPARAM lparam,
+                              bool wait, UINT timeout_ms, LRESULT* result);
 
 // Text helpers.
-std::string Upper(std::string_view s);
 // A class name or atom (MAKEINTATOM) as a lookup key.
 std::string ClassKey(const char* name_or_atom);
 void CopyOut(const std::string& text, LPSTR buffer, int size);

@@ -183,13 +183,6 @@ LRESULT CallProc(const WindowPtr& w, UINT msg, WPARAM wparam, LPARAM lparam) {
   return proc(keep->hwnd, msg, wparam, lparam);
 }
 
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 void CopyOut(const std::string& text, LPSTR buffer, int size) {
   if (!buffer || size <= 0) return;
   size_t n = std::min<size_t>(text.size(), static_cast<size_t>(size - 1));

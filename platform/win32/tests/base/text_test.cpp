@@ -42,6 +42,21 @@ TEST(CodePages, NamesCompareWithoutCase) {
   EXPECT_FALSE(platform::EqualNoCase("ab", "a"));
 }
 
+// Keywords and names of the machine's own files: ASCII letters only, whatever the code page.
+TEST(CodePages, AsciiCaseAndBlanksLeaveOtherBytesAlone) {
+  EXPECT_EQ(platform::UpperAscii("Drive.c \xE9z"), "DRIVE.C \xE9Z");
+  EXPECT_EQ(platform::LowerAscii("SysColors \xC9Z"), "syscolors \xC9z");
+  struct Case {
+    const char* text;
+    const char* blanks;
+    const char* trimmed;
+  };
+  for (const Case& c :
+       {Case{"  key = v \t\r\n", " \t\r\n", "key = v"}, Case{" \t\r\n", " \t\r\n", ""},
+        Case{"\tname\r", " \t", "name\r"}, Case{"", " ", ""}})
+    EXPECT_EQ(platform::TrimBlanks(c.text, c.blanks), c.trimmed) << c.text;
+}
+
 TEST(Environment, StartsFromTheMachineAndExpands) {
   TestMachine machine;
   char buffer[MAX_PATH];

@@ -1,7 +1,7 @@
-// A fresh machine per test and small helpers to make and read files through the Windows calls.
+// The file tests' fixture: a fresh machine with its files (../machine_files_test.h), and the
+// test's second program for what another process does to them.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -9,47 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/faults.h"
-#include "platform/testing/test_machine.h"
-#include "windows.h"
+#include "../machine_files_test.h"
 
 extern "C" char** environ;
 
 namespace files_test {
 
-class FilesTest : public ::testing::Test {
+class FilesTest : public win32_test::MachineFilesTest {
  protected:
-  void TearDown() override { platform::ClearFaults(); }
-
-  // Writes `content` to a new or existing file; fails the test when it cannot.
-  static void Write(const std::string& path, const std::string& content) {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(h, INVALID_HANDLE_VALUE) << path << " error " << GetLastError();
-    DWORD written = 0;
-    ASSERT_TRUE(
-        WriteFile(h, content.data(), static_cast<DWORD>(content.size()), &written, nullptr));
-    ASSERT_EQ(written, content.size());
-    ASSERT_TRUE(CloseHandle(h));
-  }
-
-  // The whole file, or "<error N>" when it cannot be opened.
-  static std::string Read(const std::string& path) {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                           nullptr);
-    if (h == INVALID_HANDLE_VALUE) return "<error " + std::to_string(GetLastError()) + ">";
-    std::string out;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got) out.append(buffer, got);
-    CloseHandle(h);
-    return out;
-  }
-
-  static bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-  }
-
   // Starts the test's second program (programs/file_actions.cpp) with `args`; returns what it
   // returned, or -1 when it did not run.
   static pid_t StartActions(const std::vector<std::string>& args) {
@@ -68,8 +35,6 @@ class FilesTest : public ::testing::Test {
     if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
   }
-
-  platform::testing::TestMachine machine_;
 };
 
 }  // namespace files_test

@@ -118,7 +118,7 @@ TEST(SurfaceDC, PaintDCIsClippedToTheUpdateRegion) {
       ASSERT_EQ(surface->Pixel(x, y), inside ? RGB(0, 0, 0) : RGB(212, 208, 200)) << x << "," << y;
     }
   // Client (0,0) is surface (20,15).
-  platform::gdi::SetSurfaceDCPlace(dc, POINT{20, 15}, nullptr);
+  ASSERT_TRUE(platform::gdi::SetSurfaceDCPlace(dc, POINT{20, 15}, nullptr));
   SetPixel(dc, 0, 0, RGB(255, 0, 0));
   EXPECT_EQ(surface->Pixel(20, 15), RGB(255, 0, 0));
   EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 0, 0));

@@ -18,7 +18,7 @@ class ProgramsTest : public ::testing::Test {
   // The host path of a Windows path on the machine.
   std::filesystem::path Host(const std::string& windows_path) {
     platform::paths::Resolved resolved;
-    platform::paths::Resolve(windows_path, &resolved);
+    EXPECT_EQ(platform::paths::Resolve(windows_path, &resolved), 0u) << windows_path;
     return resolved.host;
   }
 

@@ -19,7 +19,7 @@ inline constexpr const char* kModulePath = "C:\\Program Files\\T\\resdemo.dll";
 
 inline std::filesystem::path Host(const std::string& windows_path) {
   platform::paths::Resolved r;
-  platform::paths::Resolve(windows_path, &r);
+  EXPECT_EQ(platform::paths::Resolve(windows_path, &r), 0u) << windows_path;
   return r.host;
 }
 

@@ -15,7 +15,7 @@ class ModuleSearch : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::modules::SetProgramPath(std::string("C:\\Program Files\\T\\t.exe"));
-    platform::paths::SetCurrent("C:\\");
+    ASSERT_EQ(platform::paths::SetCurrent("C:\\"), 0u);
   }
   void TearDown() override {
     for (HMODULE m : loaded_) FreeLibrary(m);

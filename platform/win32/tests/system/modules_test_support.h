@@ -30,7 +30,7 @@ Function As(FARPROC entry) {
 // The host path of a Windows path on the current machine.
 inline std::filesystem::path Host(const std::string& windows_path) {
   platform::paths::Resolved r;
-  platform::paths::Resolve(windows_path, &r);
+  if (platform::paths::Resolve(windows_path, &r)) return {};
   return r.host;
 }
 

@@ -30,7 +30,7 @@ class CreateProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::modules::SetProgramPath(std::string("C:\\Program Files\\Parent\\parent.exe"));
-    platform::paths::SetCurrent("C:\\");
+    ASSERT_EQ(platform::paths::SetCurrent("C:\\"), 0u);
   }
   void TearDown() override {
     for (HANDLE h : handles_) CloseHandle(h);

@@ -33,7 +33,7 @@ class ShellExecuteTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::modules::SetProgramPath(std::string("C:\\Program Files\\Parent\\parent.exe"));
-    platform::paths::SetCurrent("C:\\");
+    ASSERT_EQ(platform::paths::SetCurrent("C:\\"), 0u);
     WriteText("C:\\Program Files\\Viewer\\viewer.exe", kArgsScript, true);
     WriteText("C:\\Docs\\My Report.qvxdoc", "a document");
     SetClassValue(".qvxdoc", "QvxDoc.Document");

@@ -9,9 +9,12 @@
 #include <sstream>
 
 #include "forms.h"
+#include "platform/text.h"
 
 namespace qvxrc {
 namespace {
+
+using platform::UpperAscii;
 
 namespace fs = std::filesystem;
 
@@ -24,12 +27,6 @@ constexpr std::uint32_t kRtCursor = 1, kRtBitmap = 2, kRtIcon = 3, kRtMenu = 4, 
 constexpr std::uint32_t kWsPopup = 0x80000000, kWsChild = 0x40000000, kWsVisible = 0x10000000,
                         kWsCaption = 0x00C00000, kWsBorder = 0x00800000, kWsSysMenu = 0x00080000,
                         kWsGroup = 0x00020000, kWsTabStop = 0x00010000, kDsSetFont = 0x40;
-
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
 
 struct ShortControl {
   const char* keyword;
@@ -67,7 +64,7 @@ std::optional<std::uint16_t> ClassAtom(const std::string& name) {
   static const std::pair<const char*, std::uint16_t> kAtoms[] = {
       {"BUTTON", 0x80},  {"EDIT", 0x81},      {"STATIC", 0x82},
       {"LISTBOX", 0x83}, {"SCROLLBAR", 0x84}, {"COMBOBOX", 0x85}};
-  std::string u = Upper(name);
+  std::string u = UpperAscii(name);
   for (const auto& [n, atom] : kAtoms)
     if (u == n) return atom;
   return std::nullopt;
@@ -128,7 +125,7 @@ class Parser {
     return Peek(ahead).kind == TokenKind::kPunct && Peek(ahead).text == p;
   }
   bool IsWord(const char* w, size_t ahead = 0) const {
-    return Peek(ahead).kind == TokenKind::kIdentifier && Upper(Peek(ahead).text) == w;
+    return Peek(ahead).kind == TokenKind::kIdentifier && UpperAscii(Peek(ahead).text) == w;
   }
   bool TakePunct(const char* p) {
     if (!IsPunct(p)) return false;
@@ -248,7 +245,7 @@ class Parser {
     if (StartsExpression()) return ResourceKey{true, Expression() & 0xFFFF, {}};
     if (t.kind == TokenKind::kIdentifier || t.kind == TokenKind::kString) {
       ++pos_;
-      return ResourceKey{false, 0, Upper(t.text)};
+      return ResourceKey{false, 0, UpperAscii(t.text)};
     }
     Fail(std::string("expected a ") + what + " but found " + Describe(t));
   }
@@ -262,7 +259,7 @@ class Parser {
       n.text = ExpectString();
     } else if (Peek().kind == TokenKind::kIdentifier) {
       n.kind = NameOrOrdinal::Kind::kString;
-      n.text = Upper(Next().text);
+      n.text = UpperAscii(Next().text);
     } else {
       Fail("expected a name but found " + Describe(Peek()));
     }
@@ -348,7 +345,7 @@ class Parser {
     ResourceKey name = Key("resource name");
     if (AtEnd()) Fail("expected a resource type after the name");
     const Token& type_token = Peek();
-    std::string type = type_token.kind == TokenKind::kIdentifier ? Upper(type_token.text) : "";
+    std::string type = type_token.kind == TokenKind::kIdentifier ? UpperAscii(type_token.text) : "";
     if (type == "DIALOG" || type == "DIALOGEX") {
       ++pos_;
       Dialog(name, type == "DIALOGEX", where);
@@ -535,7 +532,7 @@ class Parser {
       n.ordinal = static_cast<std::uint16_t>(Expression());
     } else if (icon && Peek().kind == TokenKind::kIdentifier) {
       n.kind = NameOrOrdinal::Kind::kString;  // an icon named by string
-      n.text = Upper(Next().text);
+      n.text = UpperAscii(Next().text);
     } else {
       Fail("expected the control's text but found " + Describe(Peek()));
     }
@@ -549,7 +546,7 @@ class Parser {
       --pos_;
       Fail("expected a control but found " + Describe(keyword));
     }
-    std::string word = Upper(keyword.text);
+    std::string word = UpperAscii(keyword.text);
     if (word == "CONTROL") {
       c.text = ControlText(false);
       ExpectPunct(",");

@@ -29,6 +29,7 @@ class IniFile {
   bool Write(const CStdString& path = CStdString());
 
   CStdString GetFileName() const { return file_name_; }
+  void SetFileName(const CStdString& name) { file_name_ = name; }
   int GetEncoding() const { return encoding_; }
   bool IsKeyless() const { return keyless_; }
   const std::vector<IniSection*>& GetSections() const { return sections_; }

@@ -25,6 +25,7 @@ class IniSection {
   virtual bool GetCurrentValueWithDups(CStdString& key, CStdString& value);
 
   CStdString GetName() const { return name_; }
+  void SetName(const CStdString& name) { name_ = name; }
   void AddValue(const CStdString& key, const CStdString& value);
   // The key leaves the values and the key order; the lines keep it.
   void RemoveValue(const CStdString& key);

@@ -44,7 +44,7 @@ class DllHost {
   // The host path of a Windows path of the current machine.
   static std::filesystem::path HostPath(const std::string& windows_path) {
     platform::paths::Resolved resolved;
-    platform::paths::Resolve(windows_path, &resolved);
+    if (platform::paths::Resolve(windows_path, &resolved)) return {};
     return resolved.host;
   }
   // Copies the built module (a host path) to `windows_path` on the machine.

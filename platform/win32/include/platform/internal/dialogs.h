@@ -1,6 +1,6 @@
 // The dialog manager's ways in for the layers around it: dialogs from templates of a known
-// size (resources), the modal loop, the template finder that resources install, dialog base
-// units, and the helpers that control classes use (system classes, WM_CTLCOLOR*, owner-draw).
+// size, the modal loop, the template finder that a test may replace, dialog base units, and
+// the helpers that control classes use (system classes, WM_CTLCOLOR*, owner-draw).
 #pragma once
 
 #include <cstddef>
@@ -20,12 +20,13 @@ INT_PTR RunFromTemplate(HINSTANCE instance, const void* data, size_t size, HWND 
 // runs until EndDialog, enables the owner and destroys the dialog.
 INT_PTR RunModalLoop(HWND dialog, HWND owner);
 
-// How CreateDialogParam and DialogBoxParam find a template by module and name. Until the
-// resource layer installs a finder, every name is missing (ERROR_RESOURCE_NAME_NOT_FOUND).
+// How CreateDialogParam and DialogBoxParam find a template by module and name: the module's
+// RT_DIALOG resource, or what a finder that a test puts in place answers (nullptr: the
+// modules' resources again).
 using TemplateFinder =
     std::function<bool(HINSTANCE module, LPCSTR name, const void** data, size_t* size)>;
 void SetTemplateFinder(TemplateFinder finder);
-bool FindTemplate(HINSTANCE module, LPCSTR name, const void** data, size_t* size);
+[[nodiscard]] bool FindTemplate(HINSTANCE module, LPCSTR name, const void** data, size_t* size);
 
 struct BaseUnitsPair {
   int x;
@@ -34,8 +35,7 @@ struct BaseUnitsPair {
 // The dialog base units of a dialog's font (the system font's for other windows).
 BaseUnitsPair DialogBaseUnits(HWND dialog);
 
-// Registers (or replaces) a class of the window system, global to the process: the controls
-// layer replaces the minimal "Button" with its own.
+// Registers (or replaces) a class of the window system, global to the process.
 void RegisterSystemClass(const char* name, WNDPROC proc, UINT style, int wnd_extra,
                          HBRUSH background, HCURSOR cursor);
 

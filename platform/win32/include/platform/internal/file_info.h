@@ -20,7 +20,7 @@ struct FileInfo {
 };
 
 // Describes a host file or folder. Returns 0 or the Windows error (ERROR_FILE_NOT_FOUND ...).
-DWORD Describe(const std::filesystem::path& host, FileInfo* info);
+[[nodiscard]] DWORD Describe(const std::filesystem::path& host, FileInfo* info);
 
 // The attributes of an existing host file or folder; INVALID_FILE_ATTRIBUTES when it is
 // missing. A file that never had attributes set is FILE_ATTRIBUTE_ARCHIVE, a folder
@@ -28,12 +28,12 @@ DWORD Describe(const std::filesystem::path& host, FileInfo* info);
 DWORD ReadAttributes(const std::filesystem::path& host);
 // Stores the attributes that SetFileAttributes can set (read-only, hidden, system, archive,
 // temporary, offline, not indexed); the rest are dropped. Returns 0 or the Windows error.
-DWORD WriteAttributes(const std::filesystem::path& host, DWORD attributes);
+[[nodiscard]] DWORD WriteAttributes(const std::filesystem::path& host, DWORD attributes);
 // Sets FILE_ATTRIBUTE_ARCHIVE, as Windows does when a file is created or written.
 void MarkArchive(const std::filesystem::path& host);
 
 // The creation time, which Linux does not let one set, is kept beside the attributes.
-DWORD WriteCreationTime(const std::filesystem::path& host, const FILETIME& time);
+[[nodiscard]] DWORD WriteCreationTime(const std::filesystem::path& host, const FILETIME& time);
 
 // FILETIME (100 ns since 1601 UTC) from and to Linux time.
 FILETIME FileTimeFromUnix(const std::timespec& time);

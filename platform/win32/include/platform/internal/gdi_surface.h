@@ -63,7 +63,7 @@ HDC CreateSurfaceDC(SurfacePtr surface, POINT origin, const std::vector<RECT>* c
                     HWND window = nullptr);
 // Changes the origin and the clip of a DC made by CreateSurfaceDC (the same DC handed out again
 // by GetDC). FALSE for another DC.
-BOOL SetSurfaceDCPlace(HDC dc, POINT origin, const std::vector<RECT>* clip);
+[[nodiscard]] BOOL SetSurfaceDCPlace(HDC dc, POINT origin, const std::vector<RECT>* clip);
 HWND WindowOfDC(HDC dc);
 // The surface a DC draws on: a surface DC's surface or a memory DC's selected bitmap.
 SurfacePtr SurfaceOfDC(HDC dc);
@@ -85,11 +85,11 @@ void SetSystemParametersHook(
 
 // Pictures. `part` (surface coordinates) saves only that rectangle. False when the file can't
 // be written or the rectangle is empty.
-bool SaveSurfacePng(const Surface& surface, const std::filesystem::path& file,
-                    const RECT* part = nullptr);
+[[nodiscard]] bool SaveSurfacePng(const Surface& surface, const std::filesystem::path& file,
+                                  const RECT* part = nullptr);
 // The bitmap selected into a memory DC, or the surface of a window DC; a printer DC's page.
-bool SaveDCPng(HDC dc, const std::filesystem::path& file, const RECT* part = nullptr);
-bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& file);
+[[nodiscard]] bool SaveDCPng(HDC dc, const std::filesystem::path& file, const RECT* part = nullptr);
+[[nodiscard]] bool SaveBitmapPng(HBITMAP bitmap, const std::filesystem::path& file);
 // Reads a PNG into a new surface; null when the file is missing or not a PNG.
 SurfacePtr LoadPng(const std::filesystem::path& file);
 // True when both files are PNGs of the same size with the same pixels; otherwise `why` says

@@ -29,23 +29,23 @@ struct KeyRef {
 };
 
 // The database of the machine named by WINROOT, opened (and set up) on first use.
-DWORD LocalStore(std::shared_ptr<Store>* store);
+[[nodiscard]] DWORD LocalStore(std::shared_ptr<Store>* store);
 // The database of a computer of the machine's network ("\\NAME" or "NAME"); ERROR_BAD_NETPATH
 // for a computer the machine does not define.
-DWORD RemoteStore(const std::string& computer, std::shared_ptr<Store>* store);
+[[nodiscard]] DWORD RemoteStore(const std::string& computer, std::shared_ptr<Store>* store);
 
 // The key behind a handle: 0, ERROR_INVALID_HANDLE, or the database's error.
-DWORD ResolveKey(HKEY key, KeyRef* ref);
+[[nodiscard]] DWORD ResolveKey(HKEY key, KeyRef* ref);
 // The key of a predefined handle in `store` (HKEY_LOCAL_MACHINE, HKEY_USERS, and locally also
 // HKEY_CURRENT_USER, HKEY_CLASSES_ROOT, HKEY_CURRENT_CONFIG). Inside a write transaction.
-DWORD PredefinedKey(Store& store, HKEY key, std::int64_t* id);
+[[nodiscard]] DWORD PredefinedKey(Store& store, HKEY key, std::int64_t* id);
 HKEY NewHandle(const KeyRef& ref);
 // False when the handle was not open.
 bool CloseKeyHandle(HKEY key);
 
 // Splits a subkey path into its names (UTF-8). A leading backslash gives ERROR_BAD_PATHNAME;
 // trailing and doubled backslashes are passed over.
-DWORD SplitPath(const char* subkey, std::vector<std::string>* names);
+[[nodiscard]] DWORD SplitPath(const char* subkey, std::vector<std::string>* names);
 // The access asked for, with generic rights mapped and the view flags removed.
 ACCESS_MASK RequestedAccess(REGSAM sam);
 
@@ -55,17 +55,18 @@ Dacl EffectiveDacl(Store& store, std::int64_t id);
 ACCESS_MASK Granted(Store& store, std::int64_t id);
 // Inside a transaction: 0 when the key still exists and the handle allows `needed`;
 // ERROR_KEY_DELETED or ERROR_ACCESS_DENIED otherwise.
-DWORD Require(const KeyRef& ref, ACCESS_MASK needed);
+[[nodiscard]] DWORD Require(const KeyRef& ref, ACCESS_MASK needed);
 // Follows `names` down from `from`: 0 and the key, or ERROR_FILE_NOT_FOUND.
-DWORD Walk(Store& store, std::int64_t from, const std::vector<std::string>& names,
-           std::int64_t* id);
+[[nodiscard]] DWORD Walk(Store& store, std::int64_t from, const std::vector<std::string>& names,
+                         std::int64_t* id);
 
 // The calls behind RegOpenKeyExA, RegCreateKeyExA and RegEnumKeyExA, for the registry's own
 // use: they do not take the fault switch's faults of those names.
-LONG OpenKey(HKEY key, LPCSTR subkey, REGSAM sam, PHKEY result);
-LONG CreateKey(HKEY key, LPCSTR subkey, DWORD options, REGSAM sam,
-               const SECURITY_ATTRIBUTES* attributes, PHKEY result, LPDWORD disposition);
-LONG EnumKey(HKEY key, DWORD index, LPSTR name, LPDWORD name_size, LPSTR class_name,
-             LPDWORD class_size, PFILETIME last_write);
+[[nodiscard]] LONG OpenKey(HKEY key, LPCSTR subkey, REGSAM sam, PHKEY result);
+[[nodiscard]] LONG CreateKey(HKEY key, LPCSTR subkey, DWORD options, REGSAM sam,
+                             const SECURITY_ATTRIBUTES* attributes, PHKEY result,
+                             LPDWORD disposition);
+[[nodiscard]] LONG EnumKey(HKEY key, DWORD index, LPSTR name, LPDWORD name_size, LPSTR class_name,
+                           LPDWORD class_size, PFILETIME last_write);
 
 }  // namespace platform::registry

@@ -27,23 +27,22 @@ struct Dacl {
 // The SID bytes of a string SID ("S-1-1-0"); empty when it does not parse.
 std::string SidBytes(const std::string& string_sid);
 std::string SidBytes(PSID sid);
-std::string SidString(const std::string& sid_bytes);
 
 // Reads an ACL's entries; false when the list is malformed.
-bool ParseAcl(const ACL* acl, std::vector<AceEntry>* entries);
+[[nodiscard]] bool ParseAcl(const ACL* acl, std::vector<AceEntry>* entries);
 // The bytes of an ACL (revision 2) holding `entries`.
 std::string BuildAcl(const std::vector<AceEntry>& entries);
 
 // The DACL of a security descriptor in absolute or self-relative form. Returns 0,
 // ERROR_INVALID_SECURITY_DESCR or ERROR_INVALID_ACL; `present` is false when the descriptor
 // carries no DACL at all.
-DWORD DaclOfDescriptor(PSECURITY_DESCRIPTOR descriptor, bool* present, Dacl* dacl);
+[[nodiscard]] DWORD DaclOfDescriptor(PSECURITY_DESCRIPTOR descriptor, bool* present, Dacl* dacl);
 // A self-relative descriptor that holds only `dacl`.
 std::string BuildSelfRelativeDescriptor(const Dacl& dacl);
 
 // Storage form of a DACL in the database: empty blob for a null DACL, else the ACL bytes.
 std::string EncodeDacl(const Dacl& dacl);
-bool DecodeDacl(const std::string& stored, Dacl* dacl);
+[[nodiscard]] bool DecodeDacl(const std::string& stored, Dacl* dacl);
 
 // Maps generic rights onto key rights.
 ACCESS_MASK MapGenericKeyRights(ACCESS_MASK mask);

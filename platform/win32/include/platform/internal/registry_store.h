@@ -56,8 +56,8 @@ class Store {
   // Runs `work` in one write transaction (or one read transaction), retrying while the
   // database is busy. `work` returns 0 to commit or a Windows error to roll back; it may run
   // more than once, so it must only write to the database and to its own results.
-  DWORD Write(const std::function<DWORD()>& work);
-  DWORD Read(const std::function<DWORD()>& work);
+  [[nodiscard]] DWORD Write(const std::function<DWORD()>& work);
+  [[nodiscard]] DWORD Read(const std::function<DWORD()>& work);
 
   const MachineInfo& machine() const { return machine_; }
   const std::filesystem::path& file() const { return file_; }
@@ -89,9 +89,9 @@ class Store {
   class Statement;
   Statement Prepare(const char* sql);
   void Exec(const char* sql);
-  DWORD Run(const char* begin, const std::function<DWORD()>& work);
-  DWORD Failed(const SqlFailure& failure);
-  DWORD Setup(bool existed);
+  [[nodiscard]] DWORD Run(const char* begin, const std::function<DWORD()>& work);
+  [[nodiscard]] DWORD Failed(const SqlFailure& failure);
+  [[nodiscard]] DWORD Setup(bool existed);
 
   sqlite3* db_ = nullptr;
   std::recursive_mutex mutex_;
@@ -107,7 +107,14 @@ class Store {
 // FILETIME ticks (100 ns since 1601) of the machine's clock now.
 std::int64_t NowFileTime();
 
-// Fills a new database with the machine's keys. Defined with the seeding.
+// Fills a new database with the machine's keys, then runs the seeders of the layers above.
+// Defined with the seeding.
 void SeedMachine(Store& store, const MachineInfo& info);
+
+// A layer above the registry that keeps its state there (the services) adds what a new
+// machine has of it through a seeder, added once from the layer's start-up. Seeders run in the
+// order added, inside the transaction that seeds the new database.
+using NewDatabaseSeeder = void (*)(Store& store, const MachineInfo& info);
+void OnNewDatabase(NewDatabaseSeeder seeder);
 
 }  // namespace platform::registry

@@ -1,6 +1,6 @@
 // The resources a module carries: one position-independent image, written by the resource
 // compiler (tools/rc) into the ELF section QVX_RESOURCE_SECTION under the symbol
-// QVX_RESOURCE_SYMBOL, and read by the resource layer from a loaded module or from the file.
+// QVX_RESOURCE_SYMBOL, and read by the module code from a loaded module or from the file.
 //
 // Layout (little-endian, offsets from the start of the image, every record 4-byte aligned):
 //   ResourceImageHeader, then `count` ResourceImageEntry records at `entries_offset`, then

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,24 @@ namespace platform::records {
 // one field of one line.
 std::string Escape(std::string_view value, std::string_view also = "");
 std::string Unescape(std::string_view value);
+
+// "0x0000002A": a number as the records write flags, codes and handles, `digits` wide at least.
+std::string Hex(std::uint64_t value, int digits = 8);
+// A whole unsigned number (decimal, or hexadecimal after 0x) up to `limit`; false for anything
+// else, a sign included.
+bool ParseNumber(std::string_view text, std::uint64_t limit, std::uint64_t* value);
+// A whole decimal number that may be negative (a time in milliseconds since 1970).
+bool ParseSigned(std::string_view text, std::int64_t* value);
+
+// One field of a record line: its key and its value as written (still escaped).
+struct Field {
+  std::string_view key;
+  std::string_view value;
+};
+// The key=value fields of one line, split at tabs; empty fields (two tabs in a row, a tab at the
+// end) are passed over. Nothing when a field has no '=' or an empty key: the line is no record.
+// The views point into `line`.
+std::optional<std::vector<Field>> SplitFields(std::string_view line);
 
 // Appends `line` and a newline under an exclusive lock, so that the lines of several processes
 // never mix. False when the file cannot be written.

@@ -25,7 +25,7 @@ struct Request {
 
 // restart.log in the machine root.
 std::filesystem::path LogPath();
-// Appends one request (one write, so that processes do not mix their lines).
+// Appends one request (whole, under a lock, so that processes do not mix their lines).
 bool Record(const Request& request);
 // Every request recorded, oldest first. Lines that cannot be read are skipped.
 std::vector<Request> Requests();

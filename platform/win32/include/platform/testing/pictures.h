@@ -30,7 +30,8 @@ inline ::testing::AssertionResult MatchesPicture(const gdi::Surface& surface,
   std::string why;
   if (expected && gdi::SameSurfaces(surface, *expected, &why)) return ::testing::AssertionSuccess();
   if (!expected) why = "no reference picture " + reference.string();
-  gdi::SaveSurfacePng(surface, actual);
+  if (!gdi::SaveSurfacePng(surface, actual))
+    return ::testing::AssertionFailure() << why << "; cannot write the picture drawn to " << actual;
   return ::testing::AssertionFailure() << why << "; the picture drawn is " << actual;
 }
 

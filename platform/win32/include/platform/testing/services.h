@@ -7,10 +7,6 @@
 #include "platform/machine.h"
 #include "windef.h"
 
-namespace platform::registry {
-class Store;
-}
-
 namespace platform::services {
 
 // True when the service is in the running state (or is not installed at all and so cannot be
@@ -37,9 +33,5 @@ bool GetServiceBehaviour(const std::string& name, ServiceBehaviour* behaviour);
 // Puts an installed service straight into SERVICE_RUNNING or SERVICE_STOPPED, as a machine
 // that was booted that way would have it. False for another state or a missing service.
 bool SetServiceState(const std::string& name, DWORD state);
-
-// Fills a new registry with the services every machine of the NT family has ("RpcSs",
-// "Spooler", "Fax"). Called inside the registry's seeding transaction.
-void SeedServices(registry::Store& store, const MachineInfo& info);
 
 }  // namespace platform::services

@@ -1,0 +1,248 @@
+// The uninstall log's component tree: linking and unlinking components below their parents,
+// walking the tree of one product or of all, and counting the holders of an item.
+#include "engine/logs/uninstall_log.h"
+
+#include <deque>
+#include <ostream>
+#include <set>
+#include <utility>
+
+#include "engine/foundation/debug_log.h"
+#include "engine/foundation/string_list.h"
+#include "engine/logs/log_values.h"
+
+namespace {
+
+// The suffixes of a component's item sections, as its sections are recognised on removal.
+constexpr const char* kOwnSectionSuffixes[] = {"_Files", "_Reg", "_Start", "_Special", "_Service"};
+
+bool IsOwnSectionBase(const CStdString& base, const CStdString& component) {
+  if (base.EqualsNoCase(component.c_str())) return true;
+  for (const char* suffix : kOwnSectionSuffixes)
+    if (base.EqualsNoCase((component + suffix).c_str())) return true;
+  return false;
+}
+
+void LogCycleCut(const char* where, const CStdString& component) {
+  GetDebugLog() << where << ": cycle cut at " << component << std::endl;
+}
+
+}  // namespace
+
+void UninstallLog::splitPair(const CStdString& text, CStdString& first, CStdString& second) {
+  const int comma = text.Find(',');
+  if (comma < 0) {
+    first = text;
+    second.clear();
+    return;
+  }
+  first = text.Left(comma);
+  const int next = text.Find(',', comma + 1);
+  second = next < 0 ? text.Mid(comma + 1) : text.Mid(comma + 1, next - comma - 1);
+}
+
+bool UninstallLog::IsShared(const CStdString& component) {
+  const CStdString& name = orCurrent(component);
+  if (name.EqualsNoCase(kRootComponent)) return true;
+  CStdString shared;
+  const IniSection* special = GetSection(name + "_Special");
+  return special && special->GetValue("Shared", shared) && ReadLeadingInteger(shared) == 1;
+}
+
+CStdString UninstallLog::linkKey(const CStdString& component) {
+  CStdString key = component;
+  if (!IsShared(component)) appendProductSuffix(key);
+  return key;
+}
+
+bool UninstallLog::AddComponent(const CStdString& component, const CStdString& parent,
+                                bool shared) {
+  const CStdString name = orCurrent(component);
+  if (name.EqualsNoCase(parent.c_str())) {
+    GetDebugLog() << "UninstallLog::AddComponent: " << name << ": cannot be the same as its parent"
+                  << std::endl;
+    return false;
+  }
+  if (parent.empty()) return true;
+  IniSection* parentSection = getOrCreateSection(kSubComponent, parent, true);
+  if (!parentSection) {
+    GetDebugLog() << "UninstallLog::AddComponent: could not load or create parent section "
+                  << parent << std::endl;
+    return false;
+  }
+  CStdString key = name;
+  if (shared) {
+    CreateSection(name + "_Special")->AddValue("Shared", "1");
+    AddToListSetting(name, "InstalledBy", mProductId);
+  } else {
+    appendProductSuffix(key);
+  }
+  parentSection->AddValue(key, "1");
+  return true;
+}
+
+bool UninstallLog::RemoveComponent(const CStdString& component, bool ownershipOnly) {
+  GetDebugLog() << "- Component: " << component << std::endl;
+  const CStdString name = orCurrent(component);
+  if (ownershipOnly) {
+    RemoveFromListSetting(name, "InstalledBy", mProductId);
+    return true;
+  }
+
+  // Unlink the first link found breadth first; a section listed twice, or listed below
+  // itself, is searched once.
+  const bool shared = IsShared(name);
+  const CStdString key = linkKey(name);
+  IniSection* root = GetSection(kRootComponent);
+  if (!root) return false;
+  std::deque<IniSection*> queue{root};
+  std::set<IniSection*> queued{root};
+  bool unlinked = false;
+  while (!queue.empty() && !unlinked) {
+    IniSection* section = queue.front();
+    queue.pop_front();
+    CStdString value;
+    if (section->GetValue(key, value)) {
+      section->RemoveValue(key);
+      unlinked = true;
+      break;
+    }
+    for (const CStdString& child : section->GetKeyOrder()) {
+      IniSection* below = GetSection(child);
+      if (below && queued.insert(below).second) queue.push_back(below);
+    }
+  }
+  if (!unlinked) return false;
+
+  // A name with a comma after its first character belongs to the product after the last
+  // comma; one without is a shared component's. Without a product id nothing carries a
+  // suffix, so a component's own sections are then the bare ones.
+  std::vector<CStdString> own;
+  for (const IniSection* section : GetSections()) {
+    const CStdString sectionName = section->GetName();
+    CStdString base;
+    if (sectionName.Find(',', 1) > 0) {
+      if (shared) continue;
+      const int comma = sectionName.ReverseFind(',');
+      if (!sectionName.Mid(comma + 1).EqualsNoCase(mProductId.c_str())) continue;
+      base = sectionName.Left(comma);
+    } else {
+      if (!shared && !mProductId.empty()) continue;
+      base = sectionName;
+    }
+    if (IsOwnSectionBase(base, name)) own.push_back(sectionName);
+  }
+  for (const CStdString& sectionName : own) RemoveSection(sectionName, false);
+  return true;
+}
+
+void UninstallLog::GetSubComponents(const CStdString& component, std::vector<CStdString>& list,
+                                    bool allProducts) {
+  const IniSection* section = getOrCreateSection(kSubComponent, orCurrent(component), false);
+  if (!section) return;
+  CStdStringList keys(CStdStringList::kNoDuplicates);
+  for (const CStdString& key : section->GetKeyOrder()) keys.Add(key);
+  for (const CStdString& key : keys) {
+    if (!IsShared(key)) {
+      CStdString first, second;
+      splitPair(key, first, second);
+      if (allProducts || second.EqualsNoCase(mProductId.c_str())) list.push_back(first);
+    } else if (allProducts || IsInListSetting(key, "InstalledBy", mProductId)) {
+      list.push_back(key);
+    }
+  }
+}
+
+bool UninstallLog::ChangeComponent(const CStdString& component, const CStdString& oldParent,
+                                   const CStdString& newParent, bool removeEmptiedParent) {
+  const CStdString name = orCurrent(component);
+  IniSection* oldSection = getOrCreateSection(kSubComponent, oldParent, false);
+  if (!oldSection) return false;
+  const CStdString key = linkKey(name);
+  CStdString value;
+  if (!oldSection->GetValue(key, value)) return false;
+  oldSection->RemoveValue(key);
+  if (removeEmptiedParent) {
+    std::vector<CStdString> left;
+    GetSubComponents(oldParent, left, true);
+    if (left.empty()) {
+      GetDebugLog() << "UninstallLog::ChangeComponent: need to remove " << oldParent << std::endl;
+      RemoveComponent(oldParent, false);
+    }
+  }
+  return AddComponent(name, newParent, IsShared(name));
+}
+
+bool UninstallLog::HasDescendant(const CStdString& ancestor, const CStdString& component,
+                                 bool thisProduct) {
+  std::vector<CStdString> path{ancestor};
+  return hasDescendant(ancestor, component, thisProduct, path);
+}
+
+bool UninstallLog::hasDescendant(const CStdString& ancestor, const CStdString& component,
+                                 bool thisProduct, std::vector<CStdString>& path) {
+  std::vector<CStdString> subs;
+  GetSubComponents(ancestor, subs, !thisProduct);
+  for (const CStdString& sub : subs) {
+    if (sub.EqualsNoCase(component.c_str())) return true;
+    if (ContainsNoCase(path, sub)) {
+      LogCycleCut("UninstallLog::HasDescendant", sub);
+      continue;
+    }
+    path.push_back(sub);
+    const bool found = hasDescendant(sub, component, thisProduct, path);
+    path.pop_back();
+    if (found) return true;
+  }
+  return false;
+}
+
+bool UninstallLog::IsInstalled(const CStdString& component, bool thisProduct) {
+  return HasDescendant(kRootComponent, orCurrent(component), thisProduct);
+}
+
+bool UninstallLog::HasComponents() {
+  const IniSection* root = GetSection(kRootComponent);
+  return root && !root->GetKeyOrder().empty();
+}
+
+void UninstallLog::GetProductIds(SortedList<CStdString>& list) {
+  list.clear();
+  const IniSection* root = GetSection(kRootComponent);
+  if (!root) return;
+  for (const CStdString& key : root->GetKeyOrder()) {
+    CStdString first, second;
+    splitPair(key, first, second);
+    if (!list.Contains(second)) list.Add(second);
+  }
+}
+
+int UninstallLog::GetItemRefCount(int type, const CStdString& item) {
+  const CStdString kept = mProductId;
+  CStdStringList products(CStdStringList::kNoDuplicates);
+  GetProductIds(products);
+  int count = 0;
+  for (const CStdString& product : products) {
+    mProductId = product;
+    // Depth first with the path of each entry, so that a component listed below itself is
+    // not entered again; one reached along two paths still counts twice.
+    std::vector<std::pair<CStdString, size_t>> stack{{kRootComponent, 0}};
+    std::vector<CStdString> path;
+    while (!stack.empty()) {
+      auto [name, depth] = std::move(stack.back());
+      stack.pop_back();
+      path.resize(depth);
+      if (ContainsNoCase(path, name)) {
+        LogCycleCut("UninstallLog::GetItemRefCount", name);
+        continue;
+      }
+      if (HasItem(type, name, item)) ++count;
+      path.push_back(name);
+      std::vector<CStdString> subs;
+      GetSubComponents(name, subs, false);
+      for (CStdString& sub : subs) stack.emplace_back(std::move(sub), depth + 1);
+    }
+  }
+  mProductId = kept;
+  return count;
+}
