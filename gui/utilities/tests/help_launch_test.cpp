@@ -20,10 +20,10 @@ namespace {
 using usage_testing::kDriverFolder;
 using usage_testing::UsageMachine;
 
-constexpr char kServiceMachine[] = "[Session]\nConsoleUser=Anna\nService=yes\n";
+constexpr char kServiceMachine[] = "[Session]\nConsoleUser=Operator\nService=yes\n";
 constexpr char kVistaServiceMachine[] =
     "[Windows]\nVersion=6.0.6001\nServicePack=Service Pack 1\n"
-    "[Session]\nConsoleUser=Anna\nService=yes\n";
+    "[Session]\nConsoleUser=Operator\nService=yes\n";
 constexpr char k98Machine[] = "[Windows]\nVersion=4.10.2222\nFamily=9x\n";
 
 constexpr char kHelpFile[] = "C:\\help\\a.chm";
@@ -146,14 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
         Route{"ServiceOnXp",
               kServiceMachine,
               "CreateProcessAsUserA",
-              "Anna",
+              "Operator",
               CREATE_UNICODE_ENVIRONMENT,
               {"\nHelpPath: ", kViewerLine, kSessionRoute, kSessionFacts, "(DWORD)0", "(int)1",
                kConsoleStarted, "(int)1", kUsageTrace}},
         Route{"ServiceOnVista",
               kVistaServiceMachine,
               "CreateProcessAsUserA",
-              "Anna",
+              "Operator",
               CREATE_UNICODE_ENVIRONMENT,
               {kSessionRoute, kSessionFacts, "(DWORD)1", "(int)1", kConsoleStarted}},
         // A program of the user gets no session token: a primary copy of its own.
@@ -204,8 +204,7 @@ TEST_F(HelpLaunchTest, OwnTokenRouteFallsBackToThePlainStart) {
                {"ImpersonateSelf", kOwnStartFailed}};
   for (const auto& c : cases) {
     std::filesystem::remove(platform::launches::RecordPath());
-    platform::ClearFaults();
-    platform::InjectFault(c.function, -1, ERROR_ACCESS_DENIED);
+    platform::FaultScope fault(c.function, -1, ERROR_ACCESS_DENIED);
     Help();
     auto starts = Launches();
     ASSERT_EQ(starts.size(), 1u) << c.function;
@@ -222,7 +221,7 @@ TEST_F(HelpLaunchTest, OwnTokenRouteFallsBackToThePlainStart) {
 class HelpServiceTest : public HelpLaunchTest {
  protected:
   HelpServiceTest()
-      : HelpLaunchTest("[Session]\nConsoleSession=1\nConsoleUser=Anna\nService=yes\n") {}
+      : HelpLaunchTest("[Session]\nConsoleSession=1\nConsoleUser=Operator\nService=yes\n") {}
 };
 
 TEST_F(HelpServiceTest, ConsoleUserWithoutEnvironmentStartsPlainly) {

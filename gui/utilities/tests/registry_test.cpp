@@ -271,10 +271,9 @@ TEST_F(RegistryTest, CloseSetsTheLastError) {
   reg.Close();  // nothing open
   EXPECT_EQ(reg.GetLastError(), ERROR_SUCCESS);
   ASSERT_EQ(reg.Open(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ), 1);
-  platform::InjectFault("RegCloseKey", 1, ERROR_INVALID_HANDLE);
+  platform::FaultScope fault("RegCloseKey", 1, ERROR_INVALID_HANDLE);
   reg.Close();
   EXPECT_EQ(reg.GetLastError(), ERROR_INVALID_HANDLE);
-  platform::ClearFaults();
 }
 
 TEST_F(RegistryTest, TheConstructorWithARootOpensTheKey) {
@@ -424,7 +423,7 @@ TEST_F(RegistryTest, AFailingSecurityStepPrintsItsLineAndCreateUsesTheDefault) {
   };
   for (const auto& c : cases) {
     CRegistry reg;
-    platform::InjectFault(c.function, 1, c.error);
+    platform::FaultScope fault(c.function, 1, c.error);
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(reg.CreateSecurityDescriptor(), nullptr) << c.function;
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.line);
@@ -438,7 +437,6 @@ TEST_F(RegistryTest, AFailingSecurityStepPrintsItsLineAndCreateUsesTheDefault) {
               static_cast<DWORD>(REG_CREATED_NEW_KEY));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.line);
     EXPECT_NE(KeyEntries(HKEY_LOCAL_MACHINE, path.c_str()), kSixGroups);
-    platform::ClearFaults();
   }
 }
 
@@ -561,10 +559,9 @@ TEST(RegistryOSVersionTest, TheCodesFollowTheMachinesVersion) {
 
 TEST(RegistryOSVersionTest, AnUnreadableVersionIsZeroOnTheNTPlatform) {
   platform::testing::TestMachine machine("[Windows]\nVersion=4.10.2222\nFamily=9x\nBits=32\n");
-  platform::InjectFault("GetVersionExA", 2, ERROR_INVALID_PARAMETER);
+  platform::FaultScope fault("GetVersionExA", 2, ERROR_INVALID_PARAMETER);
   EXPECT_EQ(CRegistry::GetOSVer(), CRegistry::OS_UNKNOWN);
   EXPECT_EQ(CRegistry::GetOSPlatform(), CRegistry::OS_PLATFORM_NT);
-  platform::ClearFaults();
 }
 
 }  // namespace

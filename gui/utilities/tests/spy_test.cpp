@@ -294,13 +294,14 @@ TEST_F(SpyTest, TheLogFileStaysOpenWhileTheWriterLivesAndIsSharedWithOthers) {
 TEST_F(SpyTest, ALogFileThatCannotBeMadeLeavesTheOtherOutputsWorkingAndIsTriedAgain) {
   SetGuiLog(3);
   OpenSpy spy;
-  platform::InjectFault("CreateFileA", -1, ERROR_ACCESS_DENIED);
-  EXPECT_EQ(spy.OutputData(1), 1);
-  EXPECT_EQ(spy.OutputData(2), 1);
-  EXPECT_FALSE(spy.m_bLogFileOpen);
-  EXPECT_FALSE(LogExists());
-  EXPECT_EQ(platform::ui::MessageBoxes().size(), 2u);
-  platform::ClearFaults();
+  {
+    platform::FaultScope fault("CreateFileA", -1, ERROR_ACCESS_DENIED);
+    EXPECT_EQ(spy.OutputData(1), 1);
+    EXPECT_EQ(spy.OutputData(2), 1);
+    EXPECT_FALSE(spy.m_bLogFileOpen);
+    EXPECT_FALSE(LogExists());
+    EXPECT_EQ(platform::ui::MessageBoxes().size(), 2u);
+  }
   spy.OutputData(3);
   EXPECT_TRUE(spy.m_bLogFileOpen);
   EXPECT_EQ(LogText(), std::string(kStamp) + "  (int)3\n");

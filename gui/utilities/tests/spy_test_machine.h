@@ -52,14 +52,11 @@ class OpenSpy : public CSpy {
 class SpyTest : public ::testing::Test {
  protected:
   explicit SpyTest(const std::string& machine_ini = "") : machine_(machine_ini) {
-    platform::clock::SetManual(true);
-    platform::clock::SetUnixTimeMs(kMoment);
     platform::ui::ClearMessageBoxes();
   }
   ~SpyTest() override {
     platform::ClearFaults();
     platform::ui::ClearMessageBoxes();
-    platform::clock::SetManual(false);
   }
 
   // GUILOG as a 32-bit number, or as any type and bytes.
@@ -84,6 +81,7 @@ class SpyTest : public ::testing::Test {
   static std::string Entry(const std::string& body) { return std::string(kStamp) + "  " + body; }
 
   utilities_testing::UtilitiesMachine machine_;
+  platform::clock::ManualClock clock_{kMoment};  // after the machine, which resets the clock
 };
 
 }  // namespace spy_testing

@@ -74,10 +74,8 @@ TEST(BuiltInVariablesTest, TheLoadedLanguageAndTheDate) {
   WriteHostFile(m.host("P/Config/NLS/ja.nls"), "[Global]\nA=1\n");
   NlsFile::InitializeFromFiles(PathObject("C:\\P\\Config\\NLS\\"), "ja");
   EXPECT_EQ(ExpandBuiltInVariables("$LANGUAGE$:$CODEPAGE$"), "ja:932");
-  platform::clock::SetManual(true);
-  platform::clock::SetUnixTimeMs(1797775509000LL);  // December 20, 2026
+  platform::clock::ManualClock manual(1797775509000LL);  // December 20, 2026
   EXPECT_EQ(GetBuiltInVariable("current_date"), "12202026");
-  platform::clock::SetManual(false);
 }
 
 TEST(BuiltInVariablesTest, TheGuessedRoot) {

@@ -104,11 +104,12 @@ TEST_F(DebugLogTest, AnUnfinishedLineIsWrittenWhenTheProcessEnds) {
 }
 
 TEST_F(DebugLogTest, TimeStringFollowsTheMachineClock) {
-  platform::clock::SetManual(true);
-  platform::clock::SetUnixTimeMs(1797775509000LL);  // Sunday, December 20, 2026 14:05:09 UTC
-  const CStdString date = GetTimeString("%m%d%Y");
-  const CStdString full = GetTimeString("%A, %B %d, %Y %X");
-  platform::clock::SetManual(false);
+  CStdString date, full;
+  {
+    platform::clock::ManualClock manual(1797775509000LL);  // Sunday, December 20, 2026 14:05:09
+    date = GetTimeString("%m%d%Y");
+    full = GetTimeString("%A, %B %d, %Y %X");
+  }
   EXPECT_EQ(date, "12202026");
   EXPECT_EQ(full, "Sunday, December 20, 2026 14:05:09");
   EXPECT_EQ(GetTimeString(CStdString(300, 'x')), "");  // does not fit 256 bytes
@@ -116,11 +117,8 @@ TEST_F(DebugLogTest, TimeStringFollowsTheMachineClock) {
 
 TEST(DebugLogTimeTest, TimeStringIsTheMachinesLocalTime) {
   platform::testing::TestMachine machine("[Locale]\nTimeZoneBias=-120\n");  // UTC+2
-  platform::clock::SetManual(true);
-  platform::clock::SetUnixTimeMs(1797775509000LL);  // 14:05:09 UTC
-  const CStdString local = GetTimeString("%H:%M:%S %d");
-  platform::clock::SetManual(false);
-  EXPECT_EQ(local, "16:05:09 20");
+  platform::clock::ManualClock manual(1797775509000LL);                     // 14:05:09 UTC
+  EXPECT_EQ(GetTimeString("%H:%M:%S %d"), "16:05:09 20");
 }
 
 TEST_F(DebugLogTest, SystemErrorTextDropsItsLastLineFeed) {

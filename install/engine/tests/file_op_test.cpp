@@ -399,9 +399,10 @@ namespace {
 TEST(RestartBatchTest, NineXRunsTheBatchThroughCommandCom) {
   MachineWithLog m("[Windows]\nFamily=9x\nBits=32\nVersion=4.90.3000\n");
   WriteHostFile(m.host("one/f.txt"), "x");
-  platform::InjectFault("MoveFileExA", -1, ERROR_CALL_NOT_IMPLEMENTED);
-  EXPECT_TRUE(deleteDir(PathObject("C:\\one\\")));
-  platform::ClearFaults();
+  {
+    platform::FaultScope fault("MoveFileExA", -1, ERROR_CALL_NOT_IMPLEMENTED);
+    EXPECT_TRUE(deleteDir(PathObject("C:\\one\\")));
+  }
   rebootRequired = false;
   char temp[MAX_PATH] = {}, windows[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);

@@ -133,9 +133,10 @@ TEST(IniFileTest, AFileThatCannotBeRewrittenKeepsItsContent) {
   EXPECT_FALSE(ini.Write());
   EXPECT_EQ(ReadHostFile(m.host("keep.ini")), "[A]\r\nx=1\r\n");
   SetFileAttributesA("C:\\keep.ini", FILE_ATTRIBUTE_NORMAL);
-  platform::InjectFault("WriteFile", 1, ERROR_DISK_FULL);  // a full disk half-way
-  EXPECT_FALSE(ini.Write());
-  platform::ClearFaults();
+  {
+    platform::FaultScope fault("WriteFile", 1, ERROR_DISK_FULL);  // a full disk half-way
+    EXPECT_FALSE(ini.Write());
+  }
   EXPECT_EQ(ReadHostFile(m.host("keep.ini")), "[A]\r\nx=1\r\n");
   EXPECT_FALSE(std::filesystem::exists(m.host("keep.ini.new")));
   EXPECT_TRUE(ini.Write());

@@ -179,10 +179,12 @@ TEST(IpcHandlerTest, TeardownEndsTheListenerAndNothingRunsAfter) {
     ASSERT_TRUE(gui.Initialize(IpcHandler::kServer));
     ASSERT_TRUE(client.Open());
     EXPECT_TRUE(client.Send(kIpcProgress, "", 1, kWaitMs));
+    // The listener sees the switch at its next poll (10 ms). The bound only catches one that
+    // no longer looks at it; a loaded machine stays far below it.
     const auto start = std::chrono::steady_clock::now();
     gui.Stop();
     gui.stopped_ = true;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kWaitMs));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     // A request after teardown is not applied.
     EXPECT_FALSE(client.Send(kIpcProgress, "", 2, 50));
     EXPECT_FALSE(gui.late_);

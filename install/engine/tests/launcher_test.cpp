@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "engine/foundation/run_program_action.h"
 #include "engine_test_util.h"
 #include "platform/records/help_record.h"
 #include "platform/records/launch_record.h"
 #include "platform/modules.h"
+#include "platform/testing/clock.h"
 
 namespace {
 
@@ -93,19 +98,49 @@ TEST_F(LauncherTest, WaitingGivesTheExitCode) {
   EXPECT_EQ(not_waited, 0u);
 }
 
+// Counts its idle calls; the first one lets the child end (it waits for the file `go`).
 class CountingLauncher : public Launcher {
  public:
-  void OnIdle() override { ++idle_calls; }
+  void OnIdle() override {
+    std::lock_guard lock(mutex);
+    ++idle_calls;
+    WriteHostFile(go, "");
+  }
+  std::mutex mutex;
   int idle_calls = 0;
+  std::filesystem::path go;
 };
 
 TEST_F(LauncherTest, APumpedWaitKeepsTheQueueEmptyAndCallsOnIdle) {
-  Program("Tools/slow.exe", "sleep 1.5");
-  PostThreadMessageA(GetCurrentThreadId(), WM_USER + 5, 0, 0);
+  // The child runs until the launcher has been idle once. Time is the manual clock's, which
+  // moves a pump step only while the child runs: one step, one idle call, however slow the
+  // machine is.
   CountingLauncher launcher;
+  launcher.go = m_.host("Tools/go");
+  Program("Tools/slow.exe", "while [ ! -e '" + launcher.go.string() + "' ]; do sleep 0.01; done");
+  PostThreadMessageA(GetCurrentThreadId(), WM_USER + 5, 0, 0);
+  platform::clock::ManualClock manual;
+  std::atomic<bool> returned{false};
+  std::thread stepper([&] {
+    // Advances a step at a time until the launcher has been idle. A step made before its wait
+    // began is not counted by that wait; none is made once OnIdle has run, as both hold the
+    // lock.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!returned && std::chrono::steady_clock::now() < deadline) {
+      {
+        std::lock_guard lock(launcher.mutex);
+        if (launcher.idle_calls > 0) return;
+        platform::clock::Advance(1000);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    WriteHostFile(launcher.go, "");  // never leave the child, and the launcher, waiting
+  });
   DWORD error = 1, exit_code = 1;
   launcher.LaunchProgram("C:\\Tools\\slow.exe", true, true, false, nullptr, 8, 0, error, exit_code,
                          true);
+  returned = true;
+  stepper.join();
   EXPECT_EQ(error, 0u);
   EXPECT_EQ(exit_code, 0u);
   EXPECT_EQ(launcher.idle_calls, 1);

@@ -43,15 +43,8 @@ std::uint64_t OnManualClock(Op op, bool always = false) {
 
 class ServiceControlTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    StoppedDependents().clear();
-    platform::clock::SetManual(true);
-  }
-  void TearDown() override {
-    platform::clock::SetManual(false);
-    platform::ClearFaults();
-    StoppedDependents().clear();
-  }
+  void SetUp() override { StoppedDependents().clear(); }
+  void TearDown() override { StoppedDependents().clear(); }
   // Creates a running service, optionally depending on another.
   void MakeService(const char* name, const char* depends_on = nullptr) {
     std::string dependencies = depends_on ? std::string(depends_on) + '\0' : std::string();
@@ -74,7 +67,8 @@ class ServiceControlTest : public ::testing::Test {
     for (DWORD i = 0; i < count; ++i) names.push_back(list[i].lpServiceName);
     return names;
   }
-  MachineWithLog machine_;
+  MachineWithLog machine_;              // clears the faults a test left
+  platform::clock::ManualClock clock_;  // after the machine, which resets the clock
 };
 
 TEST_F(ServiceControlTest, PollIntervalFollowsTheWaitHint) {

@@ -26,7 +26,7 @@ TEST(ShareNameTest, CollisionsGetTheNextNumber) {
     const char* proposed;
     const char* valid;
   } cases[] = {
-      {{"HP", "hp.2"}, "hp", "hp.3"},
+      {{"DESK", "desk.2"}, "desk", "desk.3"},
       {{"Laser.5x"}, "Laser.5x", "Laser.6"},
       {{"Laser.2"}, "Laser.2", "Laser.3"},
       {{"Laser.txt"}, "Laser.txt", "Laser.txt.2"},

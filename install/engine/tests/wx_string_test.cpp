@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/foundation/wx_string.h"
+#include "engine/toolkit/wx_string.h"
 
 TEST(ToWxString, KeepsEveryByte) {
   CStdString text;

@@ -40,7 +40,7 @@ class DllHostTest : public ::testing::Test {
 
 TEST_F(DllHostTest, RunsTheSampleDialogAndAnswersItsQuestions) {
   SampleReport report{};
-  lstrcpynA(report.name, "Ada", sizeof report.name);
+  lstrcpynA(report.name, "Sample name", sizeof report.name);
   std::string shown, after_no, after_yes, question;
   host_.OnDialog("Regular sample", [&](HWND dlg) {
     shown = DllHost::Text(dlg, IDC_R_NAME);
@@ -54,17 +54,17 @@ TEST_F(DllHostTest, RunsTheSampleDialogAndAnswersItsQuestions) {
   host_.OnMessageBox(IDYES);
   host_.OnDialog("Regular sample", [&](HWND dlg) {
     after_yes = DllHost::Text(dlg, IDC_R_NAME);
-    DllHost::Type(dlg, IDC_R_NAME, "Grace");
+    DllHost::Type(dlg, IDC_R_NAME, "Typed name");
   });
   host_.OnDialog("Regular sample", [&](HWND dlg) { DllHost::Click(dlg, IDOK); });
 
   EXPECT_EQ(sample_(&report), IDOK);
   EXPECT_EQ(host_.MissedSteps(), 0);
   EXPECT_FALSE(DllHost::Stalled());
-  EXPECT_EQ(shown, "Ada") << "the member went into the edit (DDX_Text)";
-  EXPECT_EQ(after_no, "Ada");
+  EXPECT_EQ(shown, "Sample name") << "the member went into the edit (DDX_Text)";
+  EXPECT_EQ(after_no, "Sample name");
   EXPECT_EQ(after_yes, "") << "the click's handler cleared it after Yes";
-  EXPECT_STREQ(report.name, "Grace") << "typed, then taken back by OK";
+  EXPECT_STREQ(report.name, "Typed name") << "typed, then taken back by OK";
   EXPECT_EQ(report.clear_answers, 1);
   EXPECT_GE(report.draws, 1) << "the owner-drawn button painted itself";
 

@@ -71,13 +71,13 @@ TEST_F(DrawingObjects, PermanentObjectsOwnTheirHandlesTemporariesDoNot) {
 
 TEST_F(DrawingObjects, PointFontsAreInTenthsOfAPoint) {
   CFont font;
-  ASSERT_TRUE(font.CreatePointFont(120, "Arial"));
+  ASSERT_TRUE(font.CreatePointFont(120, "DejaVu Sans"));
   LOGFONTA lf{};
   ASSERT_TRUE(font.GetLogFont(&lf));
   CClientDC screen(nullptr);
   int expected = -(screen.GetDeviceCaps(LOGPIXELSY) * 12 / 72);
   EXPECT_EQ(lf.lfHeight, expected);
-  EXPECT_STREQ(lf.lfFaceName, "Arial");
+  EXPECT_STREQ(lf.lfFaceName, "DejaVu Sans");
 }
 
 TEST_F(DrawingObjects, RegionsCombine) {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/records/record_file.h"
 #include "windows.h"
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/modules.h"
 #include "platform/records/record_file.h"
 #include "windows.h"

@@ -6,7 +6,7 @@
 // machine root: "query\tlevel=<answer>" or "set\tlevel=<argument>\tresult=<answer>".
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/modules.h"
 #include "platform/records/record_file.h"
 #include "windows.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/modules.h"
 #include "platform/records/record_file.h"
 #include "windows.h"

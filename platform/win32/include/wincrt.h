@@ -1,4 +1,4 @@
-// The Microsoft C run-time calls that the programs make on Windows paths and on the machine's
+// The calls of the Windows C run time that the programs make on Windows paths and on the machine's
 // time zone.
 //
 // Code above the platform includes "wincrt.h" and calls the calls whose names glibc also has
@@ -22,7 +22,7 @@
 
 namespace wincrt {
 
-// Opens a Windows path. Modes as the Microsoft run time reads them: "r", "w" or "a", then "+"
+// Opens a Windows path. Modes as the Windows C run time reads them: "r", "w" or "a", then "+"
 // and "b" or "t" (and its other letters, which change nothing here). Without "b" the stream is
 // text: each LF is written as CR LF, CR LF reads as LF, and Ctrl-Z ends what can be read. Null
 // with errno ENOENT (missing), EACCES (read-only, a folder, or in use) or EINVAL (a bad name
@@ -32,11 +32,11 @@ std::FILE* fopen(const char* path, const char* mode);
 // The machine's clock (platform::clock), in seconds since 1970.
 std::time_t time(std::time_t* out);
 // Local time in the machine's time zone (its bias from machine.ini; no daylight saving). The
-// result is per thread, as in the Microsoft run time. Null for a time before 1970.
+// result is per thread, as in the Windows C run time. Null for a time before 1970.
 std::tm* localtime(const std::time_t* time);
 // The inverse of localtime; normalises `tm`.
 std::time_t mktime(std::tm* tm);
-// strftime with the Microsoft run time's rules: %c, %x and %X in their "C" locale forms, the
+// strftime with the Windows C run time's rules: %c, %x and %X in their "C" locale forms, the
 // "#" flag, %Z the machine's time zone name and %z its offset. 0 when the result does not fit.
 std::size_t strftime(char* buffer, std::size_t size, const char* format, const std::tm* tm);
 

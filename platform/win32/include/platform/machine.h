@@ -1,9 +1,9 @@
 // The Windows machine the programs run on: a folder (the machine root, from WINROOT) with
 // machine.ini, registry.db and one folder per drive. An empty or missing root becomes the
-// default machine, Windows XP Professional x64 Edition SP2, on first use.
+// default machine, Windows XP Professional x64 Edition SP2, on first use. Where the machine
+// lies on the host (its root folder, the programs copied in) is in platform/machine_root.h.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -117,12 +117,6 @@ struct MachineInfo {
   std::string UserTempDir() const;
 };
 
-// The machine root folder on the host: $WINROOT, or a folder under $XDG_DATA_HOME, as the
-// process found it at its first call, until SetMachineRoot.
-std::filesystem::path MachineRoot();
-// Points the process at another machine (a test's fresh one) and runs ResetMachine. The
-// process's own environment is left alone; the processes it starts get WINROOT from here.
-void SetMachineRoot(const std::filesystem::path& root);
 // The machine's facts, read once from machine.ini (setting up a new machine when needed).
 const MachineInfo& Machine();
 // Parses machine.ini text; unknown keys and bad values are listed in `problems`.
@@ -133,22 +127,6 @@ std::string FormatMachineIni(const MachineInfo& info);
 // Makes sure the root holds a machine: machine.ini (written with the defaults when absent) and
 // the drive folders with the usual Windows folders. Returns false when the root can't be made.
 bool EnsureMachine();
-
-// The machine root of a computer of the machine's network: <root>/network/<NAME>. EnsureMachine
-// sets each one up as a machine of its own (its machine.ini names it; its drives hold the usual
-// folders).
-std::filesystem::path NetworkComputerRoot(std::string_view name);
-
-// A program that Windows itself carries (cmd.exe, rundll32.exe ...): the host executable that
-// EnsureMachine copies to its Windows path when the machine lacks that file. A copy, not a link,
-// so that writing over the machine's file never reaches the build.
-struct MachineProgram {
-  std::string windows_path;    // C:\WINDOWS\system32\cmd.exe
-  std::filesystem::path host;  // the built program; skipped when it does not exist
-};
-// Base cannot know where the layers above built their programs: they add a list maker here
-// (once per process), which EnsureMachine asks for the programs of each machine it sets up.
-void AddMachinePrograms(std::function<std::vector<MachineProgram>(const MachineInfo&)> programs);
 
 // Layers that cache machine state register here; ResetMachine runs them, so that a test can
 // move the process to a fresh machine (SetMachineRoot). Register once per process (the hooks

@@ -9,7 +9,7 @@
 
 #include "debugapi.h"
 #include "platform/testing/clock.h"
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/records/record_file.h"
 
 namespace platform::debug_output {

@@ -1,5 +1,6 @@
 // The machine root, its facts and its first set-up.
 #include "platform/machine.h"
+#include "platform/machine_root.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -9,6 +9,7 @@
 
 #include "platform/testing/faults.h"
 #include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/text.h"
 #include "winbase.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/records/record_file.h"
 
 namespace platform::sound {

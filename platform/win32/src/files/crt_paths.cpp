@@ -1,4 +1,4 @@
-// The Microsoft run time's path calls: _splitpath and _makepath, and _access and _mkdir on
+// The path calls of the Windows C run time: _splitpath and _makepath, and _access and _mkdir on
 // Windows paths.
 #include <algorithm>
 #include <cerrno>

@@ -1,5 +1,5 @@
 // wincrt::fopen: C streams on Windows paths, built with fopencookie so that text mode can turn
-// LF into CR LF on the way out and CR LF into LF on the way in, as the Microsoft run time does.
+// LF into CR LF on the way out and CR LF into LF on the way in, as the Windows C run time does.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -33,7 +33,7 @@ std::string OffsetText() {
   return text;
 }
 
-// The format that glibc's strftime reads for a Microsoft run-time format.
+// The format that glibc's strftime reads for a format of the Windows C run time.
 std::string Translate(const char* format) {
   std::string out;
   for (const char* p = format; *p; ++p) {

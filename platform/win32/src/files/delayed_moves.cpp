@@ -7,7 +7,7 @@
 
 #include <mutex>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "winreg.h"
 
 namespace platform::files {

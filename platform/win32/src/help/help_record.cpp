@@ -6,6 +6,7 @@
 
 #include "platform/testing/clock.h"
 #include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/records/record_file.h"
 
 namespace platform::help {

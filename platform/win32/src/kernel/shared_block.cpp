@@ -24,7 +24,7 @@
 #include <mutex>
 #include <set>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "winbase.h"
 
 namespace fs = std::filesystem;

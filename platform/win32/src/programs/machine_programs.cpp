@@ -3,7 +3,7 @@
 // Base copies them into each machine it sets up; a program that was not built is left out.
 #include <filesystem>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 
 #ifndef QVX_MACHINE_PROGRAMS_DIR
 #define QVX_MACHINE_PROGRAMS_DIR ""

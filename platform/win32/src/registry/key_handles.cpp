@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/internal/registry_keys.h"
 #include "platform/text.h"
 

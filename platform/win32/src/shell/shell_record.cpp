@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/records/record_file.h"
 
 namespace platform::shell_record {

@@ -15,6 +15,7 @@
 #include "platform/internal/handles.h"
 #include "platform/records/launch_record.h"
 #include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/modules.h"
 #include "platform/internal/running_processes.h"
 #include "tlhelp32.h"

@@ -3,7 +3,7 @@
 #include "platform/records/launch_record.h"
 
 #include "platform/testing/clock.h"
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/records/record_file.h"
 
 namespace platform::launches {

@@ -23,6 +23,7 @@
 #include "platform/testing/faults.h"
 #include "platform/records/launch_record.h"
 #include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/modules.h"
 #include "platform/text.h"
 #include "process_internal.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "process_internal.h"
 
 namespace platform::process {

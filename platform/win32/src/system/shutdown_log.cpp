@@ -1,6 +1,6 @@
 // restart.log: one line per shutdown request, tab-separated name=value fields, with tabs,
 // line breaks and backslashes in values written as \t, \n, \r and \\.
-#include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "platform/records/record_file.h"
 #include "platform/records/shutdown.h"
 

@@ -24,6 +24,7 @@
 #include <unordered_map>
 
 #include "platform/machine.h"
+#include "platform/machine_root.h"
 #include "window_internal.h"
 
 namespace platform::window {

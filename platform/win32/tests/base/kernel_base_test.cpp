@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/testing/clock.h"
+#include "platform/testing/eventually.h"
 #include "platform/testing/faults.h"
 #include "platform/internal/handles.h"
 #include "windows.h"
@@ -26,7 +27,7 @@ TEST(Handles, CloseWorksOnceAndNeverHandsOutNullOrInvalid) {
 }
 
 TEST(Faults, FailTheNextCallsThenStop) {
-  platform::InjectFault("CloseHandle", 2, ERROR_ACCESS_DENIED);
+  platform::FaultScope fault("CloseHandle", 2, ERROR_ACCESS_DENIED);
   HANDLE h = platform::InsertHandle(std::make_shared<Thing>());
   EXPECT_FALSE(CloseHandle(h));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
@@ -34,29 +35,42 @@ TEST(Faults, FailTheNextCallsThenStop) {
   EXPECT_TRUE(CloseHandle(h));
   platform::InjectFault("CloseHandle", -1, ERROR_BUSY);
   EXPECT_FALSE(CloseHandle(h));
-  platform::ClearFaults();
 }
 
 TEST(Clock, ManualSleepWaitsForTheTestToAdvance) {
   namespace clock = platform::clock;
-  clock::SetManual(true);
-  std::uint64_t start = clock::TickMs();
-  std::atomic<bool> woke{false};
-  std::thread sleeper([&] {
-    clock::SleepMs(2000);
-    woke = true;
-  });
-  for (int i = 0; i < 5000 && clock::Sleepers() == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_EQ(clock::Sleepers(), 1);
-  clock::Advance(1999);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  EXPECT_FALSE(woke);
-  clock::Advance(1);
-  sleeper.join();
-  EXPECT_TRUE(woke);
-  EXPECT_EQ(clock::TickMs() - start, 2000u);
-  clock::SetManual(false);
+  std::uint64_t start = 0;
+  {
+    clock::ManualClock manual;
+    start = clock::TickMs();
+    std::atomic<bool> early_woke{false}, woke{false};
+    std::thread sleeper([&] {
+      clock::SleepMs(2000);
+      woke = true;
+    });
+    // A sleeper due a millisecond sooner shows that the advance arrived: it returns, while the
+    // later one, woken by the same advance, must sleep on.
+    std::thread early([&] {
+      clock::SleepMs(1999);
+      early_woke = true;
+    });
+    if (!platform::testing::Eventually([] { return clock::Sleepers() == 2; })) {
+      clock::Advance(1000000);  // never leave a thread asleep
+      early.join();
+      sleeper.join();
+      FAIL() << "the sleepers did not go to sleep";
+    }
+    clock::Advance(1999);
+    early.join();
+    EXPECT_TRUE(early_woke);
+    EXPECT_EQ(clock::Sleepers(), 1);
+    EXPECT_FALSE(woke);
+    clock::Advance(1);
+    sleeper.join();
+    EXPECT_TRUE(woke);
+    EXPECT_EQ(clock::TickMs() - start, 2000u);
+  }
+  // Real time goes on from where manual time stood.
   EXPECT_GE(clock::TickMs(), start + 2000);
 }
 

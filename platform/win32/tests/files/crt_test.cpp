@@ -119,7 +119,7 @@ struct SplitCase {
   const char* ext;
 };
 
-TEST(SplitPath, SplitsAsTheMicrosoftRunTimeDoes) {
+TEST(SplitPath, SplitsAsTheWindowsCRunTimeDoes) {
   const SplitCase cases[] = {
       {"C:\\WINDOWS\\system32\\drivers\\etc.d\\hosts.sam",
        "C:", "\\WINDOWS\\system32\\drivers\\etc.d\\", "hosts", ".sam"},
@@ -154,10 +154,11 @@ TEST(SplitPath, SplitsAsTheMicrosoftRunTimeDoes) {
 TEST_F(CrtFiles, LocalTimeAndStrftimeOnTheMachineZone) {
   platform::testing::TestMachine zone(
       "[Locale]\nTimeZoneBias=300\nTimeZoneName=Eastern Standard Time\n");
-  platform::clock::SetManual(true);
-  platform::clock::SetUnixTimeMs(1700000000000ll);  // 2023-11-14 22:13:20 UTC
-  std::time_t now = wincrt::time(nullptr);
-  platform::clock::SetManual(false);
+  std::time_t now = 0;
+  {
+    platform::clock::ManualClock manual(1700000000000ll);  // 2023-11-14 22:13:20 UTC
+    now = wincrt::time(nullptr);
+  }
   EXPECT_EQ(now, 1700000000);
   _tzset();
   EXPECT_EQ(_timezone, 300 * 60);

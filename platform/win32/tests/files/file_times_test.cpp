@@ -58,13 +58,11 @@ TEST_F(FileTimes, LocalTimeUsesTheMachineBias) {
 }
 
 TEST_F(FileTimes, SystemTimeAsFileTimeFollowsTheClock) {
-  platform::clock::SetManual(true);
-  platform::clock::SetUnixTimeMs(1000000000123ll);  // 2001-09-09 01:46:40.123 UTC
+  platform::clock::ManualClock manual(1000000000123ll);  // 2001-09-09 01:46:40.123 UTC
   FILETIME now;
   GetSystemTimeAsFileTime(&now);
   SYSTEMTIME t;
   ASSERT_TRUE(FileTimeToSystemTime(&now, &t));
-  platform::clock::SetManual(false);
   EXPECT_EQ(t.wYear, 2001);
   EXPECT_EQ(t.wMonth, 9);
   EXPECT_EQ(t.wDay, 9);

@@ -8,7 +8,7 @@ using gdi_test::Canvas;
 class Text : public ::testing::Test {
  protected:
   void SetUp() override {
-    font_ = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Tahoma");
+    font_ = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
     old_ = SelectObject(canvas_.dc, font_);
     SetBkMode(canvas_.dc, TRANSPARENT);
     GetTextMetricsA(canvas_.dc, &tm_);
@@ -39,7 +39,7 @@ TEST_F(Text, MetricsFollowTheRequestedCharacterHeight) {
   EXPECT_EQ(tm_.tmWeight, FW_NORMAL);
   EXPECT_GT(tm_.tmAveCharWidth, 3);
   // A positive height is the cell height.
-  HFONT cell = CreateFontA(20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+  HFONT cell = CreateFontA(20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
   SelectObject(canvas_.dc, cell);
   TEXTMETRICA big{};
   GetTextMetricsA(canvas_.dc, &big);
@@ -57,7 +57,7 @@ TEST_F(Text, ExtentsAddUpAndBoldIsWider) {
   EXPECT_TRUE(GetTextExtentPoint32A(canvas_.dc, "", 0, &empty));
   EXPECT_EQ(empty.cx, 0);
   EXPECT_EQ(empty.cy, tm_.tmHeight);
-  HFONT bold = CreateFontA(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Tahoma");
+  HFONT bold = CreateFontA(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
   SelectObject(canvas_.dc, bold);
   EXPECT_GT(Width("Hello, world"), b);
   SelectObject(canvas_.dc, font_);

@@ -14,8 +14,7 @@ namespace debug_output = platform::debug_output;
 class DebugOutput : public KernelTest {};
 
 TEST_F(DebugOutput, EachStringIsOneRecordWithItsLineFeedsTabsAndPercents) {
-  platform::clock::SetManual(true);
-  platform::clock::SetUnixTimeMs(1798268400123);
+  platform::clock::ManualClock manual(1798268400123);
   OutputDebugStringA("first line\nsecond\tpart 100%\r\n");
   OutputDebugStringA("");
   OutputDebugStringA(nullptr);

@@ -154,8 +154,9 @@ TEST_F(NamedObjects, OneSignalOfAnAutomaticEventReleasesExactlyOneWaitingProcess
   ASSERT_NE(exec, nullptr);
   Peer waiters[3];
   for (Peer& w : waiters) ASSERT_EQ(w.Ask("open-event ApplicationSpecificExec"), "ok 0 0");
-  for (Peer& w : waiters) w.Send("wait 0 1500");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  for (Peer& w : waiters) w.Send("ready-wait 0 1500");
+  // Each waiter says so as it goes into its wait: the one signal comes once all three wait.
+  for (Peer& w : waiters) ASSERT_EQ(w.Reply(5000), "ready");
   ASSERT_TRUE(SetEvent(exec));
   int released = 0, timed_out = 0;
   for (Peer& w : waiters) {

@@ -180,7 +180,7 @@ TEST_F(SyncObjects, AWaitForAllThatGivesBackAnAbandonedMutexKeepsItAbandoned) {
 }
 
 TEST_F(SyncObjects, TimeOutsRunOnTheManualClock) {
-  platform::clock::SetManual(true);
+  platform::clock::ManualClock manual;
   HANDLE event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   std::atomic<bool> waiting{false};
   std::atomic<DWORD> result{WAIT_FAILED};
@@ -203,7 +203,7 @@ TEST_F(SyncObjects, TimeOutsRunOnTheManualClock) {
 }
 
 TEST_F(SyncObjects, ASignalEndsAWaitOnTheManualClockWithoutAdvancing) {
-  platform::clock::SetManual(true);
+  platform::clock::ManualClock manual;
   HANDLE event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
   std::atomic<DWORD> result{WAIT_FAILED};
   std::thread waiter([&] { result = WaitForSingleObject(event, INFINITE); });
@@ -221,7 +221,7 @@ TEST_F(SyncObjects, TheCallersOwnProcessAndThreadNeverSignal) {
 }
 
 TEST_F(SyncObjects, FaultsFailTheNextCalls) {
-  platform::InjectFault("CreateMutexA", 1, ERROR_ACCESS_DENIED);
+  platform::FaultScope fault("CreateMutexA", 1, ERROR_ACCESS_DENIED);
   EXPECT_EQ(CreateMutexA(nullptr, FALSE, "Faulty"), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
   HANDLE mutex = CreateMutexA(nullptr, FALSE, "Faulty");

@@ -16,7 +16,7 @@ namespace pclock = platform::clock;
 class Time : public KernelTest {};
 
 TEST_F(Time, SleepOnTheManualClockReturnsOnlyOnceTheTestHasAdvancedIt) {
-  pclock::SetManual(true);
+  pclock::ManualClock manual;
   const DWORD start = GetTickCount();
   std::atomic<bool> sleeping{false}, woke{false};
   std::thread sleeper([&] {
@@ -39,13 +39,15 @@ TEST_F(Time, SleepOnTheManualClockReturnsOnlyOnceTheTestHasAdvancedIt) {
 }
 
 TEST_F(Time, TheTickCountFollowsTheClock) {
-  pclock::SetManual(true);
-  const ULONGLONG start = GetTickCount64();
-  EXPECT_EQ(GetTickCount(), static_cast<DWORD>(start));
-  pclock::Advance(12345);
-  EXPECT_EQ(GetTickCount64() - start, 12345u);
-  Sleep(0);  // returns at once
-  pclock::SetManual(false);
+  {
+    pclock::ManualClock manual;
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(GetTickCount(), static_cast<DWORD>(start));
+    pclock::Advance(12345);
+    EXPECT_EQ(GetTickCount64() - start, 12345u);
+    Sleep(0);  // returns at once
+  }
+  // Real time again.
   const DWORD real = GetTickCount();
   Sleep(30);
   EXPECT_GE(GetTickCount() - real, 30u);
@@ -86,8 +88,7 @@ TEST(TimeOfDay, SystemAndLocalTimeComeFromTheClockAndTheMachinesTimeZone) {
   for (const TimeCase& c : cases) {
     platform::testing::TestMachine machine("[Locale]\nTimeZoneBias=" + std::to_string(c.bias) +
                                            "\nTimeZoneName=Test Standard Time\n");
-    pclock::SetManual(true);
-    pclock::SetUnixTimeMs(c.unix_ms);
+    pclock::ManualClock manual(c.unix_ms);
     SYSTEMTIME utc{}, local{};
     GetSystemTime(&utc);
     GetLocalTime(&local);
@@ -98,7 +99,6 @@ TEST(TimeOfDay, SystemAndLocalTimeComeFromTheClockAndTheMachinesTimeZone) {
     EXPECT_EQ(zone.Bias, c.bias) << c.what;
     EXPECT_EQ(std::u16string(zone.StandardName), u"Test Standard Time");
     EXPECT_EQ(std::u16string(zone.DaylightName), u"Test Daylight Time");
-    pclock::SetManual(false);
   }
 }
 

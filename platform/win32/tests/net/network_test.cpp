@@ -148,11 +148,10 @@ TEST_F(NetworkTest, AccountsWithADomainSharesTheComputerOffersAndOpenComputers) 
 }
 
 TEST_F(NetworkTest, TheTestsFaultIsTheConnectionsResult) {
-  platform::InjectFault("WNetAddConnection2A", 1, ERROR_NO_NET_OR_BAD_PATH);
+  platform::FaultScope fault("WNetAddConnection2A", 1, ERROR_NO_NET_OR_BAD_PATH);
   EXPECT_EQ(Connect("\\\\PC2", "pc2-Secret", "Administrator"),
             static_cast<DWORD>(ERROR_NO_NET_OR_BAD_PATH));
   EXPECT_EQ(Connect("\\\\PC2", "pc2-Secret", "Administrator"), 0u);
-  platform::ClearFaults();
 }
 
 TEST_F(NetworkTest, MprExportsItsFunctionsByName) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/machine_root.h"
 #include "platform/records/launch_record.h"
 #include "platform/testing/test_machine.h"
 #include "programs_fixture.h"

@@ -202,12 +202,11 @@ TEST_F(RegistryValues, EnumerationListsValuesInCreationOrderWithSizes) {
 }
 
 TEST_F(RegistryValues, FaultSwitchFailsTheNextCalls) {
-  platform::InjectFault("RegSetValueExA", 1, ERROR_DISK_FULL);
+  platform::FaultScope fault("RegSetValueExA", 1, ERROR_DISK_FULL);
   EXPECT_EQ(RegSetValueExA(key_, "f", 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2),
             ERROR_DISK_FULL);
   EXPECT_EQ(RegSetValueExA(key_, "f", 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2),
             ERROR_SUCCESS);
-  platform::ClearFaults();
 }
 
 TEST_F(RegistryValues, EachCallTakesOnlyItsOwnFaults) {
@@ -248,10 +247,9 @@ TEST_F(RegistryValues, EachCallTakesOnlyItsOwnFaults) {
       {"RegCloseKey", [](HKEY k) { return RegCloseKey(k); }},
   };
   for (const Case& c : cases) {
-    platform::InjectFault(c.function, -1, ERROR_DISK_FULL);
+    platform::FaultScope fault(c.function, -1, ERROR_DISK_FULL);
     EXPECT_EQ(c.call(key_), ERROR_DISK_FULL) << c.function;
     EXPECT_EQ(c.call(key_), ERROR_DISK_FULL) << c.function;
-    platform::ClearFaults();
   }
 }
 

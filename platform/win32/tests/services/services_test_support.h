@@ -47,13 +47,7 @@ class Sc {
 
 class ServicesTest : public ::testing::Test {
  protected:
-  explicit ServicesTest(const std::string& machine_ini = "") : machine_(machine_ini) {
-    platform::clock::SetManual(true);
-  }
-  ~ServicesTest() override {
-    platform::ClearFaults();
-    platform::clock::SetManual(false);
-  }
+  explicit ServicesTest(const std::string& machine_ini = "") : machine_(machine_ini) {}
 
   SC_HANDLE Manager(DWORD access = SC_MANAGER_ALL_ACCESS) {
     return OpenSCManagerA(nullptr, SERVICES_ACTIVE_DATABASEA, access);
@@ -124,7 +118,8 @@ class ServicesTest : public ::testing::Test {
     return true;
   }
 
-  platform::testing::TestMachine machine_;
+  platform::testing::TestMachine machine_;  // clears the faults a test left
+  platform::clock::ManualClock clock_;      // after the machine, which resets the clock
 };
 
 }  // namespace services_test

@@ -255,10 +255,9 @@ TEST(Locale, BadTimesAndDates) {
 
 TEST(Locale, FaultSwitch) {
   TestMachine machine;
-  platform::InjectFault("GetLocaleInfoA", 1, ERROR_INVALID_PARAMETER);
+  platform::FaultScope fault("GetLocaleInfoA", 1, ERROR_INVALID_PARAMETER);
   EXPECT_EQ(Info(0x0409, LOCALE_SISO639LANGNAME), "<error 87>");
   EXPECT_EQ(Info(0x0409, LOCALE_SISO639LANGNAME), "en");
-  platform::ClearFaults();
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(ModuleExports, HandlesAndAddressesAgree) {
 }
 
 TEST_F(ModuleExports, FaultsReachTheCallers) {
-  platform::InjectFault("LoadLibraryA", 1, ERROR_NOT_ENOUGH_MEMORY);
+  platform::FaultScope fault("LoadLibraryA", 1, ERROR_NOT_ENOUGH_MEMORY);
   EXPECT_EQ(LoadLibraryA("engine.dll"), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
   EXPECT_EQ(LoadLibraryA("engine.dll"), module_);
@@ -183,7 +183,6 @@ TEST_F(ModuleExports, FaultsReachTheCallers) {
   platform::InjectFault("GetProcAddress", 1, ERROR_PROC_NOT_FOUND);
   EXPECT_EQ(GetProcAddress(module_, "EngineAdd"), nullptr);
   EXPECT_NE(GetProcAddress(module_, "EngineAdd"), nullptr);
-  platform::ClearFaults();
 }
 
 }  // namespace

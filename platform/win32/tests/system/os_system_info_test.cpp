@@ -126,13 +126,12 @@ TEST(OsNames, UserNameCountsItsNul) {
 
 TEST(OsNames, FaultSwitch) {
   TestMachine machine;
-  platform::InjectFault("GetComputerNameA", 1, ERROR_NOT_ENOUGH_MEMORY);
+  platform::FaultScope fault("GetComputerNameA", 1, ERROR_NOT_ENOUGH_MEMORY);
   char buffer[16];
   DWORD size = sizeof buffer;
   EXPECT_FALSE(GetComputerNameA(buffer, &size));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
   EXPECT_TRUE(GetComputerNameA(buffer, &size));
-  platform::ClearFaults();
 }
 
 }  // namespace

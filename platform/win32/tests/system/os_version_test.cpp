@@ -103,13 +103,12 @@ TEST(OsVersion, AnyOtherSizeIsRefusedAndNothingWritten) {
 
 TEST(OsVersion, FaultSwitch) {
   TestMachine machine;
-  platform::InjectFault("GetVersionExA", 1, ERROR_ACCESS_DENIED);
+  platform::FaultScope fault("GetVersionExA", 1, ERROR_ACCESS_DENIED);
   OSVERSIONINFOA info{};
   info.dwOSVersionInfoSize = sizeof info;
   EXPECT_FALSE(GetVersionExA(&info));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
   EXPECT_TRUE(GetVersionExA(&info));
-  platform::ClearFaults();
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(CreateProcessTest, TheProcessHandleIsSignalledWhenTheChildEnds) {
 
 TEST_F(CreateProcessTest, AWaitOnTheManualClockStillSeesTheChildEnd) {
   WriteText("C:\\T\\quick.exe", "#!/bin/sh\nexit 8\n", true);
-  platform::clock::SetManual(true);
+  platform::clock::ManualClock manual;
   ASSERT_EQ(Start(nullptr, "C:\\T\\quick.exe"), 0u);
   // The child's end is not a clock event: the wait must notice it without the clock moving.
   std::atomic<bool> done{false};
@@ -117,7 +117,6 @@ TEST_F(CreateProcessTest, AWaitOnTheManualClockStillSeesTheChildEnd) {
   done = true;
   guard.join();
   EXPECT_EQ(waited, static_cast<DWORD>(WAIT_OBJECT_0));
-  platform::clock::SetManual(false);
   DWORD code = 0;
   EXPECT_TRUE(GetExitCodeProcess(last_.hProcess, &code));
   EXPECT_EQ(code, 8u);
@@ -328,10 +327,9 @@ TEST_F(CreateProcessTest, OpenProcessFindsAChild) {
 
 TEST_F(CreateProcessTest, AFaultFailsTheStart) {
   WriteText("C:\\T\\run.exe", ArgsScript(0), true);
-  platform::InjectFault("CreateProcessA", 1, ERROR_NOT_ENOUGH_MEMORY);
+  platform::FaultScope fault("CreateProcessA", 1, ERROR_NOT_ENOUGH_MEMORY);
   EXPECT_EQ(Start(nullptr, "C:\\T\\run.exe"), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
   EXPECT_EQ(Start(nullptr, "C:\\T\\run.exe"), 0u);
-  platform::ClearFaults();
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ namespace {
 
 using platform::testing::TestMachine;
 
-constexpr char kServiceMachine[] = "[Session]\nConsoleSession=3\nConsoleUser=Anna\nService=yes\n";
+constexpr char kServiceMachine[] =
+    "[Session]\nConsoleSession=3\nConsoleUser=Operator\nService=yes\n";
 
 HANDLE ConsoleToken() {
   HANDLE token = nullptr;
@@ -102,10 +103,10 @@ TEST(SessionTokenTest, ConsoleUserStartsWithTheirOwnEnvironment) {
   HANDLE token = ConsoleToken();
   ASSERT_NE(token, nullptr);
   std::map<std::string, std::string> env = BlockOf(token);
-  EXPECT_EQ(env["USERNAME"], "Anna");
-  EXPECT_EQ(env["USERPROFILE"], "C:\\Documents and Settings\\Anna");
-  EXPECT_EQ(env["APPDATA"], "C:\\Documents and Settings\\Anna\\Application Data");
-  EXPECT_EQ(env["TEMP"], "C:\\Documents and Settings\\Anna\\Local Settings\\Temp");
+  EXPECT_EQ(env["USERNAME"], "Operator");
+  EXPECT_EQ(env["USERPROFILE"], "C:\\Documents and Settings\\Operator");
+  EXPECT_EQ(env["APPDATA"], "C:\\Documents and Settings\\Operator\\Application Data");
+  EXPECT_EQ(env["TEMP"], "C:\\Documents and Settings\\Operator\\Local Settings\\Temp");
   EXPECT_EQ(env["SystemRoot"], "C:\\WINDOWS");
   // The user's token does not carry the service's right to act as the system.
   LUID tcb{};
@@ -140,10 +141,9 @@ TEST(SessionTokenTest, EnvironmentBlockRefusesBadInput) {
   char not_a_block[4] = {};
   EXPECT_FALSE(DestroyEnvironmentBlock(not_a_block));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
-  platform::InjectFault("CreateEnvironmentBlock", 1, ERROR_NOT_ENOUGH_MEMORY);
+  platform::FaultScope fault("CreateEnvironmentBlock", 1, ERROR_NOT_ENOUGH_MEMORY);
   EXPECT_FALSE(CreateEnvironmentBlock(&block, nullptr, FALSE));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
-  platform::ClearFaults();
 }
 
 TEST(SessionTokenTest, ImpersonatedThreadTokenBecomesAPrimaryCopy) {
@@ -232,7 +232,7 @@ TEST(SessionTokenTest, StartAsTheConsoleUserRecordsThatUser) {
   auto starts = platform::launches::Read();
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].api, "CreateProcessAsUserA");
-  EXPECT_EQ(starts[0].user, "Anna");
+  EXPECT_EQ(starts[0].user, "Operator");
   EXPECT_EQ(starts[0].command_line, "C:\\WINDOWS\\hh.exe  -mapid 5 C:\\a.chm");
   EXPECT_EQ(starts[0].flags, static_cast<DWORD>(CREATE_UNICODE_ENVIRONMENT));
 }
@@ -241,11 +241,11 @@ TEST(SessionTokenTest, SessionSectionRoundTrips) {
   platform::MachineInfo m = platform::ParseMachineIni(kServiceMachine);
   EXPECT_TRUE(m.problems.empty());
   EXPECT_EQ(m.ConsoleSessionId(), 3u);
-  EXPECT_EQ(m.ConsoleUserName(), "Anna");
+  EXPECT_EQ(m.ConsoleUserName(), "Operator");
   EXPECT_TRUE(m.service);
   platform::MachineInfo back = platform::ParseMachineIni(platform::FormatMachineIni(m));
   EXPECT_EQ(back.ConsoleSessionId(), 3u);
-  EXPECT_EQ(back.ConsoleUserName(), "Anna");
+  EXPECT_EQ(back.ConsoleUserName(), "Operator");
   EXPECT_TRUE(back.service);
   platform::MachineInfo bad = platform::ParseMachineIni("[Session]\nConsoleSession=x\n");
   EXPECT_EQ(bad.problems.size(), 1u);

@@ -142,11 +142,10 @@ TEST(Shutdown, DamagedLinesInTheLogAreSkipped) {
 
 TEST(Shutdown, FaultSwitch) {
   TestMachine machine;
-  platform::InjectFault("ExitWindowsEx", 1, ERROR_NOT_READY);
+  platform::FaultScope fault("ExitWindowsEx", 1, ERROR_NOT_READY);
   EXPECT_FALSE(ExitWindowsEx(EWX_LOGOFF, 0));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_READY));
   EXPECT_TRUE(shutdown::Requests().empty());
-  platform::ClearFaults();
 }
 
 }  // namespace

@@ -410,13 +410,12 @@ TEST(Safer, NothingToTakeFromAUser) {
 
 TEST(Token, FaultSwitch) {
   TestMachine machine;
-  platform::InjectFault("OpenProcessToken", 1, ERROR_ACCESS_DENIED);
+  platform::FaultScope fault("OpenProcessToken", 1, ERROR_ACCESS_DENIED);
   HANDLE token = nullptr;
   EXPECT_FALSE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
   EXPECT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
   CloseHandle(token);
-  platform::ClearFaults();
 }
 
 }  // namespace

@@ -45,4 +45,17 @@ void SetManualSleepHook(ManualSleepHook hook);
 // the waiter should wait as usual.
 bool TakeManualWait(std::uint64_t ms);
 
+// Manual time for as long as it lives, real time again when it ends, also when a test leaves
+// early at a failed ASSERT: the tests after it never inherit a clock that nobody advances.
+// One at a time (the end of an inner one would end the outer one's manual time too).
+class ManualClock {
+ public:
+  ManualClock() { SetManual(true); }
+  // Manual time whose wall clock reads `unix_ms` (milliseconds since 1970-01-01 UTC).
+  explicit ManualClock(std::int64_t unix_ms) : ManualClock() { SetUnixTimeMs(unix_ms); }
+  ~ManualClock() { SetManual(false); }
+  ManualClock(const ManualClock&) = delete;
+  ManualClock& operator=(const ManualClock&) = delete;
+};
+
 }  // namespace platform::clock

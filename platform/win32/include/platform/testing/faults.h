@@ -20,4 +20,18 @@ bool TakeFault(const char* function);
 // functions, which return their error).
 bool TakeFault(const char* function, DWORD* error);
 
+// The faults of a test, cleared when it ends, also when the test leaves early at a failed
+// ASSERT: a fault it did not use up (or one for ever) never reaches the tests after it.
+class FaultScope {
+ public:
+  FaultScope() = default;
+  // Injects the first fault: the next `count` calls of `function` fail with `error`.
+  FaultScope(const std::string& function, int count, DWORD error) {
+    InjectFault(function, count, error);
+  }
+  ~FaultScope() { ClearFaults(); }
+  FaultScope(const FaultScope&) = delete;
+  FaultScope& operator=(const FaultScope&) = delete;
+};
+
 }  // namespace platform

@@ -1,5 +1,7 @@
 // A fresh machine in a temporary folder for one test: the process runs on it while the object
-// lives (the programs it starts get it as WINROOT), and the folder is removed afterwards.
+// lives (the programs it starts get it as WINROOT), and the folder is removed afterwards. The
+// clock is real and no fault is pending when it is made and again when it ends, whatever the
+// test before or the test itself left.
 #pragma once
 
 #include <cstdlib>
@@ -7,7 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine_root.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/faults.h"
 
 namespace platform::testing {
 
@@ -16,6 +20,8 @@ class TestMachine {
   // `machine_ini` (when not empty) is written as machine.ini before the machine is first used;
   // otherwise the default machine is set up.
   explicit TestMachine(const std::string& machine_ini = "") {
+    clock::SetManual(false);
+    ClearFaults();
     std::string pattern = (std::filesystem::temp_directory_path() / "qvxmachine.XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     root_ = made ? std::filesystem::path(made) : std::filesystem::path(pattern);
@@ -25,6 +31,8 @@ class TestMachine {
     EnsureMachine();
   }
   ~TestMachine() {
+    clock::SetManual(false);
+    ClearFaults();
     SetMachineRoot(old_root_);
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);

@@ -8,6 +8,8 @@
 //   mapping <size> <name>           create a paging-file section
 //   open-mapping <name>
 //   wait <index> <ms>               WaitForSingleObject: <result> [<error>]
+//   ready-wait <index> <ms>         answers "ready" at once, then as wait (a test that signals
+//                                   once its waiters are waiting reads the first answer)
 //   release <index> | set <index> | close <index>       ok | fail <error>
 //   view <index> <bytes>            map a read/write view of the section: ok | fail <error>
 //   fill <index> <seed> <bytes>     byte i of the view becomes seed + 7 i
@@ -78,9 +80,10 @@ std::string Run(const std::string& line) {
   }
   if (command == "open-mapping")
     return Added(OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, Rest(in).c_str()));
-  if (command == "wait") {
+  if (command == "wait" || command == "ready-wait") {
     DWORD ms = 0;
     in >> index >> ms;
+    if (command == "ready-wait") std::cout << "ready" << std::endl;
     DWORD result = WaitForSingleObject(At(index), ms);
     std::string answer = std::to_string(result);
     if (result == WAIT_FAILED) answer += " " + std::to_string(GetLastError());
