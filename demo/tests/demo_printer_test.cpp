@@ -1,22 +1,15 @@
 // The demo machine's printer as the spooler shows it once the demo's registry files are in.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/regfile.h"
-#include "platform/testing/test_machine.h"
+#include "demo_files.h"
 #include "windows.h"
 #include "winspool.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-using platform::testing::TestMachine;
-
-const fs::path kDemo = fs::path(QVX_TEST_SOURCE_DIR) / "..";
 
 // An Enum call asked first for its size, then with that size.
 std::vector<BYTE> SizeFirst(const std::function<BOOL(LPBYTE, DWORD, LPDWORD, LPDWORD)>& call,
@@ -43,11 +36,7 @@ bool HasPort(const std::string& name) {
 }  // namespace
 
 TEST(DemoPrinter, TheDemoMachinesPrinterIsListedWithItsDriverAndPort) {
-  TestMachine machine;
-  for (const auto& entry : fs::directory_iterator(kDemo / "registry")) {
-    platform::regfile::Problem problem;
-    ASSERT_EQ(platform::regfile::ImportFile(entry.path(), &problem), 0u) << problem.message;
-  }
+  demo_test::DemoMachine demo;
   DWORD count = 0;
   std::vector<BYTE> buffer = SizeFirst(
       [&](LPBYTE b, DWORD s, LPDWORD n, LPDWORD r) {
