@@ -1,0 +1,8 @@
+#include "engine/components/action.h"
+
+#include "engine/logs/uninstall_log.h"
+
+void Action::LogItem(int type, CStdString component, const CStdString& item) {
+  if (!mLogging) return;
+  GetUninstallLog().AddItem(type, component, item);
+}
