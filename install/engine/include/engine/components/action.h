@@ -2,9 +2,15 @@
 // performs, made from one action line of a component information file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/foundation/std_string.h"
+
+// The fields of an action line after its keyword, p1 first, trimmed and unquoted. Every action
+// class is constructed from one; the constructor consumes it.
+using ActionParams = std::vector<CStdString>;
 
 class Action {
  public:
@@ -30,3 +36,6 @@ class Action {
   uint32_t mWeight = 0;
   bool mLogging = true;
 };
+
+// Brings the fields to exactly `count` entries: missing ones empty, later ones dropped.
+void FitActionParams(ActionParams& params, size_t count);
