@@ -965,6 +965,9 @@ BOOL WINAPI GetTextExtentExPointA(HDC hdc, LPCSTR lpszString, int cchString, int
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm);
 int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR lpName);
 int WINAPI SetTextCharacterExtra(HDC hdc, int extra);
+// The font table: a font file's faces added for programs to use, and taken away again.
+int WINAPI AddFontResourceA(LPCSTR lpszFilename);
+BOOL WINAPI RemoveFontResourceA(LPCSTR lpFileName);
 
 // Regions and clipping
 HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2);
@@ -1042,6 +1045,8 @@ BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UI
 #define GetTextExtentPoint GetTextExtentPointA
 #define GetTextMetrics GetTextMetricsA
 #define GetTextFace GetTextFaceA
+#define AddFontResource AddFontResourceA
+#define RemoveFontResource RemoveFontResourceA
 #define CreateDC CreateDCA
 #define CreateIC CreateICA
 #define StartDoc StartDocA
