@@ -1,0 +1,49 @@
+// Helpers of the install actions' tests: the fields of an action line, and a machine whose
+// uninstall log is fresh and records under the component "Comp".
+#pragma once
+
+#include <string>
+
+#include "engine/components/action.h"
+#include "engine/foundation/restart_handling.h"
+#include "engine/logs/uninstall_log.h"
+#include "engine_test_util.h"
+#include "log_test_util.h"
+
+namespace action_test {
+
+// The fields after the keyword, cut at every comma (the tests' lines hold no quotes).
+inline ActionParams Fields(const std::string& line) {
+  ActionParams fields;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = line.find(',', start);
+    fields.emplace_back(line.substr(start, comma == std::string::npos ? comma : comma - start));
+    if (comma == std::string::npos) return fields;
+    start = comma + 1;
+  }
+}
+
+class ActionMachine : public engine_test::MachineWithLog {
+ public:
+  explicit ActionMachine(const std::string& machine_ini = "") : MachineWithLog(machine_ini) {
+    ResetUninstallLog();
+    GetUninstallLog().mCurrentComponent = "Comp";
+    rebootRequired = false;
+  }
+  ~ActionMachine() {
+    ResetUninstallLog();
+    rebootRequired = false;
+  }
+  // What the actions recorded: every section of the uninstall log with its items.
+  std::string Recorded() const { return log_test::Dump(GetUninstallLog()); }
+  // How often a text occurs in the debug log.
+  int LogCount(const std::string& text) const {
+    const std::string log = Log();
+    int count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+  }
+};
+
+}  // namespace action_test
