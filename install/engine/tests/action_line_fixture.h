@@ -2,6 +2,9 @@
 // uninstall log is fresh and records under the component "Comp".
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 
 #include "engine/components/action.h"
@@ -22,6 +25,21 @@ inline ActionParams Fields(const std::string& line) {
     if (comma == std::string::npos) return fields;
     start = comma + 1;
   }
+}
+
+// An action made from a line; the fields must have been consumed.
+template <class ActionClass>
+std::unique_ptr<ActionClass> Make(const std::string& line) {
+  ActionParams fields = Fields(line);
+  auto action = std::make_unique<ActionClass>(fields);
+  EXPECT_TRUE(fields.empty()) << line;
+  return action;
+}
+
+// Makes the action of a line and performs it once.
+template <class ActionClass>
+bool Perform(const std::string& line) {
+  return Make<ActionClass>(line)->Perform();
 }
 
 class ActionMachine : public engine_test::MachineWithLog {

@@ -66,8 +66,7 @@ DWORD TypeOf(HKEY root, const char* key, const char* name) {
 }
 
 std::unique_ptr<EnvVariableAction> Make(const std::string& line) {
-  ActionParams fields = Fields(line);
-  return std::make_unique<EnvVariableAction>(fields);
+  return action_test::Make<EnvVariableAction>(line);
 }
 
 TEST(EnvVariableActionTest, AppendAddsToTheSystemPathOnceAndBroadcastsEachSuccess) {

@@ -18,6 +18,8 @@ namespace {
 
 using action_test::ActionMachine;
 using action_test::Fields;
+using action_test::Make;
+using action_test::Perform;
 using engine_test::ReadHostFile;
 using engine_test::WriteHostFile;
 
@@ -97,8 +99,7 @@ TEST(FileActionTest, ACopyOfAReadOnlySourceIsLeftWritable) {
   ActionMachine m;
   WriteHostFile(m.host("cd/a.txt"), "from a disc");
   ASSERT_TRUE(SetFileAttributesA("C:\\cd\\a.txt", FILE_ATTRIBUTE_READONLY));
-  ActionParams fields = Fields("COPY,C:\\cd\\a.txt,C:\\dst\\");
-  EXPECT_TRUE(FileAction(fields).Perform());
+  EXPECT_TRUE(Perform<FileAction>("COPY,C:\\cd\\a.txt,C:\\dst\\"));
   EXPECT_EQ(ReadHostFile(m.host("dst/a.txt")), "from a disc");
   EXPECT_EQ(GetFileAttributesA("C:\\dst\\a.txt") & FILE_ATTRIBUTE_READONLY, 0u);
   EXPECT_NE(GetFileAttributesA("C:\\cd\\a.txt") & FILE_ATTRIBUTE_READONLY, 0u);
@@ -213,8 +214,8 @@ TEST(FileActionTest, ARecursiveCopyCopiesTheTreeOrTheFolderItself) {
 TEST(FileActionTest, ARecursiveCopyOfAMissingSourceFails) {
   ActionMachine m;
   for (const char* source : {"C:\\nothing\\*", "C:\\nothing\\*.txt"}) {
-    ActionParams fields = Fields(std::string("COPYRECURSIVE,") + source + ",C:\\dst\\");
-    EXPECT_FALSE(FileAction(fields).Perform()) << source;
+    EXPECT_FALSE(Perform<FileAction>(std::string("COPYRECURSIVE,") + source + ",C:\\dst\\"))
+        << source;
   }
   EXPECT_EQ(m.LogCount("FileAction::recursivelyCopyAllFiles: Source path is invalid: "
                        "C:\\nothing\\*\r\n"),
@@ -247,8 +248,7 @@ TEST(FileActionTest, CreateDirCreatesTheFoldersOfTheDirectoryPart) {
     EXPECT_EQ(m.Recorded(), "");
   }
   ActionMachine m;
-  ActionParams fields = Fields("CREATEDIR,B");
-  EXPECT_FALSE(FileAction(fields).Perform());
+  EXPECT_FALSE(Perform<FileAction>("CREATEDIR,B"));
   EXPECT_TRUE(m.LogHas("FileAction::createPath: failed to create path .\r\n"));
 }
 
@@ -275,13 +275,11 @@ TEST(FileActionTest, MergeLetsTheSourceWinAndKeepsTheDestinationsOtherKeys) {
 TEST(FileActionTest, MergeIntoAMissingFileWritesTheSourceAndAMissingSourceFails) {
   ActionMachine m;
   WriteHostFile(m.host("cfg/new.ini"), "[New]\r\nY=2\r\n");
-  ActionParams into_missing = Fields("MERGE,C:\\cfg\\new.ini,C:\\cfg\\fresh.ini");
-  EXPECT_TRUE(FileAction(into_missing).Perform());
+  EXPECT_TRUE(Perform<FileAction>("MERGE,C:\\cfg\\new.ini,C:\\cfg\\fresh.ini"));
   EXPECT_EQ(ReadHostFile(m.host("cfg/fresh.ini")), "[New]\r\nY=2\r\n\r\n");
 
   WriteHostFile(m.host("cfg/old.ini"), "[Old]\r\nX=1\r\n");
-  ActionParams from_missing = Fields("MERGE,C:\\cfg\\gone.ini,C:\\cfg\\old.ini");
-  EXPECT_FALSE(FileAction(from_missing).Perform());
+  EXPECT_FALSE(Perform<FileAction>("MERGE,C:\\cfg\\gone.ini,C:\\cfg\\old.ini"));
   EXPECT_EQ(ReadHostFile(m.host("cfg/old.ini")), "[Old]\r\nX=1\r\n");
   EXPECT_TRUE(
       m.LogHas("FileAction::mergeFiles: Could not merge files.. C:\\cfg\\gone.ini with "
@@ -292,18 +290,15 @@ TEST(FileActionTest, CopyOrMergeMergesIntoAnExistingFileAndOtherwiseCopies) {
   ActionMachine m;
   WriteHostFile(m.host("cfg/new.ini"), "[S]\r\nA=new\r\n");
   WriteHostFile(m.host("cfg/old.ini"), "[S]\r\nB=old\r\n");
-  ActionParams merge = Fields("COPYORMERGE,C:\\cfg\\new.ini,C:\\cfg\\old.ini");
-  EXPECT_TRUE(FileAction(merge).Perform());
+  EXPECT_TRUE(Perform<FileAction>("COPYORMERGE,C:\\cfg\\new.ini,C:\\cfg\\old.ini"));
   EXPECT_EQ(ReadHostFile(m.host("cfg/old.ini")), "[S]\r\nB=old\r\nA=new\r\n\r\n");
   EXPECT_EQ(m.Recorded(), "");
 
-  ActionParams copy = Fields("COPYORMERGE,C:\\cfg\\new.ini,C:\\out\\copy.ini");
-  EXPECT_TRUE(FileAction(copy).Perform());
+  EXPECT_TRUE(Perform<FileAction>("COPYORMERGE,C:\\cfg\\new.ini,C:\\out\\copy.ini"));
   EXPECT_EQ(ReadHostFile(m.host("out/copy.ini")), "[S]\r\nA=new\r\n");
   EXPECT_EQ(m.Recorded(), "[Comp_Files]\nC:\\out\\copy.ini=1\n");
 
-  ActionParams missing = Fields("COPYORMERGE,C:\\cfg\\gone.ini,C:\\out\\other.ini");
-  EXPECT_FALSE(FileAction(missing).Perform());
+  EXPECT_FALSE(Perform<FileAction>("COPYORMERGE,C:\\cfg\\gone.ini,C:\\out\\other.ini"));
   EXPECT_TRUE(
       m.LogHas("FileAction::copyOrMergeFiles: Failed to call simpleCopy() "
                "with..C:\\cfg\\gone.iniand C:\\out\\other.ini\r\n"));
@@ -460,13 +455,11 @@ TEST(FileActionTest, DelayedCopySchedulesTheReplacementAndRecordsIt) {
 TEST(FileActionTest, DelayedCopyExpandsACompressedSourceFirst) {
   ActionMachine m;
   WriteHostFile(m.host("src/a.dl_"), platform::testing::SzddFile("library", 'l'));
-  ActionParams fields = Fields("DELAYEDCOPY,C:\\src\\a.dl_,C:\\dst\\b.dll");
-  EXPECT_TRUE(FileAction(fields).Perform());
+  EXPECT_TRUE(Perform<FileAction>("DELAYEDCOPY,C:\\src\\a.dl_,C:\\dst\\b.dll"));
   EXPECT_TRUE(rebootRequired);
   EXPECT_EQ(m.Recorded(), "[Comp_Files]\nC:\\dst\\a.dll=1\n");
 
-  ActionParams broken = Fields("DELAYEDCOPY,C:\\src\\gone.dl_,C:\\dst\\");
-  EXPECT_FALSE(FileAction(broken).Perform());
+  EXPECT_FALSE(Perform<FileAction>("DELAYEDCOPY,C:\\src\\gone.dl_,C:\\dst\\"));
   EXPECT_TRUE(
       m.LogHas("FileAction::delayedCopy: failed to uncompress file C:\\src\\gone.dl_ to "
                "temp; error:"));
@@ -486,14 +479,10 @@ TEST(FileActionTest, AnUnknownModeOrNoFieldsGiveAnActionThatFails) {
 
 TEST(FileActionTest, EqualityIsModeSourceAndDestinationWithoutCase) {
   ActionMachine m;
-  auto make = [](const char* line) {
-    ActionParams fields = Fields(line);
-    return std::make_unique<FileAction>(fields);
-  };
-  auto a = make("COPY,C:\\Src\\a.dll,C:\\Dst\\,TRUE,NotLogIt,FALSE");
-  EXPECT_TRUE(a->IsEqual(*make("copy,c:\\src\\A.DLL,c:\\dst\\")));
-  EXPECT_FALSE(a->IsEqual(*make("DELAYEDCOPY,C:\\Src\\a.dll,C:\\Dst\\")));
-  EXPECT_FALSE(a->IsEqual(*make("COPY,C:\\Src\\a.dll,C:\\Other\\")));
+  auto a = Make<FileAction>("COPY,C:\\Src\\a.dll,C:\\Dst\\,TRUE,NotLogIt,FALSE");
+  EXPECT_TRUE(a->IsEqual(*Make<FileAction>("copy,c:\\src\\A.DLL,c:\\dst\\")));
+  EXPECT_FALSE(a->IsEqual(*Make<FileAction>("DELAYEDCOPY,C:\\Src\\a.dll,C:\\Dst\\")));
+  EXPECT_FALSE(a->IsEqual(*Make<FileAction>("COPY,C:\\Src\\a.dll,C:\\Other\\")));
   EXPECT_EQ(a->GetDestination(), "C:\\Dst\\");
 }
 

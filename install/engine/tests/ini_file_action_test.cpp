@@ -18,10 +18,7 @@ using engine_test::ReadHostFile;
 using engine_test::WriteHostFile;
 
 std::unique_ptr<IniFileAction> Make(const std::string& line) {
-  ActionParams fields = Fields(line);
-  auto action = std::make_unique<IniFileAction>(fields);
-  EXPECT_TRUE(fields.empty());
-  return action;
+  return action_test::Make<IniFileAction>(line);
 }
 
 TEST(IniFileActionTest, AppendAddsAnItemOnceWithTheSeparatorGiven) {

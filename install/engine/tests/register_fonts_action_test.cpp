@@ -81,10 +81,7 @@ std::string Wide(const std::string& text) {
 }
 
 std::unique_ptr<RegisterFontsAction> Make(const std::string& line) {
-  ActionParams fields = Fields(line);
-  auto action = std::make_unique<RegisterFontsAction>(fields);
-  EXPECT_TRUE(fields.empty());
-  return action;
+  return action_test::Make<RegisterFontsAction>(line);
 }
 
 TEST(RegisterFontsActionTest, CopiesAddsAndEntersTheFontUnderItsOwnName) {

@@ -49,9 +49,7 @@ Stored Number(DWORD number) {
 }
 
 bool Perform(const std::string& line) {
-  ActionParams fields = Fields(line);
-  RegistryAction action(fields);
-  return action.Perform();
+  return action_test::Perform<RegistryAction>(line);
 }
 
 // The names of a key's sub-keys.
@@ -274,15 +272,15 @@ TEST(RegistryActionTest, AnUnknownModeOrNoFieldsFail) {
 }
 
 TEST(RegistryActionTest, EqualityIsModeAndValueWithoutCaseIgnoringSeparatorAndFlags) {
-  auto make = [](const char* line) {
-    ActionParams fields = Fields(line);
-    return std::make_unique<RegistryAction>(fields);
-  };
-  auto a = make("APPEND,HKLM,Software\\X,Path,STR,;C:\\A,;,SP_PERMIT");
-  EXPECT_TRUE(a->IsEqual(*make("append,hklm,SOFTWARE\\x,PATH,str,;c:\\a")));
-  EXPECT_FALSE(a->IsEqual(*make("ADD,HKLM,Software\\X,Path,STR,;C:\\A")));
-  EXPECT_FALSE(a->IsEqual(*make("APPEND,HKLM,Software\\X,Path,STRX,;C:\\A")));
-  EXPECT_FALSE(a->IsEqual(*make("APPEND,HKLM,Software\\X,Path,STR,;C:\\B")));
+  auto a = action_test::Make<RegistryAction>("APPEND,HKLM,Software\\X,Path,STR,;C:\\A,;,SP_PERMIT");
+  EXPECT_TRUE(
+      a->IsEqual(*action_test::Make<RegistryAction>("append,hklm,SOFTWARE\\x,PATH,str,;c:\\a")));
+  EXPECT_FALSE(
+      a->IsEqual(*action_test::Make<RegistryAction>("ADD,HKLM,Software\\X,Path,STR,;C:\\A")));
+  EXPECT_FALSE(
+      a->IsEqual(*action_test::Make<RegistryAction>("APPEND,HKLM,Software\\X,Path,STRX,;C:\\A")));
+  EXPECT_FALSE(
+      a->IsEqual(*action_test::Make<RegistryAction>("APPEND,HKLM,Software\\X,Path,STR,;C:\\B")));
 }
 
 }  // namespace

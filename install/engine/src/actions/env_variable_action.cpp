@@ -2,11 +2,11 @@
 // followed by the broadcast that makes running programs read the environment again.
 #include "engine/actions/env_variable_action.h"
 
-#include <iterator>
 #include <ostream>
 
 #include <windows.h>
 
+#include "engine/actions/mode_words.h"
 #include "engine/foundation/debug_log.h"
 
 namespace {
@@ -17,12 +17,6 @@ constexpr const char kAllUsersKey[] =
 constexpr const char kCurrentUserKey[] = "Environment";
 // Hung windows are passed over; the others get this long to answer.
 constexpr UINT kBroadcastTimeoutMs = 100;
-
-std::int32_t ModeOf(const CStdString& word) {
-  for (size_t i = 0; i < std::size(kModeWords); ++i)
-    if (word.EqualsNoCase(kModeWords[i])) return static_cast<std::int32_t>(i);
-  return EnvVariableAction::kNoMode;
-}
 
 void BroadcastEnvironmentChange() {
   DWORD_PTR result = 0;
@@ -35,7 +29,7 @@ void BroadcastEnvironmentChange() {
 EnvVariableAction::EnvVariableAction(ActionParams& params) {
   mWeight = 1;
   FitActionParams(params, 5);
-  mEnvMode = ModeOf(params[0]);
+  mEnvMode = ModeFromWord(params[0], kModeWords);
   mVariable = params[1];
   mVariableValue = params[2];
   mScope = params[3];

@@ -2,12 +2,12 @@
 // delete and folder operations behind them.
 #include "engine/actions/file_action.h"
 
-#include <iterator>
 #include <ostream>
 #include <vector>
 
 #include <windows.h>
 
+#include "engine/actions/mode_words.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/directory_iterator.h"
 #include "engine/foundation/file_op.h"
@@ -23,12 +23,6 @@ constexpr const char* kModeWords[] = {
     "COPY",      "COPYRECURSIVE", "DELETE", "DELETEDIR",   "DELETEWITHWILDCARD",
     "CREATEDIR", "MULTICOPY",     "MERGE",  "COPYORMERGE", "DELAYEDCOPY",
 };
-
-std::int32_t ModeOf(const CStdString& word) {
-  for (size_t i = 0; i < std::size(kModeWords); ++i)
-    if (word.EqualsNoCase(kModeWords[i])) return static_cast<std::int32_t>(i);
-  return FileAction::kNoMode;
-}
 
 // The text with every occurrence of `part` taken out.
 CStdString Without(CStdString text, const CStdString& part) {
@@ -76,7 +70,7 @@ PathObject ExpansionFolder() {
 
 FileAction::FileAction(ActionParams& params) {
   FitActionParams(params, 6);
-  mType = ModeOf(params[0]);
+  mType = ModeFromWord(params[0], kModeWords);
   mSource = params[1];
   mDestination = params[2];
   if (mType == kCreateDir) mDirectory = params[1];

@@ -5,18 +5,20 @@
 #include <ostream>
 
 #include "engine/actions/list_items.h"
+#include "engine/actions/mode_words.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/file_op.h"
 #include "engine/foundation/ini_file.h"
 #include "engine/foundation/path_object.h"
 
+namespace {
+constexpr const char* kModeWords[] = {"APPEND", "UPDATE"};
+}  // namespace
+
 IniFileAction::IniFileAction(ActionParams& params) {
   mWeight = 1;
   FitActionParams(params, 6);
-  if (params[0].EqualsNoCase("APPEND"))
-    mType = kAppend;
-  else if (params[0].EqualsNoCase("UPDATE"))
-    mType = kUpdate;
+  mType = ModeFromWord(params[0], kModeWords);
   mIniFile = params[1];
   mSection = params[2];
   mIniKey = params[3];

@@ -2,11 +2,11 @@
 // and wipe-out operations on the local registry.
 #include "engine/actions/registry_action.h"
 
-#include <iterator>
 #include <ostream>
 #include <vector>
 
 #include "engine/actions/list_items.h"
+#include "engine/actions/mode_words.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/string_tokenizer.h"
 #include "engine/logs/log_values.h"
@@ -16,12 +16,6 @@ namespace {
 
 constexpr const char* kModeWords[] = {"ADD", "DELETE", "APPEND", "WIPEOUT"};
 constexpr const char* kRootNames[] = {"HKLM", "HKCU", "HKU", "HKCR", "HKCC"};
-
-std::int32_t ModeOf(const CStdString& word) {
-  for (size_t i = 0; i < std::size(kModeWords); ++i)
-    if (word.EqualsNoCase(kModeWords[i])) return static_cast<std::int32_t>(i);
-  return RegistryAction::kNoMode;
-}
 
 // The text that an append adds to: numbers as their decimal digits.
 CStdString TextOf(const RegistryValue& value) {
@@ -40,7 +34,7 @@ RegistryAction::RegistryAction(ActionParams& params) {
 
 void RegistryAction::parseParameters(ActionParams& params) {
   FitActionParams(params, 8);
-  mType = ModeOf(params[0]);
+  mType = ModeFromWord(params[0], kModeWords);
   mKey = params[1];
   mSubKey = params[2];
   mValueName = params[3];
