@@ -63,6 +63,16 @@ TEST(IniFileActionTest, AppendingAnItemAlreadyThereSaysSoAndWritesNothing) {
                "exists.\r\n"));
 }
 
+TEST(IniFileActionTest, ASecondAppendOfTheSameActionAppendsTheCombinedValue) {
+  ActionMachine m;
+  WriteHostFile(m.host("x.ini"), "[S]\r\nK=X\r\n");
+  auto action = Make("APPEND,C:\\x.ini,S,K,Z");
+  EXPECT_TRUE(action->Perform());
+  EXPECT_EQ(ReadHostFile(m.host("x.ini")), "[S]\r\nK=X,Z\r\n\r\n");
+  EXPECT_TRUE(action->Perform());
+  EXPECT_EQ(ReadHostFile(m.host("x.ini")), "[S]\r\nK=X,Z,X,Z\r\n\r\n");
+}
+
 TEST(IniFileActionTest, UpdateCreatesAMissingFolderFileSectionAndKey) {
   ActionMachine m;
   EXPECT_TRUE(Make("UPDATE,C:\\New\\Deeper\\x.ini,Sect,Key,Value")->Perform());

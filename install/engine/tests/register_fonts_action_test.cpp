@@ -177,6 +177,8 @@ TEST(RegisterFontsActionTest, AFileTheFontTableRefusesGetsNoEntry) {
     if (!c.content.empty()) WriteHostFile(m.host(std::string("src/") + c.file), c.content);
     EXPECT_FALSE(Make(std::string("C:\\src\\") + c.file + ",C:\\WINDOWS\\Fonts\\")->Perform());
     EXPECT_TRUE(m.LogHas("RegisterFontsAction::RegisterFont: failed to add font resource.\r\n"));
+    EXPECT_EQ(m.LogHas("FileAction::simpleCopy: could not copy file C:\\src\\missing.ttf.\r\n"),
+              c.content.empty());
     EXPECT_TRUE(AddedFonts().empty());
     EXPECT_FALSE(engine_test::RegKeyExists(HKEY_LOCAL_MACHINE, kNtFonts)) << c.file;
     EXPECT_EQ(m.Recorded().find("_Reg"), std::string::npos) << c.file;
