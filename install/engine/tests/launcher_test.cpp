@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/foundation/run_program_action.h"
+#include "engine/actions/run_program_action.h"
 #include "engine_test_util.h"
 #include "platform/records/help_record.h"
 #include "platform/records/launch_record.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine_test_util.h"
+#include "printer_state.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/faults.h"
 #include "platform/testing/services.h"
@@ -223,19 +224,7 @@ TEST_F(ServiceControlTest, StopAndStartPrintingPausesAndResumesThePrinters) {
   printer.driver = "Office Driver";
   ASSERT_EQ(platform::spooler::testing::AddPrinter(printer), 0u);
   MakeService("PortMon", "Spooler");
-  auto paused = [] {
-    HANDLE h = nullptr;
-    if (!OpenPrinterA(const_cast<LPSTR>("Office"), &h, nullptr)) return -1;
-    DWORD needed = 0;
-    GetPrinterA(h, 2, nullptr, 0, &needed);
-    std::vector<BYTE> buffer(needed + 1);
-    int result = -1;
-    if (GetPrinterA(h, 2, buffer.data(), needed, &needed))
-      result =
-          (reinterpret_cast<PRINTER_INFO_2A*>(buffer.data())->Status & PRINTER_STATUS_PAUSED) != 0;
-    ClosePrinter(h);
-    return result;
-  };
+  auto paused = [] { return engine_test::PrinterPaused("Office"); };
   {
     SpoolerControl spooler;
     bool stopped = false;

@@ -5,72 +5,18 @@
 #include <gtest/gtest.h>
 #include <objbase.h>
 
-#include <cstdint>
-#include <cstring>
-
 #include "engine/foundation/file_op.h"
 #include "engine/foundation/system_path.h"
 #include "engine_test_util.h"
+#include "shell_link_parser.h"
 #include "platform/testing/faults.h"
 #include "platform/records/shell_record.h"
 
 namespace {
 
 using engine_test::MachineWithLog;
-
-// The parts of a Shell Link file that the link object was given.
-struct ParsedLink {
-  bool valid = false;
-  std::string target, description, working_dir, arguments, icon;
-  int icon_index = 0;
-};
-
-std::uint32_t U32(const std::string& s, size_t at) {
-  std::uint32_t v = 0;
-  std::memcpy(&v, s.data() + at, 4);
-  return v;
-}
-std::uint16_t U16(const std::string& s, size_t at) {
-  std::uint16_t v = 0;
-  std::memcpy(&v, s.data() + at, 2);
-  return v;
-}
-
-ParsedLink ParseLink(const std::string& s) {
-  static const unsigned char kClsid[16] = {0x01, 0x14, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                           0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
-  ParsedLink link;
-  if (s.size() < 0x4C || U32(s, 0) != 0x4C || std::memcmp(s.data() + 4, kClsid, 16) != 0)
-    return link;
-  const std::uint32_t flags = U32(s, 0x14);
-  link.icon_index = static_cast<int>(U32(s, 0x38));
-  size_t at = 0x4C;
-  if (flags & 0x1) at += 2 + U16(s, at);
-  if (flags & 0x2) {
-    const std::uint32_t size = U32(s, at);
-    const std::uint32_t info_flags = U32(s, at + 8);
-    if (info_flags & 0x1) link.target = std::string(s.c_str() + at + U32(s, at + 16));
-    at += size;
-  }
-  const bool unicode = (flags & 0x80) != 0;
-  std::string* fields[] = {&link.description, nullptr, &link.working_dir, &link.arguments,
-                           &link.icon};
-  const std::uint32_t bits[] = {0x4, 0x8, 0x10, 0x20, 0x40};
-  for (int i = 0; i < 5; ++i) {
-    if (!(flags & bits[i])) continue;
-    if (at + 2 > s.size()) return link;
-    const std::uint16_t count = U16(s, at);
-    at += 2;
-    std::string text;
-    for (std::uint16_t c = 0; c < count; ++c) {
-      text += unicode ? static_cast<char>(U16(s, at + 2 * c)) : s[at + c];
-    }
-    at += unicode ? 2u * count : count;
-    if (fields[i]) *fields[i] = text;
-  }
-  link.valid = true;
-  return link;
-}
+using engine_test::ParsedLink;
+using engine_test::ParseLink;
 
 class ShortcutTest : public ::testing::Test {
  protected:

@@ -1,11 +1,12 @@
 // The access token of a normal user, from the Safer functions of Advapi32.dll.
+#include "engine/actions/run_program_action.h"
+
 #include <ostream>
 
 #include <winsafer.h>
 
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/os_info.h"
-#include "engine/foundation/run_program_action.h"
 
 HANDLE RunProgramAction::GetLimitedUserToken() {
   if (!OSInfo().IsXPOrLater()) return nullptr;
