@@ -3,6 +3,7 @@
 // drivers, whose printers then talk both ways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -61,35 +62,31 @@ class MonitorTest : public ::testing::Test {
     return platform::clock::TickMs() - start;
   }
 
-  static std::vector<std::string> Monitors() {
+  // The names of the level-1 records (their first field) that `enumerate` lists, size first.
+  template <typename Record, typename Enumerate>
+  static std::vector<std::string> Names(Enumerate enumerate) {
     DWORD needed = 0, count = 0;
-    EnumMonitorsA(nullptr, 1, nullptr, 0, &needed, &count);
+    enumerate(nullptr, 0, &needed, &count);
     std::vector<BYTE> buffer(needed + 1);
-    EnumMonitorsA(nullptr, 1, buffer.data(), needed, &needed, &count);
+    enumerate(buffer.data(), needed, &needed, &count);
     std::vector<std::string> names;
-    const auto* list = reinterpret_cast<const MONITOR_INFO_1A*>(buffer.data());
+    const auto* list = reinterpret_cast<const Record*>(buffer.data());
     for (DWORD i = 0; i < count; ++i) names.push_back(list[i].pName);
     return names;
   }
-  static bool HasMonitor(const std::string& name) {
-    for (const std::string& m : Monitors())
-      if (m == name) return true;
-    return false;
+  static std::vector<std::string> Monitors() {
+    return Names<MONITOR_INFO_1A>([](LPBYTE b, DWORD s, LPDWORD n, LPDWORD r) {
+      return EnumMonitorsA(nullptr, 1, b, s, n, r);
+    });
   }
   static std::vector<std::string> Ports() {
-    DWORD needed = 0, count = 0;
-    EnumPortsA(nullptr, 1, nullptr, 0, &needed, &count);
-    std::vector<BYTE> buffer(needed + 1);
-    EnumPortsA(nullptr, 1, buffer.data(), needed, &needed, &count);
-    std::vector<std::string> names;
-    const auto* list = reinterpret_cast<const PORT_INFO_1A*>(buffer.data());
-    for (DWORD i = 0; i < count; ++i) names.push_back(list[i].pName);
-    return names;
+    return Names<PORT_INFO_1A>(
+        [](LPBYTE b, DWORD s, LPDWORD n, LPDWORD r) { return EnumPortsA(nullptr, 1, b, s, n, r); });
   }
-  static bool HasPort(const std::string& name) {
-    for (const std::string& p : Ports())
-      if (p == name) return true;
-    return false;
+  static bool HasMonitor(const std::string& name) { return Has(Monitors(), name); }
+  static bool HasPort(const std::string& name) { return Has(Ports(), name); }
+  static bool Has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
   }
   // The monitor name of each installed driver, "<null>" for none.
   static std::string DriverMonitor(const std::string& driver) {
