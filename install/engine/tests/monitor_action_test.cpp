@@ -300,6 +300,75 @@ TEST_F(MonitorTest, AssociateSetsTheMonitorOnThePackagesDriversAndTheirPrinters)
   EXPECT_EQ(DriverMonitor("Other"), "<null>");
 }
 
+TEST_F(MonitorTest, ASpoolerThatRefusesLeavesEverythingAsItWas) {
+  windows_files::Write("C:\\WINDOWS\\system32\\qxmon.dll", "");
+  ASSERT_EQ(spooler::AddMonitor("M", "qxmon.dll"), 0u);
+  ASSERT_EQ(spooler::AddPort("M", "QX1"), 0u);
+  bool result = false;
+  struct Case {
+    const char* function;
+    DWORD error;
+    const char* line;  // nullptr: none of the action's own
+  } cases[] = {
+      {"EnumPortsA", ERROR_ACCESS_DENIED,
+       "MonitorAction::deletePortMonitor: EnumPorts failed with error 5\r\n"},
+      {"DeletePortA", ERROR_ACCESS_DENIED,
+       "MonitorAction::deletePortMonitor: DeletePort of port QX1 failed with error code 5\r\n"},
+  };
+  for (const Case& c : cases) {
+    platform::FaultScope fault(c.function, 1, c.error);
+    RunTimed({"Delete", "M"}, result);
+    EXPECT_TRUE(result) << c.function;
+    EXPECT_TRUE(m_.LogHas(c.line)) << c.function;
+    EXPECT_TRUE(HasMonitor("M")) << c.function;
+    EXPECT_TRUE(HasPort("QX1")) << c.function;
+  }
+  {
+    platform::FaultScope fault("DeleteMonitorA", 1, ERROR_ACCESS_DENIED);
+    RunTimed({"Delete", "M"}, result);
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(
+        m_.LogHas("MonitorAction::deletePortMonitor: DeleteMonitor of M failed with code "
+                  "5\r\n"));
+    EXPECT_FALSE(HasPort("QX1"));
+    EXPECT_TRUE(HasMonitor("M"));
+  }
+  {
+    // A monitor the spooler does not know is gone already.
+    platform::FaultScope fault("DeleteMonitorA", 1, ERROR_UNKNOWN_PRINT_MONITOR);
+    const size_t before = m_.Log().size();
+    RunTimed({"Delete", "M"}, result);
+    EXPECT_TRUE(result);
+    EXPECT_EQ(m_.Log().find("DeleteMonitor of", before), std::string::npos);
+  }
+
+  ASSERT_EQ(spooler::AddDriver({.name = "QX Old"}), 0u);
+  GetUninstallLog().SetSetting("DriverList", "QX Old", "1");
+  spooler::TestPrinter printer;
+  printer.name = "P";
+  printer.driver = "QX Old";
+  ASSERT_EQ(spooler::AddPrinter(printer), 0u);
+  ASSERT_EQ(spooler::AddMonitor("N", "qxmon.dll"), 0u);
+  {
+    platform::FaultScope fault("EnumPrinterDriversA", 1, ERROR_ACCESS_DENIED);
+    platform::InjectFault("OpenPrinterA", 1, ERROR_ACCESS_DENIED);
+    EXPECT_TRUE(Performed({"Associate", "N"}));
+    EXPECT_EQ(DriverMonitor("QX Old"), "<null>");
+    EXPECT_TRUE(
+        m_.LogHas("MonitorAction::checkBidi: OpenPrinter of printer P failed with code "
+                  "5\r\n"));
+    EXPECT_EQ(PrinterAttributes("P") & PRINTER_ATTRIBUTE_ENABLE_BIDI, 0u);
+  }
+  {
+    platform::FaultScope fault("SetPrinterA", 1, ERROR_ACCESS_DENIED);
+    EXPECT_TRUE(Performed({"Associate", "N"}));
+    EXPECT_EQ(DriverMonitor("QX Old"), "N");
+    EXPECT_TRUE(
+        m_.LogHas("MonitorAction::checkBidi: SetPrinter of printer P failed with code "
+                  "5\r\n"));
+  }
+}
+
 TEST_F(MonitorTest, WhatCountsAsThePackagesDriver) {
   GetUninstallLog().SetSetting("DriverList", "Old", "1");
   GetUninstallLog().SetSetting("DriverList", "Zero", "0");
