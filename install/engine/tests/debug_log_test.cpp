@@ -70,6 +70,15 @@ TEST_F(DebugLogTest, LinesBeforeTheNameAreDroppedAndRunsAppend) {
   EXPECT_EQ(lines[2].rfind("* Finished Uninstallation GUI : ", 0), 0u) << lines[2];
 }
 
+TEST_F(DebugLogTest, WritingALineKeepsTheCallersLastError) {
+  GetDebugLog().SetFileName("C:\\dbg.log");
+  // The error is streamed after the text, which may already have opened the file.
+  SetLastError(ERROR_INVALID_PRINTER_NAME);
+  GetDebugLog() << "OpenPrinter returned " << GetLastError() << std::endl;
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PRINTER_NAME));
+  EXPECT_NE(ReadHostFile(host_).find("OpenPrinter returned 1801\r\n"), std::string::npos);
+}
+
 TEST_F(DebugLogTest, FlushWritesAnUnfinishedLineAndBadFoldersFailQuietly) {
   GetDebugLog().SetFileName("C:\\dbg.log");
   GetDebugLog() << "partial";

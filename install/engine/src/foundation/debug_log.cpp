@@ -17,6 +17,11 @@ std::recursive_mutex& LogLock() {
 // Appends one line to the file the way a text-mode C stream does: every line feed reaches
 // the disk as carriage return and line feed. A file that cannot be opened loses the line.
 void AppendLine(const char* file_name, const char* line) {
+  // A caller streams GetLastError() after its text: writing the text must not change it.
+  struct KeepLastError {
+    DWORD error = GetLastError();
+    ~KeepLastError() { SetLastError(error); }
+  } keep;
   HANDLE file = CreateFileA(file_name, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;

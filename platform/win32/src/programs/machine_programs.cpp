@@ -1,5 +1,6 @@
 // The programs Windows itself carries, as every machine gets them: the command interpreter,
-// rundll32 and the two help viewers, built with the platform into QVX_MACHINE_PROGRAMS_DIR.
+// rundll32, the two help viewers and the NT family's cabinet expander, built with the platform
+// into QVX_MACHINE_PROGRAMS_DIR.
 // Base copies them into each machine it sets up; a program that was not built is left out.
 #include <filesystem>
 
@@ -25,6 +26,8 @@ std::vector<platform::MachineProgram> ProgramsOf(const platform::MachineInfo& m)
   list.push_back({programs + "\\rundll32.exe", built / "rundll32"});
   list.push_back({m.WindowsDir() + "\\hh.exe", built / "hh"});
   list.push_back({m.WindowsDir() + "\\winhlp32.exe", built / "winhlp32"});
+  // The cabinet expander of the NT family.
+  if (m.nt) list.push_back({m.SystemDir() + "\\expand.exe", built / "expand"});
   return list;
 }
 

@@ -160,9 +160,40 @@ DWORD MonitorCommand(const std::string& monitor, const std::string& command, con
   return ERROR_INVALID_PARAMETER;
 }
 
+std::mutex& XcvMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+testing::XcvCall& LastXcv() {
+  static testing::XcvCall call;
+  // One machine's call is not the next machine's.
+  static const bool hooked = [] {
+    OnMachineReset([] {
+      std::lock_guard lock(XcvMutex());
+      call = {};
+    });
+    return true;
+  }();
+  (void)hooked;
+  return call;
+}
+
+void RecordXcv(const std::string& command, const BYTE* in, DWORD in_size) {
+  testing::XcvCall& last = LastXcv();
+  std::lock_guard lock(XcvMutex());
+  last.command = command;
+  last.input = in ? std::string(reinterpret_cast<const char*>(in), in_size) : std::string();
+}
+
 }  // namespace
 
 namespace testing {
+
+XcvCall LastXcvData() {
+  XcvCall& last = LastXcv();
+  std::lock_guard lock(XcvMutex());
+  return last;
+}
 
 void AnswerAddPortDialog(const std::string& port_name) {
   std::lock_guard lock(DialogMutex());
@@ -260,8 +291,10 @@ BOOL WINAPI XcvDataW(HANDLE hXcv, PCWSTR pszDataName, PBYTE pInputData, DWORD cb
     if (!found) return Fail(ERROR_INVALID_HANDLE);
     monitor = *found;
   }
-  *pdwStatus = MonitorCommand(monitor, WideToAnsi(pszDataName, 256), pInputData, cbInputData,
-                              pOutputData, cbOutputData, pcbOutputNeeded, handle->access);
+  const std::string command = WideToAnsi(pszDataName, 256);
+  RecordXcv(command, pInputData, cbInputData);
+  *pdwStatus = MonitorCommand(monitor, command, pInputData, cbInputData, pOutputData, cbOutputData,
+                              pcbOutputNeeded, handle->access);
   return TRUE;
 }
 

@@ -207,6 +207,27 @@ TEST(SpoolerPorts, XcvDataAddsAndDeletesLocalPorts) {
   EXPECT_TRUE(DeletePortA(nullptr, nullptr, const_cast<LPSTR>("LPT2:")));
 }
 
+TEST(SpoolerPorts, TheLastXcvCallIsKeptForTests) {
+  TestMachine machine;
+  EXPECT_EQ(platform::spooler::testing::LastXcvData().command, "");
+  HANDLE xcv = OpenXcv(",XcvMonitor Local Port");
+  ASSERT_NE(xcv, nullptr);
+  const char16_t name[] = u"LPT9:";
+  DWORD needed = 0, status = 99;
+  ASSERT_TRUE(XcvDataW(xcv, u"AddPort", reinterpret_cast<PBYTE>(const_cast<char16_t*>(name)),
+                       sizeof name, nullptr, 0, &needed, &status));
+  platform::spooler::testing::XcvCall last = platform::spooler::testing::LastXcvData();
+  EXPECT_EQ(last.command, "AddPort");
+  EXPECT_EQ(last.input, std::string("L\0P\0T\0"
+                                    "9\0:\0\0\0",
+                                    12));
+  // A refused call still reached the monitor and is the last one.
+  ASSERT_TRUE(XcvDataW(xcv, u"PortExists", nullptr, 0, nullptr, 0, &needed, &status));
+  EXPECT_EQ(platform::spooler::testing::LastXcvData().command, "PortExists");
+  EXPECT_EQ(platform::spooler::testing::LastXcvData().input, "");
+  ClosePrinter(xcv);
+}
+
 TEST(SpoolerPorts, TheTcpMonitorTakesPortData) {
   TestMachine machine;
   HANDLE xcv = OpenXcv(",XcvMonitor Standard TCP/IP Port");

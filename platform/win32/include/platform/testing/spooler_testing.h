@@ -69,4 +69,12 @@ DWORD AddConnection(const std::string& server, const std::string& printer);
 void AnswerAddPortDialog(const std::string& port_name);
 void ForgetDialogAnswers();
 
+// The last XcvDataW call of this process on this machine: its command ("AddPort") and its
+// input bytes as the monitor received them; both empty before the first call.
+struct XcvCall {
+  std::string command;
+  std::string input;
+};
+XcvCall LastXcvData();
+
 }  // namespace platform::spooler::testing
