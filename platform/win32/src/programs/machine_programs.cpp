@@ -25,6 +25,8 @@ std::vector<platform::MachineProgram> ProgramsOf(const platform::MachineInfo& m)
   list.push_back({programs + "\\rundll32.exe", built / "rundll32"});
   list.push_back({m.WindowsDir() + "\\hh.exe", built / "hh"});
   list.push_back({m.WindowsDir() + "\\winhlp32.exe", built / "winhlp32"});
+  // The Windows Installer, which the registry's "InstallerLocation" names.
+  list.push_back({m.SystemDir() + "\\msiexec.exe", built / "msiexec"});
   return list;
 }
 
