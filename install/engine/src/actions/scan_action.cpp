@@ -6,22 +6,9 @@
 
 #include "engine/drivers/drivers_ini.h"
 #include "engine/foundation/debug_log.h"
+#include "engine/foundation/entry_point.h"
 #include "engine/foundation/os_info.h"
 #include "engine/foundation/restart_handling.h"
-
-namespace {
-
-template <typename Function>
-void Resolve(HMODULE module, const char* name, Function& function, const char* message,
-             bool& ready) {
-  function = reinterpret_cast<Function>(GetProcAddress(module, name));
-  if (function == nullptr) {
-    GetDebugLog() << message << std::endl;
-    ready = false;
-  }
-}
-
-}  // namespace
 
 ScanAction::ScanAction() {
   ActionParams none;
@@ -43,18 +30,18 @@ void ScanAction::load(ActionParams& params) {
     GetDebugLog() << "ScanAction::ctor: Could not load SetupApi.dll!" << std::endl;
     return;
   }
-  Resolve(mSetupApi, "SetupDiEnumDeviceInfo", mEnumDeviceInfo,
-          "ScanAction::ctor: no SetupDiEnumDeviceInfoA function!", mReady);
-  Resolve(mSetupApi, "SetupDiGetINFClassA", mGetInfClass,
-          "ScanAction::ctor: no SetupDiGetINFClassA function!", mReady);
-  Resolve(mSetupApi, "SetupDiGetClassDevsA", mGetClassDevs,
-          "ScanAction::ctor: no SetupDiGetClassDevsA function!", mReady);
-  Resolve(mSetupApi, "SetupDiDestroyDeviceInfoList", mDestroyDeviceInfoList,
-          "ScanAction::ctor: no SetupDiDestroyDeviceInfoListA function!", mReady);
-  Resolve(mSetupApi, "SetupDiCallClassInstaller", mCallClassInstaller,
-          "ScanAction::ctor: no SetupDiCallClassInstallerA function!", mReady);
-  Resolve(mSetupApi, "SetupDiGetDeviceRegistryPropertyA", mGetDeviceRegistryProperty,
-          "ScanAction::ctor: no SetupDiGetDeviceRegistryPropertyA function!", mReady);
+  LookUpEntryPoint(mSetupApi, "SetupDiEnumDeviceInfo", mEnumDeviceInfo,
+                   "ScanAction::ctor: no SetupDiEnumDeviceInfoA function!", mReady);
+  LookUpEntryPoint(mSetupApi, "SetupDiGetINFClassA", mGetInfClass,
+                   "ScanAction::ctor: no SetupDiGetINFClassA function!", mReady);
+  LookUpEntryPoint(mSetupApi, "SetupDiGetClassDevsA", mGetClassDevs,
+                   "ScanAction::ctor: no SetupDiGetClassDevsA function!", mReady);
+  LookUpEntryPoint(mSetupApi, "SetupDiDestroyDeviceInfoList", mDestroyDeviceInfoList,
+                   "ScanAction::ctor: no SetupDiDestroyDeviceInfoListA function!", mReady);
+  LookUpEntryPoint(mSetupApi, "SetupDiCallClassInstaller", mCallClassInstaller,
+                   "ScanAction::ctor: no SetupDiCallClassInstallerA function!", mReady);
+  LookUpEntryPoint(mSetupApi, "SetupDiGetDeviceRegistryPropertyA", mGetDeviceRegistryProperty,
+                   "ScanAction::ctor: no SetupDiGetDeviceRegistryPropertyA function!", mReady);
 }
 
 ScanAction::~ScanAction() {

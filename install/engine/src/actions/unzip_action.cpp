@@ -65,12 +65,15 @@ bool UnzipAction::listFiles(bool record) {
   return true;
 }
 
+bool UnzipAction::makeDestination(const char* method) {
+  if (FileOp::IsDirectory(mDestination, true)) return true;
+  GetDebugLog() << "UnzipAction::" << method << ": could not create path "
+                << mDestination.GetDirectory() << "." << std::endl;
+  return false;
+}
+
 bool UnzipAction::extractFiles() {
-  if (!FileOp::IsDirectory(mDestination, true)) {
-    GetDebugLog() << "UnzipAction::extractFiles: could not create path "
-                  << mDestination.GetDirectory() << "." << std::endl;
-    return false;
-  }
+  if (!makeDestination("extractFiles")) return false;
   if (!ZipExtractFiles(mArchive, mDestination)) {
     GetDebugLog() << "UnzipAction::extractFiles: could not extract " << mArchive.GetFullPath()
                   << "." << std::endl;
@@ -81,10 +84,6 @@ bool UnzipAction::extractFiles() {
 }
 
 bool UnzipAction::extractAndListFiles() {
-  if (!FileOp::IsDirectory(mDestination, true)) {
-    GetDebugLog() << "UnzipAction::extractAndListFiles: could not create path "
-                  << mDestination.GetDirectory() << "." << std::endl;
-    return false;
-  }
+  if (!makeDestination("extractAndListFiles")) return false;
   return ZipExtractAndListFiles(mArchive, mDestination, mEntries);
 }

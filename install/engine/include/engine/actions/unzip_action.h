@@ -29,4 +29,8 @@ class UnzipAction : public Action {
   PathObject mDestination;
   std::vector<CStdString> mEntries;
   std::int32_t mType = kNone;
+
+ private:
+  // Creates the destination folder; false, and a line naming the method, when it cannot.
+  bool makeDestination(const char* method);
 };
