@@ -7,28 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/components/gui_transfer.h"
 #include "engine_test_util.h"
+#include "test_actions.h"
 
 namespace {
 
+using action_test::RecordingTransfer;
+using action_test::TransferScope;
 using engine_test::MachineWithLog;
-
-class RecordingGui : public GuiTransfer {
- public:
-  void SetTotal(uint32_t) override {}
-  void Advance(uint32_t) override {}
-  void SetStatusText(CStdString, int) override {}
-  void DisplayMessage(const CStdString& title, const CStdString& text) override {
-    shown.push_back(title + "|" + text);
-  }
-  void SendRequest(int, const CStdString&, int) override {}
-  std::vector<std::string> shown;
-};
 
 class PostMessageActionTest : public ::testing::Test {
  protected:
-  ~PostMessageActionTest() override { SetGuiTransfer(nullptr); }
   bool Run(ActionParams params) {
     PostMessageAction action(params);
     EXPECT_TRUE(params.empty());
@@ -48,12 +37,12 @@ TEST_F(PostMessageActionTest, EachModeWithAGui) {
                         {"DisplayLog", true, true},
                         {"SHOW", false, false}};
   for (const Case& c : cases) {
-    RecordingGui gui;
-    SetGuiTransfer(&gui);
+    RecordingTransfer gui;
+    TransferScope scope(&gui);
     const std::string title = std::string("T-") + c.mode;
     EXPECT_TRUE(Run({c.mode, title, "Done"})) << c.mode;
-    EXPECT_EQ(gui.shown,
-              c.shown ? std::vector<std::string>{title + "|Done"} : std::vector<std::string>{})
+    EXPECT_EQ(gui.calls, c.shown ? std::vector<std::string>{"message " + title + ": Done"}
+                                 : std::vector<std::string>{})
         << c.mode;
     EXPECT_EQ(m_.LogHas(title + ": Done\r\n"), c.logged) << c.mode;
   }

@@ -6,8 +6,10 @@
 #include <windows.h>
 #include <winsvc.h>
 
+#include "engine/components/action_set.h"
 #include "engine/foundation/service_control.h"
 #include "engine_test_util.h"
+#include "test_actions.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/services.h"
 
@@ -65,6 +67,26 @@ TEST_F(WaitActionTest, SpoolerRunningStoppedOrStarting) {
   EXPECT_TRUE(Freezes(*wait));  // start pending
   platform::clock::Advance(6000);
   EXPECT_FALSE(Freezes(*wait));
+}
+
+TEST_F(WaitActionTest, FreezesItsSetWhichResumesWithTheWait) {
+  std::vector<std::string> journal;
+  ActionParams params{"SERVICE", "NoSuchService"};
+  auto* wait = new WaitAction(params);
+  ActionSet set;
+  set.Add(new action_test::ScriptedAction("before", 1, {}, &journal));
+  set.Add(wait);
+  set.Add(new action_test::ScriptedAction("after", 1, {}, &journal));
+  EXPECT_EQ(set.Thaw("C", false), ActionSet::kFrozen);
+  EXPECT_EQ(set.GetFrozenPosition(), 1u);
+  EXPECT_EQ(journal, std::vector<std::string>{"before"});
+
+  // Once the service exists and runs, the resumed set tests it again and goes on.
+  MakeService("NoSuchService");
+  ASSERT_TRUE(platform::services::SetServiceState("NoSuchService", SERVICE_RUNNING));
+  EXPECT_EQ(set.Thaw("C", true), ActionSet::kDone);
+  EXPECT_FALSE(wait->IsFreezePoint());
+  EXPECT_EQ(journal, (std::vector<std::string>{"before", "after"}));
 }
 
 TEST_F(WaitActionTest, UnknownOperationNeverFreezes) {
