@@ -38,6 +38,18 @@ void FlushAtExit() {
   static_cast<DebugBufLog*>(GetDebugLog().rdbuf())->Shutdown();
 }
 
+// The calling thread's last error, put back when the scope ends.
+class LastErrorKept {
+ public:
+  LastErrorKept() : error_(GetLastError()) {}
+  ~LastErrorKept() { SetLastError(error_); }
+  LastErrorKept(const LastErrorKept&) = delete;
+  LastErrorKept& operator=(const LastErrorKept&) = delete;
+
+ private:
+  DWORD error_;
+};
+
 const char kRule[] = "-----------------------------------------------------------------------";
 static_assert(sizeof(kRule) - 1 == 71);
 
@@ -66,6 +78,9 @@ void DebugBufLog::Shutdown() {
 
 DebugBufLog::int_type DebugBufLog::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) return c;
+  // A line that reports GetLastError() reads it after its first characters went in: the file
+  // access they cause must not change it.
+  const LastErrorKept kept;
   std::lock_guard<std::recursive_mutex> guard(LogLock());
   if (!exit_hooked_ && file_name_ && *file_name_) {
     AppendLine(file_name_, "");
@@ -78,6 +93,7 @@ DebugBufLog::int_type DebugBufLog::overflow(int_type c) {
 }
 
 int DebugBufLog::sync() {
+  const LastErrorKept kept;
   std::lock_guard<std::recursive_mutex> guard(LogLock());
   flushLine();
   return 0;
