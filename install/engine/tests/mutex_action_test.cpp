@@ -6,17 +6,17 @@
 #include <windows.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <thread>
 
 #include "engine_test_util.h"
-#include "manual_clock_util.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/eventually.h"
 
 namespace {
 
 using engine_test::MachineWithLog;
-using engine_test::OnManualClock;
 
 class MutexActionTest : public ::testing::Test {
  protected:
@@ -67,17 +67,29 @@ TEST_F(MutexActionTest, OwnedElsewhereIsNotHeldAndStillSucceeds) {
     CloseHandle(mutex);
   });
   ASSERT_TRUE(platform::testing::Eventually([&] { return owned.load(); }));
+  // The clock moves until the action gives up; had it taken the mutex it would sleep.
   bool result = false;
-  const std::uint64_t took = OnManualClock(
-      [&] {
-        result = Make({"Create", "QorBusy", "5000"})->Perform();
-      },
-      true);
+  std::atomic<bool> finished{false};
+  std::atomic<std::uint64_t> gave_up_at{0};
+  const std::uint64_t start = platform::clock::TickMs();
+  std::thread worker([&] {
+    result = Make({"Create", "QorBusy", "5000"})->Perform();
+    gave_up_at = platform::clock::TickMs();
+    finished = true;
+  });
+  bool slept = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+  while (!finished && std::chrono::steady_clock::now() < deadline) {
+    if (platform::clock::Sleepers() > 0) slept = true;
+    platform::clock::Advance(100);
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  worker.join();
   done = true;
   owner.join();
   EXPECT_TRUE(result);
-  EXPECT_GE(took, 500u);
-  EXPECT_LT(took, 5000u);
+  EXPECT_FALSE(slept);
+  EXPECT_GE(gave_up_at - start, 500u);
 }
 
 TEST_F(MutexActionTest, UnknownOperationDoesNothing) {
