@@ -163,4 +163,26 @@ TEST_F(BidiUnstActionOn98Test, UsbPrinterStopsItBeforeTheEngineIsLoaded) {
   EXPECT_TRUE(EngineCalls().empty());
 }
 
+TEST_F(BidiUnstActionOn98Test, WithoutUsbPrintersTheEngineIsAsked) {
+  InstallEngine("bidi_engine");
+  // No printer at all, then one on a parallel port.
+  for (bool with_printer : {false, true}) {
+    if (with_printer) {
+      platform::spooler::testing::TestPrinter lpt;
+      lpt.name = "Office";
+      ASSERT_EQ(platform::spooler::testing::AddPrinter(lpt), 0u);
+    }
+    std::filesystem::remove(m_.machine().root() / "bidi_engine.txt");
+    ActionParams params{kEngine};
+    BidiUnstAction action(params);
+    bool result = false;
+    {
+      platform::clock::ManualClock clock;
+      OnManualClock([&] { result = action.Perform(); });
+    }
+    EXPECT_TRUE(result) << with_printer;
+    EXPECT_EQ(EngineCalls().size(), 3u) << with_printer;
+  }
+}
+
 }  // namespace
