@@ -70,13 +70,15 @@ TEST_F(DebugLogTest, LinesBeforeTheNameAreDroppedAndRunsAppend) {
   EXPECT_EQ(lines[2].rfind("* Finished Uninstallation GUI : ", 0), 0u) << lines[2];
 }
 
-TEST_F(DebugLogTest, WritingALineKeepsTheCallersLastError) {
+TEST_F(DebugLogTest, WritingKeepsTheCallersLastError) {
+  // A failure line reads GetLastError() after its text went in, the first line of a run too.
   GetDebugLog().SetFileName("C:\\dbg.log");
-  // The error is streamed after the text, which may already have opened the file.
-  SetLastError(ERROR_INVALID_PRINTER_NAME);
-  GetDebugLog() << "OpenPrinter returned " << GetLastError() << std::endl;
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PRINTER_NAME));
-  EXPECT_NE(ReadHostFile(host_).find("OpenPrinter returned 1801\r\n"), std::string::npos);
+  SetLastError(ERROR_INVALID_PARAMETER);
+  GetDebugLog() << "AddPrinterDriver failed with code " << GetLastError() << std::endl;
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  GetDebugLog().flush();
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(SplitCrLf(ReadHostFile(host_)).back(), "AddPrinterDriver failed with code 87");
 }
 
 TEST_F(DebugLogTest, FlushWritesAnUnfinishedLineAndBadFoldersFailQuietly) {

@@ -13,6 +13,7 @@
 
 #include "engine_test_util.h"
 #include "printer_state.h"
+#include "manual_clock_util.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/faults.h"
 #include "platform/testing/services.h"
@@ -21,26 +22,8 @@
 namespace {
 
 using engine_test::MachineWithLog;
+using engine_test::OnManualClock;
 using platform::services::ServiceBehaviour;
-
-// Runs `op` on a thread while the manual clock moves 100 ms at a time; with `always` it moves
-// even while nobody sleeps (for busy waits). Returns the manual milliseconds the call took.
-template <typename Op>
-std::uint64_t OnManualClock(Op op, bool always = false) {
-  std::atomic<bool> done{false};
-  const std::uint64_t start = platform::clock::TickMs();
-  std::thread worker([&] {
-    op();
-    done = true;
-  });
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-  while (!done && std::chrono::steady_clock::now() < deadline) {
-    if (always || platform::clock::Sleepers() > 0) platform::clock::Advance(100);
-    std::this_thread::sleep_for(std::chrono::microseconds(300));
-  }
-  worker.join();
-  return platform::clock::TickMs() - start;
-}
 
 class ServiceControlTest : public ::testing::Test {
  protected:

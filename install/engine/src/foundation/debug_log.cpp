@@ -17,11 +17,6 @@ std::recursive_mutex& LogLock() {
 // Appends one line to the file the way a text-mode C stream does: every line feed reaches
 // the disk as carriage return and line feed. A file that cannot be opened loses the line.
 void AppendLine(const char* file_name, const char* line) {
-  // A caller streams GetLastError() after its text: writing the text must not change it.
-  struct KeepLastError {
-    DWORD error = GetLastError();
-    ~KeepLastError() { SetLastError(error); }
-  } keep;
   HANDLE file = CreateFileA(file_name, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
@@ -42,6 +37,18 @@ void AppendLine(const char* file_name, const char* line) {
 void FlushAtExit() {
   static_cast<DebugBufLog*>(GetDebugLog().rdbuf())->Shutdown();
 }
+
+// The calling thread's last error, put back when the scope ends.
+class LastErrorKept {
+ public:
+  LastErrorKept() : error_(GetLastError()) {}
+  ~LastErrorKept() { SetLastError(error_); }
+  LastErrorKept(const LastErrorKept&) = delete;
+  LastErrorKept& operator=(const LastErrorKept&) = delete;
+
+ private:
+  DWORD error_;
+};
 
 const char kRule[] = "-----------------------------------------------------------------------";
 static_assert(sizeof(kRule) - 1 == 71);
@@ -71,6 +78,9 @@ void DebugBufLog::Shutdown() {
 
 DebugBufLog::int_type DebugBufLog::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) return c;
+  // A line that reports GetLastError() reads it after its first characters went in: the file
+  // access they cause must not change it.
+  const LastErrorKept kept;
   std::lock_guard<std::recursive_mutex> guard(LogLock());
   if (!exit_hooked_ && file_name_ && *file_name_) {
     AppendLine(file_name_, "");
@@ -83,6 +93,7 @@ DebugBufLog::int_type DebugBufLog::overflow(int_type c) {
 }
 
 int DebugBufLog::sync() {
+  const LastErrorKept kept;
   std::lock_guard<std::recursive_mutex> guard(LogLock());
   flushLine();
   return 0;

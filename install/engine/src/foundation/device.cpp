@@ -9,6 +9,7 @@
 
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/directory_iterator.h"
+#include "engine/foundation/entry_point.h"
 #include "engine/foundation/file_op.h"
 #include "engine/foundation/inf_file.h"
 #include "engine/foundation/ini_file.h"
@@ -18,16 +19,6 @@
 #include "engine/foundation/system_path.h"
 
 namespace {
-
-template <typename Function>
-void LookUp(HMODULE module, const char* name, Function& function, const char* message,
-            bool& loaded) {
-  function = reinterpret_cast<Function>(GetProcAddress(module, name));
-  if (function == nullptr) {
-    GetDebugLog() << message << std::endl;
-    loaded = false;
-  }
-}
 
 using GetDevNodeStatusFn = CONFIGRET(WINAPI*)(PULONG, PULONG, DEVINST, ULONG);
 using UpdateDriverFn = BOOL(WINAPI*)(HWND, LPCSTR, LPCSTR, DWORD, PBOOL);
@@ -51,30 +42,30 @@ void Device::loadSetupApi() {
     return;
   }
   bool& ok = setup_api_loaded;
-  LookUp(setup_api, "SetupDiEnumDeviceInfo", enum_device_info,
-         "Device::ctor: no SetupDiEnumDeviceInfo function!", ok);
-  LookUp(setup_api, "SetupDiGetINFClassA", get_inf_class,
-         "Device::ctor: no SetupDiGetINFClassA function!", ok);
-  LookUp(setup_api, "SetupDiGetClassDevsA", get_class_devs,
-         "Device::ctor: no SetupDiGetClassDevsA function!", ok);
-  LookUp(setup_api, "SetupDiDestroyDeviceInfoList", destroy_device_info_list,
-         "Device::ctor: no SetupDiDestroyDeviceInfoListA function!", ok);
-  LookUp(setup_api, "SetupDiCallClassInstaller", call_class_installer,
-         "Device::ctor: no SetupDiCallClassInstallerA function!", ok);
-  LookUp(setup_api, "SetupDiGetDeviceRegistryPropertyA", get_device_registry_property,
-         "Device::ctor: no SetupDiGetDeviceRegistryPropertyA function!", ok);
-  LookUp(setup_api, "SetupDiCreateDeviceInfoA", create_device_info,
-         "Device::ctor: no SetupDiCreateDeviceInfoW function!", ok);
-  LookUp(setup_api, "SetupDiCreateDeviceInfoList", create_device_info_list,
-         "Device::ctor: no SetupDiCreateDeviceInfoList function!", ok);
-  LookUp(setup_api, "SetupDiSetDeviceRegistryPropertyA", set_device_registry_property,
-         "Device::ctor: no SetupDiSetDeviceRegistryProperty function!", ok);
-  LookUp(setup_api, "SetupOpenInfFileA", open_inf_file,
-         "Device::ctor: no SetupOpenInfFile function!", ok);
-  LookUp(setup_api, "SetupCloseInfFile", close_inf_file,
-         "Device::ctor: no SetupCloseInfFile function!", ok);
-  LookUp(setup_api, "SetupDiOpenDevRegKey", open_dev_reg_key,
-         "Device::ctor: no SetupDiOpenDevRegKey function!", ok);
+  LookUpEntryPoint(setup_api, "SetupDiEnumDeviceInfo", enum_device_info,
+                   "Device::ctor: no SetupDiEnumDeviceInfo function!", ok);
+  LookUpEntryPoint(setup_api, "SetupDiGetINFClassA", get_inf_class,
+                   "Device::ctor: no SetupDiGetINFClassA function!", ok);
+  LookUpEntryPoint(setup_api, "SetupDiGetClassDevsA", get_class_devs,
+                   "Device::ctor: no SetupDiGetClassDevsA function!", ok);
+  LookUpEntryPoint(setup_api, "SetupDiDestroyDeviceInfoList", destroy_device_info_list,
+                   "Device::ctor: no SetupDiDestroyDeviceInfoListA function!", ok);
+  LookUpEntryPoint(setup_api, "SetupDiCallClassInstaller", call_class_installer,
+                   "Device::ctor: no SetupDiCallClassInstallerA function!", ok);
+  LookUpEntryPoint(setup_api, "SetupDiGetDeviceRegistryPropertyA", get_device_registry_property,
+                   "Device::ctor: no SetupDiGetDeviceRegistryPropertyA function!", ok);
+  LookUpEntryPoint(setup_api, "SetupDiCreateDeviceInfoA", create_device_info,
+                   "Device::ctor: no SetupDiCreateDeviceInfoW function!", ok);
+  LookUpEntryPoint(setup_api, "SetupDiCreateDeviceInfoList", create_device_info_list,
+                   "Device::ctor: no SetupDiCreateDeviceInfoList function!", ok);
+  LookUpEntryPoint(setup_api, "SetupDiSetDeviceRegistryPropertyA", set_device_registry_property,
+                   "Device::ctor: no SetupDiSetDeviceRegistryProperty function!", ok);
+  LookUpEntryPoint(setup_api, "SetupOpenInfFileA", open_inf_file,
+                   "Device::ctor: no SetupOpenInfFile function!", ok);
+  LookUpEntryPoint(setup_api, "SetupCloseInfFile", close_inf_file,
+                   "Device::ctor: no SetupCloseInfFile function!", ok);
+  LookUpEntryPoint(setup_api, "SetupDiOpenDevRegKey", open_dev_reg_key,
+                   "Device::ctor: no SetupDiOpenDevRegKey function!", ok);
 }
 
 BYTE* Device::getRegistryProperty(HDEVINFO set, PSP_DEVINFO_DATA device, DWORD property,

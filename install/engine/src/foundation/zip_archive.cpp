@@ -18,8 +18,17 @@ namespace {
 constexpr unsigned kCopyBufferSize = 16384;
 constexpr unsigned kNameBufferSize = 260;
 
-// A name that stays inside the destination: no drive, no root, no ".." component.
-bool IsContainedName(const CStdString& name) {
+void SetTimes(HANDLE file, const FILETIME& time, const CStdString& target) {
+  if (!SetFileTime(file, &time, &time, &time)) {
+    const DWORD last_error = GetLastError();
+    GetDebugLog() << "zip_extract_file: unable to call SetFileTime for " << target
+                  << " (Error: " << last_error << ")" << std::endl;
+  }
+}
+
+}  // namespace
+
+bool ZipEntryStaysInside(const CStdString& name) {
   if (name.empty()) return false;
   if (name[0] == '\\') return false;
   if (name.find(':') != std::string::npos) return false;
@@ -32,16 +41,6 @@ bool IsContainedName(const CStdString& name) {
   }
   return true;
 }
-
-void SetTimes(HANDLE file, const FILETIME& time, const CStdString& target) {
-  if (!SetFileTime(file, &time, &time, &time)) {
-    const DWORD last_error = GetLastError();
-    GetDebugLog() << "zip_extract_file: unable to call SetFileTime for " << target
-                  << " (Error: " << last_error << ")" << std::endl;
-  }
-}
-
-}  // namespace
 
 bool zip_extract_file(unzFile zip, const tm_unz& date, const CStdString& target, char* buffer);
 
@@ -145,7 +144,7 @@ bool ZipListContents(const char* zip_path, int mode, const char* destination,
     name.Replace('/', '\\');
     if (listing && position < list->size()) (*list)[position] = name;
     if (!extracting) continue;
-    if (!IsContainedName(name)) {
+    if (!ZipEntryStaysInside(name)) {
       GetDebugLog() << "ZipListContents: entry outside the destination refused: " << name
                     << std::endl;
       continue;

@@ -28,6 +28,8 @@ std::vector<platform::MachineProgram> ProgramsOf(const platform::MachineInfo& m)
   list.push_back({m.WindowsDir() + "\\winhlp32.exe", built / "winhlp32"});
   // The cabinet expander of the NT family.
   if (m.nt) list.push_back({m.SystemDir() + "\\expand.exe", built / "expand"});
+  // The Windows Installer, which the registry's "InstallerLocation" names.
+  list.push_back({m.SystemDir() + "\\msiexec.exe", built / "msiexec"});
   return list;
 }
 

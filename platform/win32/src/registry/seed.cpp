@@ -130,6 +130,8 @@ void SeedVersion(Seeder& s, std::int64_t lm, const MachineInfo& m) {
   s.Key(cv, "Run");
   s.Key(cv, "RunOnce");
   s.Key(cv, "Uninstall");
+  // Where msiexec.exe lies, as the Windows Installer records it: no trailing backslash.
+  s.Sz(s.Key(cv, "Installer"), "InstallerLocation", m.SystemDir());
 
   if (!m.nt) return;
   const std::int64_t nt = s.Key(lm, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion");
