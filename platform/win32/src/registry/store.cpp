@@ -32,6 +32,11 @@ CREATE TABLE vals(id INTEGER PRIMARY KEY AUTOINCREMENT, key INTEGER NOT NULL,
                   data BLOB NOT NULL, UNIQUE(key, fold));
 )sql";
 
+// Key classes came after the first registries were written: a table of their own, added to
+// any database that lacks it, keeps those files readable as they are.
+constexpr const char* kClassTable =
+    "CREATE TABLE IF NOT EXISTS classes(key INTEGER PRIMARY KEY, class BLOB NOT NULL)";
+
 bool IsBusy(int code) {
   const int primary = code & 0xFF;
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -253,6 +258,7 @@ DWORD Store::Setup(bool existed) {
       if (!ours)
         throw SqlFailure{SQLITE_NOTADB, "the file holds a database that is not a registry"};
     }
+    Exec(kClassTable);
     auto lm = Child(0, "HKEY_LOCAL_MACHINE");
     auto users = Child(0, "HKEY_USERS");
     if (!lm || !users) throw SqlFailure{SQLITE_CORRUPT, "the root keys are missing"};
@@ -315,11 +321,17 @@ void Store::DeleteKey(std::int64_t id, bool tree) {
         .Done();
     Prepare(
         "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys k JOIN sub "
+        "ON k.parent = sub.id) DELETE FROM classes WHERE key IN sub")
+        .Bind(1, id)
+        .Done();
+    Prepare(
+        "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys k JOIN sub "
         "ON k.parent = sub.id) DELETE FROM keys WHERE id IN sub")
         .Bind(1, id)
         .Done();
   } else {
     Prepare("DELETE FROM vals WHERE key = ?1").Bind(1, id).Done();
+    Prepare("DELETE FROM classes WHERE key = ?1").Bind(1, id).Done();
     Prepare("DELETE FROM keys WHERE id = ?1").Bind(1, id).Done();
   }
   if (parent && parent->parent) Touch(parent->parent);
@@ -327,6 +339,24 @@ void Store::DeleteKey(std::int64_t id, bool tree) {
 
 void Store::SetDacl(std::int64_t id, const std::optional<std::string>& dacl) {
   Prepare("UPDATE keys SET dacl = ?2 WHERE id = ?1").Bind(1, id).BindBlob(2, dacl).Done();
+}
+
+std::string Store::Class(std::int64_t id) {
+  auto s = Prepare("SELECT class FROM classes WHERE key = ?1");
+  s.Bind(1, id);
+  if (!s.Step()) return std::string();
+  return s.Blob(0).value_or("");
+}
+
+void Store::SetClass(std::int64_t id, std::string_view key_class) {
+  if (key_class.empty()) {
+    Prepare("DELETE FROM classes WHERE key = ?1").Bind(1, id).Done();
+    return;
+  }
+  Prepare("INSERT OR REPLACE INTO classes(key, class) VALUES(?1, ?2)")
+      .Bind(1, id)
+      .BindBlob(2, key_class)
+      .Done();
 }
 
 void Store::Touch(std::int64_t id) {
