@@ -77,8 +77,8 @@ CStdString expandPercentMacros(const CStdString& text, Resolver& resolver) {
   t_expansion = nullptr;
   if (expansion.ended)
     GetDebugLog() << "expandPercentMacros: expansion ended after " << expansion.lookups
-                  << " lookups and " << result.size() << " characters; the text so far: "
-                  << result.Left(256) << std::endl;
+                  << " lookups and " << result.size()
+                  << " characters; the text so far: " << result.Left(256) << std::endl;
   return ExpandBuiltInVariables(result);
 }
 
