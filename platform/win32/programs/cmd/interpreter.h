@@ -37,6 +37,10 @@ struct Node {
   NodePtr left, right;  // kIf: then and else; joins: both sides; kBlock: left
 };
 
+// The longest command line Windows runs, and the CALL depth at which it gives up.
+inline constexpr size_t kMaxCommandLine = 8191;
+inline constexpr size_t kMaxCallDepth = 200;
+
 // A batch file being run: its lines, where it is, and its arguments (%0 to %9, %*).
 struct Frame {
   std::string path;                // full Windows path of the batch file
@@ -68,7 +72,8 @@ class Interpreter {
   // Expanding %variables% (expand.cpp): in a batch file undefined names give nothing and %%
   // gives %; on a command line both stay as written.
   std::string Expand(const std::string& text, bool in_batch);
-  std::string ExpandArgument(const std::string& modifiers, size_t index);
+  // With `tilde` (%~1, %~dp0 ...) the argument loses its quotes, whatever the modifiers.
+  std::string ExpandArgument(const std::string& modifiers, size_t index, bool tilde = false);
 
   // Running (interpreter.cpp).
   bool Execute(const Node& node);
@@ -81,6 +86,10 @@ class Interpreter {
   bool RunExternal(const std::string& name, const std::string& command_line, bool as_call);
   std::optional<std::string> FindProgram(const std::string& name);
   bool Goto(const std::string& label);
+  // At the depth where Windows runs out of stack for CALLs: its message, and every batch ends.
+  bool CallTooDeep();
+  // A line longer than Windows takes: its message, and the line does not run.
+  bool LineTooLong(const std::string& line);
 
   // Built-in commands (builtins.cpp, file_commands.cpp). Each returns success, for && and ||.
   bool Builtin(const std::string& name, const std::string& args, const std::string& whole,
