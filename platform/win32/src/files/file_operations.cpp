@@ -15,6 +15,7 @@
 #include "open_files.h"
 #include "platform/testing/faults.h"
 #include "platform/internal/file_info.h"
+#include "platform/internal/writer_files.h"
 #include "platform/testing/file_marks.h"
 #include "platform/machine.h"
 #include "platform/text.h"
@@ -115,11 +116,10 @@ DWORD CopyContents(const fs::path& from, const fs::path& to, bool in_place = fal
 }
 
 // A name beside `target` for the copy in progress, so that a copy that fails half-way leaves
-// the old target as it was.
+// the old target as it was; what a killed copy left there goes first.
 fs::path CopyInProgressName(const fs::path& target) {
-  static std::atomic<unsigned> counter{0};
-  return target.parent_path() / ("." + target.filename().string() + ".copying-" +
-                                 std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  platform::RemoveAbandonedWriterFiles(target, "copying");
+  return platform::WriterFile(target, "copying");
 }
 
 // The free bytes machine.ini gives the drive of a full path, when it gives them.

@@ -95,6 +95,10 @@ class Store {
   [[nodiscard]] DWORD Run(const char* begin, const std::function<DWORD()>& work);
   [[nodiscard]] DWORD Failed(const SqlFailure& failure);
   [[nodiscard]] DWORD Setup(bool existed);
+  // Makes and seeds a new database at `file`, unless another process puts one there first.
+  [[nodiscard]] static DWORD Create(const std::filesystem::path& file, const MachineInfo& info);
+  static std::shared_ptr<Store> OpenExisting(const std::filesystem::path& file,
+                                             const MachineInfo& info, DWORD* error);
 
   sqlite3* db_ = nullptr;
   std::recursive_mutex mutex_;
