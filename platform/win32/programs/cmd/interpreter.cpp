@@ -477,6 +477,7 @@ void Interpreter::RunFrames(size_t depth) {
       for (size_t i = 0; i < locals; ++i) EndLocal();
       continue;
     }
+    if (BudgetSpent()) break;
     std::string line = frame.lines[frame.next++];
     if (!LabelOf(line).empty() || line.find_first_not_of(" \t@") == std::string::npos) continue;
     std::string expanded = Expand(line, true);
@@ -500,6 +501,12 @@ void Interpreter::RunFrames(size_t depth) {
   }
 }
 
+bool Interpreter::BudgetSpent() {
+  if (line_budget_ == 0 || ++lines_run_ <= line_budget_) return false;
+  exit_requested_ = true;
+  return true;
+}
+
 bool Interpreter::CallTooDeep() {
   if (frames_.size() < kMaxCallDepth) return false;
   Out("******  B A T C H   R E C U R S I O N  exceeds STACK limits ******");
@@ -520,7 +527,7 @@ bool Interpreter::LineTooLong(const std::string& line) {
 
 bool Interpreter::RunLine(const std::string& line, bool in_batch) {
   stop_line_ = false;
-  if (LineTooLong(line)) return false;
+  if (BudgetSpent() || LineTooLong(line)) return false;
   NodePtr node = Parse(line);
   if (!node) return true;
   return Execute(*node);

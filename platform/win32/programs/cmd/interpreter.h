@@ -63,6 +63,9 @@ class Interpreter {
   int RunInteractive();
 
   void SetEcho(bool on) { echo_ = on; }
+  // Ends the run as EXIT would once this many lines have run (0: no end), so that a batch
+  // that loops on purpose ends when its caller cannot wait (the fuzz targets).
+  void SetLineBudget(size_t lines) { line_budget_ = lines; }
   bool exit_requested() const { return exit_requested_; }
 
  private:
@@ -124,6 +127,10 @@ class Interpreter {
   bool exit_requested_ = false;
   DWORD exit_code_ = 0;
   bool stop_line_ = false;  // GOTO and EXIT /B end the rest of the line they are on
+  size_t line_budget_ = 0;
+  size_t lines_run_ = 0;
+  // Counts a line against the budget; true when the budget is spent and the run ends.
+  bool BudgetSpent();
   std::vector<Frame> frames_;
   // SETLOCAL's saved environments and folders, innermost last.
   std::vector<std::pair<std::vector<std::pair<std::string, std::string>>, std::string>> saved_;
