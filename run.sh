@@ -3,9 +3,11 @@
 #   ./run.sh demo   installs what is missing, builds, and runs the demo
 #   ./run.sh test   installs what is missing, builds, and runs every test
 #                   (normal build, then the address and undefined-behaviour sanitizer build,
-#                   then the thread sanitizer build for the programs that run threads)
+#                   then the thread sanitizer build for the programs that run threads, then
+#                   the fuzz targets over their corpora and a short run of each)
+#   ./run.sh fuzz [SECONDS]   builds the fuzz targets and runs each that long (60 s)
 # Options: --no-sanitize (test: skip the address sanitizer build), --no-tsan (test: skip the
-# thread sanitizer build), --jobs N.
+# thread sanitizer build), --no-fuzz (test: skip the fuzz targets), --jobs N.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,6 +19,7 @@ PACKAGES=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libminizip-dev zlib1g-dev libmspack-dev
   libwxgtk3.2-dev
+  clang
 )
 
 install_missing() {
@@ -35,12 +38,19 @@ install_missing() {
 jobs=$(nproc)
 sanitize=1
 tsan=1
+fuzz=1
+fuzz_seconds=60
 command=${1:-}
 shift || true
+if [ "$command" = fuzz ] && [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then
+  fuzz_seconds=$1
+  shift
+fi
 while [ $# -gt 0 ]; do
   case "$1" in
     --no-sanitize) sanitize=0 ;;
     --no-tsan) tsan=0 ;;
+    --no-fuzz) fuzz=0 ;;
     --jobs) jobs=$2; shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
@@ -77,6 +87,44 @@ test_tsan() {
   return $status
 }
 
+# Runs every fuzz target for `seconds`, `parallel` at a time. New inputs go to
+# build/fuzz/work/<target> (the corpora in fuzz/corpus stay as written); a crash, leak or hang
+# leaves its input in build/fuzz/findings/<target> and fails the run. With 0 seconds the
+# targets only run their seed and regression corpora once.
+run_fuzz() {
+  local seconds=$1 parallel=$2
+  local targets=() status=0
+  for corpus in fuzz/corpus/*/; do targets+=("$(basename "$corpus")"); done
+  rm -rf build/fuzz/findings
+  mkdir -p build/fuzz/findings build/fuzz/work build/fuzz/logs
+  local running=0
+  for target in "${targets[@]}"; do
+    mkdir -p "build/fuzz/work/$target" "build/fuzz/findings/$target"
+    local args=(-artifact_prefix="build/fuzz/findings/$target/" -timeout=25 -rss_limit_mb=3072)
+    if [ "$seconds" -eq 0 ]; then
+      args+=(-runs=0)
+    else
+      args+=(-max_total_time="$seconds" "build/fuzz/work/$target")
+    fi
+    ( if ! "build/fuzz/fuzz/fuzz_$target" "${args[@]}" "fuzz/corpus/$target/seed" \
+          "fuzz/corpus/$target/regression" >"build/fuzz/logs/$target.log" 2>&1; then
+        echo "fuzz: $target failed; its log: build/fuzz/logs/$target.log" >&2
+        tail -40 "build/fuzz/logs/$target.log" >&2
+        exit 1
+      fi ) &
+    running=$((running + 1))
+    if [ "$running" -ge "$parallel" ]; then
+      wait -n || status=1
+      running=$((running - 1))
+    fi
+  done
+  while [ "$running" -gt 0 ]; do
+    wait -n || status=1
+    running=$((running - 1))
+  done
+  return $status
+}
+
 case "$command" in
   demo)
     install_missing
@@ -95,9 +143,21 @@ case "$command" in
       build tsan
       test_tsan
     fi
+    if [ "$fuzz" -eq 1 ]; then
+      build fuzz
+      run_fuzz 0 "$jobs"
+      # A short run each, several at a time, so that a new crash fails here.
+      run_fuzz 20 $(( (jobs + 1) / 2 ))
+    fi
+    ;;
+  fuzz)
+    install_missing
+    build fuzz
+    run_fuzz 0 "$jobs"
+    run_fuzz "$fuzz_seconds" "$jobs"
     ;;
   *)
-    echo "usage: $0 demo|test [--no-sanitize] [--no-tsan] [--jobs N]" >&2
+    echo "usage: $0 demo|test|fuzz [SECONDS] [--no-sanitize] [--no-tsan] [--no-fuzz] [--jobs N]" >&2
     exit 2
     ;;
 esac

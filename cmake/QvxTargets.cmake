@@ -26,6 +26,10 @@ endfunction()
 # Each <dir>/programs/<stem>.cpp becomes a program of its own, <NAME>_<stem>, that the tests
 # start as a second process; QVX_TEST_PROGRAMS names the folder they are built in.
 function(qvx_tests name)
+  # The fuzzing build has targets of its own and no tests.
+  if(QVX_FUZZ)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   if(NOT sources)

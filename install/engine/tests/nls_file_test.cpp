@@ -115,6 +115,29 @@ TEST_F(NlsFileTest, AResolverThatNeverEndsIsBoundedInDepth) {
   EXPECT_TRUE(m_.LogHas("expandPercentMacros: references nested deeper than 16 levels"));
 }
 
+// A names B four times, B names C four times ... down to M: a text of 4^12 characters.
+class FanOut : public Resolver {
+ public:
+  CStdString Resolve(const CStdString& reference) override {
+    ++lookups;
+    if (reference.size() != 1 || reference[0] < 'A' || reference[0] >= 'M') return "x";
+    const CStdString next(1, static_cast<char>(reference[0] + 1));
+    return "%" + next + "%%" + next + "%%" + next + "%%" + next + "%";
+  }
+  int lookups = 0;
+};
+
+TEST_F(NlsFileTest, ReferencesThatFanOutEndWithinABound) {
+  FanOut fan_out;
+  const CStdString result = expandPercentMacros("%A%", fan_out);
+  EXPECT_LE(fan_out.lookups, 13);  // each name once
+  EXPECT_LE(result.size(), kMaxExpandedLength);
+  EXPECT_TRUE(m_.LogHas("expandPercentMacros: expansion ended after"));
+  // A text of the same references within the bound expands whole, with no such line.
+  FanOut small;
+  EXPECT_EQ(expandPercentMacros("%K%", small), "xxxxxxxxxxxxxxxx");
+}
+
 TEST_F(NlsFileTest, SwitchingLanguages) {
   // Before any switch an empty language has nowhere to go back to.
   EXPECT_TRUE(Init("de"));

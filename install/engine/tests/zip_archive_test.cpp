@@ -97,6 +97,41 @@ TEST_F(ZipArchiveTest, ListingReplacesEarlierStringsAndModeOneNeedsNoList) {
   EXPECT_FALSE(std::filesystem::exists(machine_.host("one.txt")));
 }
 
+// Little-endian fields of a hand-made archive.
+void Put(std::string& out, uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+TEST_F(ZipArchiveTest, AnEntryCountBeyondTheDirectoryListsNothing) {
+  // A zip64 end record that claims 2^40 entries in a central directory of 0 bytes at offset 0.
+  std::string zip = "PAD!";
+  Put(zip, 0x06064b50, 4);
+  Put(zip, 44, 8);
+  Put(zip, 45, 2);
+  Put(zip, 45, 2);
+  Put(zip, 0, 4);
+  Put(zip, 0, 4);
+  Put(zip, uint64_t{1} << 40, 8);
+  Put(zip, uint64_t{1} << 40, 8);
+  Put(zip, 0, 8);
+  Put(zip, 0, 8);
+  Put(zip, 0x07064b50, 4);  // its locator
+  Put(zip, 0, 4);
+  Put(zip, 4, 8);
+  Put(zip, 1, 4);
+  Put(zip, 0x06054b50, 4);  // the end record, every field at its maximum
+  for (int i = 0; i < 4; ++i) Put(zip, 0xFFFF, 2);
+  Put(zip, 0xFFFFFFFF, 4);
+  Put(zip, 0xFFFFFFFF, 4);
+  Put(zip, 0, 2);
+  WriteHostFile(machine_.host("in/claims.zip"), zip);
+  std::vector<CStdString> list(2, CStdString("old"));
+  EXPECT_TRUE(ZipListFiles(PathObject("C:\\in\\claims.zip"), list));
+  EXPECT_TRUE(list.empty());
+  EXPECT_TRUE(
+      machine_.LogHas("ZipListContents: the archive claims 1099511627776 entries; 0 found"));
+}
+
 TEST_F(ZipArchiveTest, EmptyDestinationExtractsIntoTheCurrentDirectory) {
   WriteZip(machine_.host("in/two.zip"), {{"one.txt", "1"}});
   std::filesystem::create_directories(machine_.host("work"));

@@ -1,6 +1,8 @@
 // An INI file in memory.
 #include "engine/foundation/ini_file.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <ostream>
 
 #include "engine/foundation/debug_log.h"
@@ -146,24 +148,74 @@ bool IniFile::Read(const CStdString& path) {
   return true;
 }
 
+namespace {
+
+// A writer's own file beside the target, "<target>.new-<process>-<n>", made with CREATE_NEW:
+// two processes writing one file never share a half-written copy. Empty when none can be made.
+CStdString MakeWriterFile(const CStdString& target) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    CStdString name;
+    name.Format("%s.new-%lu-%u", target.c_str(), static_cast<unsigned long>(GetCurrentProcessId()),
+                ++counter);
+    HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      CloseHandle(file);
+      return name;
+    }
+    if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  return CStdString();
+}
+
+// Removes what writers that were killed half-way left beside the target: files of the writer
+// form whose process no longer runs.
+void RemoveAbandonedWriterFiles(const CStdString& target) {
+  const CStdString pattern = target + ".new-*";
+  const int slash = target.ReverseFind('\\');
+  const CStdString folder = slash >= 0 ? target.Left(slash + 1) : CStdString();
+  WIN32_FIND_DATAA found{};
+  HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  const CStdString prefix = target.Mid(slash + 1) + ".new-";
+  do {
+    const CStdString name = found.cFileName;
+    if (name.size() <= prefix.size()) continue;
+    const unsigned long pid = std::strtoul(name.c_str() + prefix.size(), nullptr, 10);
+    if (pid == 0 || pid == GetCurrentProcessId()) continue;
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (process) {
+      CloseHandle(process);
+      continue;  // its writer is still at work
+    }
+    DeleteFileA((folder + name).c_str());
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+}  // namespace
+
 bool IniFile::Write(const CStdString& path) {
   const CStdString target = path.empty() ? file_name_ : path;
   if (target.empty()) {
     GetDebugLog() << "IniFile::Write: empty file name!" << std::endl;
     return false;
   }
-  // The sections go to a new file beside the target, which then replaces it: a write that
-  // fails half-way (a full disk) leaves the old file whole.
-  const CStdString fresh = target + ".new";
+  // The sections go to a file of this writer's own beside the target, which then replaces it
+  // at once: a write that fails half-way (a full disk) leaves the old file whole, and a reader
+  // always meets a whole old or a whole new file, however many processes write.
+  RemoveAbandonedWriterFiles(target);
+  const CStdString fresh = MakeWriterFile(target);
   TextFile file;
-  bool written = file.Open(fresh, TextFile::kWrite, encoding_);
+  bool written = !fresh.empty() && file.Open(fresh, TextFile::kWrite, encoding_);
   if (written) {
     for (const IniSection* section : sections_) written = section->Write(file, keyless_) && written;
     file.Close();
     written =
         written && MoveFileExA(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
-    if (!written) DeleteFileA(fresh.c_str());
   }
+  if (!written && !fresh.empty()) DeleteFileA(fresh.c_str());
   if (!written) {
     GetDebugLog() << "IniFile::Write: Failed to open " << target << " for writing." << std::endl;
     return false;

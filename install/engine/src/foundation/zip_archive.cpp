@@ -100,6 +100,16 @@ bool zip_extract_file(unzFile zip, const tm_unz& date, const CStdString& target,
   return result;
 }
 
+namespace {
+
+// The walk's string at `position`, replacing what an earlier listing left there.
+void SetListed(std::vector<CStdString>& list, size_t position, const CStdString& name) {
+  if (position >= list.size()) list.resize(position + 1);
+  list[position] = name;
+}
+
+}  // namespace
+
 bool ZipListContents(const char* zip_path, int mode, const char* destination,
                      std::vector<CStdString>* list) {
   if (zip_path == nullptr || *zip_path == '\0') return false;
@@ -122,8 +132,8 @@ bool ZipListContents(const char* zip_path, int mode, const char* destination,
 
   unz_global_info64 global{};
   unzGetGlobalInfo64(zip, &global);
-  // Strings beyond the walk's reach keep their earlier values.
-  if (listing) list->resize(static_cast<size_t>(global.number_entry));
+  // The list holds one string per entry the walk meets. The count the archive claims is only
+  // a claim (a damaged or hostile one may say 2^40): it never sizes anything.
 
   const bool have_destination = destination != nullptr && *destination != '\0';
   size_t position = 0;
@@ -137,12 +147,12 @@ bool ZipListContents(const char* zip_path, int mode, const char* destination,
       name_buffer[kNameBufferSize - 1] = '\0';  // the library does not end a cut name
       GetDebugLog() << "ZipListContents: entry name too long, entry skipped: " << name_buffer
                     << std::endl;
-      if (listing && position < list->size()) (*list)[position].Empty();
+      if (listing) SetListed(*list, position, CStdString());
       continue;
     }
     CStdString name(name_buffer);
     name.Replace('/', '\\');
-    if (listing && position < list->size()) (*list)[position] = name;
+    if (listing) SetListed(*list, position, name);
     if (!extracting) continue;
     if (!ZipEntryStaysInside(name)) {
       GetDebugLog() << "ZipListContents: entry outside the destination refused: " << name
@@ -157,6 +167,12 @@ bool ZipListContents(const char* zip_path, int mode, const char* destination,
     zip_extract_file(zip, info.tmu_date, target, buffer.get());
   }
   unzClose(zip);
+  if (listing) {
+    if (position != global.number_entry)
+      GetDebugLog() << "ZipListContents: the archive claims " << global.number_entry << " entries; "
+                    << position << " found in " << zip_path << std::endl;
+    list->resize(position);
+  }
   return true;
 }
 

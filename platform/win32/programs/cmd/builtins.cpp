@@ -167,6 +167,7 @@ bool Interpreter::Call(const std::string& raw) {
     for (const std::string& word : SplitWords(rest)) sub.args.push_back(word);
     size_t start = rest.find_first_not_of(" \t");
     sub.all_args = start == std::string::npos ? "" : rest.substr(start);
+    if (CallTooDeep()) return false;
     size_t depth = frames_.size();
     frames_.push_back(std::move(sub));
     if (!Goto(label)) {

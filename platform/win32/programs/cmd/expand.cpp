@@ -24,14 +24,14 @@ std::optional<std::string> Dynamic(const std::string& name, DWORD errorlevel) {
 
 }  // namespace
 
-std::string Interpreter::ExpandArgument(const std::string& modifiers, size_t index) {
+std::string Interpreter::ExpandArgument(const std::string& modifiers, size_t index, bool tilde) {
   Frame* frame = Current();
   std::string arg;
   if (frame) {
     size_t at = index == 0 ? 0 : index + frame->shift;
     if (at < frame->args.size()) arg = frame->args[at];
   }
-  if (modifiers.empty()) return arg;
+  if (modifiers.empty() && !tilde) return arg;
   std::string bare = Unquote(arg);
   std::string parts = Lower(modifiers);
   if (parts.find_first_of("fdpnx") == std::string::npos || bare.empty()) return bare;
@@ -93,7 +93,8 @@ std::string Interpreter::Expand(const std::string& text, bool in_batch) {
         size_t j = i + 2;
         while (j < text.size() && std::strchr("fdpnxsatzFDPNXSATZ", text[j]) && text[j]) ++j;
         if (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
-          out += ExpandArgument(text.substr(i + 2, j - i - 2), static_cast<size_t>(text[j] - '0'));
+          out += ExpandArgument(text.substr(i + 2, j - i - 2), static_cast<size_t>(text[j] - '0'),
+                                true);
           i = j;
           continue;
         }

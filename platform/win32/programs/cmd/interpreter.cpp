@@ -458,6 +458,7 @@ bool Interpreter::StartBatch(const std::string& path, const std::string& invoked
     stop_line_ = true;
     return true;  // the caller's loop runs it
   }
+  if (CallTooDeep()) return false;
   size_t depth = frames_.size();
   frames_.push_back(std::move(frame));
   RunFrames(depth);
@@ -476,9 +477,11 @@ void Interpreter::RunFrames(size_t depth) {
       for (size_t i = 0; i < locals; ++i) EndLocal();
       continue;
     }
+    if (BudgetSpent()) break;
     std::string line = frame.lines[frame.next++];
     if (!LabelOf(line).empty() || line.find_first_not_of(" \t@") == std::string::npos) continue;
     std::string expanded = Expand(line, true);
+    if (LineTooLong(expanded)) continue;
     // A block left open goes on on the following lines.
     bool open = false;
     NodePtr node = Parse(expanded, &open);
@@ -498,8 +501,33 @@ void Interpreter::RunFrames(size_t depth) {
   }
 }
 
+bool Interpreter::BudgetSpent() {
+  if (line_budget_ == 0 || ++lines_run_ <= line_budget_) return false;
+  exit_requested_ = true;
+  return true;
+}
+
+bool Interpreter::CallTooDeep() {
+  if (frames_.size() < kMaxCallDepth) return false;
+  Out("******  B A T C H   R E C U R S I O N  exceeds STACK limits ******");
+  Out("Recursion Count=" + std::to_string(frames_.size()) + ", Stack Usage=90 percent");
+  Out("******       B A T C H   PROCESSING IS   A B O R T E D      ******");
+  for (Frame& f : frames_) f.ended = true;
+  stop_line_ = true;
+  errorlevel_ = 1;
+  return true;
+}
+
+bool Interpreter::LineTooLong(const std::string& line) {
+  if (line.size() <= kMaxCommandLine) return false;
+  Error("The command line is too long.");
+  errorlevel_ = 1;
+  return true;
+}
+
 bool Interpreter::RunLine(const std::string& line, bool in_batch) {
   stop_line_ = false;
+  if (BudgetSpent() || LineTooLong(line)) return false;
   NodePtr node = Parse(line);
   if (!node) return true;
   return Execute(*node);

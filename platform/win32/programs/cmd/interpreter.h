@@ -37,6 +37,10 @@ struct Node {
   NodePtr left, right;  // kIf: then and else; joins: both sides; kBlock: left
 };
 
+// The longest command line Windows runs, and the CALL depth at which it gives up.
+inline constexpr size_t kMaxCommandLine = 8191;
+inline constexpr size_t kMaxCallDepth = 200;
+
 // A batch file being run: its lines, where it is, and its arguments (%0 to %9, %*).
 struct Frame {
   std::string path;                // full Windows path of the batch file
@@ -59,6 +63,9 @@ class Interpreter {
   int RunInteractive();
 
   void SetEcho(bool on) { echo_ = on; }
+  // Ends the run as EXIT would once this many lines have run (0: no end), so that a batch
+  // that loops on purpose ends when its caller cannot wait (the fuzz targets).
+  void SetLineBudget(size_t lines) { line_budget_ = lines; }
   bool exit_requested() const { return exit_requested_; }
 
  private:
@@ -68,7 +75,8 @@ class Interpreter {
   // Expanding %variables% (expand.cpp): in a batch file undefined names give nothing and %%
   // gives %; on a command line both stay as written.
   std::string Expand(const std::string& text, bool in_batch);
-  std::string ExpandArgument(const std::string& modifiers, size_t index);
+  // With `tilde` (%~1, %~dp0 ...) the argument loses its quotes, whatever the modifiers.
+  std::string ExpandArgument(const std::string& modifiers, size_t index, bool tilde = false);
 
   // Running (interpreter.cpp).
   bool Execute(const Node& node);
@@ -81,6 +89,10 @@ class Interpreter {
   bool RunExternal(const std::string& name, const std::string& command_line, bool as_call);
   std::optional<std::string> FindProgram(const std::string& name);
   bool Goto(const std::string& label);
+  // At the depth where Windows runs out of stack for CALLs: its message, and every batch ends.
+  bool CallTooDeep();
+  // A line longer than Windows takes: its message, and the line does not run.
+  bool LineTooLong(const std::string& line);
 
   // Built-in commands (builtins.cpp, file_commands.cpp). Each returns success, for && and ||.
   bool Builtin(const std::string& name, const std::string& args, const std::string& whole,
@@ -115,6 +127,10 @@ class Interpreter {
   bool exit_requested_ = false;
   DWORD exit_code_ = 0;
   bool stop_line_ = false;  // GOTO and EXIT /B end the rest of the line they are on
+  size_t line_budget_ = 0;
+  size_t lines_run_ = 0;
+  // Counts a line against the budget; true when the budget is spent and the run ends.
+  bool BudgetSpent();
   std::vector<Frame> frames_;
   // SETLOCAL's saved environments and folders, innermost last.
   std::vector<std::pair<std::vector<std::pair<std::string, std::string>>, std::string>> saved_;

@@ -1,5 +1,6 @@
 // The command line's structure after expansion: commands joined by & && || and |, blocks in
 // parentheses, IF with its ELSE, the escapes (^) and the redirections (> >> < 2> 2>&1).
+#include <algorithm>
 #include <cctype>
 
 #include "interpreter.h"
@@ -254,8 +255,9 @@ class Parser {
       if (c == '"') quoted = !quoted;
       if (!quoted) {
         if (c == '^') {
+          // A caret at the very end escapes nothing and is dropped.
           if (i_ + 1 < s_.size()) node->text += s_[i_ + 1];
-          i_ += 2;
+          i_ = std::min(i_ + 2, s_.size());
           continue;
         }
         if (c == '&' || c == '|') break;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <sstream>
 #include <string_view>
@@ -150,6 +151,7 @@ struct Entry {
   std::string key_lower;
   DriveInfo* drive = nullptr;           // [Drive.X]: the drive [Drives] lists
   NetworkComputer* computer = nullptr;  // [Computer.NAME]
+  std::string note;                     // a problem a parser met while taking the rest
 };
 
 std::string BadValue(const Entry& e) {
@@ -188,6 +190,29 @@ template <auto Field>
 bool NonEmptyText(Entry& e) {
   if (e.value.empty()) return false;
   e.m.*Field = e.value;
+  return true;
+}
+
+// A computer's name becomes a folder of the machine root: only what Windows allows in one
+// (no \ / : * ? " < > |, not "." or ".." alone), so that no name reaches outside the root.
+bool IsComputerName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || std::strchr("\\/:*?\"<>|", c)) return false;
+  return true;
+}
+
+bool ComputerList(Entry& e) {
+  for (const std::string& name : SplitList(e.value)) {
+    std::string_view bare = name;
+    while (!bare.empty() && bare.front() == '\\') bare.remove_prefix(1);
+    if (IsComputerName(bare)) {
+      e.m.network_computers.push_back(name);
+    } else {
+      e.note +=
+          (e.note.empty() ? "" : "; ") + std::string("bad computer name '") + name + "' ignored";
+    }
+  }
   return true;
 }
 
@@ -346,7 +371,7 @@ const KeyRule kKeys[] = {
      }},
     {SectionKind::kFixed, "locale", "timezonename", Text<&MachineInfo::time_zone_name>},
 
-    {SectionKind::kFixed, "network", "computers", NameList<&MachineInfo::network_computers>},
+    {SectionKind::kFixed, "network", "computers", ComputerList},
     {SectionKind::kFixed, "processes", "running", NameList<&MachineInfo::running_processes>},
 
     {SectionKind::kDrive, "drive.", "label",
@@ -539,6 +564,12 @@ MachineInfo ParseMachineIni(const std::string& text) {
       section = std::string(TrimBlanks(std::string_view(line).substr(1, close - 1)));
       section_lower = LowerAscii(section);
       if (!IsKnownSection(section_lower)) problem("unknown section [" + section + "]");
+      if (KindOf(section_lower) == SectionKind::kComputer &&
+          !IsComputerName(TrimBlanks(std::string_view(section).substr(9)))) {
+        // Its lines are passed over with it.
+        problem("bad computer name in [" + section + "]; the section is ignored");
+        section_lower = "?";
+      }
       continue;
     }
     size_t eq = line.find('=');
@@ -577,6 +608,7 @@ MachineInfo ParseMachineIni(const std::string& text) {
       complaint = "unknown key " + e.key + " in [" + section + "]";
     }
     if (!complaint.empty()) problem(complaint);
+    if (!e.note.empty()) problem(e.note);
   }
 
   // Every listed computer has its details, and every described one is on the network.

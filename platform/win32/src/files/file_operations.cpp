@@ -15,6 +15,7 @@
 #include "open_files.h"
 #include "platform/testing/faults.h"
 #include "platform/internal/file_info.h"
+#include "platform/internal/writer_files.h"
 #include "platform/testing/file_marks.h"
 #include "platform/machine.h"
 #include "platform/text.h"
@@ -64,10 +65,13 @@ DWORD CheckRemovable(const fs::path& host, bool renaming) {
 }
 
 // Copies the bytes and the last write time of `from` into the new file `to`.
-DWORD CopyContents(const fs::path& from, const fs::path& to) {
+// With `in_place` the bytes go into the existing file `to`, which keeps its identity, so that
+// handles open on it see the new content.
+DWORD CopyContents(const fs::path& from, const fs::path& to, bool in_place = false) {
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return platform::files::ErrorFromErrno(errno);
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  int out =
+      ::open(to.c_str(), O_WRONLY | O_CLOEXEC | (in_place ? O_TRUNC : O_CREAT | O_EXCL), 0666);
   if (out < 0) {
     DWORD error = platform::files::ErrorFromErrno(errno);
     ::close(in);
@@ -112,11 +116,10 @@ DWORD CopyContents(const fs::path& from, const fs::path& to) {
 }
 
 // A name beside `target` for the copy in progress, so that a copy that fails half-way leaves
-// the old target as it was.
+// the old target as it was; what a killed copy left there goes first.
 fs::path CopyInProgressName(const fs::path& target) {
-  static std::atomic<unsigned> counter{0};
-  return target.parent_path() / ("." + target.filename().string() + ".copying-" +
-                                 std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  platform::RemoveAbandonedWriterFiles(target, "copying");
+  return platform::WriterFile(target, "copying");
 }
 
 // The free bytes machine.ini gives the drive of a full path, when it gives them.
@@ -128,7 +131,7 @@ std::optional<ULONGLONG> ConfiguredFreeBytes(const std::string& full) {
 }
 
 DWORD CopyFileImpl(const char* source, const char* target, bool fail_if_exists) {
-  if (!source || !target) return ERROR_INVALID_PARAMETER;
+  if (!source || !target) return ERROR_PATH_NOT_FOUND;
   platform::paths::Resolved s, t;
   if (DWORD error = platform::files::ResolveExisting(source, &s)) return error;
   if (s.is_directory) return ERROR_ACCESS_DENIED;
@@ -146,8 +149,15 @@ DWORD CopyFileImpl(const char* source, const char* target, bool fail_if_exists) 
     if (t.is_directory) return ERROR_ACCESS_DENIED;
     DWORD attributes = platform::files::ReadAttributes(t.host);
     if (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN)) return ERROR_ACCESS_DENIED;
-    if (DWORD error = platform::files::CheckInUse(t.host, FILE_WRITE_DATA, 0, true)) return error;
+    // The target is written sharing reading and writing: a handle that lets others write
+    // does not stand in the way.
+    if (DWORD error = platform::files::CheckInUse(t.host, FILE_WRITE_DATA,
+                                                  FILE_SHARE_READ | FILE_SHARE_WRITE, true))
+      return error;
   }
+  std::optional<platform::files::FileId> open_target;
+  if (t.exists) open_target = platform::files::IdOf(t.host);
+  if (open_target && !platform::files::HasOpens(*open_target)) open_target.reset();
   std::error_code ec;
   if (auto free = ConfiguredFreeBytes(t.full); free && fs::file_size(s.host, ec) > *free)
     return ERROR_DISK_FULL;
@@ -159,6 +169,16 @@ DWORD CopyFileImpl(const char* source, const char* target, bool fail_if_exists) 
     if (attributes == FILE_ATTRIBUTE_NORMAL) attributes = 0;
     if (attributes != FILE_ATTRIBUTE_ARCHIVE)
       error = platform::files::WriteAttributes(temporary, attributes);
+  }
+  if (open_target) {
+    // Handles open on the target keep reading it: the whole copy goes in over its bytes.
+    if (!error) error = CopyContents(temporary, t.host, true);
+    if (!error) {
+      DWORD attributes = platform::files::ReadAttributes(temporary);
+      error = platform::files::WriteAttributes(t.host, attributes);
+    }
+    fs::remove(temporary, ec);
+    return error;
   }
   if (!error && ::rename(temporary.c_str(), t.host.c_str()) != 0)
     error = platform::files::ErrorFromErrno(errno);

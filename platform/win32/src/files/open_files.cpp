@@ -138,6 +138,12 @@ DWORD CheckShare(FileId id, DWORD access, DWORD share) {
   return 0;
 }
 
+bool HasOpens(FileId id) {
+  Table& t = T();
+  std::lock_guard lock(t.mutex);
+  return t.opens.count(id) != 0;
+}
+
 bool HasLocks(FileId id) {
   Table& t = T();
   std::lock_guard lock(t.mutex);

@@ -48,6 +48,7 @@ class OpenEntry {
   OpenEntry(FileId id, DWORD access, DWORD share) : id_(id), access_(access), share_(share) {}
   friend DWORD CheckShare(FileId, DWORD, DWORD);
   friend bool HasLocks(FileId);
+  friend bool HasOpens(FileId);
   FileId id_;
   DWORD access_;
   DWORD share_;
@@ -57,6 +58,8 @@ class OpenEntry {
 [[nodiscard]] DWORD CheckShare(FileId id, DWORD access, DWORD share);
 // True when any open of this process holds a byte-range lock on the file.
 bool HasLocks(FileId id);
+// True when a handle of this process has the file open.
+bool HasOpens(FileId id);
 
 // What an open of an existing host file meets: the file's in-use mark and this process's
 // opens. Returns 0, ERROR_SHARING_VIOLATION or ERROR_LOCK_VIOLATION (only when `for_copy`, a

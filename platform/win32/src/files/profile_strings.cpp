@@ -74,14 +74,16 @@ bool ReadLines(const std::string& path, std::vector<std::string>* lines) {
   DWORD got = 0;
   while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) content.append(chunk, got);
   CloseHandle(file);
+  // CR LF, LF and a lone CR each end a line.
   size_t start = 0;
   while (start < content.size()) {
-    size_t end = content.find('\n', start);
+    size_t end = content.find_first_of("\r\n", start);
     if (end == std::string::npos) end = content.size();
-    std::string line = content.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines->push_back(std::move(line));
+    lines->push_back(content.substr(start, end - start));
     start = end + 1;
+    if (end < content.size() && content[end] == '\r' && start < content.size() &&
+        content[start] == '\n')
+      ++start;
   }
   return true;
 }
@@ -89,8 +91,9 @@ bool ReadLines(const std::string& path, std::vector<std::string>* lines) {
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   std::string content;
   for (const std::string& line : lines) content += line + "\r\n";
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  // Others may hold the file open for reading and writing while it is rewritten.
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   const BOOL ok =
@@ -158,7 +161,9 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR
     std::vector<std::string> names;
     for (size_t i = 0; i < parsed.size(); ++i) {
       if (!lpAppName && parsed[i].kind == Line::kSection) names.push_back(parsed[i].name);
-      if (lpAppName && parsed[i].kind == Line::kKey && InSection(parsed, i, lpAppName))
+      // A line of text without "=" is no key.
+      if (lpAppName && parsed[i].kind == Line::kKey && parsed[i].has_value &&
+          InSection(parsed, i, lpAppName))
         names.push_back(parsed[i].name);
     }
     return CopyList(names, lpReturnedString, nSize);
@@ -189,7 +194,9 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCST
   if (platform::TakeFault("WritePrivateProfileStringA")) return FALSE;
   // Three nulls ask to flush the cache; there is none, and Windows answers FALSE.
   if (!lpAppName && !lpKeyName && !lpString) return FALSE;
-  if (!lpAppName) return platform::Fail(ERROR_INVALID_PARAMETER);
+  if (!lpAppName) return platform::Fail(ERROR_FILE_NOT_FOUND);
+  // An empty name is no file (while no name at all is win.ini).
+  if (lpFileName && !*lpFileName) return platform::Fail(ERROR_ACCESS_DENIED);
   const std::string path = ProfilePath(lpFileName);
 
   std::vector<std::string> lines;

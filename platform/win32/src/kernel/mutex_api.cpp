@@ -129,8 +129,15 @@ extern "C" HANDLE WINAPI CreateMutexA(LPSECURITY_ATTRIBUTES lpMutexAttributes, B
 
 extern "C" HANDLE WINAPI OpenMutexA(DWORD dwDesiredAccess, BOOL bInheritHandle, LPCSTR lpName) {
   if (platform::TakeFault("OpenMutexA")) return nullptr;
-  return platform::kernel::OpenShared(lpName, platform::kernel::ObjectKind::kMutex,
-                                      platform::kernel::MakeMutex(dwDesiredAccess, false));
+  HANDLE handle = platform::kernel::OpenShared(lpName, platform::kernel::ObjectKind::kMutex,
+                                               platform::kernel::MakeMutex(dwDesiredAccess, false));
+  // A handle that may do nothing is refused, as Windows refuses it.
+  if (handle && dwDesiredAccess == 0) {
+    CloseHandle(handle);
+    SetLastError(ERROR_ACCESS_DENIED);
+    return nullptr;
+  }
+  return handle;
 }
 
 extern "C" BOOL WINAPI ReleaseMutex(HANDLE hMutex) {

@@ -40,6 +40,10 @@ DWORD DaclOfAttributes(const SECURITY_ATTRIBUTES* sa, bool* has, Dacl* dacl) {
   return ERROR_SUCCESS;
 }
 
+bool IsStringValue(DWORD type) {
+  return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+}
+
 bool IsTopRoot(Store& store, std::int64_t id) {
   return id == store.local_machine() || id == store.users();
 }
@@ -89,7 +93,7 @@ LONG OpenKey(HKEY hKey, LPCSTR lpSubKey, REGSAM samDesired, PHKEY phkResult) {
 
 LONG CreateKey(HKEY hKey, LPCSTR lpSubKey, DWORD dwOptions, REGSAM samDesired,
                const SECURITY_ATTRIBUTES* lpSecurityAttributes, PHKEY phkResult,
-               LPDWORD lpdwDisposition) {
+               LPDWORD lpdwDisposition, LPCSTR key_class) {
   if (!phkResult) return ERROR_INVALID_PARAMETER;
   *phkResult = nullptr;
   if (dwOptions & ~(REG_OPTION_VOLATILE | REG_OPTION_BACKUP_RESTORE | REG_OPTION_CREATE_LINK |
@@ -127,7 +131,11 @@ LONG CreateKey(HKEY hKey, LPCSTR lpSubKey, DWORD dwOptions, REGSAM samDesired,
       std::optional<std::string> stored;
       if (last && has_dacl) stored = EncodeDacl(dacl);
       at = store.InsertKey(at, names[i], stored);
-      if (last) disposition = REG_CREATED_NEW_KEY;
+      if (last) {
+        disposition = REG_CREATED_NEW_KEY;
+        // The class goes with the key it was created with; keys made on the way have none.
+        if (key_class && *key_class) store.SetClass(at, key_class);
+      }
     }
     created.id = at;
     if (disposition == REG_CREATED_NEW_KEY) {
@@ -149,23 +157,23 @@ LONG EnumKey(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lpcchName, LPSTR lp
   KeyRef ref;
   if (DWORD e = ResolveKey(hKey, &ref)) return e;
   std::optional<KeyRow> row;
+  std::string key_class;
   DWORD e = ref.store->Read([&]() -> DWORD {
     if (DWORD r = Require(ref, KEY_ENUMERATE_SUB_KEYS)) return r;
     auto children = ref.store->Children(ref.id);
     if (dwIndex >= children.size()) return ERROR_NO_MORE_ITEMS;
     row = std::move(children[dwIndex]);
+    key_class = ref.store->Class(row->id);
     return ERROR_SUCCESS;
   });
   if (e) return e;
   const std::string name = platform::Utf8ToAnsi(row->name);
   if (name.size() >= *lpcchName) return ERROR_MORE_DATA;
+  if (lpClass && lpcchClass && key_class.size() >= *lpcchClass) return ERROR_MORE_DATA;
   std::memcpy(lpName, name.c_str(), name.size() + 1);
   *lpcchName = static_cast<DWORD>(name.size());
-  if (lpClass && lpcchClass) {
-    if (*lpcchClass < 1) return ERROR_MORE_DATA;
-    lpClass[0] = '\0';
-  }
-  if (lpcchClass) *lpcchClass = 0;
+  if (lpClass && lpcchClass) std::memcpy(lpClass, key_class.c_str(), key_class.size() + 1);
+  if (lpcchClass) *lpcchClass = static_cast<DWORD>(key_class.size());
   if (lpftLastWriteTime) *lpftLastWriteTime = ToFileTime(row->written);
   return ERROR_SUCCESS;
 }
@@ -177,6 +185,18 @@ extern "C" {
 LONG WINAPI RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSAM samDesired,
                           PHKEY phkResult) {
   QVX_REG_FAULT("RegOpenKeyExA");
+  // No handle at all is refused before anything is written back.
+  if (!hKey) return ERROR_INVALID_HANDLE;
+  if (hKey == HKEY_CLASSES_ROOT) {
+    // The merged class view answers its own handle for no path, and takes a path that
+    // starts at its root; the real roots refuse a leading backslash.
+    if (!lpSubKey || !*lpSubKey) {
+      if (!phkResult) return ERROR_INVALID_PARAMETER;
+      *phkResult = HKEY_CLASSES_ROOT;
+      return ERROR_SUCCESS;
+    }
+    if (*lpSubKey == '\\') ++lpSubKey;
+  }
   return OpenKey(hKey, lpSubKey, samDesired, phkResult);
 }
 
@@ -184,7 +204,11 @@ LONG WINAPI RegOpenKeyA(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
   QVX_REG_FAULT("RegOpenKeyA");
   if (!phkResult) return ERROR_INVALID_PARAMETER;
   if (!lpSubKey || !*lpSubKey) {
-    // The old call hands back the handle it was given.
+    // The old call hands back the handle it was given, none included.
+    if (!hKey) {
+      *phkResult = nullptr;
+      return ERROR_SUCCESS;
+    }
     KeyRef ref;
     if (DWORD e = ResolveKey(hKey, &ref)) return e;
     *phkResult = hKey;
@@ -198,8 +222,9 @@ LONG WINAPI RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD Reserved, LPSTR lp
                             const LPSECURITY_ATTRIBUTES lpSecurityAttributes, PHKEY phkResult,
                             LPDWORD lpdwDisposition) {
   QVX_REG_FAULT("RegCreateKeyExA");
+  if (!phkResult) return ERROR_BADKEY;
   return CreateKey(hKey, lpSubKey, dwOptions, samDesired, lpSecurityAttributes, phkResult,
-                   lpdwDisposition);
+                   lpdwDisposition, lpClass);
 }
 
 LONG WINAPI RegCreateKeyA(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
@@ -278,36 +303,46 @@ LONG WINAPI RegQueryInfoKeyA(HKEY hKey, LPSTR lpClass, LPDWORD lpcchClass, LPDWO
   if (lpReserved || (lpClass && !lpcchClass)) return ERROR_INVALID_PARAMETER;
   KeyRef ref;
   if (DWORD e = ResolveKey(hKey, &ref)) return e;
-  DWORD subkeys = 0, max_subkey = 0, values = 0, max_name = 0, max_data = 0, sd_size = 0;
+  DWORD subkeys = 0, max_subkey = 0, max_class = 0, values = 0, max_name = 0, max_data = 0,
+        sd_size = 0;
   std::int64_t written = 0;
+  std::string key_class;
   DWORD e = ref.store->Read([&]() -> DWORD {
     if (DWORD r = Require(ref, KEY_QUERY_VALUE)) return r;
-    subkeys = max_subkey = values = max_name = max_data = 0;
+    subkeys = max_subkey = max_class = values = max_name = max_data = 0;
     auto key = ref.store->Key(ref.id);
     written = key->written;
+    key_class = ref.store->Class(ref.id);
     for (const KeyRow& child : ref.store->Children(ref.id)) {
       ++subkeys;
       max_subkey = std::max<DWORD>(max_subkey, platform::Utf8ToAnsi(child.name).size());
+      max_class = std::max<DWORD>(max_class, ref.store->Class(child.id).size());
     }
     for (const ValueRow& value : ref.store->Values(ref.id)) {
       ++values;
       max_name = std::max<DWORD>(max_name, platform::Utf8ToAnsi(value.name).size());
-      max_data = std::max<DWORD>(max_data, value.data.size());
+      // NT keeps strings in UTF-16: a buffer sized from this holds a value read either way.
+      const DWORD stored = static_cast<DWORD>(value.data.size());
+      max_data = std::max<DWORD>(max_data, IsStringValue(value.type) ? stored * 2 : stored);
     }
     sd_size = BuildSelfRelativeDescriptor(EffectiveDacl(*ref.store, ref.id)).size();
     return ERROR_SUCCESS;
   });
   if (e) return e;
   if (lpcchClass) {
+    const DWORD length = static_cast<DWORD>(key_class.size());
     if (lpClass) {
-      if (*lpcchClass < 1) return ERROR_MORE_DATA;
-      lpClass[0] = '\0';
+      if (*lpcchClass <= length) {
+        *lpcchClass = length;
+        return ERROR_MORE_DATA;
+      }
+      std::memcpy(lpClass, key_class.c_str(), length + 1);
     }
-    *lpcchClass = 0;
+    *lpcchClass = length;
   }
   if (lpcSubKeys) *lpcSubKeys = subkeys;
   if (lpcbMaxSubKeyLen) *lpcbMaxSubKeyLen = max_subkey;
-  if (lpcbMaxClassLen) *lpcbMaxClassLen = 0;
+  if (lpcbMaxClassLen) *lpcbMaxClassLen = max_class;
   if (lpcValues) *lpcValues = values;
   if (lpcbMaxValueNameLen) *lpcbMaxValueNameLen = max_name;
   if (lpcbMaxValueLen) *lpcbMaxValueLen = max_data;

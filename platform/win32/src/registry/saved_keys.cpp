@@ -161,8 +161,15 @@ LONG WINAPI RegUnLoadKeyA(HKEY hKey, LPCSTR lpSubKey) {
     std::lock_guard lock(L().mutex);
     auto it =
         L().files.find({reinterpret_cast<std::uintptr_t>(root), platform::UpperAnsi(lpSubKey)});
-    if (it == L().files.end()) return ERROR_INVALID_PARAMETER;
-    host = it->second;
+    if (it != L().files.end()) host = it->second;
+  }
+  if (host.empty()) {
+    // An existing key that is no hive of its own (HKU\.Default) is refused as Windows refuses
+    // it; a name that is not there at all is no parameter to unload.
+    HKEY key = nullptr;
+    if (OpenKey(root, lpSubKey, KEY_READ, &key) != ERROR_SUCCESS) return ERROR_INVALID_PARAMETER;
+    CloseKeyHandle(key);
+    return ERROR_ACCESS_DENIED;
   }
   HKEY key = nullptr;
   if (LONG e = OpenKey(root, lpSubKey, KEY_READ, &key)) return e;

@@ -5,6 +5,10 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <iostream>
 #include <random>
@@ -31,6 +35,11 @@ CREATE TABLE vals(id INTEGER PRIMARY KEY AUTOINCREMENT, key INTEGER NOT NULL,
                   name TEXT NOT NULL, fold TEXT NOT NULL, type INTEGER NOT NULL,
                   data BLOB NOT NULL, UNIQUE(key, fold));
 )sql";
+
+// Key classes came after the first registries were written: a table of their own, added to
+// any database that lacks it, keeps those files readable as they are.
+constexpr const char* kClassTable =
+    "CREATE TABLE IF NOT EXISTS classes(key INTEGER PRIMARY KEY, class BLOB NOT NULL)";
 
 bool IsBusy(int code) {
   const int primary = code & 0xFF;
@@ -189,36 +198,82 @@ DWORD Store::Read(const std::function<DWORD()>& work) {
 }
 
 std::shared_ptr<Store> Store::Open(const fs::path& file, const MachineInfo& info, DWORD* error) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) {
+    // A new machine's database is made and seeded under a name of its own, then put in place
+    // whole: no process ever meets a half-made registry, and a registry.db that exists always
+    // holds one (an empty or foreign file is damage, never a reason to start again).
+    if (DWORD e = Create(file, info)) {
+      *error = e;
+      return nullptr;
+    }
+  }
+  return OpenExisting(file, info, error);
+}
+
+DWORD Store::Create(const fs::path& file, const MachineInfo& info) {
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  static std::atomic<unsigned> counter{0};
+  const fs::path temporary =
+      file.parent_path() / ("." + file.filename().string() + ".new-" + std::to_string(::getpid()) +
+                            "-" + std::to_string(++counter));
+  DWORD result = ERROR_SUCCESS;
+  {
+    std::shared_ptr<Store> store(new Store());
+    store->file_ = temporary;
+    store->machine_ = info;
+    const int rc = sqlite3_open_v2(
+        temporary.c_str(), &store->db_,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK)
+      result = store->Failed(
+          SqlFailure{rc, store->db_ ? sqlite3_errmsg(store->db_) : sqlite3_errstr(rc)});
+    else
+      result = store->Setup(false);
+    // Closing checkpoints the journal into the file, so the file alone is the registry.
+  }
+  if (result == ERROR_SUCCESS && ::link(temporary.c_str(), file.c_str()) != 0 && errno != EEXIST)
+    result = ERROR_REGISTRY_IO_FAILED;
+  // Another process that put its registry in place first wins; this one is dropped.
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    fs::remove(temporary.string() + suffix, ec);
+  return result;
+}
+
+std::shared_ptr<Store> Store::OpenExisting(const fs::path& file, const MachineInfo& info,
+                                           DWORD* error) {
   std::shared_ptr<Store> store(new Store());
   store->file_ = file;
   store->machine_ = info;
-  std::error_code ec;
-  const bool existed = fs::exists(file, ec);
-  if (!existed) fs::create_directories(file.parent_path(), ec);
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (existed ? 0 : SQLITE_OPEN_CREATE);
-  const int rc = sqlite3_open_v2(file.c_str(), &store->db_, flags, nullptr);
+  const int rc = sqlite3_open_v2(file.c_str(), &store->db_,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     *error =
         store->Failed(SqlFailure{rc, store->db_ ? sqlite3_errmsg(store->db_) : sqlite3_errstr(rc)});
     return nullptr;
   }
-  sqlite3_extended_result_codes(store->db_, 1);
-  sqlite3_busy_timeout(store->db_, 2000);
-  *error = store->Setup(existed);
+  *error = store->Setup(true);
   if (*error != ERROR_SUCCESS) return nullptr;
   return store;
 }
 
 DWORD Store::Setup(bool existed) {
   std::lock_guard lock(mutex_);
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, 2000);
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
     try {
       if (existed) {
-        // A file that is not a database, or one with damaged pages, is left alone.
+        // A file that is not a database, or one with damaged pages, is left alone; so is one
+        // that holds no tables at all, before anything (the journal mode) is written to it.
         auto check = Prepare("PRAGMA quick_check");
         if (!check.Step() || check.Text(0) != "ok")
           throw SqlFailure{SQLITE_CORRUPT, "the database's integrity check failed"};
+        auto tables = Prepare("SELECT count(*) FROM sqlite_master");
+        if (!tables.Step() || tables.Int(0) == 0)
+          throw SqlFailure{SQLITE_NOTADB, "the file holds no registry"};
       }
       Exec("PRAGMA journal_mode=WAL");
       Exec("PRAGMA synchronous=NORMAL");
@@ -232,13 +287,7 @@ DWORD Store::Setup(bool existed) {
     }
   }
   return Write([&]() -> DWORD {
-    std::int64_t count = 0;
-    {
-      auto tables = Prepare("SELECT count(*) FROM sqlite_master");
-      tables.Step();
-      count = tables.Int(0);
-    }
-    if (count == 0) {
+    if (!existed) {
       Exec(kSchema);
       Prepare("INSERT INTO meta(name, value) VALUES('format', ?1)")
           .Bind(1, std::to_string(kFormat))
@@ -253,12 +302,13 @@ DWORD Store::Setup(bool existed) {
       if (!ours)
         throw SqlFailure{SQLITE_NOTADB, "the file holds a database that is not a registry"};
     }
+    Exec(kClassTable);
     auto lm = Child(0, "HKEY_LOCAL_MACHINE");
     auto users = Child(0, "HKEY_USERS");
     if (!lm || !users) throw SqlFailure{SQLITE_CORRUPT, "the root keys are missing"};
     local_machine_ = lm->id;
     users_ = users->id;
-    if (count == 0) SeedMachine(*this, machine_);
+    if (!existed) SeedMachine(*this, machine_);
     return ERROR_SUCCESS;
   });
 }
@@ -315,11 +365,17 @@ void Store::DeleteKey(std::int64_t id, bool tree) {
         .Done();
     Prepare(
         "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys k JOIN sub "
+        "ON k.parent = sub.id) DELETE FROM classes WHERE key IN sub")
+        .Bind(1, id)
+        .Done();
+    Prepare(
+        "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys k JOIN sub "
         "ON k.parent = sub.id) DELETE FROM keys WHERE id IN sub")
         .Bind(1, id)
         .Done();
   } else {
     Prepare("DELETE FROM vals WHERE key = ?1").Bind(1, id).Done();
+    Prepare("DELETE FROM classes WHERE key = ?1").Bind(1, id).Done();
     Prepare("DELETE FROM keys WHERE id = ?1").Bind(1, id).Done();
   }
   if (parent && parent->parent) Touch(parent->parent);
@@ -327,6 +383,24 @@ void Store::DeleteKey(std::int64_t id, bool tree) {
 
 void Store::SetDacl(std::int64_t id, const std::optional<std::string>& dacl) {
   Prepare("UPDATE keys SET dacl = ?2 WHERE id = ?1").Bind(1, id).BindBlob(2, dacl).Done();
+}
+
+std::string Store::Class(std::int64_t id) {
+  auto s = Prepare("SELECT class FROM classes WHERE key = ?1");
+  s.Bind(1, id);
+  if (!s.Step()) return std::string();
+  return s.Blob(0).value_or("");
+}
+
+void Store::SetClass(std::int64_t id, std::string_view key_class) {
+  if (key_class.empty()) {
+    Prepare("DELETE FROM classes WHERE key = ?1").Bind(1, id).Done();
+    return;
+  }
+  Prepare("INSERT OR REPLACE INTO classes(key, class) VALUES(?1, ?2)")
+      .Bind(1, id)
+      .BindBlob(2, key_class)
+      .Done();
 }
 
 void Store::Touch(std::int64_t id) {

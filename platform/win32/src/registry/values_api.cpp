@@ -91,9 +91,9 @@ LONG WINAPI RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD Reserved, DWORD 
                            const BYTE* lpData, DWORD cbData) {
   QVX_REG_FAULT("RegSetValueExA");
   if (cbData && !lpData) return ERROR_NOACCESS;
+  // The bytes are kept as given, a string's missing NUL included; reading adds one where the
+  // caller's buffer has room.
   std::string data(reinterpret_cast<const char*>(lpData), lpData ? cbData : 0);
-  // As on NT, a string whose size leaves out the terminating NUL is stored with one.
-  if (IsStringType(dwType) && !data.empty() && data.back() != '\0') data.push_back('\0');
   return StoreValue(hKey, lpValueName, dwType, std::move(data));
 }
 
@@ -116,7 +116,11 @@ LONG WINAPI RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, 
   QVX_REG_FAULT("RegQueryValueExA");
   if (lpReserved || (lpData && !lpcbData)) return ERROR_INVALID_PARAMETER;
   ValueRow value;
-  if (LONG e = ReadValue(hKey, lpValueName, &value, false)) return e;
+  if (LONG e = ReadValue(hKey, lpValueName, &value, false)) {
+    // A size query of a missing value answers 0; a read into a buffer leaves the size.
+    if (e == ERROR_FILE_NOT_FOUND && !lpData && lpcbData) *lpcbData = 0;
+    return e;
+  }
   return CopyOut(value, lpType, lpData, lpcbData);
 }
 
@@ -166,7 +170,14 @@ LONG WINAPI RegEnumValueA(HKEY hKey, DWORD dwIndex, LPSTR lpValueName, LPDWORD l
   });
   if (e) return e;
   const std::string name = platform::Utf8ToAnsi(value.name);
-  if (name.size() >= *lpcchValueName) return ERROR_MORE_DATA;
+  const DWORD size = static_cast<DWORD>(value.data.size());
+  // As XP does, a name or data that does not fit writes neither buffer: the caller learns the
+  // type and the data's size, and the name's length stays as it passed it.
+  if (name.size() >= *lpcchValueName || (lpData && size > *lpcbData)) {
+    if (lpType) *lpType = value.type;
+    if (lpcbData) *lpcbData = size;
+    return ERROR_MORE_DATA;
+  }
   std::memcpy(lpValueName, name.c_str(), name.size() + 1);
   *lpcchValueName = static_cast<DWORD>(name.size());
   return CopyOut(value, lpType, lpData, lpcbData);

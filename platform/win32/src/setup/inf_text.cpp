@@ -132,38 +132,45 @@ const std::vector<InfLine>* InfText::Section(const std::string& name) const {
   return it == sections_.end() ? nullptr : &it->second;
 }
 
-std::optional<std::string> InfText::Value(const std::string& section,
-                                          const std::string& key) const {
+std::optional<std::string> InfText::RawValue(const std::string& section,
+                                             const std::string& key) const {
   const std::vector<InfLine>* lines = Section(section);
   if (!lines) return std::nullopt;
   for (const InfLine& l : *lines) {
     if (!l.key || !EqualNoCaseAnsi(*l.key, key)) continue;
-    const std::string raw = l.fields.empty() ? "" : l.fields[0];
-    // %name% comes from [Strings]; %% is a percent sign.
-    std::string out;
-    for (size_t i = 0; i < raw.size(); ++i) {
-      if (raw[i] != '%') {
-        out += raw[i];
-        continue;
-      }
-      size_t end = raw.find('%', i + 1);
-      if (end == std::string::npos) {
-        out += raw.substr(i);
-        break;
-      }
-      const std::string name = raw.substr(i + 1, end - i - 1);
-      if (name.empty()) {
-        out += '%';
-      } else if (std::optional<std::string> s = Value("Strings", name)) {
-        out += *s;
-      } else {
-        out += raw.substr(i, end - i + 1);
-      }
-      i = end;
-    }
-    return out;
+    return l.fields.empty() ? "" : l.fields[0];
   }
   return std::nullopt;
+}
+
+std::optional<std::string> InfText::Value(const std::string& section,
+                                          const std::string& key) const {
+  std::optional<std::string> raw = RawValue(section, key);
+  if (!raw) return std::nullopt;
+  // %name% comes from [Strings], substituted once as Windows does: a string that names another
+  // (or itself) is not expanded again. %% is a percent sign.
+  std::string out;
+  for (size_t i = 0; i < raw->size(); ++i) {
+    if ((*raw)[i] != '%') {
+      out += (*raw)[i];
+      continue;
+    }
+    size_t end = raw->find('%', i + 1);
+    if (end == std::string::npos) {
+      out += raw->substr(i);
+      break;
+    }
+    const std::string name = raw->substr(i + 1, end - i - 1);
+    if (name.empty()) {
+      out += '%';
+    } else if (std::optional<std::string> s = RawValue("Strings", name)) {
+      out += *s;
+    } else {
+      out += raw->substr(i, end - i + 1);
+    }
+    i = end;
+  }
+  return out;
 }
 
 std::optional<InfModel> InfText::FindModel(const std::string& id) const {
@@ -173,7 +180,8 @@ std::optional<InfModel> InfText::FindModel(const std::string& id) const {
   auto text = [&](const std::string& raw) {
     // A lone %name% token is substituted through a temporary section lookup.
     if (raw.size() > 2 && raw.front() == '%' && raw.back() == '%')
-      if (std::optional<std::string> s = Value("Strings", raw.substr(1, raw.size() - 2))) return *s;
+      if (std::optional<std::string> s = RawValue("Strings", raw.substr(1, raw.size() - 2)))
+        return *s;
     return raw;
   };
   for (const InfLine& m : *manufacturers) {

@@ -35,6 +35,8 @@ class InfText {
   const std::vector<InfLine>* Section(const std::string& name) const;
   // The first field of `key` in `section`, with strings substituted; nullopt when missing.
   std::optional<std::string> Value(const std::string& section, const std::string& key) const;
+  // The first field of a key as written, without %name% substituted.
+  std::optional<std::string> RawValue(const std::string& section, const std::string& key) const;
   // The model entry for a hardware or compatible ID, following [Manufacturer] to the models
   // sections of this platform.
   std::optional<InfModel> FindModel(const std::string& id) const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "compressed_files.h"
+#include "platform/internal/writer_files.h"
 #include "platform/testing/faults.h"
 #include "platform/paths.h"
 #include "setupapi.h"
@@ -115,8 +116,10 @@ DWORD WINAPI SetupDecompressOrCopyFileA(LPCSTR SourceFileName, LPCSTR TargetFile
   if (!target.parent_exists) return ERROR_PATH_NOT_FOUND;
   if (target.is_directory) return ERROR_ACCESS_DENIED;
   // Expand beside the target first, so that a damaged source leaves the target as it was.
-  std::filesystem::path temp = target.host;
-  temp += ".qvx-expand";
+  // Each expansion has a file of its own: two processes expanding onto one target never write
+  // into one another's.
+  platform::RemoveAbandonedWriterFiles(target.host, "expanding");
+  const std::filesystem::path temp = platform::WriterFile(target.host, "expanding");
   if (DWORD e = platform::setup::Expand(source.host, info, temp)) return e;
   std::error_code ec;
   std::filesystem::rename(temp, target.host, ec);

@@ -3,11 +3,13 @@
 // the strings it is asked for, as the A functions of Windows do.
 #include <sys/xattr.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "platform/internal/last_error.h"
 #include "platform/internal/module_resources.h"
 #include "platform/testing/faults.h"
 #include "platform/paths.h"
@@ -84,6 +86,21 @@ std::optional<std::vector<BYTE>> FileBlock(const std::string& path, DWORD* error
   return std::nullopt;
 }
 
+// The block as it is handed out: the root's length is what VerQueryValueA goes by, so it must
+// never claim more than the bytes stored, nor more than the half of the caller's buffer that
+// the ANSI texts leave room for. A root shorter than its own header is no block.
+std::optional<std::vector<BYTE>> HandedOutBlock(std::vector<BYTE> stored, DWORD* error) {
+  if (stored.size() < 6 || Get16(stored.data()) < 6) {
+    *error = ERROR_RESOURCE_DATA_NOT_FOUND;
+    return std::nullopt;
+  }
+  const size_t length = std::min<size_t>(Get16(stored.data()), stored.size());
+  stored.resize(length);
+  stored[0] = static_cast<BYTE>(length & 0xFF);
+  stored[1] = static_cast<BYTE>(length >> 8);
+  return stored;
+}
+
 }  // namespace
 
 DWORD SetFileRecord(const std::string& windows_path, const VersionRecord& record) {
@@ -119,6 +136,7 @@ DWORD WINAPI GetFileVersionInfoSizeA(LPCSTR lptstrFilename, LPDWORD lpdwHandle) 
   }
   DWORD error = 0;
   auto block = version::FileBlock(lptstrFilename, &error);
+  if (block) block = version::HandedOutBlock(std::move(*block), &error);
   if (!block) {
     SetLastError(error);
     return 0;
@@ -134,14 +152,25 @@ BOOL WINAPI GetFileVersionInfoA(LPCSTR lptstrFilename, DWORD dwHandle, DWORD dwL
   }
   DWORD error = 0;
   auto block = version::FileBlock(lptstrFilename, &error);
+  if (block) block = version::HandedOutBlock(std::move(*block), &error);
   if (!block) {
     SetLastError(error);
     return FALSE;
   }
-  const size_t whole = version::Align(block->size()) * 2;
+  size_t whole = version::Align(block->size()) * 2;
+  if (dwLen < whole) {
+    // A buffer smaller than asked for: the root claims only the half it can hold, so that
+    // VerQueryValueA's texts still land inside it.
+    const size_t half = (dwLen / 2) & ~size_t{3};
+    if (half < 6) return platform::Fail(ERROR_INSUFFICIENT_BUFFER);
+    block->resize(half);
+    (*block)[0] = static_cast<BYTE>(half & 0xFF);
+    (*block)[1] = static_cast<BYTE>(half >> 8);
+    whole = half * 2;
+  }
   std::vector<BYTE> out(whole, 0);
   std::memcpy(out.data(), block->data(), block->size());
-  std::memcpy(lpData, out.data(), std::min<size_t>(dwLen, whole));
+  std::memcpy(lpData, out.data(), whole);
   return TRUE;
 }
 
@@ -183,12 +212,17 @@ BOOL WINAPI VerQueryValueA(LPCVOID pBlock, LPCSTR lpSubBlock, LPVOID* lplpBuffer
 
   if (parts.empty() || node.type == 0) {
     *lplpBuffer = block + node.value;
-    if (puLen) *puLen = node.value_length;
+    // Never more bytes than the node holds, whatever its value length claims.
+    const size_t stored = node.end > node.value ? node.end - node.value : 0;
+    if (puLen) *puLen = static_cast<UINT>(std::min<size_t>(node.value_length, stored));
     return node.value_length > 0 || !parts.empty();
   }
   // A text value: its ANSI form goes to the second half of the block, at half its offset.
+  // Both the read and the write stop at the node's end, whatever its value length claims.
+  const size_t stored_chars = node.end > node.value ? (node.end - node.value) / 2 : 0;
+  const size_t chars = std::min<size_t>(node.value_length, stored_chars);
   std::u16string text;
-  for (size_t i = 0; i < node.value_length; ++i) {
+  for (size_t i = 0; i < chars; ++i) {
     WORD c = version::Get16(block + node.value + 2 * i);
     if (!c) break;
     text += static_cast<char16_t>(c);
@@ -196,7 +230,7 @@ BOOL WINAPI VerQueryValueA(LPCVOID pBlock, LPCSTR lpSubBlock, LPVOID* lplpBuffer
   std::string ansi = platform::Utf8ToAnsi(platform::Utf16ToUtf8(text));
   const size_t area = version::Align(limit);
   char* out = reinterpret_cast<char*>(block + area + node.value / 2);
-  size_t room = node.value_length;  // the value held as many characters in UTF-16
+  size_t room = chars;  // the value held as many characters in UTF-16
   if (ansi.size() + 1 > room) ansi.resize(room ? room - 1 : 0);
   std::memcpy(out, ansi.c_str(), ansi.size() + 1);
   *lplpBuffer = out;

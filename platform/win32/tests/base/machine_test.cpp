@@ -73,3 +73,18 @@ TEST(Machine, DrivesSharesAndComputers) {
   EXPECT_EQ(m.network_computers, (std::vector<std::string>{"SRV", "PC2"}));
   EXPECT_TRUE(m.problems.empty());
 }
+
+TEST(Machine, ComputerNamesThatAreNoFolderNamesAreIgnored) {
+  platform::MachineInfo m = platform::ParseMachineIni(
+      "[Network]\nComputers=SRV,../../outside,/etc,..,a:b,PC2\n[Computer.../up]\n"
+      "Account=x\n[Computer.OK]\nAccount=y\n");
+  EXPECT_EQ(m.network_computers, (std::vector<std::string>{"SRV", "PC2", "OK"}));
+  ASSERT_EQ(m.problems.size(), 2u) << m.problems.back();
+  EXPECT_NE(m.problems[0].find("bad computer name '../../outside' ignored"), std::string::npos);
+  EXPECT_NE(m.problems[1].find("line 3"), std::string::npos);
+
+  // Nothing is made outside the machine for them.
+  TestMachine machine("[Network]\nComputers=../../outside\n");
+  platform::Machine();
+  EXPECT_FALSE(std::filesystem::exists(machine.root() / ".." / ".." / "outside"));
+}

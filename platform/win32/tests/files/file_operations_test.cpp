@@ -41,6 +41,14 @@ TEST_F(FileOperations, CopyFileCopiesContentAttributesAndWriteTime) {
   EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
 }
 
+TEST_F(FileOperations, ACopyRemovesWhatAKilledCopyLeftBesideItsTarget) {
+  Write("C:\\from.txt", "new");
+  Write("C:\\.to.txt.copying-999999999-1", "half");  // a process number that runs nothing
+  ASSERT_TRUE(CopyFileA("C:\\from.txt", "C:\\to.txt", FALSE));
+  EXPECT_FALSE(Exists("C:\\.to.txt.copying-999999999-1"));
+  EXPECT_EQ(Read("C:\\to.txt"), "new");
+}
+
 TEST_F(FileOperations, DeleteFileRules) {
   Write("C:\\ro.txt", "ro");
   ASSERT_TRUE(SetFileAttributesA("C:\\ro.txt", FILE_ATTRIBUTE_READONLY));

@@ -109,8 +109,8 @@ TEST_F(PathsAndAttributes, NullAndEmptyNamesGiveErrorsNotCrashes) {
   EXPECT_EQ(error_of(SetFileAttributesA(nullptr, 0)), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(error_of(DeleteFileA(nullptr)), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(error_of(DeleteFileA("")), ERROR_PATH_NOT_FOUND);
-  EXPECT_EQ(error_of(CopyFileA(nullptr, "C:\\x", FALSE)), ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(error_of(CopyFileA("C:\\WINDOWS", nullptr, FALSE)), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(error_of(CopyFileA(nullptr, "C:\\x", FALSE)), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(error_of(CopyFileA("C:\\WINDOWS", nullptr, FALSE)), ERROR_PATH_NOT_FOUND);
   EXPECT_EQ(error_of(MoveFileA(nullptr, nullptr)), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(error_of(CreateDirectoryA(nullptr, nullptr)), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(error_of(RemoveDirectoryA(nullptr)), ERROR_INVALID_PARAMETER);

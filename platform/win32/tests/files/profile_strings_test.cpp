@@ -101,7 +101,7 @@ TEST_F(ProfileStrings, WritesThatCannotBeMade) {
   EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "v", "C:\\no\\folder\\x.ini"));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
   EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "K", "v", kIni));
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
   // Deleting from a file that does not exist makes nothing.
   EXPECT_TRUE(WritePrivateProfileStringA("S", "K", nullptr, "C:\\absent.ini"));
   EXPECT_FALSE(Exists("C:\\absent.ini"));

@@ -199,6 +199,32 @@ TEST_F(NamedObjects, TheNameGoesWhenTheLastHandleInAnyProcessCloses) {
   EXPECT_FALSE(fs::exists(Folder() / "Short-lived"));
 }
 
+TEST_F(NamedObjects, OpeningAMutexAsksForSomeAccess) {
+  HANDLE mine = CreateMutexA(nullptr, FALSE, "Asked");
+  ASSERT_NE(mine, nullptr);
+  const struct {
+    DWORD access;
+    bool opens;
+    DWORD error;
+  } cases[] = {
+      {0, false, ERROR_ACCESS_DENIED},
+      {SYNCHRONIZE, true, 0},
+      {MUTEX_ALL_ACCESS, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.access);
+    SetLastError(0);
+    HANDLE opened = OpenMutexA(c.access, FALSE, "Asked");
+    EXPECT_EQ(opened != nullptr, c.opens);
+    if (opened) {
+      CloseHandle(opened);
+    } else {
+      EXPECT_EQ(GetLastError(), c.error);
+    }
+  }
+  CloseHandle(mine);
+}
+
 TEST_F(NamedObjects, ACrashedProcessLeavesNoNameBehind) {
   Peer a;
   ASSERT_EQ(a.Ask("event 0 1 Crashed"), "ok 0 0");

@@ -82,6 +82,38 @@ TEST_F(CmdTest, CallsLabelsWithArgumentsAndUsesTheBatchFolder) {
   EXPECT_EQ(Read("C:\\Program Files\\T\\where.txt"), "run me.bat in C:\\Program Files\\T\\\r\n");
 }
 
+TEST_F(CmdTest, CallsThatNeverReturnEndTheBatchAtWindowsDepth) {
+  Write("C:\\work\\deep.bat", Batch({"@echo off", "call :a", "echo after>C:\\work\\after.txt",
+                                     "exit /b 0", ":a", "call :a"}));
+  EXPECT_EQ(Run(kCmd + " /C \"C:\\work\\deep.bat >C:\\work\\out.txt\""), 1u);
+  EXPECT_FALSE(Exists("C:\\work\\after.txt"));  // every batch ends, not only the deepest
+  const std::string out = Read("C:\\work\\out.txt");
+  EXPECT_NE(out.find("******  B A T C H   R E C U R S I O N  exceeds STACK limits ******"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("******       B A T C H   PROCESSING IS   A B O R T E D      ******"),
+            std::string::npos);
+}
+
+TEST_F(CmdTest, CaretsTildesAndLongLines) {
+  // A caret at the very end of a batch or of /C escapes nothing.
+  Write("C:\\work\\caret.bat", "^");
+  EXPECT_EQ(Run(kCmd + " /C C:\\work\\caret.bat"), 0u);
+  EXPECT_EQ(Run(kCmd + " /C \"echo ^\""), 0u);
+  // %~2 drops the quotes of its argument.
+  Write("C:\\work\\tilde.bat",
+        Batch({"@echo off", "if not \"%~2\"==\"second\" exit /b 5", "exit /b 0"}));
+  EXPECT_EQ(Run(kCmd + " /C \"C:\\work\\tilde.bat first \"second\"\""), 0u);
+  // A line longer than 8,191 characters does not run.
+  Write("C:\\work\\long.bat",
+        Batch({"@echo off", "echo " + std::string(8200, 'x') + ">C:\\work\\long.txt",
+               "echo short>C:\\work\\short.txt"}));
+  Run(kCmd + " /C \"C:\\work\\long.bat 2>C:\\work\\err.txt\"");
+  EXPECT_FALSE(Exists("C:\\work\\long.txt"));
+  EXPECT_TRUE(Exists("C:\\work\\short.txt"));
+  EXPECT_NE(Read("C:\\work\\err.txt").find("The command line is too long."), std::string::npos);
+}
+
 TEST_F(CmdTest, JoinsBlocksAndElse) {
   Write("C:\\work\\job.bat",
         Batch({"@echo off", "set A=1", "if \"%A%\"==\"2\" (", "  exit /b 20", ") else (",

@@ -119,6 +119,9 @@ TEST_P(DamagedDatabase, CallsFailWithRegistryCorruptAndTheFileIsKept) {
       for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
       break;
     }
+    case 2:  // an empty file: a registry that lost everything, not a new one
+      bytes.clear();
+      break;
   }
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   platform::ResetMachine();
@@ -136,25 +139,38 @@ TEST_P(DamagedDatabase, CallsFailWithRegistryCorruptAndTheFileIsKept) {
   EXPECT_EQ(ReadAll(file), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamagedDatabase, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedDatabase, ::testing::Values(0, 1, 2));
 
-TEST(RegistryStore, ADatabaseOfSomethingElseIsNotTakenOver) {
+TEST(RegistryStore, ProcessesStartingOneNewMachineShareOneSeededRegistry) {
   platform::testing::TestMachine machine;
-  // An empty file is an empty database and becomes the registry; one with tables of its own
-  // is left alone.
-  {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ, &key), ERROR_SUCCESS);
-    RegCloseKey(key);
-  }
   platform::ResetMachine();
   const auto file = machine.root() / "registry.db";
   std::filesystem::remove(file);
-  std::ofstream(file, std::ios::binary) << "";
+  const std::string program =
+      std::string(QVX_TEST_PROGRAMS) + "/win32_registry_tests_concurrent_writer";
+  const std::string go = (machine.root() / "go").string();
+  std::vector<pid_t> writers;
+  for (int i = 0; i < 8; ++i) writers.push_back(Start({program, "p" + std::to_string(i), "1", go}));
+  std::ofstream(go) << "go";
+  for (pid_t pid : writers) {
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(Finish(pid, std::chrono::seconds(60)), 0);
+  }
   HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Race", 0, KEY_READ, &key), ERROR_SUCCESS);
+  DWORD values = 0;
+  ASSERT_EQ(RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values,
+                             nullptr, nullptr, nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(values, 8u);  // every writer met the one registry
+  RegCloseKey(key);
   EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft", 0, KEY_READ, &key),
             ERROR_SUCCESS);
   RegCloseKey(key);
+  // No half-made database is left beside it.
+  for (const auto& entry : std::filesystem::directory_iterator(machine.root()))
+    EXPECT_EQ(entry.path().filename().string().find(".registry.db.new"), std::string::npos)
+        << entry.path();
 }
 
 TEST(RegistryStore, ANewMachineGetsAFreshConnection) {

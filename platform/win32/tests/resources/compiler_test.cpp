@@ -117,3 +117,18 @@ TEST_F(CompilerTest, AFaultInAnIncludedHeaderNamesTheHeader) {
 }
 
 }  // namespace
+
+TEST_F(CompilerTest, AFolderIsNoScript) {
+  fs::create_directories(dir_ / "folder.rc");
+  std::string command = std::string("'") + QVX_RC_PROGRAM + "' -o '" + (dir_ / "out.cpp").string() +
+                        "' '" + (dir_ / "folder.rc").string() + "' 2>&1";
+  FILE* p = popen(command.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string errors;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof(buffer), p)) errors.append(buffer, n);
+  const int status = pclose(p);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << errors;
+  EXPECT_NE(errors.find("is a folder"), std::string::npos) << errors;
+  EXPECT_FALSE(fs::exists(dir_ / "out.cpp"));
+}

@@ -33,6 +33,9 @@ TEST_F(InfFiles, TheClassLineAsInfsWriteIt) {
       {"[Version]\nClassGUID={4D36E979-E325-11CE-BFC1-08002BE10318}\n", "Printer"},
       {"[Version]\nClass=\\\nPorts\n", "Ports"},
       {"\xEF\xBB\xBF[Version]\nClass=Net\n", "Net"},
+      // A string is substituted once: one that names itself or another is not expanded again.
+      {"[Version]\r\nClass=%S%\r\n[Strings]\r\nS=%S%\r\n", "%S%"},
+      {"[Version]\nClass=%A%\n[Strings]\nA=%B%\nB=Image\n", "%B%"},
   };
   for (const Case& c : cases) EXPECT_EQ(ClassOf(c.text), c.name) << c.text;
 
@@ -40,6 +43,17 @@ TEST_F(InfFiles, TheClassLineAsInfsWriteIt) {
   std::string wide = "\xFF\xFE";
   for (char ch : std::string("[Version]\r\nClass=Image\r\n")) wide += std::string{ch, '\0'};
   EXPECT_EQ(ClassOf(wide), "Image");
+}
+
+TEST_F(InfFiles, ASignatureNamingItselfOpens) {
+  {
+    std::ofstream out(machine_.drive('C') / "self.inf", std::ios::binary | std::ios::trunc);
+    out << "[Version]\r\nSignature=%S%\r\n[Strings]\r\nS=%S%\r\n";
+  }
+  UINT line = 0;
+  HINF inf = SetupOpenInfFileA("C:\\self.inf", nullptr, INF_STYLE_WIN4, &line);
+  if (inf != INVALID_HANDLE_VALUE) SetupCloseInfFile(inf);
+  SUCCEED();  // what matters is that it answers at all
 }
 
 TEST_F(InfFiles, InfsWithoutAClass) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/xattr.h>
 
 #include <fstream>
+#include <string>
 
 #include "platform/testing/test_machine.h"
 #include "platform/version_record.h"
@@ -102,4 +104,61 @@ TEST(VersionInfo, ACopyCarriesTheVersion) {
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
   EXPECT_EQ(fixed->dwFileVersionMS, 0x00050001u);
+}
+
+// Version blocks are outside input: a root length that claims more than is stored must neither
+// read nor write past what the caller was given. Each block is handed to the calls in a buffer
+// of exactly the size they ask for, so that the address sanitizer sees any stray byte.
+TEST(VersionInfo, RootLengthsBeyondTheStoredBytesAreClamped) {
+  TestMachine machine;
+  const auto host = machine.drive('C') / "v.dll";
+  std::ofstream(host) << "module";
+  auto store = [&](const std::vector<BYTE>& block) {
+    ASSERT_EQ(::setxattr(host.c_str(), "user.qvx.versioninfo", block.data(), block.size(), 0), 0);
+  };
+
+  // The root says 512 bytes; 41 are stored: a header, the key and five bytes.
+  std::vector<BYTE> short_block = {0x00, 0x02, 0x34, 0x00, 0x00, 0x00};
+  for (char c : std::string("VS_VERSION_INFO")) {
+    short_block.push_back(static_cast<BYTE>(c));
+    short_block.push_back(0);
+  }
+  short_block.insert(short_block.end(), 5, 0);
+  ASSERT_EQ(short_block.size(), 41u);
+  store(short_block);
+  std::vector<BYTE> block = ReadBlock("C:\\v.dll");
+  ASSERT_EQ(block.size(), 88u);  // the stored bytes, aligned, and the ANSI half
+  void* value = nullptr;
+  UINT length = 0;
+  if (VerQueryValueA(block.data(), "\\", &value, &length)) {
+    EXPECT_LE(static_cast<BYTE*>(value) + length, block.data() + 41);
+  }
+
+  // A well-formed block whose root claims 0x200 bytes.
+  platform::version::VersionRecord record;
+  record.file_version = {1, 0, 0, 0};
+  std::vector<BYTE> whole = platform::version::BuildBlock(record);
+  ASSERT_LT(whole.size(), 0x200u);
+  whole[0] = 0x00;
+  whole[1] = 0x02;
+  store(whole);
+  block = ReadBlock("C:\\v.dll");
+  char* text = nullptr;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904b0\\FileVersion",
+                             reinterpret_cast<void**>(&text), &length));
+  EXPECT_STREQ(text, "1.0.0.0");
+  EXPECT_LE(reinterpret_cast<BYTE*>(text) + length, block.data() + block.size());
+
+  // A buffer smaller than asked for still holds every text VerQueryValueA writes.
+  std::vector<BYTE> small(block.size() / 2 + 8);
+  ASSERT_TRUE(GetFileVersionInfoA("C:\\v.dll", 0, static_cast<DWORD>(small.size()), small.data()));
+  if (VerQueryValueA(small.data(), "\\StringFileInfo\\040904b0\\FileVersion",
+                     reinterpret_cast<void**>(&text), &length)) {
+    EXPECT_LE(reinterpret_cast<BYTE*>(text) + length, small.data() + small.size());
+  }
+
+  // A root shorter than its own header is no block at all.
+  store({0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
+  DWORD handle = 0;
+  EXPECT_EQ(GetFileVersionInfoSizeA("C:\\v.dll", &handle), 0u);
 }

@@ -521,6 +521,10 @@ class Preprocessor {
 
   void File(const fs::path& path, const Location& from) {
     if (++depth_ > 32) throw CompileError(from, "#include nests too deep");
+    // A folder opens as a stream that reads nothing: it is no script and no include.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+      throw CompileError(from, "'" + path.string() + "' is a folder, not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw CompileError(from, "cannot open '" + path.string() + "'");
     std::stringstream raw;

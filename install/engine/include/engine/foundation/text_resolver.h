@@ -2,6 +2,8 @@
 // resolver, followed by the built-in variables between dollar signs.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/foundation/std_string.h"
 
 class Resolver {
@@ -18,6 +20,10 @@ class DefaultResolver : public Resolver {
 
 // References nested deeper than this are left as they are, with a log line.
 inline constexpr int kMaxReferenceDepth = 16;
+// One expansion ends, with a log line and the text so far, after this many distinct lookups
+// or once its text grows longer than this.
+inline constexpr int kMaxReferenceLookups = 4096;
+inline constexpr size_t kMaxExpandedLength = 65536;
 
 CStdString expandPercentMacros(const CStdString& text, Resolver& resolver);
 CStdString ResolveText(const CStdString& text);

@@ -65,7 +65,7 @@ ACCESS_MASK Granted(Store& store, std::int64_t id);
 [[nodiscard]] LONG OpenKey(HKEY key, LPCSTR subkey, REGSAM sam, PHKEY result);
 [[nodiscard]] LONG CreateKey(HKEY key, LPCSTR subkey, DWORD options, REGSAM sam,
                              const SECURITY_ATTRIBUTES* attributes, PHKEY result,
-                             LPDWORD disposition);
+                             LPDWORD disposition, LPCSTR key_class = nullptr);
 [[nodiscard]] LONG EnumKey(HKEY key, DWORD index, LPSTR name, LPDWORD name_size, LPSTR class_name,
                            LPDWORD class_size, PFILETIME last_write);
 

@@ -75,6 +75,9 @@ class Store {
   // Deletes the key, its values and (when `tree`) everything below it.
   void DeleteKey(std::int64_t id, bool tree);
   void SetDacl(std::int64_t id, const std::optional<std::string>& dacl);
+  // The class a key was created with ("" for none), as the A functions handed it over.
+  std::string Class(std::int64_t id);
+  void SetClass(std::int64_t id, std::string_view key_class);
   void Touch(std::int64_t id);
   std::optional<ValueRow> Value(std::int64_t key, std::string_view name);
   // The values in the order RegEnumValue lists them (as first created).
@@ -92,6 +95,10 @@ class Store {
   [[nodiscard]] DWORD Run(const char* begin, const std::function<DWORD()>& work);
   [[nodiscard]] DWORD Failed(const SqlFailure& failure);
   [[nodiscard]] DWORD Setup(bool existed);
+  // Makes and seeds a new database at `file`, unless another process puts one there first.
+  [[nodiscard]] static DWORD Create(const std::filesystem::path& file, const MachineInfo& info);
+  static std::shared_ptr<Store> OpenExisting(const std::filesystem::path& file,
+                                             const MachineInfo& info, DWORD* error);
 
   sqlite3* db_ = nullptr;
   std::recursive_mutex mutex_;

@@ -1,0 +1,3 @@
+:top
+set /a N=1
+goto top
