@@ -26,6 +26,12 @@ std::ostream& operator<<(std::ostream& out, const Result& r) {
   return out << (r.ok ? "ok " : "failed ") << '"' << r.value << '"';
 }
 
+// An expression and what it evaluates to.
+struct Case {
+  const char* expression;
+  Result result;
+};
+
 Result Eval(CifDefine& table, const char* expression, const char* component = "") {
   CStdString text = expression;
   const bool ok = table.getDefine("X", text, component);
@@ -39,10 +45,7 @@ Result Eval(const char* expression, IniFile* script = nullptr, const StringMap& 
 
 TEST(CifDefineFunctionsTest, ExpressionForms) {
   const StringMap defines{{"L", "x,y,z"}};
-  struct Case {
-    const char* expression;
-    Result result;
-  } cases[] = {
+  const Case cases[] = {
       {"<Foo, A, B>", {true, "Foo, A, B"}},
       {"<>", {true, ""}},
       {"<  GetToken, a|b|c, 1, | >", {true, "b"}},
@@ -81,10 +84,7 @@ TEST(CifDefineFunctionsTest, ReadReg) {
   const DWORD number = 42;
   ASSERT_TRUE(engine_test::SetRegValue(HKEY_LOCAL_MACHINE, "Software\\X", "Count", REG_DWORD,
                                        &number, sizeof(number)));
-  struct Case {
-    const char* expression;
-    Result result;
-  } cases[] = {
+  const Case cases[] = {
       {"<ReadReg, HKLM, Software\\X, Name>", {true, "Value"}},
       {"<ReadReg, HKLM, Software\\X, Count, StopOnFail>", {true, "42"}},
       {"<ReadReg, HKLM, Software\\X, V, SetOnFail, D>", {true, "D"}},
@@ -102,10 +102,7 @@ TEST(CifDefineFunctionsTest, ReadIniExistFileAndExistReg) {
   MachineWithLog m;
   WriteHostFile(m.host("Pkg/a.ini"), "[S]\nK=v\nEmpty=\n");
   ASSERT_TRUE(engine_test::SetRegString(HKEY_LOCAL_MACHINE, "Software\\X", "Name", "Value"));
-  struct Case {
-    const char* expression;
-    Result result;
-  } cases[] = {
+  const Case cases[] = {
       {"<ReadIni, C:\\Pkg\\a.ini, S, K>", {true, "v"}},
       {"<ReadIni, C:\\Pkg\\a.ini, S, Missing, NoStopOnFail>", {true, ""}},
       {"<ReadIni, C:\\Pkg\\none.ini, S, K>", {true, ""}},
@@ -140,10 +137,7 @@ TEST(CifDefineFunctionsTest, ReadIsf) {
   script.SetValue("S", "Y", "0");
   script.SetValue("S", "Z", "");
   script.SetValue("S", "W", " 00 ");
-  struct Case {
-    const char* expression;
-    Result result;
-  } cases[] = {
+  const Case cases[] = {
       {"<ReadIsf, A|B, K>", {true, ""}},  // B's miss clears A's value
       {"<ReadIsf, A|C, K>", {true, "1|2"}},
       {"<ReadIsf, A|B|C, K>", {true, "2"}},
@@ -263,18 +257,14 @@ class VerifyHostNameTest : public ::testing::Test {
 TEST_F(VerifyHostNameTest, NameOfTheAddress) {
   ASSERT_EQ(folder_.substr(0, 3), "C:\\");
   Install("nethcp");
-  struct Case {
-    const char* expression;
-    const char* result;
-  } cases[] = {
-      {"<VerifyHostName, printsrv, 10.0.0.5>", "10.0.0.5"},
-      {"<VerifyHostName, other, 10.0.0.5>", "other"},
-      {"<VerifyHostName, printsrv, $NOPE$>", "printsrv"},  // no address
+  const Case cases[] = {
+      {"<VerifyHostName, printsrv, 10.0.0.5>", {true, "10.0.0.5"}},
+      {"<VerifyHostName, other, 10.0.0.5>", {true, "other"}},
+      {"<VerifyHostName, printsrv, $NOPE$>", {true, "printsrv"}},  // no address
       // Longer than the first buffer: asked again with the size it needs.
-      {"<VerifyHostName, a-very-long-host-name-of-the-print-server, 10.0.0.7>", "10.0.0.7"},
+      {"<VerifyHostName, a-very-long-host-name-of-the-print-server, 10.0.0.7>", {true, "10.0.0.7"}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Eval(c.expression), (Result{true, c.result})) << c.expression;
+  for (const Case& c : cases) EXPECT_EQ(Eval(c.expression), c.result) << c.expression;
   EXPECT_EQ(m_.Log(), "");
 
   EXPECT_EQ(Eval("<VerifyHostName, printsrv, 10.9.9.9>"), (Result{true, "printsrv"}));

@@ -6,6 +6,7 @@
 
 #include "cif_test_util.h"
 #include "engine/foundation/built_in_variables.h"
+#include "engine/foundation/nls_file.h"
 #include "engine/foundation/product_ini.h"
 #include "engine/foundation/system_path.h"
 
@@ -154,6 +155,35 @@ TEST_F(CifDefineTest, ScriptFolderThatNamesItself) {
       ReadCif(m_, "[Defines]\nDIR=<GetToken, $INSTALL_DIR$, 0>\n[Comp]\nDir=$DIR$\n", &script);
   EXPECT_EQ(Value(*file, "Comp", "Dir", "Comp"), "$DIR$");
   EXPECT_TRUE(m_.LogHas(" -- could not be resolved for $INSTALL_DIR$"));
+}
+
+// Text references take the file's language while the table is built; commas in their texts
+// are kept from splitting define function calls.
+TEST_F(CifDefineTest, TextReferencesInTheFilesLanguage) {
+  WriteHostFile(m_.host("Pkg/Config/NLS/en.nls"), "[Comp]\nTitle=Printer, Driver\n");
+  WriteHostFile(m_.host("Pkg/Config/NLS/de.nls"), "[Comp]\nTitle=Drucker, Treiber\n");
+  ASSERT_TRUE(NlsFile::InitializeFromFiles(PathObject("C:\\Pkg\\Config\\NLS\\x"), "en"));
+  const char* text =
+      "[Defines]\nWHOLE=%Comp.Title%\nPLAIN=The %Comp.Title%\n"
+      "SECOND=<GetToken, %Comp.Title%|x, 0, |>\n"
+      "[Comp]\nWhole=$WHOLE$\nPlain=$PLAIN$\nSecond=$SECOND$\nDirect=%Comp.Title%\n";
+  struct Case {
+    const char* language;
+    const char* title;
+  } cases[] = {{"", "Printer\\, Driver"}, {"de", "Drucker\\, Treiber"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    engine_test::WriteHostFile(m_.host("Pkg/Config/comp.cif"), text);
+    CifFile file(true);
+    ASSERT_TRUE(file.Read(cif_test::kCifPath));
+    file.SetLanguage(c.language);
+    ASSERT_TRUE(file.InitDefines(nullptr));
+    EXPECT_EQ(NlsFile::GetLanguage(), "en");  // switched back
+    EXPECT_EQ(Value(file, "Comp", "Whole", "Comp"), c.title);
+    EXPECT_EQ(Value(file, "Comp", "Plain", "Comp"), std::string("The ") + c.title);
+    EXPECT_EQ(Value(file, "Comp", "Second", "Comp"), c.title);
+    EXPECT_EQ(Value(file, "Comp", "Direct", "Comp"), "%Comp.Title%");  // values keep them
+  }
 }
 
 }  // namespace
