@@ -7,9 +7,11 @@
 #include <windows.h>
 
 #include "engine/components/cif_define.h"
+#include "engine/drivers/drivers_ini.h"
 #include "engine/foundation/system_path.h"
 #include "engine_test_util.h"
 #include "platform/modules.h"
+#include "platform/version_record.h"
 
 namespace {
 
@@ -125,6 +127,38 @@ TEST(CifDefineFunctionsTest, ReadIniExistFileAndExistReg) {
             "CifDefine::getDefine: <ReadIni> define function failed for (C:\\Pkg\\a.ini, S, "
             "Missing)\r\n"
             "CifDefine::getDefine: <GetPrinterInfo> define function failed for(Model, Other)\r\n");
+}
+
+// The INF file of a printer model and stream, from the package's driver inventory.
+TEST(CifDefineFunctionsTest, PrinterInfFile) {
+  MachineWithLog m;
+  DriversIni::Reset();
+  WriteHostFile(m.host("Config/Drivers.ini"),
+                "[Printer]\n1=M1\n[M1]\nStreams=PCL, PS\nDefaultDriver=PCL\nPCLName=M1 PCL\n"
+                "PSName=M1 PS\nPCL.INF=m1.inf\nPS.INF=m1ps.inf\n");
+  ASSERT_TRUE(DriversIni::Initialize("C:\\Config\\Drivers.ini"));
+  const StringMap defines{{"STREAM", "PS"}};
+  const Case cases[] = {
+      {"<GetPrinterInfo, M1, InfFile>", {true, "m1.inf"}},
+      {"<GetPrinterInfo, M1, inffile, StopOnFail, $STREAM$>", {true, "m1ps.inf"}},
+      {"<GetPrinterInfo, M2, InfFile, NoStopOnFail, PCL>", {true, ""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Eval(c.expression, nullptr, defines), c.result);
+  EXPECT_EQ(Eval("<GetPrinterInfo, M2, InfFile, StopOnFail>").ok, false);
+  EXPECT_TRUE(m.LogHas("<GetPrinterInfo> define function failed for(M2, InfFile)"));
+  DriversIni::Reset();
+}
+
+TEST(CifDefineFunctionsTest, FileVersion) {
+  MachineWithLog m;
+  WriteHostFile(m.host("Pkg/tool.dll"), "x");
+  platform::version::VersionRecord record;
+  record.strings = {{"FileVersion", "5, 1, 2600, 0"}};
+  ASSERT_EQ(platform::version::SetFileRecord("C:\\Pkg\\tool.dll", record), 0u);
+  const StringMap defines{{"DIR", "C:\\Pkg"}};
+  EXPECT_EQ(Eval("<ReadFileVer, $DIR$\\tool.dll>", nullptr, defines),
+            (Result{true, "5. 1. 2600. 0"}));
+  EXPECT_EQ(Eval("<ReadFileVer, C:\\Pkg\\none.dll>"), (Result{true, ""}));
 }
 
 TEST(CifDefineFunctionsTest, ReadIsf) {

@@ -177,4 +177,20 @@ TEST(CifFileTest, LanguageOfTheFile) {
   EXPECT_EQ(file.GetLanguage(), "de_DE");
 }
 
+// A file that cannot be read, in a language that has no language file, is an empty file.
+TEST(CifFileTest, MissingFileAndLanguage) {
+  MachineWithLog m;
+  CifFile file(true);
+  EXPECT_FALSE(file.Read("C:\\Pkg\\none.cif"));
+  file.SetLanguage("xx_XX");
+  EXPECT_TRUE(file.InitDefines(nullptr));
+  EXPECT_TRUE(file.DefinesReady());
+  bool ok = false;
+  EXPECT_EQ(Actions(file, "Comp", "_Actions", true, &ok), Lines{});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(file.GetExtReq("Comp", "_ExtReq"), nullptr);
+  EXPECT_EQ(file.GetCifSection("Comp"), nullptr);
+  EXPECT_FALSE(file.GetInstallDir("Comp").empty());  // the default folder
+}
+
 }  // namespace
