@@ -73,34 +73,38 @@ bool ReadIni(const Params& p, IniFile*, CStdString& result) {
   return true;
 }
 
-// The value of a key, or with "AllKeyNames" the keys that are set (not empty, not "0"), or
-// with "AllKeys" every value, over several sections of the install script.
+// The keys whose values are set (not empty, not "0"), or every non-empty value, joined by "|".
+CStdString JoinSection(const IniSection& section, bool keyNames) {
+  CStdString joined;
+  for (const CStdString& key : section.GetKeyOrder()) {
+    CStdString value;
+    section.GetValue(key, value);
+    CStdString trimmed = value;
+    trimmed.Trim();
+    const bool set = keyNames ? !trimmed.empty() && !trimmed.EqualsNoCase("0") : !value.empty();
+    if (set) joined += (joined.empty() ? "" : "|") + (keyNames ? key : value);
+  }
+  return joined;
+}
+
+// The value of a key, or with "AllKeyNames" or "AllKeys" the keys or values that are set, over
+// several sections of the install script.
 bool ReadIsf(const Params& p, IniFile* script, CStdString& result) {
   result.clear();
   const bool stop = StopOnFail(p[3]);
+  const bool keyNames = p[2].EqualsNoCase("AllKeyNames");
+  const bool whole = keyNames || p[2].EqualsNoCase("AllKeys");
   for (const CStdString& name : Split(p[1], '|')) {
     const IniSection* section = script->GetSection(name);
     CStdString item;
-    bool missing = !section;
-    if (section && p[2].EqualsNoCase("AllKeyNames")) {
-      for (const CStdString& key : section->GetKeyOrder()) {
-        CStdString value;
-        section->GetValue(key, value);
-        value.Trim();
-        if (value.empty() || value.EqualsNoCase("0")) continue;
-        item += (item.empty() ? "" : "|") + key;
-      }
-    } else if (section && p[2].EqualsNoCase("AllKeys")) {
-      for (const CStdString& key : section->GetKeyOrder()) {
-        CStdString value;
-        section->GetValue(key, value);
-        if (!value.empty()) item += (item.empty() ? "" : "|") + value;
-      }
+    bool answered = false;
+    if (section && whole) {
+      item = JoinSection(*section, keyNames);
+      answered = !item.empty();
     } else if (section) {
-      missing = !section->GetValue(p[2], item);
+      answered = section->GetValue(p[2], item);
     }
-    if (missing ||
-        (item.empty() && (p[2].EqualsNoCase("AllKeyNames") || p[2].EqualsNoCase("AllKeys")))) {
+    if (!answered) {
       // A section without the answer takes back what the earlier ones gave.
       result.clear();
       if (stop) {
