@@ -57,8 +57,9 @@ bool AddDriverEx(DRIVER_INFO_3A& record, DWORD level) {
   bool ok = true;
   if (add) {
     if (!add(nullptr, level, reinterpret_cast<LPBYTE>(&record), APD_STRICT_UPGRADE)) {
+      const DWORD error = GetLastError();
       GetDebugLog() << "DriverComponent::UpdatePrinterDriver: AddPrinterDriverEx failed with code "
-                    << GetLastError() << std::endl
+                    << error << std::endl
                     << "\tDriver name: " << NameOf(record) << std::endl;
       ok = false;
     } else {
@@ -113,8 +114,9 @@ bool DriverComponent::UpdatePrinterDriver(void* record, DWORD level) {
   if (os.IsNT() && !PlaceDriverFiles(info, level)) return false;
   if (!os.IsVista()) {
     if (!AddPrinterDriverA(nullptr, level, static_cast<LPBYTE>(record))) {
+      const DWORD error = GetLastError();
       GetDebugLog() << "DriverComponent::UpdatePrinterDriver: AddPrinterDriver failed with code "
-                    << GetLastError() << std::endl
+                    << error << std::endl
                     << "\tDriver name: " << NameOf(info) << std::endl;
       return false;
     }

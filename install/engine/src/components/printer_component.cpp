@@ -12,8 +12,9 @@ bool PrinterComponent::IsQueueEmpty(CStdString printer) {
   HANDLE handle = nullptr;
   PRINTER_DEFAULTSA defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
   if (!OpenPrinterA(printer.data(), &handle, &defaults)) {
-    GetDebugLog() << "PrinterComponent::IsQueueEmpty: OpenPrinter returned " << GetLastError()
-                  << std::endl;
+    // Taken before the log is written to, which may set it again.
+    const DWORD error = GetLastError();
+    GetDebugLog() << "PrinterComponent::IsQueueEmpty: OpenPrinter returned " << error << std::endl;
     return true;
   }
   // The first call only learns the size; a single job is enough to call the queue busy.
@@ -22,13 +23,14 @@ bool PrinterComponent::IsQueueEmpty(CStdString printer) {
   if (needed != 0) {
     std::vector<BYTE> jobs(needed);
     if (!EnumJobsA(handle, 0, 1, 1, jobs.data(), needed, &needed, &count)) {
-      GetDebugLog() << "PrinterComponent::IsQueueEmpty: EnumJobs returned " << GetLastError()
-                    << std::endl;
+      const DWORD error = GetLastError();
+      GetDebugLog() << "PrinterComponent::IsQueueEmpty: EnumJobs returned " << error << std::endl;
       count = 0;
     }
   }
-  if (!ClosePrinter(handle))
-    GetDebugLog() << "PrinterComponent::IsQueueEmpty: ClosePrinter returned " << GetLastError()
-                  << std::endl;
+  if (!ClosePrinter(handle)) {
+    const DWORD error = GetLastError();
+    GetDebugLog() << "PrinterComponent::IsQueueEmpty: ClosePrinter returned " << error << std::endl;
+  }
   return count == 0;
 }
