@@ -155,7 +155,8 @@ void FakeTree::UpdateParents(TreeItem item) {
   for (TreeItem parent = nodes_[item].parent; parent != kNullTreeItem && parent != kRoot;
        parent = nodes_[parent].parent) {
     Node& node = nodes_[parent];
-    if (!(node.record.attributes & kAttrCheckBox) || (node.record.attributes & kAttrIndependent))
+    if (!(node.record.attributes & kAttrCheckBox) || (node.record.attributes & kAttrIndependent) ||
+        node.state == 4)
       break;
     int checked = 0, any = 0;
     for (TreeItem child : node.children) {
