@@ -71,28 +71,30 @@ TEST_F(CommandsTest, ShowMessageStyles) {
 
 TEST_F(CommandsTest, SetValueResolvesItsValue) {
   host.values[host.Add("Source").id] = "copied";
-  RunLines("SetValue(Edit1)\nSetValue(Edit1, a, b)\nSetValue(Edit1, #Source)\n"
-           "SetValue(Edit1, #Nobody)\nSetValue()\n");
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"SetControlValue Edit1=",
-                                                  "SetControlValue Edit1=a",
-                                                  "SetControlValue Edit1=copied"}));
+  RunLines(
+      "SetValue(Edit1)\nSetValue(Edit1, a, b)\nSetValue(Edit1, #Source)\n"
+      "SetValue(Edit1, #Nobody)\nSetValue()\n");
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"SetControlValue Edit1=", "SetControlValue Edit1=a",
+                                      "SetControlValue Edit1=copied"}));
   EXPECT_TRUE(
       LogHas("ScriptControl::RunScript:SetValue: Unable to resolve script string : #Nobody\r\n"));
   EXPECT_TRUE(LogHas("ScriptControl::RunScript:SetValue: Invalid parameters.\r\n"));
 }
 
 TEST_F(CommandsTest, NamedControlCommands) {
-  RunLines("SetMaxSize(Edit, 12)\nClearControl(List)\nClearControl()\nRemoveData(List, row)\n"
-           "RemoveData(List, #Gone)\nRemoveData(List)\nAddValue(Combo, a b|c, softRefresh, "
-           "trimSpace)\nAddValue(Combo, a b|c, softRefresh)\nAddValue(Combo, x, SOFTREFRESH, "
-           "keep)\nAddValue(Combo)\n");
-  EXPECT_EQ(host.calls, (std::vector<std::string>{
-                            "SetEditMaxLength Edit=12", "Clear List", "Remove List=row soft",
-                            "AddValue Combo=ab|c full", "AddValue Combo=a b|c soft",
-                            "AddValue Combo=x full"}));
+  RunLines(
+      "SetMaxSize(Edit, 12)\nClearControl(List)\nClearControl()\nRemoveData(List, row)\n"
+      "RemoveData(List, #Gone)\nRemoveData(List)\nAddValue(Combo, a b|c, softRefresh, "
+      "trimSpace)\nAddValue(Combo, a b|c, softRefresh)\nAddValue(Combo, x, SOFTREFRESH, "
+      "keep)\nAddValue(Combo)\n");
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"SetEditMaxLength Edit=12", "Clear List",
+                                      "Remove List=row soft", "AddValue Combo=ab|c full",
+                                      "AddValue Combo=a b|c soft", "AddValue Combo=x full"}));
   for (const char* line : {"ClearControl", "RemoveData", "AddValue"})
-    EXPECT_TRUE(LogHas(std::string("ScriptControl::RunScript:") + line +
-                       ": Invalid parameters.\r\n"))
+    EXPECT_TRUE(
+        LogHas(std::string("ScriptControl::RunScript:") + line + ": Invalid parameters.\r\n"))
         << line;
 }
 
@@ -130,9 +132,10 @@ TEST_F(CommandsTest, BoxParametersAndGrids) {
   FakeWindow& grid = host.Add("Grid");
   grid.grid = std::make_unique<script_test::FakeGrid>();
   host.values[host.Add("Model").id] = "QX-400";
-  RunLines("SetBoxParameters(Combo, a|#Model, refresh)\nSetBoxParameters(List, p, softRefresh)\n"
-           "SetBoxParameters(List, q, none)\nRefreshGrid(Grid)\nRefreshGrid(Grid, langmismatch)\n"
-           "RefreshGrid(Grid, other)\n");
+  RunLines(
+      "SetBoxParameters(Combo, a|#Model, refresh)\nSetBoxParameters(List, p, softRefresh)\n"
+      "SetBoxParameters(List, q, none)\nRefreshGrid(Grid)\nRefreshGrid(Grid, langmismatch)\n"
+      "RefreshGrid(Grid, other)\n");
   EXPECT_EQ(combo.combo->data.parameters, (std::vector<CStdString>{"a", "QX-400"}));
   EXPECT_EQ(combo.combo->refreshes, 1);
   EXPECT_EQ(list.data.parameters, std::vector<CStdString>{"q"});
@@ -152,12 +155,13 @@ TEST_F(CommandsTest, WindowCommands) {
   child.child_window = true;
   FakeWindow& menu = host.Add("Menu");
   menu.menu = std::make_unique<script_test::FakeMenu>();
-  RunLines("EnableWindow(Page, false)\nShowWindow(Page, TRUE)\nHideMainFrame()\n"
-           "MoveWindow(Page, 10, 20)\nResizeWindow(Page, 300, 200)\nResizeWindow(Child, 50, 60)\n"
-           "SetFocus(Page)\nShowMenu(Menu)\nShowMenu(Page)\nEnableWindow(Gone, true)\n"
-           "ShowWindow(Gone, true)\nSetFocus(Gone)\nShowWindow(Page)\nPopupWindow(Dialog)\n"
-           "PopupWindow()\n",
-           &page);
+  RunLines(
+      "EnableWindow(Page, false)\nShowWindow(Page, TRUE)\nHideMainFrame()\n"
+      "MoveWindow(Page, 10, 20)\nResizeWindow(Page, 300, 200)\nResizeWindow(Child, 50, 60)\n"
+      "SetFocus(Page)\nShowMenu(Menu)\nShowMenu(Page)\nEnableWindow(Gone, true)\n"
+      "ShowWindow(Gone, true)\nSetFocus(Gone)\nShowWindow(Page)\nPopupWindow(Dialog)\n"
+      "PopupWindow()\n",
+      &page);
   EXPECT_FALSE(page.enabled);
   EXPECT_TRUE(page.shown);
   EXPECT_FALSE(top.shown);
@@ -169,13 +173,12 @@ TEST_F(CommandsTest, WindowCommands) {
   EXPECT_EQ(menu.menu->shown, 1);
   EXPECT_EQ(app.popups, std::vector<CStdString>{"Dialog"});
   EXPECT_EQ(app.popup_parents, std::vector<ScriptWindow*>{&page});
-  for (const char* line :
-       {"ScriptControl::RunScript:ShowMenu: Window is invalid : Page",
-        "ScriptControl::RunScript:EnableWindow: Window is invalid : Gone",
-        "ScriptControl::RunScript:ShowWindow: Window is invalid : Gone",
-        "ScriptControl::RunScript:SetFocus: Control is invalid : Gone",
-        "ScriptControl::RunScript:ShowWindow: Invalid parameters.",
-        "ScriptControl::RunScript:PopupWindow: Invalid parameters."})
+  for (const char* line : {"ScriptControl::RunScript:ShowMenu: Window is invalid : Page",
+                           "ScriptControl::RunScript:EnableWindow: Window is invalid : Gone",
+                           "ScriptControl::RunScript:ShowWindow: Window is invalid : Gone",
+                           "ScriptControl::RunScript:SetFocus: Control is invalid : Gone",
+                           "ScriptControl::RunScript:ShowWindow: Invalid parameters.",
+                           "ScriptControl::RunScript:PopupWindow: Invalid parameters."})
     EXPECT_TRUE(LogHas(std::string(line) + "\r\n")) << line;
   RunLines("ShowMainFrame()\n");
   EXPECT_TRUE(top.shown);

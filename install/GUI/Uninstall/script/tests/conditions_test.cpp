@@ -36,15 +36,15 @@ TEST_F(ConditionsTest, CompareText) {
     const char *value, *operand, *op;
     bool result;
   } cases[] = {
-      {"ABC", "B", "includes", true},     {"ABC", "b", "includes", false},
-      {"abab", "ab", "ends", true},       {"ab", "abc", "ends", false},
-      {"  ABC ", "abc", "eq", true},      {"ABC", "abd", "ne", true},
-      {"ABC", "abc", "ne", false},        {" \t", "empty", "eq", true},
-      {"", "EMPTY", "EQ", true},          {"abc", "", "includes", true},
-      {"abc", "", "begins", true},        {"abc", "", "ends", true},
-      {"abc", "ab", "begins", true},      {"Abc", "ab", "begins", false},
-      {"10", "9", "lt", true},            {"b", "A", "gt", true},
-      {"a", "B", "lt", true},             {"abc", "abc", "like", false},
+      {"ABC", "B", "includes", true}, {"ABC", "b", "includes", false},
+      {"abab", "ab", "ends", true},   {"ab", "abc", "ends", false},
+      {"  ABC ", "abc", "eq", true},  {"ABC", "abd", "ne", true},
+      {"ABC", "abc", "ne", false},    {" \t", "empty", "eq", true},
+      {"", "EMPTY", "EQ", true},      {"abc", "", "includes", true},
+      {"abc", "", "begins", true},    {"abc", "", "ends", true},
+      {"abc", "ab", "begins", true},  {"Abc", "ab", "begins", false},
+      {"10", "9", "lt", true},        {"b", "A", "gt", true},
+      {"a", "B", "lt", true},         {"abc", "abc", "like", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ScriptBlock::compareText(c.value, c.operand, c.op), c.result)
@@ -168,8 +168,7 @@ TEST_F(ConditionsTest, PromptMessageAsksWithItsButtons) {
       {"PromptMessage(m, t)", kAnswerNo, kDialogYesNo, false},
       {"PromptMessage(m, t, yesno)", kAnswerYes,
        kDialogYesNo | kDialogNoDefault | kDialogIconQuestion, true},
-      {"PromptMessage(m, t, OkCancel)", kAnswerOk, kDialogOk | kDialogCancel | kDialogCentre,
-       true},
+      {"PromptMessage(m, t, OkCancel)", kAnswerOk, kDialogOk | kDialogCancel | kDialogCentre, true},
       {"PromptMessage(m, t, OkCancel)", kAnswerCancel, kDialogOk | kDialogCancel | kDialogCentre,
        false},
       {"PromptMessage(m, t, Other)", kAnswerYes, kDialogYesNo, true},

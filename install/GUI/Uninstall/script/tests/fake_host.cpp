@@ -304,7 +304,8 @@ void FakeTree::Remove(TreeItem item) {
 // The host.
 
 FakeWindow& FakeHost::Add(const CStdString& name) {
-  windows_.push_back(std::make_unique<FakeWindow>(*this, name, 100 + static_cast<int>(windows_.size())));
+  windows_.push_back(
+      std::make_unique<FakeWindow>(*this, name, 100 + static_cast<int>(windows_.size())));
   return *windows_.back();
 }
 
@@ -356,8 +357,7 @@ void FakeHost::SetControlValue(const CStdString& name, const CStdString& value) 
 // The application.
 
 ScriptWindow* FakeApplication::CreateFromTemplate(const CStdString& window_template,
-                                                  const CStdString& control,
-                                                  ScriptWindow* parent) {
+                                                  const CStdString& control, ScriptWindow* parent) {
   if (!window_template.EqualsNoCase("ROOT")) return nullptr;
   for (const CStdString& name : templates) {
     if (!name.EqualsNoCase(control.c_str())) continue;

@@ -132,9 +132,7 @@ class FakeTree : public ScriptTree {
   void Delete(TreeItem item) override;
   void EnsureVisible(TreeItem item) override { visible.push_back(Key(item)); }
   bool HidesRoot() override { return hides_root; }
-  void PostSelectionChanged(ScriptWindow* target) override {
-    posted.push_back(target);
-  }
+  void PostSelectionChanged(ScriptWindow* target) override { posted.push_back(target); }
 
   // Test set-up: an item by key with its state, checked items get state 2.
   TreeItem Add(const CStdString& key, int state = 1, unsigned extra_attributes = 0);
@@ -258,8 +256,8 @@ class FakeHost : public ScriptHost {
   void RemoveListItem(const CStdString& name, const CStdString& text, bool soft) override {
     calls.push_back("Remove " + name + "=" + text + (soft ? " soft" : " full"));
   }
-  int ShowMessageDialog(ScriptWindow* parent, const CStdString& message,
-                        const CStdString& caption, long style) override {
+  int ShowMessageDialog(ScriptWindow* parent, const CStdString& message, const CStdString& caption,
+                        long style) override {
     dialogs.push_back({parent, message, caption, style});
     return answer;
   }

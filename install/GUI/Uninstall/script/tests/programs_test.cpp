@@ -36,8 +36,9 @@ TEST_F(ProgramsTest, RunProgramStartsInTheProgramsFolder) {
 
 TEST_F(ProgramsTest, ArgumentsFollowOnlyWithThreeParameters) {
   Program("T/app.exe");
-  RunLines("RunProgram(C:\\T\\app.exe, nowait, /a /b)\n"
-           "RunProgram(C:\\T\\app.exe, nowait, /c, message, caption)\n");
+  RunLines(
+      "RunProgram(C:\\T\\app.exe, nowait, /a /b)\n"
+      "RunProgram(C:\\T\\app.exe, nowait, /c, message, caption)\n");
   const auto launches = Launches();
   ASSERT_EQ(launches.size(), 2u);
   EXPECT_EQ(launches[0].command_line, "\"C:\\T\\app.exe\" /a /b");
@@ -46,8 +47,9 @@ TEST_F(ProgramsTest, ArgumentsFollowOnlyWithThreeParameters) {
 
 TEST_F(ProgramsTest, EveryStartOfTheUserFormTakesTheLimitedToken) {
   Program("T/app.exe");
-  RunLines("RunProgramAsUser(C:\\T\\app.exe, nowait)\nRunProgramAsUser(C:\\T\\app.exe)\n"
-           "RunProgramAsUser(C:\\T\\app.exe, wait)\nRunProgram(C:\\T\\app.exe, wait)\n");
+  RunLines(
+      "RunProgramAsUser(C:\\T\\app.exe, nowait)\nRunProgramAsUser(C:\\T\\app.exe)\n"
+      "RunProgramAsUser(C:\\T\\app.exe, wait)\nRunProgram(C:\\T\\app.exe, wait)\n");
   const auto launches = Launches();
   ASSERT_EQ(launches.size(), 4u);
   for (size_t i = 0; i < 3; ++i) {
@@ -59,8 +61,9 @@ TEST_F(ProgramsTest, EveryStartOfTheUserFormTakesTheLimitedToken) {
 
 TEST_F(ProgramsTest, AMissingProgramIsLoggedWithoutABox) {
   RunLines("RunProgram(C:\\T\\nope.exe, nowait, args, message, caption)\n");
-  EXPECT_TRUE(LogHas("ScriptControl::RunScript:RunProgram-RunProgramAsUser: Invalid Command Path "
-                     "'C:\\T\\nope.exe'\r\n"));
+  EXPECT_TRUE(
+      LogHas("ScriptControl::RunScript:RunProgram-RunProgramAsUser: Invalid Command Path "
+             "'C:\\T\\nope.exe'\r\n"));
   EXPECT_TRUE(host.dialogs.empty());
   EXPECT_TRUE(Launches().empty());
 }
@@ -89,8 +92,9 @@ TEST_F(ProgramsTest, BatchArgumentsWithInterpreterCharactersAreRefused) {
   EXPECT_TRUE(Launches().empty());
   RunLines("RunProgram(C:\\T\\job.bat, nowait, plain words)\n");
   EXPECT_FALSE(Launches().empty());
-  EXPECT_FALSE(LogHas("Error code '87'"
-                      " was returned when running the program \"C:\\T\\job.bat\" plain"));
+  EXPECT_FALSE(
+      LogHas("Error code '87'"
+             " was returned when running the program \"C:\\T\\job.bat\" plain"));
 }
 
 TEST_F(ProgramsTest, AWaitPaintsTheWindowsWhileItWaits) {
@@ -103,9 +107,8 @@ TEST_F(ProgramsTest, AWaitPaintsTheWindowsWhileItWaits) {
 TEST_F(ProgramsTest, DeleteDirWipesOnlyAFolderBelowItsRoot) {
   engine_test::WriteHostFile(machine_.host("Keep/file.txt"), "x");
   engine_test::WriteHostFile(machine_.host("Junk/sub/file.txt"), "x");
-  for (const char* folder :
-       {"C:\\", "C:", "C:Junk", "Junk", "\\Junk", "C:\\Junk\\..", "C:\\Keep\\..\\", "C:\\*",
-        "#Nobody"}) {
+  for (const char* folder : {"C:\\", "C:", "C:Junk", "Junk", "\\Junk", "C:\\Junk\\..",
+                             "C:\\Keep\\..\\", "C:\\*", "#Nobody"}) {
     RunLines(std::string("DeleteDir(") + folder + ")\n");
     EXPECT_TRUE(std::filesystem::exists(machine_.host("Keep/file.txt"))) << folder;
     EXPECT_TRUE(std::filesystem::exists(machine_.host("Junk/sub/file.txt"))) << folder;

@@ -46,8 +46,9 @@ TEST_F(ScriptBlockTest, IfElseIfQueuesTheFirstBranchThatHolds) {
 }
 
 TEST_F(ScriptBlockTest, ElseOnItsOwnLineIsNoElse) {
-  ASSERT_TRUE(Load("[S]\nif CheckVariable(A, eq, 1)\n{\nX()\n}\n} else\n{\nY()\n}\nZ()\n"
-                   "[T]\nif CheckVariable(A, eq, 1)\n{\nX()\n}\nelse\n{\nY()\n}\n"));
+  ASSERT_TRUE(
+      Load("[S]\nif CheckVariable(A, eq, 1)\n{\nX()\n}\n} else\n{\nY()\n}\nZ()\n"
+           "[T]\nif CheckVariable(A, eq, 1)\n{\nX()\n}\nelse\n{\nY()\n}\n"));
   Set(false, false);
   // The lone "}" ends the if-block; "} else" opens a branch of the main block never taken.
   EXPECT_EQ(Queue("S"), std::vector<CStdString>{});
@@ -75,14 +76,15 @@ TEST_F(ScriptBlockTest, IfWithoutASpaceIsAnInvalidAction) {
 
 TEST_F(ScriptBlockTest, AConditionInABranchNotTakenIsEvaluatedFirst) {
   // PromptMessage asks the user; the order of the questions shows the order of evaluation.
-  ASSERT_TRUE(Load("[S]\n"
-                   "if PromptMessage(outer, t)\n"
-                   "{\n"
-                   "if PromptMessage(inner, t)\n"
-                   "{\n"
-                   "X()\n"
-                   "}\n"
-                   "}\n"));
+  ASSERT_TRUE(
+      Load("[S]\n"
+           "if PromptMessage(outer, t)\n"
+           "{\n"
+           "if PromptMessage(inner, t)\n"
+           "{\n"
+           "X()\n"
+           "}\n"
+           "}\n"));
   host.answer = kAnswerNo;
   EXPECT_EQ(Queue("S"), std::vector<CStdString>{});
   ASSERT_EQ(host.dialogs.size(), 2u);
@@ -91,15 +93,16 @@ TEST_F(ScriptBlockTest, AConditionInABranchNotTakenIsEvaluatedFirst) {
 }
 
 TEST_F(ScriptBlockTest, StatementsAndTheirParameters) {
-  ASSERT_TRUE(Load("[S]\n"
-                   "ShowMessage(%T%, %C%, Error)\n"
-                   "Break()\n"
-                   "SetValue(Ctrl,)\n"
-                   "SetValue(Ctrl,,x)\n"
-                   "Last(a , b )\n"
-                   "NoParens\n"
-                   "(nothing)\n"
-                   "ShowMessage (a)\n"));
+  ASSERT_TRUE(
+      Load("[S]\n"
+           "ShowMessage(%T%, %C%, Error)\n"
+           "Break()\n"
+           "SetValue(Ctrl,)\n"
+           "SetValue(Ctrl,,x)\n"
+           "Last(a , b )\n"
+           "NoParens\n"
+           "(nothing)\n"
+           "ShowMessage (a)\n"));
   EXPECT_EQ(Queue("S"),
             (std::vector<CStdString>{"ShowMessage,%T%, %C%, Error", "Break", "SetValue,Ctrl,",
                                      "SetValue,Ctrl,,x", "Last,a , b ", "ShowMessage ,a"}));
@@ -110,8 +113,8 @@ TEST_F(ScriptBlockTest, StatementsAndTheirParameters) {
 TEST_F(ScriptBlockTest, ParametersAsTheRunCutsThem) {
   ASSERT_TRUE(Load("[S]\nSetValue(Ctrl,)\nSetValue(Ctrl,,x)\nLast(a , b )\n"));
   EXPECT_TRUE(Run("S"));
-  EXPECT_EQ(Offered(), (std::vector<std::string>{"SetValue|Ctrl", "SetValue|Ctrl||x",
-                                                  "Last|a|b "}));
+  EXPECT_EQ(Offered(),
+            (std::vector<std::string>{"SetValue|Ctrl", "SetValue|Ctrl||x", "Last|a|b "}));
 }
 
 TEST_F(ScriptBlockTest, SplitLine) {
@@ -179,7 +182,8 @@ TEST_F(ScriptBlockTest, SectionNamesOfWindowsControlsAndEvents) {
 // Runs.
 
 TEST_F(ScriptBlockTest, BreakInARunSectionEndsTheOuterRun) {
-  ASSERT_TRUE(Load("[Outer]\nBefore()\nRunSection(Inner)\nAfter()\n[Inner]\nIn()\nBreak()\nGone()\n"));
+  ASSERT_TRUE(
+      Load("[Outer]\nBefore()\nRunSection(Inner)\nAfter()\n[Inner]\nIn()\nBreak()\nGone()\n"));
   EXPECT_FALSE(Run("Outer"));
   EXPECT_EQ(Offered(), (std::vector<std::string>{"Before", "RunSection|Inner", "In", "Break"}));
 }
@@ -214,8 +218,8 @@ TEST_F(ScriptBlockTest, ASelfRunningSectionStopsAtDepth32) {
 }
 
 TEST_F(ScriptBlockTest, WithoutExtensionBlocksHaveNoContextAndNothingResolves) {
-  ASSERT_TRUE(Load("[S]\nif CheckVariable(A, eq, empty)\n{\nX()\n}\nif IsRebootSet()\n{\nY()\n}\n",
-                   false));
+  ASSERT_TRUE(
+      Load("[S]\nif CheckVariable(A, eq, empty)\n{\nX()\n}\nif IsRebootSet()\n{\nY()\n}\n", false));
   app.reboot = 1;
   EXPECT_EQ(Queue("S"), std::vector<CStdString>{});
   CStdString out = "kept";

@@ -20,8 +20,8 @@ TEST_F(ScriptFileTest, AnEmptyNameLooksForMainBesideTheProgramFolder) {
   expected.AppendDirectory("config");
   expected.SetFileName("main.cgf");
   EXPECT_FALSE(ScriptControl::Initialize(&app, &extension, ""));
-  EXPECT_TRUE(LogHas("ScriptControl::Initialize: Script file does not exist:" +
-                     expected.GetFullPath() + "\r\n"))
+  EXPECT_TRUE(LogHas(
+      "ScriptControl::Initialize: Script file does not exist:" + expected.GetFullPath() + "\r\n"))
       << Log();
 }
 
@@ -40,18 +40,19 @@ TEST_F(ScriptFileTest, AMissingFileKeepsTheSectionsLoaded) {
 }
 
 TEST_F(ScriptFileTest, SectionsCommentsAndLines) {
-  ASSERT_TRUE(Load("Orphan()\n"
-                   "[Main.Init]\n"
-                   "  ShowWindow(Main)  \n"
-                   "  ; x\n"
-                   "# hash comment\n"
-                   " \t \n"
-                   "Stmt(a) ; x\n"
-                   "[main.init]\n"
-                   "Second()\n"
-                   "[Broken\n"
-                   "[]\n"
-                   "Empty()\n"));
+  ASSERT_TRUE(
+      Load("Orphan()\n"
+           "[Main.Init]\n"
+           "  ShowWindow(Main)  \n"
+           "  ; x\n"
+           "# hash comment\n"
+           " \t \n"
+           "Stmt(a) ; x\n"
+           "[main.init]\n"
+           "Second()\n"
+           "[Broken\n"
+           "[]\n"
+           "Empty()\n"));
   const ScriptSectionFile& file = ScriptControl::GetSectionFile();
   EXPECT_EQ(file.GetCount(), 3u);
   EXPECT_EQ(Lines(file.Find("MAIN.INIT")),

@@ -16,8 +16,7 @@ class TreeTest : public ScriptFixture {
     Run("S", window);
   }
   void Write(std::vector<CStdString> values = {}) {
-    ScriptControl::writeTreeToScript(script, &tree, tree.GetRootItem(), tree.GetTreeName(),
-                                     values);
+    ScriptControl::writeTreeToScript(script, &tree, tree.GetRootItem(), tree.GetTreeName(), values);
   }
   FakeTree& tree;
   IniFile script;
@@ -63,8 +62,9 @@ TEST_F(TreeTest, HiddenItemsCountUnderACheckedParent) {
   tree.Add("B", 1);
   tree.Add("B.H", 1);
   tree.Add("Top", 1);
-  RunLines("HideTreeItem(Tree, A.H)\nHideTreeItem(Tree, A.U, false)\nHideTreeItem(Tree, B.H)\n"
-           "HideTreeItem(Tree, Top, TRUE)\n");
+  RunLines(
+      "HideTreeItem(Tree, A.H)\nHideTreeItem(Tree, A.U, false)\nHideTreeItem(Tree, B.H)\n"
+      "HideTreeItem(Tree, Top, TRUE)\n");
   EXPECT_EQ(tree.Item("A.H"), kInvalidTreeItem);
   Write();
   EXPECT_EQ(SectionText(script, "A"), "A.H=2\nA.U=0\n");
@@ -79,10 +79,11 @@ TEST_F(TreeTest, DependenciesOfHiddenItems) {
   tree.Add("A.J", 1);
   tree.Add("A.K", 1);
   tree.Add("D", 1);
-  RunLines("SetTreeItemDep(Tree, A.H, D)\nSetTreeItemDep(Tree, A.I, NoSuchKey)\n"
-           "SetTreeItemDep(Tree, A.J, A.K)\nSetTreeItemDep(Tree, A.K, A.J)\n"
-           "HideTreeItem(Tree, A.H)\nHideTreeItem(Tree, A.I)\nHideTreeItem(Tree, A.J)\n"
-           "HideTreeItem(Tree, A.K)\n");
+  RunLines(
+      "SetTreeItemDep(Tree, A.H, D)\nSetTreeItemDep(Tree, A.I, NoSuchKey)\n"
+      "SetTreeItemDep(Tree, A.J, A.K)\nSetTreeItemDep(Tree, A.K, A.J)\n"
+      "HideTreeItem(Tree, A.H)\nHideTreeItem(Tree, A.I)\nHideTreeItem(Tree, A.J)\n"
+      "HideTreeItem(Tree, A.K)\n");
   Write();
   // A.H waits for D; a missing key and a cycle of dependencies block nothing.
   EXPECT_EQ(SectionText(script, "A"), "A.I=2\nA.J=2\nA.K=2\n");
@@ -109,10 +110,11 @@ TEST_F(TreeTest, ReparentTreeItemChecksItsKeys) {
   tree.Add("A", 2);
   tree.Add("A.B", 2);
   tree.Add("C", 1);
-  RunLines("ReparentTreeItem(Tree, A.B, Nowhere, virtual)\n"
-           "ReparentTreeItem(Tree, Nothing, C, virtual)\n"
-           "ReparentTreeItem(Tree, A.B, C, sideways)\n"
-           "ReparentTreeItem(Tree, A.B, Nowhere, virtual, x, hideOnFail)\n");
+  RunLines(
+      "ReparentTreeItem(Tree, A.B, Nowhere, virtual)\n"
+      "ReparentTreeItem(Tree, Nothing, C, virtual)\n"
+      "ReparentTreeItem(Tree, A.B, C, sideways)\n"
+      "ReparentTreeItem(Tree, A.B, Nowhere, virtual, x, hideOnFail)\n");
   EXPECT_EQ(tree.Item("A.B"), kInvalidTreeItem);
   ASSERT_EQ(tree.GetItemData(tree.Item("A"))->hiddenCopies.size(), 1u);
   EXPECT_EQ(tree.GetItemData(tree.Item("A"))->hiddenCopies[0].key, "A.B");
@@ -145,11 +147,12 @@ TEST_F(TreeTest, ToggleTreeItemsFlipsRelatedItemsUpToTheFirstMissing) {
 TEST_F(TreeTest, AddTreeItemWithItsOptions) {
   tree.Add("Printers", 1);
   host.values[host.Add("Label").id] = "QX-400";
-  RunLines("AddTreeItem(Tree, Printers.P1, #Label, Win;Split.left)\n"
-           "AddTreeItem(Tree, Printers.P2, text, Win, -, independent, childIndep, noImage, "
-           "expand)\n"
-           "AddTreeItem(Tree, Printers.P3, #Nobody, Win)\n"
-           "AddTreeItem(Tree, Nowhere.P4, text, Win)\n");
+  RunLines(
+      "AddTreeItem(Tree, Printers.P1, #Label, Win;Split.left)\n"
+      "AddTreeItem(Tree, Printers.P2, text, Win, -, independent, childIndep, noImage, "
+      "expand)\n"
+      "AddTreeItem(Tree, Printers.P3, #Nobody, Win)\n"
+      "AddTreeItem(Tree, Nowhere.P4, text, Win)\n");
   const TreeItem p1 = tree.Item("Printers.P1");
   ASSERT_NE(p1, kInvalidTreeItem);
   EXPECT_EQ(tree.Text(p1), "QX-400");
@@ -201,9 +204,10 @@ TEST_F(TreeTest, SelectSaveAndTextCommands) {
   EXPECT_EQ(tree.GetSelection(), tree.Item("A"));
   EXPECT_EQ(tree.visible, std::vector<CStdString>{"A"});
   host.values[id] = "stale";
-  RunLines("SaveTree(Tree)\nSetTreeItemText(Tree, A, New text)\nSetTreeItemAttrib(Tree, B, "
-           "MANUALFULLCHECK)\nSetTreeItemAttrib(Tree, A, other)\nExpandTreeItem(Tree, A, true)\n"
-           "ExpandTreeItem(Tree, B, false)\nDeleteTreeItem(Tree, B)\nDeleteTreeItem(Tree, B)\n");
+  RunLines(
+      "SaveTree(Tree)\nSetTreeItemText(Tree, A, New text)\nSetTreeItemAttrib(Tree, B, "
+      "MANUALFULLCHECK)\nSetTreeItemAttrib(Tree, A, other)\nExpandTreeItem(Tree, A, true)\n"
+      "ExpandTreeItem(Tree, B, false)\nDeleteTreeItem(Tree, B)\nDeleteTreeItem(Tree, B)\n");
   EXPECT_EQ(host.values[id], "A");
   EXPECT_EQ(tree.Text(tree.Item("A")), "New text");
   EXPECT_EQ(tree.GetItemData(tree.Item("A"))->attributes, kAttrCheckBox);
