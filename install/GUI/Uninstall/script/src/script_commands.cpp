@@ -13,6 +13,7 @@
 #include "engine/foundation/restart_handling.h"
 #include "engine/foundation/string_tokenizer.h"
 #include "engine/foundation/text_resolver.h"
+#include "host_lookup.h"
 #include "script/script_control.h"
 #include "script/script_names.h"
 #include "script_text.h"
@@ -22,6 +23,7 @@ using script_text::Resolved;
 using script_text::Split;
 using script_text::ToInt;
 namespace names = script_names;
+using host_lookup::Window;
 
 namespace {
 
@@ -30,11 +32,6 @@ int section_depth = 0;
 
 void Invalid(const char* command) {
   GetDebugLog() << "ScriptControl::RunScript:" << command << ": Invalid parameters." << std::endl;
-}
-
-ScriptWindow* Window(const CStdString& name) {
-  ScriptHost* host = ScriptControl::GetHost();
-  return host ? host->WindowFromName(name) : nullptr;
 }
 
 ScriptBoxData* BoxDataOf(ScriptWindow* window) {

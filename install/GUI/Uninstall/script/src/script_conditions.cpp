@@ -4,6 +4,7 @@
 
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/text_resolver.h"
+#include "host_lookup.h"
 #include "script/script_block.h"
 #include "script/script_control.h"
 #include "script/script_names.h"
@@ -13,6 +14,9 @@ using script_text::Is;
 using script_text::Resolved;
 using script_text::Split;
 namespace names = script_names;
+using host_lookup::ControlValue;
+using host_lookup::TreeNamed;
+using host_lookup::Window;
 
 namespace {
 
@@ -20,28 +24,8 @@ bool CountIn(size_t count, std::initializer_list<size_t> accepted) {
   return std::find(accepted.begin(), accepted.end(), count) != accepted.end();
 }
 
-ScriptHost* Host() {
-  return ScriptControl::GetHost();
-}
-
-ScriptWindow* Window(const CStdString& name) {
-  ScriptHost* host = Host();
-  return host ? host->WindowFromName(name) : nullptr;
-}
-
-ScriptTree* TreeNamed(const CStdString& name) {
-  ScriptWindow* window = Window(name);
-  return window ? window->AsTree() : nullptr;
-}
-
-// The value the control directory holds for the control of that name.
-CStdString ControlValue(const CStdString& name) {
-  ScriptHost* host = Host();
-  return host ? host->GetValue(host->IdFromName(name)) : CStdString();
-}
-
 int ItemCount(const CStdString& name) {
-  ScriptHost* host = Host();
+  ScriptHost* host = ScriptControl::GetHost();
   return host ? host->GetControlItemCount(name) : 0;
 }
 

@@ -22,6 +22,7 @@
 #include "engine/foundation/text_resolver.h"
 #include "engine/foundation/uncompress.h"
 #include "engine/foundation/window_op.h"
+#include "host_lookup.h"
 #include "script/script_block.h"
 #include "script/script_control.h"
 #include "script/script_names.h"
@@ -32,6 +33,7 @@ using script_text::Resolved;
 using script_text::Split;
 using script_text::ToInt;
 namespace names = script_names;
+using host_lookup::ControlValue;
 
 namespace {
 
@@ -45,11 +47,6 @@ bool ContainsNoCase(const std::vector<CStdString>& list, const CStdString& text)
 CStdString Upper(CStdString text) {
   text.MakeUpper();
   return text;
-}
-
-CStdString ControlValue(const CStdString& name) {
-  ScriptHost* host = ScriptControl::GetHost();
-  return host ? host->GetValue(host->IdFromName(name)) : CStdString();
 }
 
 bool CheckOS(const CStdString& tags) {

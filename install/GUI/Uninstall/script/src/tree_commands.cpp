@@ -3,6 +3,7 @@
 // tree item links to.
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/text_resolver.h"
+#include "host_lookup.h"
 #include "script/script_control.h"
 #include "script/script_names.h"
 #include "script_text.h"
@@ -11,15 +12,9 @@ using script_text::Is;
 using script_text::Resolved;
 using script_text::Split;
 namespace names = script_names;
+using host_lookup::TreeNamed;
 
 namespace {
-
-ScriptTree* TreeNamed(const CStdString& name, ScriptWindow** window = nullptr) {
-  ScriptHost* host = ScriptControl::GetHost();
-  ScriptWindow* found = host ? host->WindowFromName(name) : nullptr;
-  if (window) *window = found;
-  return found ? found->AsTree() : nullptr;
-}
 
 TreeItem Find(ScriptTree* tree, CStdString key) {
   return tree->FindItem(key, false);
