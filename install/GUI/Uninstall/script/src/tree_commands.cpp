@@ -119,6 +119,13 @@ void ToggleTreeItems(ScriptTree* tree, const std::vector<CStdString>& p) {
   }
 }
 
+// True when `item` is `ancestor` or lies below it: an item cannot move into its own subtree.
+bool IsWithin(ScriptTree* tree, TreeItem item, TreeItem ancestor) {
+  for (TreeItem at = item; IsValidTreeItem(at); at = tree->GetItemParent(at))
+    if (at == ancestor) return true;
+  return false;
+}
+
 void ReparentTreeItem(ScriptTree* tree, const std::vector<CStdString>& p) {
   const size_t n = p.size();
   const TreeItem item = Find(tree, p[1]);
@@ -137,7 +144,7 @@ void ReparentTreeItem(ScriptTree* tree, const std::vector<CStdString>& p) {
     data->key = new_key;
     // The section that the tree writer fills with the new parent's children.
     data->SetOrigin(parent_data->scriptName.empty() ? parent_data->key : parent_data->scriptName);
-  } else if (Is(p[3], "physical")) {
+  } else if (Is(p[3], "physical") && !IsWithin(tree, parent, item)) {
     tree->ReparentItem(item, parent, n >= 5 && Is(p[4], "keepPath"));
   }
 }

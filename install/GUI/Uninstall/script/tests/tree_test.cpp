@@ -119,6 +119,11 @@ TEST_F(TreeTest, ReparentTreeItemChecksItsKeys) {
   ASSERT_EQ(tree.GetItemData(tree.Item("A"))->hiddenCopies.size(), 1u);
   EXPECT_EQ(tree.GetItemData(tree.Item("A"))->hiddenCopies[0].key, "A.B");
   tree.Add("A.E", 2);
+  tree.Add("A.E.F", 2);
+  // Into its own subtree, or under itself: nothing moves.
+  RunLines(
+      "ReparentTreeItem(Tree, A.E, A.E.F, physical)\nReparentTreeItem(Tree, A.E, A.E, physical)\n");
+  EXPECT_EQ(tree.Key(tree.GetItemParent(tree.Item("A.E.F"))), "A.E");
   RunLines("ReparentTreeItem(Tree, A.E, C, physical, keepPath)\n");
   const std::vector<TreeItem> moved = tree.GetChildren(tree.Item("C"));
   ASSERT_EQ(moved.size(), 1u);
