@@ -26,6 +26,30 @@ class MachineConditionsTest : public ScriptFixture {
     std::unique_ptr<ScriptBlock> block(ScriptControl::createBlock(nullptr));
     return block->evalCondition(condition);
   }
+  // Copies the test program as C:\\Apps\\<exe> and starts it with the argument; the program
+  // sets `ready` once it is set up.
+  PROCESS_INFORMATION Start(const char* stem, const char* exe, const char* argument, HANDLE ready) {
+    PROCESS_INFORMATION info{};
+    const std::filesystem::path copy = machine_.host(std::string("Apps/") + exe);
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(
+        std::filesystem::path(QVX_TEST_PROGRAMS) / (std::string("uninstall_script_tests_") + stem),
+        copy);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    std::string command = std::string("C:\\Apps\\") + exe + " " + argument;
+    EXPECT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &info))
+        << GetLastError();
+    EXPECT_EQ(WaitForSingleObject(ready, 10000), WAIT_OBJECT_0);
+    return info;
+  }
+  void Stop(PROCESS_INFORMATION& info, HANDLE quit) {
+    SetEvent(quit);
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 10000), WAIT_OBJECT_0);
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
+  }
   void SetVersion(const std::string& path, const std::string& version) {
     platform::version::VersionRecord record;
     record.strings = {{"FileVersion", version}};
@@ -64,28 +88,13 @@ TEST_F(MachineConditionsTest, CheckMutexOnAFreeMutex) {
 }
 
 TEST_F(MachineConditionsTest, CheckMutexWhileAnotherProgramHoldsIt) {
-  const std::filesystem::path program =
-      std::filesystem::path(QVX_TEST_PROGRAMS) / "uninstall_script_tests_mutex_holder";
-  const std::filesystem::path copy = machine_.host("Apps/holder.exe");
-  std::filesystem::create_directories(copy.parent_path());
-  std::filesystem::copy_file(program, copy);
   HANDLE quit = CreateEventA(nullptr, TRUE, FALSE, "MutexHolderQuit");
   HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, "MutexHolderReady");
-  STARTUPINFOA startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION info{};
-  std::string command = "C:\\Apps\\holder.exe Held";
-  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                             &startup, &info))
-      << GetLastError();
-  ASSERT_EQ(WaitForSingleObject(ready, 10000), WAIT_OBJECT_0);
+  PROCESS_INFORMATION holder = Start("mutex_holder", "holder.exe", "Held", ready);
   EXPECT_TRUE(Eval("CheckMutex(Held, locked)"));
   EXPECT_FALSE(Eval("CheckMutex(Held, unlocked)"));
   EXPECT_TRUE(Eval("CheckMutex(Held, exists)"));
-  SetEvent(quit);
-  EXPECT_EQ(WaitForSingleObject(info.hProcess, 10000), WAIT_OBJECT_0);
-  CloseHandle(info.hProcess);
-  CloseHandle(info.hThread);
+  Stop(holder, quit);
   CloseHandle(ready);
   CloseHandle(quit);
 }
@@ -270,6 +279,25 @@ TEST_F(MachineConditionsTest, TheComponentMap) {
   EXPECT_EQ(app.variables.count("NoDir"), 0u);
   EXPECT_EQ(app.variables["Why"], "no room");
   EXPECT_EQ(app.variables.count("Why2"), 0u);
+}
+
+TEST_F(MachineConditionsTest, IsProcessActiveSearchesTheProgramsText) {
+  HANDLE quit = CreateEventA(nullptr, TRUE, FALSE, "TitledWindowQuit");
+  HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, "TitledWindowReady");
+  PROCESS_INFORMATION program = Start("titled_window", "app.exe", "Quorvex", ready);
+  struct {
+    const char* condition;
+    bool result;
+  } cases[] = {
+      {"IsProcessActive(setup.exe|APP.EXE, quorvex)", true},
+      {"IsProcessActive(myapp.exe, Quorvex)", true},  // the text is searched, not split
+      {"IsProcessActive(app.exe, Other)", false},
+      {"IsProcessActive(other.exe, Quorvex)", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Eval(c.condition), c.result) << c.condition;
+  Stop(program, quit);
+  CloseHandle(ready);
+  CloseHandle(quit);
 }
 
 TEST_F(MachineConditionsTest, RightsAndProcesses) {
