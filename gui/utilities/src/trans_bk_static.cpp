@@ -12,26 +12,13 @@ ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 void transbkstatic::OnPaint() {
-  CPaintDC dc(this);
-  dc.SetBkMode(TRANSPARENT);
-  CRect rect = transparent_text::TextRect(this);
-  if (m_bBackgroundSet) dc.FillSolidRect(rect, m_crBackground);
-  if (m_nFillTextBackground) {
-    dc.SetBkMode(OPAQUE);
-    dc.SetBkColor(m_crTextBackground);
-  }
-  CString window_text;
-  GetWindowText(window_text);
-  HFONT font = static_cast<HFONT>(m_Font.GetFont()->GetSafeHandle());
-  SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  ::SelectObject(dc.m_hDC, font);
-  dc.SetTextColor(m_crText);
-  m_nAlignment |= transparent_text::ExtendedStyleFlags(this);
-  // The static types 4 to 15 (no word wrap, simple ...) draw one line at the bottom.
-  if (GetStyle() & 0xC) m_nAlignment |= DT_SINGLELINE | DT_BOTTOM;
-  dc.DrawText(m_nTextReplaced == 1 ? m_strText : window_text, -1, rect,
-              m_nAlignment | transparent_text::kDrawFlags);
-  dc.SelectStockObject(DEFAULT_GUI_FONT);
+  const transparent_text::Look look{&m_Font,
+                                    m_crText,
+                                    m_bBackgroundSet ? &m_crBackground : nullptr,
+                                    m_nFillTextBackground ? &m_crTextBackground : nullptr,
+                                    true,
+                                    m_nTextReplaced == 1 ? &m_strText : nullptr};
+  transparent_text::Paint(this, look, m_nAlignment);
 }
 
 void transbkstatic::OnLButtonDown(UINT nFlags, CPoint point) {

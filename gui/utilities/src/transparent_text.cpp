@@ -3,7 +3,13 @@
 #include <utility>
 
 namespace transparent_text {
+namespace {
 
+// The format every text is drawn with besides its alignment flags.
+constexpr UINT kDrawFlags = DT_WORDBREAK | DT_EDITCONTROL | DT_END_ELLIPSIS;
+
+// The window rectangle in the control's own client coordinates, corner by corner, left below
+// right also when the control is mirrored.
 CRect TextRect(CWnd* control) {
   CRect rect;
   control->GetWindowRect(&rect);
@@ -15,12 +21,29 @@ CRect TextRect(CWnd* control) {
   return rect;
 }
 
-UINT ExtendedStyleFlags(CWnd* control) {
+}  // namespace
+
+void Paint(CWnd* control, const Look& look, UINT& alignment) {
+  CPaintDC dc(control);
+  dc.SetBkMode(TRANSPARENT);
+  CRect rect = TextRect(control);
+  if (look.background) dc.FillSolidRect(rect, *look.background);
+  if (look.text_background) {
+    dc.SetBkMode(OPAQUE);
+    dc.SetBkColor(*look.text_background);
+  }
+  CString window_text;
+  control->GetWindowText(window_text);
+  HFONT font = static_cast<HFONT>(look.font->GetFont()->GetSafeHandle());
+  control->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  ::SelectObject(dc.m_hDC, font);
+  dc.SetTextColor(look.text_colour);
   const DWORD ex_style = control->GetExStyle();
-  UINT flags = 0;
-  if (ex_style & WS_EX_RIGHT) flags |= DT_RIGHT;
-  if (ex_style & WS_EX_RTLREADING) flags |= DT_RTLREADING;
-  return flags;
+  if (ex_style & WS_EX_RIGHT) alignment |= DT_RIGHT;
+  if (ex_style & WS_EX_RTLREADING) alignment |= DT_RTLREADING;
+  if (look.bottom_line_rule && (control->GetStyle() & 0xC)) alignment |= DT_SINGLELINE | DT_BOTTOM;
+  dc.DrawText(look.replaced ? *look.replaced : window_text, -1, rect, alignment | kDrawFlags);
+  dc.SelectStockObject(DEFAULT_GUI_FONT);
 }
 
 void DragParent(CWnd* control, CPoint point) {

@@ -1,20 +1,26 @@
-// What the two transparent text controls share: their text rectangle, the alignment flags
-// their styles add, and the drag of the parent by a click.
+// What the two transparent text controls share: their painting over the parent's picture
+// and the drag of the parent by a click.
 #pragma once
 
 #include "afxwin.h"
+#include "utilities/gui_font.h"
 
 namespace transparent_text {
 
-// The window rectangle in the control's own client coordinates, corner by corner, left below
-// right also when the control is mirrored.
-CRect TextRect(CWnd* control);
-// DT_RIGHT for WS_EX_RIGHT, DT_RTLREADING for WS_EX_RTLREADING.
-UINT ExtendedStyleFlags(CWnd* control);
+// What one paint of a control draws with; a null colour is one that was not set.
+struct Look {
+  CGUIFont* font;
+  COLORREF text_colour;
+  const COLORREF* background;       // fills the whole text rectangle
+  const COLORREF* text_background;  // fills the letters' cells only
+  bool bottom_line_rule;            // the static types 4 to 15 draw one line at the bottom
+  const CString* replaced;          // drawn instead of the window text
+};
+
+// Paints the control's text over what its parent drew; the flags its styles add stay in
+// `alignment`.
+void Paint(CWnd* control, const Look& look, UINT& alignment);
 // The parent moves as if its caption had been grabbed at the click point.
 void DragParent(CWnd* control, CPoint point);
-
-// The format every text is drawn with besides its alignment flags.
-inline constexpr UINT kDrawFlags = DT_WORDBREAK | DT_EDITCONTROL | DT_END_ELLIPSIS;
 
 }  // namespace transparent_text

@@ -54,4 +54,22 @@ inline COLORREF PixelOf(HWND hwnd, int x, int y) {
   return colour;
 }
 
+// A memory context drawing into a bitmap of its own, filled with one colour at first.
+class MemoryTarget : public CDC {
+ public:
+  MemoryTarget(int width, int height, COLORREF fill) {
+    CreateCompatibleDC(nullptr);
+    HDC screen = ::GetDC(nullptr);
+    bitmap_.Attach(::CreateCompatibleBitmap(screen, width, height));
+    ::ReleaseDC(nullptr, screen);
+    old_ = ::SelectObject(m_hDC, bitmap_.m_hObject);
+    FillSolidRect(0, 0, width, height, fill);
+  }
+  ~MemoryTarget() override { ::SelectObject(m_hDC, old_); }
+
+ private:
+  CBitmap bitmap_;
+  HGDIOBJ old_ = nullptr;
+};
+
 }  // namespace controls_testing

@@ -10,6 +10,7 @@
 namespace {
 
 using controls_testing::ControlsTest;
+using controls_testing::MemoryTarget;
 using controls_testing::PixelOf;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -78,12 +79,7 @@ TEST_F(MemDcTest, ThePartialUpdateIsBufferedAtItsPlaceAndCopiedBackOnly) {
 }
 
 TEST_F(MemDcTest, ThePictureAppearsOnlyWhenTheObjectGoes) {
-  CDC target;
-  target.CreateCompatibleDC(nullptr);
-  CBitmap bitmap;
-  bitmap.CreateCompatibleBitmap(CDC::FromHandle(::GetDC(nullptr)), 20, 20);
-  CBitmap* old = target.SelectObject(&bitmap);
-  target.FillSolidRect(0, 0, 20, 20, kWhite);
+  MemoryTarget target(20, 20, kWhite);
   {
     CRect other(5, 5, 6, 6);
     // The rectangle form buffers the clip box all the same.
@@ -92,16 +88,10 @@ TEST_F(MemDcTest, ThePictureAppearsOnlyWhenTheObjectGoes) {
     EXPECT_EQ(target.GetPixel(15, 15), kWhite);
   }
   EXPECT_EQ(target.GetPixel(15, 15), kRed);
-  target.SelectObject(old);
 }
 
 TEST_F(MemDcTest, APrinterTargetIsDrawnOnDirectlyAndKept) {
-  CDC target;
-  target.CreateCompatibleDC(nullptr);
-  CBitmap bitmap;
-  bitmap.CreateCompatibleBitmap(CDC::FromHandle(::GetDC(nullptr)), 20, 20);
-  CBitmap* old = target.SelectObject(&bitmap);
-  target.FillSolidRect(0, 0, 20, 20, kWhite);
+  MemoryTarget target(20, 20, kWhite);
   target.m_bPrinting = TRUE;
   {
     CMemDC mem(&target);
@@ -113,16 +103,10 @@ TEST_F(MemDcTest, APrinterTargetIsDrawnOnDirectlyAndKept) {
   // The target's context still works: the object did not delete it.
   target.SetPixel(4, 4, kRed);
   EXPECT_EQ(target.GetPixel(4, 4), kRed);
-  target.SelectObject(old);
 }
 
 TEST_F(MemDcTest, AnEmptyClipBoxDrawsNothing) {
-  CDC target;
-  target.CreateCompatibleDC(nullptr);
-  CBitmap bitmap;
-  bitmap.CreateCompatibleBitmap(CDC::FromHandle(::GetDC(nullptr)), 20, 20);
-  CBitmap* old = target.SelectObject(&bitmap);
-  target.FillSolidRect(0, 0, 20, 20, kWhite);
+  MemoryTarget target(20, 20, kWhite);
   target.IntersectClipRect(5, 5, 5, 5);
   {
     CMemDC mem(&target);
@@ -130,7 +114,6 @@ TEST_F(MemDcTest, AnEmptyClipBoxDrawsNothing) {
   }
   target.SelectClipRgn(nullptr);
   EXPECT_EQ(target.GetPixel(5, 5), kWhite);
-  target.SelectObject(old);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace {
 using controls_testing::ControlsDialog;
 using controls_testing::ControlsTest;
 using controls_testing::kKey;
+using controls_testing::MemoryTarget;
 using controls_testing::PixelOf;
 using controls_testing::UsageMachine;
 
@@ -191,16 +192,9 @@ TEST_F(TransparentBmpTest, PaletteTakesTheColourTableAndLeavesTheRestBlack) {
 
 // Draws into a memory context filled with `background` and answers the pixel at (x, y).
 COLORREF DrawnPixel(CTransparentBmp& bmp, int cx, int cy, int x, int y, COLORREF background) {
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  CBitmap target;
-  target.CreateCompatibleBitmap(CDC::FromHandle(::GetDC(nullptr)), 100, 50);
-  CBitmap* old = dc.SelectObject(&target);
-  dc.FillSolidRect(0, 0, 100, 50, background);
+  MemoryTarget dc(100, 50, background);
   bmp.TransBlt(&dc, 10, 5, cx, cy);
-  const COLORREF pixel = dc.GetPixel(x, y);
-  dc.SelectObject(old);
-  return pixel;
+  return dc.GetPixel(x, y);
 }
 
 TEST_F(TransparentBmpTest, DrawingShowsTheTargetThroughTheKeyInBothModes) {
@@ -236,15 +230,10 @@ TEST_F(TransparentBmpTest, SaveModeBackgroundFromAContextWithoutABitmapStaysPend
   bmp.SetSaveBmp(1);
   ASSERT_NE(bmp.LoadTransparent(IDB_BUTTON_NORMAL, kKey, nullptr), nullptr);
   CRect place(0, 0, 60, 24);
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  CBitmap small;
-  small.CreateCompatibleBitmap(CDC::FromHandle(::GetDC(nullptr)), 10, 10);
-  CBitmap* old = dc.SelectObject(&small);
+  MemoryTarget dc(10, 10, RGB(0, 0, 0));
   CRect far(50, 50, 110, 74);
   EXPECT_FALSE(bmp.SetBkgnd(&dc, &far));
   EXPECT_TRUE(bmp.SetBkgnd(&dc, &place));
-  dc.SelectObject(old);
   // Outside save mode there is nothing to capture.
   CTransparentBmp plain;
   EXPECT_TRUE(plain.SetBkgnd(&dc, &far));
