@@ -36,6 +36,25 @@ void CGUIButton::Repaint() {
   if (CWnd* parent = GetParent()) parent->InvalidateRect(&m_rcButton, TRUE);
 }
 
+void CGUIButton::SetPressedLook(BOOL bPressed) {
+  if (m_bPressed == bPressed) return;
+  m_bPressed = bPressed;
+  Repaint();
+}
+
+void CGUIButton::TakeCapture() {
+  if (m_bCaptured) return;
+  SetCapture();
+  m_bCaptured = TRUE;
+}
+
+void CGUIButton::Press() {
+  m_bPressed = TRUE;
+  Repaint();
+  TakeCapture();
+  Default();
+}
+
 void CGUIButton::MeasureButton() {
   CWnd* parent = GetParent();
   CRect rect;
@@ -217,10 +236,7 @@ void CGUIButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
 
 void CGUIButton::HoverCheck(CPoint point) {
   if (HitTest(point)) {
-    if (!m_bCaptured) {
-      SetCapture();
-      m_bCaptured = TRUE;
-    }
+    TakeCapture();
     if (!m_bHover && !m_bPressed) {
       m_bHover = TRUE;
       Repaint();
@@ -244,35 +260,19 @@ void CGUIButton::OnMouseMove(UINT nFlags, CPoint point) {
   if (m_pHover) {
     HoverCheck(point);
   } else if (m_bCaptured) {
-    const BOOL in = HitTest(point);
-    if (!in && m_bPressed) {
-      m_bPressed = FALSE;
-      Repaint();
-    } else if (in && !m_bPressed) {
-      m_bPressed = TRUE;
-      Repaint();
-    }
+    // Without a hover picture the press shows while the held pointer is on the picture.
+    SetPressedLook(HitTest(point));
   }
   Default();
 }
 
 void CGUIButton::OnLButtonDown(UINT nFlags, CPoint point) {
   // A press on a transparent pixel is not the button's: not even the click handling sees it.
-  if (!HitTest(point)) return;
-  m_bPressed = TRUE;
-  Repaint();
-  if (!m_bCaptured) {
-    SetCapture();
-    m_bCaptured = TRUE;
-  }
-  Default();
+  if (HitTest(point)) Press();
 }
 
 void CGUIButton::OnLButtonUp(UINT nFlags, CPoint point) {
-  if (m_bPressed) {
-    m_bPressed = FALSE;
-    Repaint();
-  }
+  SetPressedLook(FALSE);
   if (HitTest(point) || !m_pPressed) {
     m_bCaptured = FALSE;
     if (m_pHover && !m_bPressed) {
@@ -289,11 +289,7 @@ void CGUIButton::OnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 LRESULT CGUIButton::OnBtnSetState(WPARAM wParam, LPARAM lParam) {
-  const BOOL pressed = wParam != 0;
-  if (pressed != m_bPressed) {
-    m_bPressed = pressed;
-    Repaint();
-  }
+  SetPressedLook(wParam != 0);
   return DefWindowProc(BM_SETSTATE, wParam, lParam);
 }
 

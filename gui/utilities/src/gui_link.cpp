@@ -250,10 +250,7 @@ void CGUILink::CheckHover(CPoint point) {
   if (HitTest(point)) {
     SetDefaultCursor();
     ::SetCursor(g_hLinkCursor);
-    if (!m_bCaptured) {
-      SetCapture();
-      m_bCaptured = TRUE;
-    }
+    TakeCapture();
     if (!m_bHover && !m_bPressed) {
       m_bHover = TRUE;
       Repaint();
@@ -296,31 +293,17 @@ void CGUILink::OnMouseMove(UINT nFlags, CPoint point) {
     CheckHover(point);
   } else if (m_bCaptured) {
     // Without a hover picture the link shows itself pressed while the held pointer is on it.
-    const BOOL on = HitTest(point);
-    if (on != m_bPressed) {
-      m_bPressed = on;
-      Repaint();
-    }
+    SetPressedLook(HitTest(point));
   }
   Default();
 }
 
 void CGUILink::OnLButtonDown(UINT nFlags, CPoint point) {
-  if (!HitTest(point)) return;
-  m_bPressed = TRUE;
-  Repaint();
-  if (!m_bCaptured) {
-    SetCapture();
-    m_bCaptured = TRUE;
-  }
-  Default();
+  if (HitTest(point)) Press();
 }
 
 void CGUILink::OnLButtonUp(UINT nFlags, CPoint point) {
-  if (m_bPressed) {
-    m_bPressed = FALSE;
-    Repaint();
-  }
+  SetPressedLook(FALSE);
   if (HitTest(point) || !m_pPressed) {
     Default();
     if (m_bCaptured) {

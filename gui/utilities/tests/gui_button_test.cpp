@@ -144,6 +144,14 @@ TEST_F(ButtonTest, BoundToAButtonAReleaseOnThePictureClicks) {
   EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST_F(ButtonTest, AnOwnerSetsThePressedLookWithSetState) {
+  Open(IDC_STATIC_BUTTON, TwoPictures);
+  button_.SendMessage(BM_SETSTATE, TRUE);
+  EXPECT_EQ(Look(), kPressed);
+  button_.SendMessage(BM_SETSTATE, FALSE);
+  EXPECT_EQ(Look(), kNormal);
+}
+
 TEST_F(ButtonTest, HoverHoldsTheCaptureWhileThePointerIsOnThePicture) {
   Open(IDC_STATIC_BUTTON, [](ProbeButton& b) {
     b.Initialize(IDB_BUTTON_NORMAL, IDB_BUTTON_HOVER, IDB_BUTTON_PRESSED, kKey, 0);

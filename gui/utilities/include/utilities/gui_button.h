@@ -54,6 +54,12 @@ class CGUIButton : public CStatic {
  protected:
   // Invalidates the button rectangle in the parent, with erasing.
   void Repaint();
+  // The pressed look, repainted when it changes.
+  void SetPressedLook(BOOL bPressed);
+  // The mouse capture, taken when not held yet.
+  void TakeCapture();
+  // A press on the picture: the pressed look, the capture, then the control's own handling.
+  void Press();
   // Button rectangle: the window rectangle in the parent's client coordinates.
   void MeasureButton();
   HRGN LoadImage(CTransparentBmp*& image, HINSTANCE hModule, UINT nId, DWORD dwKeyColor,
