@@ -50,6 +50,8 @@ class ControlsDialog : public CDialog {
   }
 
   std::vector<Command> commands;
+  // The caption grabs posted to the dialog (WM_NCLBUTTONDOWN with HTCAPTION): their points.
+  std::vector<POINT> caption_grabs;
 
  protected:
   afx_msg BOOL OnEraseBkgnd(CDC* pDC) {
@@ -59,6 +61,12 @@ class ControlsDialog : public CDialog {
     dc->FillSolidRect(client, kBackground);
     if (draw_) draw_(dc);
     return TRUE;
+  }
+  // Kept instead of starting a move: a test has no one to move the dialog.
+  afx_msg LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
+    if (wParam == HTCAPTION)
+      caption_grabs.push_back(POINT{GET_X_LPARAM_AFX(lParam), GET_Y_LPARAM_AFX(lParam)});
+    return 0;
   }
   // The controls' own painting leaves the background pass's picture, as on the alert dialogs.
   afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {

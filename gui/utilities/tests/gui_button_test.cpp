@@ -201,6 +201,22 @@ TEST_F(ButtonTest, TheRectangleKeepsLeftBelowRightInAMirroredDialog) {
   EXPECT_EQ(button_.GetStyle() & 0x0F, 0x0Bu);
 }
 
+TEST_F(ButtonTest, APlainNotifyStaticClicksAtThePressOnThePictureOnly) {
+  Open(IDC_STATIC_BUTTON, TwoPictures, IDD_CONTROLS_RTL);
+  // The mirrored control's client corner (0, 0) is a cut corner too.
+  platform::ui::MouseDown(Corner());
+  platform::ui::MouseUp(Corner());
+  Run();
+  EXPECT_TRUE(dialog_->commands.empty());
+  platform::ui::MouseDown(Middle());
+  Run();
+  EXPECT_EQ(Clicks(STN_CLICKED), 1);
+  platform::ui::MouseUp(Middle());
+  Run();
+  EXPECT_EQ(dialog_->commands.size(), 1u);
+  EXPECT_EQ(::GetCapture(), nullptr);
+}
+
 TEST_F(ButtonTest, TextSizesAreTenthsOfAPoint) {
   Open(IDC_STATIC_BUTTON, TwoPictures);
   button_.SetTextSize(100);

@@ -153,4 +153,30 @@ TEST_F(TextTest, TheEditTextIsDrawnTransparentToo) {
   EXPECT_GT(counts.background, counts.other);
 }
 
+TEST_F(TextTest, ClicksDragTheParentWhenAllowedAndAlwaysOnTheEditText) {
+  transbkstatic fixed, movable;
+  TransStaticEdit edit;
+  Open([&](ControlsDialog* d) {
+    fixed.SubclassDlgItem(IDC_TEXT, d);
+    movable.SubclassDlgItem(IDC_NOWRAP_TEXT, d);
+    movable.AllowParentMove();
+    edit.SubclassDlgItem(IDC_EDIT_TEXT, d);
+  });
+  // The texts take the mouse only with the notify style.
+  fixed.ModifyStyle(0, SS_NOTIFY);
+  movable.ModifyStyle(0, SS_NOTIFY);
+  platform::ui::Click(fixed.m_hWnd, 5, 5);
+  platform::ui::RunUntilIdle();
+  EXPECT_TRUE(dialog_->caption_grabs.empty());
+  platform::ui::Click(movable.m_hWnd, 7, 3);
+  platform::ui::RunUntilIdle();
+  ASSERT_EQ(dialog_->caption_grabs.size(), 1u);
+  // The point as the control got it, in its own client coordinates.
+  EXPECT_EQ(dialog_->caption_grabs[0].x, 7);
+  EXPECT_EQ(dialog_->caption_grabs[0].y, 3);
+  platform::ui::Click(edit.m_hWnd, 4, 2);
+  platform::ui::RunUntilIdle();
+  EXPECT_EQ(dialog_->caption_grabs.size(), 2u);
+}
+
 }  // namespace
