@@ -34,23 +34,23 @@ BlockHeader* HeaderOf(void* data) {
   return header->magic == kMagic ? header : nullptr;
 }
 
-// The handle of a moveable global block: where its data lies now.
-struct MoveableHandle {
-  SIZE_T magic;
+// A moveable global block's handle: where its data lies now, behind a header of its own mark,
+// so that both kinds of handle are told apart by the header in front of them.
+struct MoveableBlock {
+  BlockHeader header;
   void* data;
 };
 constexpr SIZE_T kMoveableMagic = 0x514D4F5645424C4Bull;
 
-MoveableHandle* MoveableOf(void* handle) {
+MoveableBlock* MoveableOf(void* handle) {
   if (!handle) return nullptr;
-  auto* moveable = static_cast<MoveableHandle*>(handle);
-  // A fixed block's data never starts with the moveable mark: its header sits in front.
-  return !HeaderOf(handle) && moveable->magic == kMoveableMagic ? moveable : nullptr;
+  auto* header = static_cast<BlockHeader*>(handle) - 1;
+  return header->magic == kMoveableMagic ? reinterpret_cast<MoveableBlock*>(header) : nullptr;
 }
 
 // The data of a global block, fixed or moveable; null for anything else.
 void* GlobalData(HGLOBAL handle) {
-  if (MoveableHandle* moveable = MoveableOf(handle)) return moveable->data;
+  if (MoveableBlock* moveable = MoveableOf(handle)) return moveable->data;
   return HeaderOf(handle) ? handle : nullptr;
 }
 
@@ -103,19 +103,20 @@ HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
   if (platform::TakeFault("GlobalAlloc")) return nullptr;
   void* data = Allocate(uFlags, dwBytes);
   if (!data || !(uFlags & GMEM_MOVEABLE)) return data;
-  auto* moveable = static_cast<MoveableHandle*>(std::malloc(sizeof(MoveableHandle)));
+  auto* moveable = static_cast<MoveableBlock*>(std::malloc(sizeof(MoveableBlock)));
   if (!moveable) {
     LocalFree(data);
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  *moveable = MoveableHandle{kMoveableMagic, data};
-  return moveable;
+  moveable->header = BlockHeader{0, kMoveableMagic};
+  moveable->data = data;
+  return &moveable->data;
 }
 HGLOBAL WINAPI GlobalFree(HGLOBAL hMem) {
-  if (MoveableHandle* moveable = MoveableOf(hMem)) {
+  if (MoveableBlock* moveable = MoveableOf(hMem)) {
     LocalFree(moveable->data);
-    moveable->magic = 0;
+    moveable->header.magic = 0;
     std::free(moveable);
     return nullptr;
   }
@@ -142,7 +143,7 @@ SIZE_T WINAPI GlobalSize(HGLOBAL hMem) {
 // then the new address is the handle), else it cannot grow.
 HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags) {
   if (platform::TakeFault("GlobalReAlloc")) return nullptr;
-  if (MoveableHandle* moveable = MoveableOf(hMem)) {
+  if (MoveableBlock* moveable = MoveableOf(hMem)) {
     void* data = Resize(moveable->data, dwBytes, uFlags);
     if (!data) return nullptr;
     moveable->data = data;
