@@ -92,17 +92,23 @@ function(qvx_resources target script)
 endfunction()
 
 # qvx_outside_module(NAME SOURCES <file>... [RC <script>] [RC_DEFINE <NAME=value>...]
-#                    [DEPS <target>...])
+#                    [RC_INCLUDE <dir>...] [DEPS <target>...])
 # A stand-in for a DLL that the system loads but does not contain: a shared object NAME.so in
 # QVX_OUTSIDE_DIR, which tests copy into a machine under its Windows name. RC_DEFINE passes
 # defines to the resource script, so that one script can make several variant modules.
+# RC_INCLUDE names folders where the script's files are found, QVX_PICTURES_DIR among them
+# for the pictures that tools/pictures writes (the module is then built after them).
 set(QVX_OUTSIDE_DIR ${CMAKE_BINARY_DIR}/outside)
+set(QVX_PICTURES_DIR ${CMAKE_BINARY_DIR}/pictures)
 function(qvx_outside_module name)
-  cmake_parse_arguments(ARG "" "RC" "SOURCES;DEPS;RC_DEFINE" ${ARGN})
+  cmake_parse_arguments(ARG "" "RC" "SOURCES;DEPS;RC_DEFINE;RC_INCLUDE" ${ARGN})
   add_library(${name} MODULE ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE win32 ${ARG_DEPS})
   if(ARG_RC)
-    qvx_resources(${name} ${ARG_RC} DEFINE ${ARG_RC_DEFINE})
+    qvx_resources(${name} ${ARG_RC} INCLUDE ${ARG_RC_INCLUDE} DEFINE ${ARG_RC_DEFINE})
+  endif()
+  if(ARG_RC_INCLUDE)
+    add_dependencies(${name} qvx_pictures)
   endif()
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${QVX_OUTSIDE_DIR})
   add_dependencies(qvx_outside_modules ${name})

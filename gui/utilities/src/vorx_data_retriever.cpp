@@ -39,7 +39,8 @@ BOOL CVorxDataRetriever::LoadVorxDLL() {
   m_Product.GetSetting("IDO_VORX_DLL_FILENAME", m_strSetting);
   const CString file_name = m_strSetting;
   const CString path = usage_folders::DriverFolder(m_Product, 256) + file_name;
-  m_Spy.OutputData(CString("dlltoload: ") + path);
+  m_Spy.OutputData(CString("dlltoload: "));
+  m_Spy.OutputData(path);
   if (!m_bLoaded) {
     // Each error is taken right after its load: writing a trace entry changes the last error.
     m_hVorx = ::LoadLibraryA(path);

@@ -245,16 +245,16 @@ TEST_F(VorxDataRetrieverTest, AFailingCallIsTracedWithItsResult) {
     EXPECT_EQ(vorx.GetPrinterCacheData("Nobody"), 0);
   }
   const std::string log = UsageMachine::TraceLog();
-  const std::vector<std::string> entries = {
-      "CVorxDataRetriever::GetPrinterCacheData()",
-      "CVorxDataRetriever::LoadVorxDLL()",
-      "dlltoload: " + std::string(kDriverFolder) + "\\" + kVorxDll,
-      "VORX DLL Loaded!",
-      "m_bLoaded ==",
-      "lpFriendlyName ==",
-      "Nobody",
-      "pGetCache(): pfnRet ==",
-      "GetPrinterCacheData(): bReturn"};
+  const std::vector<std::string> entries = {"CVorxDataRetriever::GetPrinterCacheData()",
+                                            "CVorxDataRetriever::LoadVorxDLL()",
+                                            "dlltoload: \n",
+                                            std::string(kDriverFolder) + "\\" + kVorxDll,
+                                            "VORX DLL Loaded!",
+                                            "m_bLoaded ==",
+                                            "lpFriendlyName ==",
+                                            "Nobody",
+                                            "pGetCache(): pfnRet ==",
+                                            "GetPrinterCacheData(): bReturn"};
   size_t at = 0;
   for (const std::string& entry : entries) {
     at = log.find("  (char)" + entry, at);

@@ -303,6 +303,9 @@ struct AFX_MSGMAP {
 #define ON_WM_QUERYENDSESSION()                                                         \
   AFX_MSG_ENTRY(WM_QUERYENDSESSION, 0, 0, 0, AFX_RESULT(afx_this->OnQueryEndSession()); \
                 return TRUE;)
+#define ON_WM_CAPTURECHANGED()                                                              \
+  AFX_MSG_ENTRY(WM_CAPTURECHANGED, 0, 0, 0,                                                 \
+                afx_this->OnCaptureChanged(CWnd::FromHandle((HWND)AFX_LP)); return TRUE;)
 #define ON_WM_ENDSESSION() \
   AFX_MSG_ENTRY(WM_ENDSESSION, 0, 0, 0, afx_this->OnEndSession((BOOL)AFX_WP); return TRUE;)
 
@@ -608,6 +611,9 @@ class CDC : public CObject {
   ~CDC() override;
   HDC m_hDC = nullptr;
   HDC m_hAttribDC = nullptr;
+  // TRUE while the context draws for a printer: a printing caller sets it.
+  BOOL m_bPrinting = FALSE;
+  BOOL IsPrinting() const { return m_bPrinting; }
   operator HDC() const { return this ? m_hDC : nullptr; }
   HDC GetSafeHdc() const { return this ? m_hDC : nullptr; }
   static CDC* PASCAL FromHandle(HDC hDC);
@@ -668,6 +674,11 @@ class CDC : public CObject {
   CPoint SetWindowOrg(int x, int y) {
     POINT p{};
     ::SetWindowOrgEx(m_hDC, x, y, &p);
+    return p;
+  }
+  CPoint GetWindowOrg() const {
+    POINT p{};
+    ::GetWindowOrgEx(m_hDC, &p);
     return p;
   }
   BOOL DPtoLP(LPPOINT lpPoints, int nCount = 1) const { return ::DPtoLP(m_hDC, lpPoints, nCount); }
@@ -1062,6 +1073,7 @@ class CWnd : public CCmdTarget {
   afx_msg void OnContextMenu(CWnd*, CPoint) { Default(); }
   afx_msg BOOL OnQueryEndSession() { return (BOOL)Default(); }
   afx_msg void OnEndSession(BOOL) { Default(); }
+  afx_msg void OnCaptureChanged(CWnd*) { Default(); }
 
  public:
   WNDPROC m_pfnSuper = nullptr;  // the procedure a subclassed window had
@@ -1284,6 +1296,9 @@ class CStatic : public CWnd {
   }
   HBITMAP GetBitmap() const { return (HBITMAP)SendMessage(STM_GETIMAGE, IMAGE_BITMAP, 0); }
   HICON SetIcon(HICON hIcon) { return (HICON)SendMessage(STM_SETICON, (WPARAM)hIcon, 0); }
+  // An owner-drawn static paints itself here, reflected from its parent's WM_DRAWITEM.
+  virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {}
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };
 
 class CButton : public CWnd {

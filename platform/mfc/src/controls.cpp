@@ -9,12 +9,27 @@ IMPLEMENT_DYNAMIC(CListBox, CWnd)
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 
-BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-  if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-  if (ReflectChildNotify(message, wParam, lParam, pResult)) return TRUE;
-  DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+namespace {
+
+// A button's or static's WM_DRAWITEM: the control's own map first, then its DrawItem.
+template <typename Control>
+BOOL DrawItemNotify(Control* control, UINT message, WPARAM wParam, LPARAM lParam,
+                    LRESULT* pResult) {
+  if (message != WM_DRAWITEM) return control->CWnd::OnChildNotify(message, wParam, lParam, pResult);
+  if (control->ReflectChildNotify(message, wParam, lParam, pResult)) return TRUE;
+  control->DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
   if (pResult) *pResult = TRUE;
   return TRUE;
+}
+
+}  // namespace
+
+BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  return DrawItemNotify(this, message, wParam, lParam, pResult);
+}
+
+BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  return DrawItemNotify(this, message, wParam, lParam, pResult);
 }
 
 namespace {

@@ -42,6 +42,17 @@ TEST_F(DrawingObjects, MemoryDcFillsAndReadsBack) {
   memory.SelectObject(old);
 }
 
+TEST_F(DrawingObjects, AContextPrintsOnlyWhenAPrintingCallerSaysSoAndKeepsItsWindowOrigin) {
+  CDC memory;
+  ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+  EXPECT_FALSE(memory.IsPrinting());
+  memory.m_bPrinting = TRUE;
+  EXPECT_TRUE(memory.IsPrinting());
+  EXPECT_EQ(memory.GetWindowOrg(), CPoint(0, 0));
+  memory.SetWindowOrg(10, -4);
+  EXPECT_EQ(memory.GetWindowOrg(), CPoint(10, -4));
+}
+
 TEST_F(DrawingObjects, PermanentObjectsOwnTheirHandlesTemporariesDoNot) {
   HGDIOBJ handle;
   {

@@ -87,6 +87,31 @@ ON_REGISTERED_MESSAGE(kRegistered, OnRegistered)
 ON_BN_CLICKED(kButtonId, OnButton)
 END_MESSAGE_MAP()
 
+// An owner-drawn static that paints itself through its own DrawItem, and a window that is
+// told where the capture went.
+class COwnerDrawnStatic : public CStatic {
+ public:
+  int drawn = 0;
+  void DrawItem(LPDRAWITEMSTRUCT item) override {
+    if (item->CtlType == ODT_STATIC && item->hwndItem == m_hWnd) ++drawn;
+  }
+};
+
+class CCaptureWnd : public CWnd {
+ public:
+  std::vector<HWND> captured_by;
+
+ protected:
+  afx_msg void OnCaptureChanged(CWnd* pWnd) {
+    captured_by.push_back(AfxHwndOf(pWnd));
+    CWnd::OnCaptureChanged(pWnd);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CCaptureWnd, CWnd)
+ON_WM_CAPTURECHANGED()
+END_MESSAGE_MAP()
+
 class WindowMessages : public ::testing::Test {
  protected:
   void SetUp() override { ui::SetStallLimit(std::chrono::milliseconds(2000)); }
@@ -131,6 +156,35 @@ TEST_F(WindowMessages, ButtonClicksReachTheParentUnlessTheControlKeepsThem) {
   EXPECT_EQ(wnd.button.reflected, 2);
   EXPECT_TRUE(wnd.calls.empty());
   wnd.DestroyWindow();
+}
+
+TEST_F(WindowMessages, AnOwnerDrawnStaticDrawsItselfFromItsParentsDrawItem) {
+  CTestWnd wnd;
+  ASSERT_TRUE(wnd.Make());
+  COwnerDrawnStatic control;
+  ASSERT_TRUE(
+      control.Create("", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, CRect(10, 10, 60, 30), &wnd, 102));
+  control.Invalidate();
+  control.UpdateWindow();
+  ui::RunUntilIdle();
+  EXPECT_GE(control.drawn, 1);
+  control.DestroyWindow();
+  wnd.DestroyWindow();
+}
+
+TEST_F(WindowMessages, CaptureChangesReachTheirHandlerWithTheNewWindow) {
+  CCaptureWnd first, second;
+  ASSERT_TRUE(first.CreateEx(0, AfxRegisterWndClass(0), "First", WS_POPUP | WS_VISIBLE, 0, 0, 50,
+                             50, nullptr, nullptr));
+  ASSERT_TRUE(second.CreateEx(0, AfxRegisterWndClass(0), "Second", WS_POPUP | WS_VISIBLE, 60, 0, 50,
+                              50, nullptr, nullptr));
+  first.SetCapture();
+  second.SetCapture();
+  ::ReleaseCapture();
+  EXPECT_EQ(first.captured_by, (std::vector<HWND>{second.m_hWnd}));
+  EXPECT_EQ(second.captured_by, (std::vector<HWND>{nullptr}));
+  first.DestroyWindow();
+  second.DestroyWindow();
 }
 
 TEST_F(WindowMessages, AThrowingHandlerIsReportedDeletedAndCutShort) {

@@ -19,7 +19,8 @@ BOOL WINAPI CloseHandle(HANDLE hObject);
 #define GMEM_FIXED 0x0000
 #define GMEM_ZEROINIT 0x0040
 #define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
-// Movable blocks: here they never move, so the handle and the locked address are the same.
+// Movable local blocks never move here, so their handle and locked address are the same; a
+// movable global block has a handle of its own that GlobalLock turns into the address.
 #define LMEM_MOVEABLE 0x0002
 #define LHND (LMEM_MOVEABLE | LMEM_ZEROINIT)
 #define GMEM_MOVEABLE 0x0002
@@ -35,6 +36,7 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL hMem);
 LPVOID WINAPI GlobalLock(HGLOBAL hMem);
 BOOL WINAPI GlobalUnlock(HGLOBAL hMem);
 SIZE_T WINAPI GlobalSize(HGLOBAL hMem);
+HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags);
 }
 
 #define FORMAT_MESSAGE_ALLOCATE_BUFFER 0x00000100

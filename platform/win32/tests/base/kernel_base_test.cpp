@@ -83,6 +83,50 @@ TEST(Memory, LocalBlocksKnowTheirSize) {
   EXPECT_EQ(LocalFree(nullptr), nullptr);
 }
 
+TEST(Memory, MoveableGlobalBlocksKeepTheirHandleWhenTheyGrow) {
+  HGLOBAL block = GlobalAlloc(GHND, 16);
+  ASSERT_NE(block, nullptr);
+  auto* data = static_cast<unsigned char*>(GlobalLock(block));
+  ASSERT_NE(data, nullptr);
+  data[15] = 7;
+  EXPECT_EQ(GlobalReAlloc(block, 1 << 20, GMEM_MOVEABLE | GMEM_ZEROINIT), block);
+  data = static_cast<unsigned char*>(GlobalLock(block));
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data[15], 7);
+  EXPECT_EQ(data[(1 << 20) - 1], 0);
+  EXPECT_EQ(GlobalSize(block), static_cast<SIZE_T>(1 << 20));
+  EXPECT_EQ(GlobalFree(block), nullptr);
+}
+
+TEST(Memory, FixedGlobalBlocksMoveOnlyWhenAllowed) {
+  HGLOBAL block = GlobalAlloc(GPTR, 16);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(GlobalLock(block), block);
+  EXPECT_EQ(GlobalReAlloc(block, 1 << 20, 0), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
+  EXPECT_EQ(GlobalReAlloc(block, 8, 0), block);
+  EXPECT_EQ(GlobalSize(block), 8u);
+  HGLOBAL moved = GlobalReAlloc(block, 1 << 20, GMEM_MOVEABLE);
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(GlobalSize(moved), static_cast<SIZE_T>(1 << 20));
+  EXPECT_EQ(GlobalFree(moved), nullptr);
+}
+
+TEST(Memory, GlobalCallsTakeFaults) {
+  platform::FaultScope faults("GlobalAlloc", 1, ERROR_NOT_ENOUGH_MEMORY);
+  platform::InjectFault("GlobalLock", 1, ERROR_INVALID_HANDLE);
+  platform::InjectFault("GlobalReAlloc", 1, ERROR_NOT_ENOUGH_MEMORY);
+  EXPECT_EQ(GlobalAlloc(GHND, 16), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
+  HGLOBAL block = GlobalAlloc(GHND, 16);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(GlobalLock(block), nullptr);
+  EXPECT_EQ(GlobalReAlloc(block, 32, GMEM_MOVEABLE), nullptr);
+  EXPECT_NE(GlobalLock(block), nullptr);
+  EXPECT_EQ(GlobalReAlloc(block, 32, GMEM_MOVEABLE), block);
+  GlobalFree(block);
+}
+
 TEST(FormatMessage, SystemTextsEndWithCrLf) {
   char buffer[256];
   DWORD flags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;

@@ -1,0 +1,35 @@
+// The resource ids of the control bitmap module zarncbmp.dll: the pictures of the shared
+// controls' tests (written by tools/pictures) and the test dialogs that show them.
+#pragma once
+
+#define IDB_BUTTON_NORMAL 101
+#define IDB_BUTTON_HOVER 102
+#define IDB_BUTTON_PRESSED 103
+#define IDB_BUTTON_DISABLED 104
+#define IDB_LINK_NORMAL 111
+#define IDB_LINK_HOVER 112
+#define IDB_LINK_PRESSED 113
+#define IDB_LINK_DISABLED 114
+#define IDB_FEW_COLOURS 121
+#define IDB_ALL_KEY 122
+#define IDB_ONE_PIXEL 123
+#define IDB_RUNS_4X2 124
+#define IDB_NEAR_KEY 125
+#define IDB_MANY_RUNS 126
+#define IDB_BACKGROUND 131
+// An id that no module has.
+#define IDB_MISSING 199
+
+#define IDD_CONTROLS 200
+#define IDD_CONTROLS_RTL 201
+
+#define IDC_STATIC_BUTTON 1001
+#define IDC_OWNERDRAW_BUTTON 1002
+#define IDC_LINK 1003
+#define IDC_PARAGRAPH_LINK 1004
+#define IDC_RIGHT_LINK 1005
+#define IDC_TEXT 1006
+#define IDC_NOWRAP_TEXT 1007
+#define IDC_EDIT_TEXT 1008
+#define IDC_PICTURE 1009
+#define IDC_HELP_LINK 1234

@@ -1,0 +1,187 @@
+// qvxpictures: writes the pictures of the stand-in resource modules as 8-bit BMP files into
+// the folder it is given, where the resource compiler finds them. Each picture is a shape on
+// pure green (0x00FF00, the transparent key of the controls), marked with its resource id in
+// small digits where it is large enough to carry them.
+//
+//   qvxpictures <folder>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "picture_writer.h"
+
+using pictures::Colour;
+using pictures::Picture;
+
+namespace {
+
+constexpr Colour kKey{0, 255, 0};
+constexpr Colour kBlack{0, 0, 0};
+
+// Digits three pixels wide and five high, one row per entry, bit 2 the left pixel.
+constexpr std::array<std::array<uint8_t, 5>, 10> kDigits = {{
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 7, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 1, 1, 1},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
+}};
+
+// Writes `id` in table colour `index` with its top-left corner at (x, y).
+void Mark(Picture& p, int id, int x, int y, uint8_t index) {
+  const std::string text = std::to_string(id);
+  for (char c : text) {
+    const auto& rows = kDigits[size_t(c - '0')];
+    for (int row = 0; row < 5; ++row)
+      for (int col = 0; col < 3; ++col)
+        if (rows[size_t(row)] & (4 >> col)) p.Set(x + col, y + row, index);
+    x += 4;
+  }
+}
+
+// A button face: a rectangle with its corners cut off, so that the corners are transparent.
+Picture ButtonFace(int id, Colour face) {
+  Picture p(60, 24, {kKey, face, kBlack});
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const int dx = std::min(x, p.width - 1 - x), dy = std::min(y, p.height - 1 - y);
+      if (dx + dy >= 3) p.Set(x, y, 1);
+    }
+  Mark(p, id, 4, 3, 2);
+  return p;
+}
+
+// A link's bullet: a disc of diameter 12.
+Picture Bullet(int id, Colour face) {
+  Picture p(12, 12, {kKey, face, kBlack});
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) {
+      const double cx = x + 0.5 - 6, cy = y + 0.5 - 6;
+      if (cx * cx + cy * cy <= 36) p.Set(x, y, 1);
+    }
+  return p;
+}
+
+struct Entry {
+  const char* file;
+  std::function<Picture()> make;
+};
+
+std::vector<Entry> Pictures() {
+  return {
+      // The bitmap button: normal, hover, pressed and disabled.
+      {"button_normal.bmp",
+       [] {
+         return ButtonFace(101, {40, 80, 200});
+       }},
+      {"button_hover.bmp",
+       [] {
+         return ButtonFace(102, {90, 150, 255});
+       }},
+      {"button_pressed.bmp",
+       [] {
+         return ButtonFace(103, {20, 30, 110});
+       }},
+      {"button_disabled.bmp",
+       [] {
+         return ButtonFace(104, {150, 150, 150});
+       }},
+      // The link's bullet: normal, hover, pressed and disabled.
+      {"link_normal.bmp",
+       [] {
+         return Bullet(111, {200, 60, 30});
+       }},
+      {"link_hover.bmp",
+       [] {
+         return Bullet(112, {255, 140, 40});
+       }},
+      {"link_pressed.bmp",
+       [] {
+         return Bullet(113, {120, 20, 10});
+       }},
+      {"link_disabled.bmp",
+       [] {
+         return Bullet(114, {160, 160, 160});
+       }},
+      // A colour table of four entries: the palette built from it has 252 empty entries.
+      {"few_colours.bmp",
+       [] {
+         Picture p(8, 8, {kKey, {255, 0, 0}, {0, 0, 128}, {10, 20, 30}}, 1);
+         for (int i = 0; i < 8; ++i) p.Set(i, i, 2), p.Set(7 - i, i, 3);
+         return p;
+       }},
+      // Only key pixels.
+      {"all_key.bmp",
+       [] {
+         return Picture(10, 10, {kKey, kBlack});
+       }},
+      // One opaque pixel.
+      {"one_pixel.bmp",
+       [] {
+         return Picture(1, 1, {kKey, {255, 0, 0}}, 1);
+       }},
+      // Rows (key, X, X, key) and (X, key, key, X).
+      {"runs_4x2.bmp",
+       [] {
+         Picture p(4, 2, {kKey, {0, 0, 255}});
+         p.Set(1, 0, 1), p.Set(2, 0, 1), p.Set(0, 1, 1), p.Set(3, 1, 1);
+         return p;
+       }},
+      // A green one step off the key, then the key itself.
+      {"near_key.bmp",
+       [] {
+         Picture p(2, 1, {kKey, {0, 254, 0}});
+         p.Set(0, 0, 1);
+         return p;
+       }},
+      // Every other pixel opaque: 60 runs a row, 2400 in all.
+      {"many_runs.bmp",
+       [] {
+         Picture p(120, 40, {kKey, {128, 0, 128}});
+         for (int y = 0; y < p.height; ++y)
+           for (int x = (y & 1); x < p.width; x += 2) p.Set(x, y, 1);
+         return p;
+       }},
+      // A dialog background: horizontal bands of sixteen colours, marked in its corner.
+      {"background.bmp",
+       [] {
+         std::vector<Colour> table;
+         for (int i = 0; i < 16; ++i)
+           table.push_back({uint8_t(240 - i * 8), uint8_t(230 - i * 4), uint8_t(200 + i * 3)});
+         table.push_back(kBlack);
+         Picture p(240, 160, table);
+         for (int y = 0; y < p.height; ++y)
+           for (int x = 0; x < p.width; ++x) p.Set(x, y, uint8_t(y / 10 % 16));
+         Mark(p, 131, 2, 2, 16);
+         return p;
+       }},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: qvxpictures <folder>\n";
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  for (const Entry& entry : Pictures()) {
+    if (!pictures::WriteBmp(entry.make(), folder / entry.file)) {
+      std::cerr << "qvxpictures: cannot write " << (folder / entry.file).string() << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
