@@ -7,7 +7,7 @@
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/file_op.h"
 #include "engine/foundation/launcher.h"
-#include "engine/foundation/run_program_action.h"
+#include "engine/actions/run_program_action.h"
 #include "engine/foundation/text_resolver.h"
 #include "script/script_control.h"
 #include "script_text.h"
