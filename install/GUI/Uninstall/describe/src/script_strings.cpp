@@ -1,0 +1,5 @@
+#include "describe/script_strings.h"
+
+CStdString ResolveAsScript(const CStdString& text) {
+  return text;
+}
