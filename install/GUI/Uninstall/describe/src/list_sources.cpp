@@ -3,7 +3,6 @@
 #include <wx/defs.h>
 
 #include "describe/config_folders.h"
-#include "describe/message_box.h"
 #include "engine/drivers/drivers_ini.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/file_op.h"
@@ -15,6 +14,7 @@
 #include "engine/foundation/string_tokenizer.h"
 #include "engine/foundation/text_resolver.h"
 #include "engine/toolkit/wx_string.h"
+#include "script/script_control.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ void ComputerBoxData::AddValue(const CStdString& value) {
   const CStdString local = NetComputer::GetLocalMachineIP();
   const CStdString address = AddressOf(value);
   if (address.EqualsNoCase(local.c_str())) {
-    ShowDescriptionMessage(ResolveText("%AddRemoteError%"), ResolveText("%AddRemoteErrorTitle%"),
-                           wxOK | wxICON_HAND);
+    ScriptControl::ShowMessageBox(nullptr, ResolveText("%AddRemoteError%"),
+                                  ResolveText("%AddRemoteErrorTitle%"), wxOK | wxICON_HAND);
     return;
   }
   for (const wxString& listed : GetValues())

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include "describe_test_util.h"
+#include "script_fakes.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/nls_file.h"
 #include "engine/toolkit/wx_string.h"
@@ -68,7 +69,8 @@ class ListWindow : public wxEvtHandler {
 
 TEST(DllBoxDataTest, FillsFromTheDllOnTheWaitThread) {
   ListDllMachine m;
-  DllBoxData box(InProgram("lists.dll"), "GetList", "a||b");
+  describe_test::ScriptSide script;
+  DllBoxData box(InProgram("lists.dll"), "GetList", "a||{b}");
   EXPECT_TRUE(box.FillsOnThread());
   EXPECT_EQ(box.GetWaitText(), "Searching...");
   std::vector<std::string> calls = m.Calls();
@@ -85,10 +87,10 @@ TEST(DllBoxDataTest, FillsFromTheDllOnTheWaitThread) {
   EXPECT_EQ(window.ids[0], 0);
   EXPECT_EQ(window.threads[0], std::this_thread::get_id());
 
-  EXPECT_EQ(Values(box), (std::vector<std::string>{"a", "", "b", "The entry text"}));
+  EXPECT_EQ(Values(box), (std::vector<std::string>{"a", "", "<b>", "The entry text"}));
   calls = m.Calls();
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_NE(calls[1].find("\tcount=3\targs=a||b"), std::string::npos) << calls[1];
+  EXPECT_NE(calls[1].find("\tcount=3\targs=a||<b>"), std::string::npos) << calls[1];
   EXPECT_EQ(calls[1].find("thread=" + std::to_string(GetCurrentThreadId())), std::string::npos)
       << "the fill ran on the GUI thread: " << calls[1];
 }

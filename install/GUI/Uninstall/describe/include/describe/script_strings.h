@@ -4,5 +4,5 @@
 
 #include "engine/foundation/std_string.h"
 
-// The text as the script engine resolves it; the text itself when the engine does not.
+// The text as the script engine's extension resolves it; the text itself without one.
 CStdString ResolveAsScript(const CStdString& text);
