@@ -234,3 +234,33 @@ TEST(ControlParserTest, LanguageImageLists) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Window's IMAGE is its background, scaled for a screen outside 0.95 to 1.05 of 96 pixels
+// per inch; a picture that does not decode gives none.
+TEST(ControlParserTest, WindowBackgrounds) {
+  struct Case {
+    int dpi;
+    int width;
+    int height;
+  } cases[] = {{96, 4, 2}, {100, 4, 2}, {144, 6, 3}, {72, 3, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    DescribeMachine m("[Computer]\nScreenDpi=" + std::to_string(c.dpi) + "\n");
+    m.Write(m.Host("Program Files\\Quorvex\\Config\\Image\\back.bmp"), describe_test::Bitmap(4, 2));
+    m.Write(m.Host("Program Files\\Quorvex\\Config\\Image\\broken.bmp"), "BM broken");
+    ParsedWindow w(m, R"(<GUI>
+      <Window ID="W"><PROPERTIES><IMAGE>back.bmp</IMAGE></PROPERTIES></Window>
+      <Window ID="B"><PROPERTIES><IMAGE>broken.bmp</IMAGE></PROPERTIES></Window>
+    </GUI>)");
+    ASSERT_TRUE(w.ok);
+    const auto& background = w.data<WindowData>(0)->backgroundBitmap;
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->GetWidth(), c.width);
+    EXPECT_EQ(background->GetHeight(), c.height);
+    EXPECT_EQ(w.data<WindowData>(1)->backgroundBitmap, nullptr);
+  }
+}
+
+}  // namespace
