@@ -3,10 +3,7 @@
 
 #include <cstdlib>
 
-#include <wx/intl.h>
-
 #include "engine/foundation/text_resolver.h"
-#include "engine/toolkit/wx_string.h"
 
 namespace {
 
@@ -79,10 +76,7 @@ bool GuiElement::SetProperty(const CStdString& property, const CStdString& value
   if (is("MAXSIZE")) return p.SetMaxSize(value), true;
   if (is("MASK")) return p.mask = value, true;
   if (is("FOCUSDOTONLY")) return p.focusDotOnly = IsTrue(value), true;
-  // The word as the toolkit's current language writes it.
-  if (is("SKIPHIGHLIGHT"))
-    return p.skipHighlight = value.EqualsNoCase(FromWxString(wxGetTranslation("true")).c_str()),
-           true;
+  if (is("SKIPHIGHLIGHT")) return p.skipHighlight = IsTrue(value), true;
   // Values expanded once here.
   const CStdString expanded = ResolveText(value);
   if (is("IMAGE")) return p.SetImage(expanded);

@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include "engine/foundation/text_compare.h"
-
 wxImage LoadImageFile(const CStdString& path, int type) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -48,7 +46,6 @@ bool LangBitmapList::LoadBitmaps(const PathObject& folder, const std::vector<CSt
 
 int LangBitmapList::FindBitmap(const CStdString& name) const {
   for (size_t i = 0; i < names.size(); ++i)
-    if (CompareTextNoCase(names[i].c_str(), name.c_str()) == 0 && names[i].size() == name.size())
-      return static_cast<int>(i);
+    if (names[i].EqualsNoCase(name.c_str())) return static_cast<int>(i);
   return -1;
 }

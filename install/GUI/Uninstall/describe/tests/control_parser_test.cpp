@@ -105,6 +105,19 @@ TEST(ControlParserTest, KindsAndTheirDescriptors) {
   EXPECT_EQ(w.data<ImageListData>(19)->listSize, 10);
 }
 
+// The first control of a window is a Window without PROPERTIES: it gets the values of a reset.
+TEST(ControlParserTest, AFirstWindowWithoutPropertiesIsReset) {
+  DescribeMachine m;
+  ParsedWindow w(m, R"(<GUI><Window ID="W"/><Window ID="main"/></GUI>)");
+  ASSERT_TRUE(w.ok);
+  EXPECT_EQ(w.at(0).x, -1);
+  EXPECT_EQ(w.at(0).width, -1);
+  EXPECT_EQ(w.at(0).style, -1);
+  EXPECT_EQ(w.data<WindowData>(0)->backgroundColour, wxColour(0, 0, 0));
+  EXPECT_EQ(w.data<WindowData>(0)->textColour, wxColour(255, 255, 255));
+  EXPECT_EQ(w.at(1).style, -1);  // no reset of its own: the values before it
+}
+
 TEST(ControlParserTest, BrowseButtonsNeedTheirEditBox) {
   DescribeMachine m;
   ParsedWindow w(m, R"(<GUI><Button ID="A"/><Button ID="B" TYPE="FILEBROWSE"/></GUI>)");

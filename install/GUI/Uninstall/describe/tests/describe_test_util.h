@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "describe/gui_element.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/nls_file.h"
 #include "platform/modules.h"
@@ -88,6 +89,19 @@ inline std::string Bitmap(int width, int height) {
   put(26, 1, 2);
   put(28, 24, 2);
   return bytes;
+}
+
+// A fresh element, reset as for a control, with one property applied.
+struct Applied {
+  bool result;
+  GuiProperties properties;
+};
+
+inline Applied Apply(const char* property, const char* value) {
+  GuiElement element;
+  element.properties.Reset(false);
+  const bool result = element.SetProperty(property, value);
+  return {result, element.properties};
 }
 
 inline wxColour SysColour(int index) {

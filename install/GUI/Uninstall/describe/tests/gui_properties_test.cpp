@@ -26,18 +26,8 @@ wxColour Rgb(int r, int g, int b) {
                   static_cast<unsigned char>(b));
 }
 
-// A fresh element, reset as for a control, with one property applied.
-struct Applied {
-  bool result;
-  GuiProperties properties;
-};
-
-Applied Apply(const char* property, const char* value) {
-  GuiElement element;
-  element.properties.Reset(false);
-  const bool result = element.SetProperty(property, value);
-  return {result, element.properties};
-}
+using describe_test::Applied;
+using describe_test::Apply;
 
 TEST(GuiPropertiesTest, NumberLists) {
   DescribeMachine m;

@@ -14,17 +14,8 @@ using describe_test::DescribeMachine;
 const std::string kImages = "Program Files\\Quorvex\\Config\\Image\\";
 const std::string kImageFolder = "C:\\Program Files\\Quorvex\\Config\\Image\\";
 
-struct Applied {
-  bool result;
-  GuiProperties properties;
-};
-
-Applied Apply(const char* property, const char* value) {
-  GuiElement element;
-  element.properties.Reset(false);
-  const bool result = element.SetProperty(property, value);
-  return {result, element.properties};
-}
+using describe_test::Applied;
+using describe_test::Apply;
 
 TEST(PropertyFilesTest, Images) {
   DescribeMachine m;
