@@ -18,7 +18,7 @@ PACKAGES=(
   libsqlite3-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libminizip-dev zlib1g-dev libmspack-dev
-  libwxgtk3.2-dev
+  libwxgtk3.2-dev libexpat1-dev
   clang
 )
 

@@ -11,4 +11,6 @@ TEST(ToWxString, KeepsEveryByte) {
   EXPECT_EQ(std::string(bytes.data(), bytes.length()), text);
   EXPECT_EQ(static_cast<int>(wx[0x40].GetValue()), 0x41);
   EXPECT_TRUE(ToWxString(CStdString()).empty());
+  EXPECT_EQ(FromWxString(wx), text);
+  EXPECT_TRUE(FromWxString(wxString()).empty());
 }

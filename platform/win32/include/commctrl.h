@@ -399,7 +399,9 @@ HIMAGELIST WINAPI ImageList_LoadImageA(HINSTANCE hi, LPCSTR lpbmp, int cx, int c
 #define ImageList_RemoveAll(himl) ImageList_Remove(himl, -1)
 #define ImageList_LoadBitmap(hi, lpbmp, cx, cGrow, crMask) \
   ImageList_LoadImageA(hi, lpbmp, cx, cGrow, crMask, IMAGE_BITMAP, 0)
+#ifndef QVX_NO_ANSI_ALIASES
 #define ImageList_LoadImage ImageList_LoadImageA
+#endif
 
 // ---- List view -------------------------------------------------------------------------------
 #define WC_LISTVIEWA "SysListView32"

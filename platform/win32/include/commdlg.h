@@ -133,8 +133,10 @@ BOOL WINAPI ChooseColorA(LPCHOOSECOLORA lpcc);
 BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA lpofn);
 BOOL WINAPI GetSaveFileNameA(LPOPENFILENAMEA lpofn);
 DWORD WINAPI CommDlgExtendedError(void);
+#ifndef QVX_NO_ANSI_ALIASES
 #define ChooseColor ChooseColorA
 #define GetOpenFileName GetOpenFileNameA
 #define GetSaveFileName GetSaveFileNameA
+#endif
 
 }  // extern "C"

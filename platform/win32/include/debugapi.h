@@ -11,4 +11,6 @@ void WINAPI OutputDebugStringA(LPCSTR lpOutputString);
 BOOL WINAPI IsDebuggerPresent();
 }
 
+#ifndef QVX_NO_ANSI_ALIASES
 #define OutputDebugString OutputDebugStringA
+#endif

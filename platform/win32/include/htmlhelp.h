@@ -31,4 +31,6 @@ extern "C" {
 HWND WINAPI HtmlHelpA(HWND hwndCaller, LPCSTR pszFile, UINT uCommand, DWORD_PTR dwData);
 }
 
+#ifndef QVX_NO_ANSI_ALIASES
 #define HtmlHelp HtmlHelpA
+#endif

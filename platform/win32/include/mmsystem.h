@@ -23,7 +23,9 @@ extern "C" {
 
 BOOL WINAPI PlaySoundA(LPCSTR pszSound, HMODULE hmod, DWORD fdwSound);
 BOOL WINAPI sndPlaySoundA(LPCSTR lpszSound, UINT fuSound);
+#ifndef QVX_NO_ANSI_ALIASES
 #define PlaySound PlaySoundA
 #define sndPlaySound sndPlaySoundA
+#endif
 
 }  // extern "C"

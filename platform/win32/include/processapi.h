@@ -118,7 +118,9 @@ void WINAPI GetStartupInfoA(LPSTARTUPINFOA lpStartupInfo);
 LPSTR WINAPI GetCommandLineA();
 }
 
+#ifndef QVX_NO_ANSI_ALIASES
 #define CreateProcess CreateProcessA
 #define CreateProcessAsUser CreateProcessAsUserA
 #define GetStartupInfo GetStartupInfoA
 #define GetCommandLine GetCommandLineA
+#endif

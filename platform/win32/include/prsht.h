@@ -117,8 +117,10 @@ typedef LPCPROPSHEETHEADERA LPCPROPSHEETHEADER;
 HPROPSHEETPAGE WINAPI CreatePropertySheetPageA(LPCPROPSHEETPAGEA constPropSheetPagePointer);
 BOOL WINAPI DestroyPropertySheetPage(HPROPSHEETPAGE);
 INT_PTR WINAPI PropertySheetA(LPCPROPSHEETHEADERA);
+#ifndef QVX_NO_ANSI_ALIASES
 #define CreatePropertySheetPage CreatePropertySheetPageA
 #define PropertySheet PropertySheetA
+#endif
 
 #define PSN_FIRST (0U - 200U)
 #define PSN_SETACTIVE (PSN_FIRST - 0)

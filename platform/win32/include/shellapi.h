@@ -142,11 +142,15 @@ typedef SHFILEINFOA SHFILEINFO;
 // result is the system image list (small or large by SHGFI_SMALLICON), else nonzero on success.
 extern "C" DWORD_PTR WINAPI SHGetFileInfoA(LPCSTR pszPath, DWORD dwFileAttributes,
                                            SHFILEINFOA* psfi, UINT cbFileInfo, UINT uFlags);
+#ifndef QVX_NO_ANSI_ALIASES
 #define SHGetFileInfo SHGetFileInfoA
+#endif
 
+#ifndef QVX_NO_ANSI_ALIASES
 #define ShellExecute ShellExecuteA
 #define SHFileOperation SHFileOperationA
 #define ShellExecuteEx ShellExecuteExA
+#endif
 
 // The taskbar as an application bar: where it is and how it behaves.
 #define ABM_GETSTATE 0x00000004

@@ -127,7 +127,9 @@ typedef LPBROWSEINFOA LPBROWSEINFO;
 #define BFFM_SETSELECTION BFFM_SETSELECTIONA
 
 extern "C" LPITEMIDLIST WINAPI SHBrowseForFolderA(LPBROWSEINFOA lpbi);
+#ifndef QVX_NO_ANSI_ALIASES
 #define SHBrowseForFolder SHBrowseForFolderA
+#endif
 
 // The shell namespace: its folders and their items (IShellFolder and its companions).
 #include "shobjidl.h"

@@ -51,7 +51,9 @@ struct IShellLinkA : public IUnknown {
 };
 typedef IShellLinkA* LPSHELLLINKA;
 typedef IShellLinkA IShellLink;
+#ifndef QVX_NO_ANSI_ALIASES
 #define IID_IShellLink IID_IShellLinkA
+#endif
 
 struct IPersist : public IUnknown {
   virtual HRESULT GetClassID(CLSID* pClassID) = 0;
@@ -190,7 +192,9 @@ struct IExtractIconA : public IUnknown {
 };
 typedef IExtractIconA* LPEXTRACTICONA;
 typedef IExtractIconA IExtractIcon;
+#ifndef QVX_NO_ANSI_ALIASES
 #define IID_IExtractIcon IID_IExtractIconA
+#endif
 
 extern "C" {
 HRESULT WINAPI SHGetMalloc(IMalloc** ppMalloc);

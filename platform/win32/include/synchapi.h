@@ -66,9 +66,11 @@ void WINAPI Sleep(DWORD dwMilliseconds);
 DWORD WINAPI SleepEx(DWORD dwMilliseconds, BOOL bAlertable);
 }
 
+#ifndef QVX_NO_ANSI_ALIASES
 #define CreateMutex CreateMutexA
 #define OpenMutex OpenMutexA
 #define CreateEvent CreateEventA
 #define OpenEvent OpenEventA
 #define CreateSemaphore CreateSemaphoreA
 #define OpenSemaphore OpenSemaphoreA
+#endif

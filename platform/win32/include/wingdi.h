@@ -1036,6 +1036,7 @@ int WINAPI GetSystemMetrics(int nIndex);
 BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
 }
 
+#ifndef QVX_NO_ANSI_ALIASES
 #define GetObject GetObjectA
 #define CreateFont CreateFontA
 #define CreateFontIndirect CreateFontIndirectA
@@ -1053,3 +1054,4 @@ BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UI
 #define DrawText DrawTextA
 #define DrawTextEx DrawTextExA
 #define SystemParametersInfo SystemParametersInfoA
+#endif

@@ -39,6 +39,8 @@ DWORD WINAPI WNetCancelConnection2A(LPCSTR lpName, DWORD dwFlags, BOOL fForce);
 DWORD WINAPI WNetCancelConnectionA(LPCSTR lpName, BOOL fForce);
 }
 
+#ifndef QVX_NO_ANSI_ALIASES
 #define WNetAddConnection2 WNetAddConnection2A
 #define WNetCancelConnection2 WNetCancelConnection2A
 #define WNetCancelConnection WNetCancelConnectionA
+#endif

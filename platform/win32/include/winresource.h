@@ -60,6 +60,7 @@ HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName);
 HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad);
 }
 
+#ifndef QVX_NO_ANSI_ALIASES
 #define FindResource FindResourceA
 #define FindResourceEx FindResourceExA
 #define EnumResourceNames EnumResourceNamesA
@@ -67,3 +68,4 @@ HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy
 #define LoadString LoadStringA
 #define LoadBitmap LoadBitmapA
 #define LoadImage LoadImageA
+#endif

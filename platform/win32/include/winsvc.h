@@ -158,6 +158,7 @@ BOOL WINAPI QueryServiceConfig2A(SC_HANDLE hService, DWORD dwInfoLevel, LPBYTE l
 
 }  // extern "C"
 
+#ifndef QVX_NO_ANSI_ALIASES
 #define OpenSCManager OpenSCManagerA
 #define OpenService OpenServiceA
 #define CreateService CreateServiceA
@@ -166,3 +167,4 @@ BOOL WINAPI QueryServiceConfig2A(SC_HANDLE hService, DWORD dwInfoLevel, LPBYTE l
 #define ChangeServiceConfig2 ChangeServiceConfig2A
 #define QueryServiceConfig QueryServiceConfigA
 #define QueryServiceConfig2 QueryServiceConfig2A
+#endif

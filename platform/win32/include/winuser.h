@@ -1589,6 +1589,7 @@ void WINAPI DragFinish(HDROP hDrop);
 }
 
 #define WNDCLASS WNDCLASSA
+#ifndef QVX_NO_ANSI_ALIASES
 #define RegisterClass RegisterClassA
 #define RegisterClassEx RegisterClassExA
 #define UnregisterClass UnregisterClassA
@@ -1599,8 +1600,10 @@ void WINAPI DragFinish(HDROP hDrop);
 #define GetClassLongPtr GetClassLongPtrA
 #define SetClassLongPtr SetClassLongPtrA
 #define CreateWindowEx CreateWindowExA
+#endif
 #define CreateWindowA(c, n, s, x, y, w, h, p, m, i, l) \
   CreateWindowExA(0, c, n, s, x, y, w, h, p, m, i, l)
+#ifndef QVX_NO_ANSI_ALIASES
 #define CreateWindow CreateWindowA
 #define FindWindow FindWindowA
 #define FindWindowEx FindWindowExA
@@ -1657,6 +1660,7 @@ void WINAPI DragFinish(HDROP hDrop);
 #define MENUITEMINFO MENUITEMINFOA
 #define TranslateAccelerator TranslateAcceleratorA
 #define DragQueryFile DragQueryFileA
+#endif
 
 // ---- WinHelp ------------------------------------------------------------------------------
 // The machine has no help viewer: each call is written to the help record
@@ -1680,7 +1684,9 @@ void WINAPI DragFinish(HDROP hDrop);
 #define HELP_MULTIKEY 0x0201
 #define HELP_SETWINPOS 0x0203
 extern "C" BOOL WINAPI WinHelpA(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData);
+#ifndef QVX_NO_ANSI_ALIASES
 #define WinHelp WinHelpA
+#endif
 
 // ---- Owner-draw deletion, scroll bar controls (the standard controls layer) -----------------
 typedef struct tagDELETEITEMSTRUCT {

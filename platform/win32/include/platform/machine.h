@@ -55,6 +55,7 @@ struct MachineInfo {
   ULONGLONG available_memory_bytes = 1024ull << 20;
   int screen_width = 1024, screen_height = 768;
   int screen_bits = 32;
+  int screen_dpi = 96;  // the screen's logical pixels per inch (GetDeviceCaps LOGPIXELSX/Y)
   // [User]
   std::string user_name = "Owner";
   std::string user_sid = "S-1-5-21-1004336348-1177238915-682003330-1003";

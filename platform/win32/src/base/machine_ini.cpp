@@ -325,6 +325,7 @@ const KeyRule kKeys[] = {
      Number<&MachineInfo::screen_width, 320, 16384>},
     {SectionKind::kFixed, "computer", "screenheight",
      Number<&MachineInfo::screen_height, 200, 16384>},
+    {SectionKind::kFixed, "computer", "screendpi", Number<&MachineInfo::screen_dpi, 48, 480>},
     {SectionKind::kFixed, "computer", "screenbits",
      [](Entry& e) {
        unsigned long long u = 0;
@@ -667,7 +668,8 @@ std::string FormatMachineIni(const MachineInfo& m) {
   out << "AvailableMemoryMB=" << (m.available_memory_bytes >> 20) << "\n";
   out << "ScreenWidth=" << m.screen_width << "\n";
   out << "ScreenHeight=" << m.screen_height << "\n";
-  out << "ScreenBits=" << m.screen_bits << "\n\n";
+  out << "ScreenBits=" << m.screen_bits << "\n";
+  out << "ScreenDpi=" << m.screen_dpi << "\n\n";
   out << "[User]\n";
   out << "Name=" << m.user_name << "\n";
   out << "SID=" << m.user_sid << "\n";

@@ -581,7 +581,7 @@ int WINAPI GetDeviceCaps(HDC hdc, int index) {
       return 51;
     case LOGPIXELSX:
     case LOGPIXELSY:
-      return 96;
+      return screen.dpi;
     case SIZEPALETTE:
       return palette ? 1 << screen.bits : 0;
     case NUMRESERVED:

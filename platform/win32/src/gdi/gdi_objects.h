@@ -284,6 +284,7 @@ COLORREF SysColor(int index);
 struct ScreenInfo {
   int width = 1024, height = 768;
   int bits = 32;  // [Display] BitsPerPixel: 8 makes a 256-colour screen with a palette
+  int dpi = 96;   // [Computer] ScreenDpi
 };
 ScreenInfo Screen();
 int PrinterDeviceCaps(const DC& dc, int index);

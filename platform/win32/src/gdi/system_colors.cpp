@@ -264,6 +264,7 @@ Settings& Loaded() {
   s.screen.width = machine.screen_width;
   s.screen.height = machine.screen_height;
   s.screen.bits = machine.screen_bits;
+  s.screen.dpi = machine.screen_dpi;
   for (const NamedColor& c : kColors) s.colors[c.index] = c.value;
   ApplyOverrides(s, machine);
   s.system_palette = DefaultSystemPalette();

@@ -346,14 +346,16 @@ bool SaveWindowPicture(HWND hwnd, const std::filesystem::path& file) {
 extern "C" {
 
 HDC WINAPI GetDC(HWND hwnd) {
-  if (!hwnd) return platform::gdi::CreateSurfaceDC(ScreenSurface(), POINT{0, 0}, nullptr, nullptr);
+  // The desktop window's DC is the screen's.
+  if (!hwnd || hwnd == GetDesktopWindow())
+    return platform::gdi::CreateSurfaceDC(ScreenSurface(), POINT{0, 0}, nullptr, nullptr);
   WindowPtr w = FindOrFail(hwnd);
   if (!w) return nullptr;
   return MakeDC(w, false, nullptr);
 }
 
 HDC WINAPI GetWindowDC(HWND hwnd) {
-  if (!hwnd) return GetDC(nullptr);
+  if (!hwnd || hwnd == GetDesktopWindow()) return GetDC(nullptr);
   WindowPtr w = FindOrFail(hwnd);
   if (!w) return nullptr;
   return MakeDC(w, true, nullptr);

@@ -91,6 +91,17 @@ TEST(Screen, TrueColourByDefault) {
   DeleteDC(dc);
 }
 
+TEST(Screen, PixelsPerInchFromTheMachine) {
+  for (int dpi : {72, 120, 144}) {
+    platform::testing::TestMachine machine("[Computer]\nScreenDpi=" + std::to_string(dpi) + "\n");
+    HWND desktop = GetDesktopWindow();
+    HDC dc = GetDC(desktop);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), dpi);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), dpi);
+    ReleaseDC(desktop, dc);
+  }
+}
+
 TEST(Screen, A256ColourScreenHasAPalette) {
   platform::testing::TestMachine machine("[Computer]\nScreenBits=8\n");
   auto surface = platform::gdi::CreateSurface(50, 50);

@@ -8,3 +8,5 @@
 
 // The GUI toolkit's string holding the same bytes, one character per byte.
 wxString ToWxString(const CStdString& text);
+// The uninstaller's string holding the toolkit string's characters, one byte each.
+CStdString FromWxString(const wxString& text);
