@@ -36,6 +36,20 @@ std::unique_ptr<ActionClass> Make(const std::string& line) {
   return action;
 }
 
+// An action made from its fields, which it must consume.
+template <class ActionClass>
+std::unique_ptr<ActionClass> Make(ActionParams params) {
+  auto action = std::make_unique<ActionClass>(params);
+  EXPECT_TRUE(params.empty());
+  return action;
+}
+
+// Makes the action of its fields and performs it once.
+template <class ActionClass>
+bool Perform(ActionParams params) {
+  return Make<ActionClass>(std::move(params))->Perform();
+}
+
 // Makes the action of a line and performs it once.
 template <class ActionClass>
 bool Perform(const std::string& line) {

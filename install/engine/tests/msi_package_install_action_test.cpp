@@ -11,6 +11,7 @@
 
 #include "engine/foundation/path_object.h"
 #include "engine/foundation/restart_handling.h"
+#include "action_line_fixture.h"
 #include "engine_test_util.h"
 #include "platform/records/launch_record.h"
 
@@ -26,9 +27,7 @@ class MsiPackageInstallActionTest : public ::testing::Test {
   MsiPackageInstallActionTest() { rebootRequired = false; }
   ~MsiPackageInstallActionTest() override { rebootRequired = false; }
   bool Run(ActionParams params) {
-    MsiPackageInstallAction action(params);
-    EXPECT_TRUE(params.empty());
-    return action.Perform();
+    return action_test::Perform<MsiPackageInstallAction>(std::move(params));
   }
   // A program of the machine that ends with `code`; codes above 255 go where the platform
   // keeps the codes that a Linux exit status cannot carry.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <thread>
 
+#include "action_line_fixture.h"
 #include "engine_test_util.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/eventually.h"
@@ -21,9 +22,7 @@ using engine_test::MachineWithLog;
 class MutexActionTest : public ::testing::Test {
  protected:
   std::unique_ptr<MutexAction> Make(ActionParams params) {
-    auto action = std::make_unique<MutexAction>(params);
-    EXPECT_TRUE(params.empty());
-    return action;
+    return action_test::Make<MutexAction>(std::move(params));
   }
   // Whether this thread can take the mutex at once (and gives it back).
   static bool Free(const char* name) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "action_line_fixture.h"
 #include "engine_test_util.h"
 #include "test_actions.h"
 
@@ -19,9 +20,7 @@ using engine_test::MachineWithLog;
 class PostMessageActionTest : public ::testing::Test {
  protected:
   bool Run(ActionParams params) {
-    PostMessageAction action(params);
-    EXPECT_TRUE(params.empty());
-    return action.Perform();
+    return action_test::Perform<PostMessageAction>(std::move(params));
   }
   MachineWithLog m_;
 };

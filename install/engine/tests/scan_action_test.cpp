@@ -10,6 +10,7 @@
 #include "engine/actions/reboot_alert_action.h"
 #include "engine/drivers/drivers_ini.h"
 #include "engine/foundation/restart_handling.h"
+#include "action_line_fixture.h"
 #include "engine_test_util.h"
 #include "platform/modules.h"
 #include "platform/testing/devices.h"
@@ -56,11 +57,7 @@ class ScanActionTest : public ::testing::Test {
     bare.instance_id = "ROOT\\LEGACY\\0000";
     ASSERT_EQ(platform::devices::AddDevice(bare), 0u);
   }
-  bool Run(ActionParams params) {
-    ScanAction action(params);
-    EXPECT_TRUE(params.empty());
-    return action.Perform();
-  }
+  bool Run(ActionParams params) { return action_test::Perform<ScanAction>(std::move(params)); }
   MachineWithLog m_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "action_line_fixture.h"
 #include "engine_test_util.h"
 #include "platform/testing/faults.h"
 
@@ -28,11 +29,7 @@ std::string Utf16(const std::string& ascii) {
 
 class TextFileActionTest : public ::testing::Test {
  protected:
-  bool Run(ActionParams params) {
-    TextFileAction action(params);
-    EXPECT_TRUE(params.empty());
-    return action.Perform();
-  }
+  bool Run(ActionParams params) { return action_test::Perform<TextFileAction>(std::move(params)); }
   std::string File() const { return ReadHostFile(m_.host("Data/f.txt")); }
   void SetFile(const std::string& bytes) { WriteHostFile(m_.host("Data/f.txt"), bytes); }
   bool TempLeft() const { return std::filesystem::exists(m_.host("Data/tempf.txt")); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/logs/uninstall_log.h"
+#include "action_line_fixture.h"
 #include "engine_test_util.h"
 #include "zip_test_util.h"
 
@@ -28,9 +29,7 @@ class UnzipActionTest : public ::testing::Test {
   }
   ~UnzipActionTest() override { ResetUninstallLog(); }
   std::unique_ptr<UnzipAction> Make(ActionParams params) {
-    auto action = std::make_unique<UnzipAction>(params);
-    EXPECT_TRUE(params.empty());
-    return action;
+    return action_test::Make<UnzipAction>(std::move(params));
   }
   void TwoFiles() { WriteZip(m_.host("Pkg/app.zip"), {{"bin/a.dll", "A"}, {"readme.txt", "R"}}); }
   std::vector<std::string> Recorded() {

@@ -8,6 +8,7 @@
 
 #include "engine/components/action_set.h"
 #include "engine/foundation/service_control.h"
+#include "action_line_fixture.h"
 #include "engine_test_util.h"
 #include "test_actions.h"
 #include "platform/testing/clock.h"
@@ -20,9 +21,7 @@ using engine_test::MachineWithLog;
 class WaitActionTest : public ::testing::Test {
  protected:
   std::unique_ptr<WaitAction> Make(ActionParams params) {
-    auto action = std::make_unique<WaitAction>(params);
-    EXPECT_TRUE(params.empty());
-    return action;
+    return action_test::Make<WaitAction>(std::move(params));
   }
   // Freezes after performing, and performing was a success.
   bool Freezes(WaitAction& action) {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "action_line_fixture.h"
 #include "engine_test_util.h"
 
 namespace {
@@ -38,9 +39,7 @@ class WindowsMessageActionTest : public ::testing::Test {
     if (window_) DestroyWindow(window_);
   }
   bool Run(ActionParams params) {
-    WindowsMessageAction action(params);
-    EXPECT_TRUE(params.empty());
-    return action.Perform();
+    return action_test::Perform<WindowsMessageAction>(std::move(params));
   }
   MachineWithLog m_;
   HWND window_ = nullptr;
