@@ -106,8 +106,13 @@ run_fuzz() {
     else
       args+=(-max_total_time="$seconds" "build/fuzz/work/$target")
     fi
-    ( if ! "build/fuzz/fuzz/fuzz_$target" "${args[@]}" "fuzz/corpus/$target/seed" \
-          "fuzz/corpus/$target/regression" >"build/fuzz/logs/$target.log" 2>&1; then
+    # A corpus folder with no file yet is not in git: only those there are given.
+    local corpora=()
+    for kind in seed regression; do
+      [ -d "fuzz/corpus/$target/$kind" ] && corpora+=("fuzz/corpus/$target/$kind")
+    done
+    ( if ! "build/fuzz/fuzz/fuzz_$target" "${args[@]}" "${corpora[@]}" \
+          >"build/fuzz/logs/$target.log" 2>&1; then
         echo "fuzz: $target failed; its log: build/fuzz/logs/$target.log" >&2
         tail -40 "build/fuzz/logs/$target.log" >&2
         exit 1
