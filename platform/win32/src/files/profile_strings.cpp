@@ -143,9 +143,9 @@ std::shared_ptr<const ParsedFile> ParseFile(const std::vector<std::string>& raw)
 
 // Programs read the same INI files again and again: each file's parse is kept by its Linux
 // path and used again while one fstat of the opened file shows it unchanged (device, inode,
-// size, change and modification times). A file changed within the clock's coarse step of
-// the read could keep its times, so a parse is only trusted once the file's last change lies
-// well before the moment it was read.
+// size, change and modification times). The kernel stamps changes from its coarse clock: a
+// file changed in the clock step of the read could keep its times, so a parse is only trusted
+// when the file's last change lies before the step it was read in.
 struct CachedFile {
   dev_t device = 0;
   ino_t inode = 0;
@@ -169,9 +169,6 @@ ProfileCache& Cache() {
 bool SameTime(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
-
-// A file's change is settled when it lies this long before the read.
-constexpr long long kSettleNs = 100'000'000;
 
 long long Nanoseconds(const timespec& t) {
   return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
@@ -199,7 +196,7 @@ std::shared_ptr<const ParsedFile> ReadParsed(const std::string& path) {
     }
   }
   timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
   const std::string content = ReadAll(file);
   CloseHandle(file);
   auto parsed = ParseFile(SplitLines(content));
@@ -211,8 +208,7 @@ std::shared_ptr<const ParsedFile> ReadParsed(const std::string& path) {
     entry.size = st.st_size;
     entry.modified = st.st_mtim;
     entry.changed = st.st_ctim;
-    entry.settled =
-        Nanoseconds(now) - std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)) > kSettleNs;
+    entry.settled = std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)) < Nanoseconds(now);
     entry.parsed = parsed;
     std::lock_guard lock(cache.mutex);
     if (cache.files.size() >= 64) cache.files.clear();

@@ -296,6 +296,9 @@ DWORD Store::Setup(bool existed) {
       }
       Exec("PRAGMA journal_mode=WAL");
       Exec("PRAGMA synchronous=NORMAL");
+      // Each write commits to the journal; copying it into the file is the slow part, and a
+      // larger step lets one copy carry the pages that many writes changed again and again.
+      Exec("PRAGMA wal_autocheckpoint=8000");
       break;
     } catch (const SqlFailure& failure) {
       if (IsBusy(failure.code) && std::chrono::steady_clock::now() - start < kRetryLimit) {
