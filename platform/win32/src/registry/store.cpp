@@ -452,26 +452,23 @@ Store::Version Store::CurrentVersion() {
   return Version{data, local_writes_};
 }
 
-std::shared_ptr<const std::vector<ValueRow>> Store::ValuesSnapshot(std::int64_t key) {
-  const Version now = CurrentVersion();
-  if (auto it = value_snapshots_.find(key); it != value_snapshots_.end()) {
-    if (it->second.version == now) return it->second.rows;
-  }
-  auto rows = std::make_shared<const std::vector<ValueRow>>(Values(key));
-  if (value_snapshots_.size() >= kSnapshots) value_snapshots_.clear();
-  value_snapshots_[key] = ValueSnapshot{now, rows};
+template <typename Row, typename Load>
+std::shared_ptr<const std::vector<Row>> Store::Snapshot(Snapshots<Row>& snapshots, std::int64_t id,
+                                                        const Version& now, Load load) {
+  if (auto it = snapshots.find(id); it != snapshots.end() && it->second.version == now)
+    return it->second.rows;
+  auto rows = std::make_shared<const std::vector<Row>>(load());
+  if (snapshots.size() >= kSnapshots) snapshots.clear();
+  snapshots[id] = SnapshotOf<Row>{now, rows};
   return rows;
 }
 
+std::shared_ptr<const std::vector<ValueRow>> Store::ValuesSnapshot(std::int64_t key) {
+  return Snapshot(value_snapshots_, key, CurrentVersion(), [&] { return Values(key); });
+}
+
 std::shared_ptr<const std::vector<KeyRow>> Store::ChildrenSnapshot(std::int64_t parent) {
-  const Version now = CurrentVersion();
-  if (auto it = child_snapshots_.find(parent); it != child_snapshots_.end()) {
-    if (it->second.version == now) return it->second.rows;
-  }
-  auto rows = std::make_shared<const std::vector<KeyRow>>(Children(parent));
-  if (child_snapshots_.size() >= kSnapshots) child_snapshots_.clear();
-  child_snapshots_[parent] = ChildSnapshot{now, rows};
-  return rows;
+  return Snapshot(child_snapshots_, parent, CurrentVersion(), [&] { return Children(parent); });
 }
 
 std::int64_t Store::MaxChildClass(std::int64_t parent) {

@@ -113,21 +113,23 @@ class Store {
     std::uint64_t local = 0;  // this connection's own write transactions
     bool operator==(const Version&) const = default;
   };
-  struct ValueSnapshot {
+  template <typename Row>
+  struct SnapshotOf {
     Version version;
-    std::shared_ptr<const std::vector<ValueRow>> rows;
+    std::shared_ptr<const std::vector<Row>> rows;
   };
-  struct ChildSnapshot {
-    Version version;
-    std::shared_ptr<const std::vector<KeyRow>> rows;
-  };
+  template <typename Row>
+  using Snapshots = std::unordered_map<std::int64_t, SnapshotOf<Row>>;
+  template <typename Row, typename Load>
+  std::shared_ptr<const std::vector<Row>> Snapshot(Snapshots<Row>& snapshots, std::int64_t id,
+                                                   const Version& now, Load load);
   static constexpr size_t kSnapshots = 64;
   Version CurrentVersion();
 
   sqlite3* db_ = nullptr;
   std::uint64_t local_writes_ = 0;
-  std::unordered_map<std::int64_t, ValueSnapshot> value_snapshots_;
-  std::unordered_map<std::int64_t, ChildSnapshot> child_snapshots_;
+  Snapshots<ValueRow> value_snapshots_;
+  Snapshots<KeyRow> child_snapshots_;
   std::recursive_mutex mutex_;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
   std::filesystem::path file_;
