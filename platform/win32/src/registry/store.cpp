@@ -436,7 +436,12 @@ void Store::SetClass(std::int64_t id, std::string_view key_class) {
 }
 
 void Store::Touch(std::int64_t id) {
-  Prepare("UPDATE keys SET written = ?2 WHERE id = ?1").Bind(1, id).Bind(2, NowFileTime()).Done();
+  // Writes come faster than the clock's millisecond steps: a key already stamped with this
+  // step is left alone, which spares its page a copy in the journal.
+  Prepare("UPDATE keys SET written = ?2 WHERE id = ?1 AND written <> ?2")
+      .Bind(1, id)
+      .Bind(2, NowFileTime())
+      .Done();
 }
 
 std::optional<ValueRow> Store::Value(std::int64_t key, std::string_view name) {
