@@ -90,9 +90,10 @@ std::string FindShare(const std::string& computer, const std::string& share) {
 }
 
 // A folder's names by their folded form, as listed when the folder had the modification time
-// kept with them. The kernel stamps changes from its coarse clock: a folder changed in the
+// kept with them. The kernel may stamp changes from its coarse clock: a folder changed in the
 // clock step of its listing could keep its time, so a listing is trusted only when the
-// folder's time lies before the step it was listed in (any later change then moves it).
+// folder's time lies a whole step (kClockStepNs, the longest there is) before the listing, or
+// once this process's own create has brought it up to date.
 struct FolderIndex {
   dev_t device = 0;
   ino_t inode = 0;
@@ -110,6 +111,8 @@ FolderIndexes& Indexes() {
   static FolderIndexes indexes;
   return indexes;
 }
+
+constexpr long long kClockStepNs = 10'000'000;
 
 long long Nanoseconds(const timespec& t) {
   return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
@@ -138,12 +141,12 @@ std::optional<std::string> FindEntry(const fs::path& dir, const std::string& nam
     // Gone while the folder kept its time: list it again.
   }
   timespec now{};
-  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  ::clock_gettime(CLOCK_REALTIME, &now);
   FolderIndex index;
   index.device = st.st_dev;
   index.inode = st.st_ino;
   index.modified = st.st_mtim;
-  index.trusted = Nanoseconds(st.st_mtim) < Nanoseconds(now);
+  index.trusted = Nanoseconds(st.st_mtim) < Nanoseconds(now) - kClockStepNs;
   std::error_code ec;
   for (fs::directory_iterator entries(dir, ec), end; !ec && entries != end; entries.increment(ec)) {
     std::string entry = entries->path().filename().string();
@@ -166,8 +169,8 @@ void NoteCreated(const fs::path& host) {
   std::lock_guard lock(indexes.mutex);
   auto it = indexes.folders.find(dir.string());
   if (it == indexes.folders.end()) return;
-  // Only a listing that was up to date before the create is brought up to date after it.
-  if (!it->second.trusted || it->second.device != st.st_dev || it->second.inode != st.st_ino) {
+  // The lookup before the create checked or made the listing; the create adds its name.
+  if (it->second.device != st.st_dev || it->second.inode != st.st_ino) {
     indexes.folders.erase(it);
     return;
   }

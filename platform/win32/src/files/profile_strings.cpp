@@ -143,9 +143,9 @@ std::shared_ptr<const ParsedFile> ParseFile(const std::vector<std::string>& raw)
 
 // Programs read the same INI files again and again: each file's parse is kept by its Linux
 // path and used again while one fstat of the opened file shows it unchanged (device, inode,
-// size, change and modification times). The kernel stamps changes from its coarse clock: a
-// file changed in the clock step of the read could keep its times, so a parse is only trusted
-// when the file's last change lies before the step it was read in.
+// size, change and modification times). The kernel may stamp changes from its coarse clock:
+// a file changed in the clock step of the read could keep its times, so a parse is only
+// trusted when the file's last change lies a whole step (the longest there is) before it.
 struct CachedFile {
   dev_t device = 0;
   ino_t inode = 0;
@@ -169,6 +169,8 @@ ProfileCache& Cache() {
 bool SameTime(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
+
+constexpr long long kClockStepNs = 10'000'000;
 
 long long Nanoseconds(const timespec& t) {
   return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
@@ -196,7 +198,7 @@ std::shared_ptr<const ParsedFile> ReadParsed(const std::string& path) {
     }
   }
   timespec now{};
-  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  ::clock_gettime(CLOCK_REALTIME, &now);
   const std::string content = ReadAll(file);
   CloseHandle(file);
   auto parsed = ParseFile(SplitLines(content));
@@ -208,7 +210,8 @@ std::shared_ptr<const ParsedFile> ReadParsed(const std::string& path) {
     entry.size = st.st_size;
     entry.modified = st.st_mtim;
     entry.changed = st.st_ctim;
-    entry.settled = std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)) < Nanoseconds(now);
+    entry.settled = std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)) <
+                    Nanoseconds(now) - kClockStepNs;
     entry.parsed = parsed;
     std::lock_guard lock(cache.mutex);
     if (cache.files.size() >= 64) cache.files.clear();
