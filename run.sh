@@ -6,6 +6,7 @@
 #                   then the thread sanitizer build for the programs that run threads, then
 #                   the fuzz targets over their corpora and a short run of each)
 #   ./run.sh fuzz [SECONDS]   builds the fuzz targets and runs each that long (60 s)
+#   ./run.sh bench  builds the benchmark programs (Release) and runs each (medians of three runs)
 # Options: --no-sanitize (test: skip the address sanitizer build), --no-tsan (test: skip the
 # thread sanitizer build), --no-fuzz (test: skip the fuzz targets), --jobs N.
 set -euo pipefail
@@ -130,7 +131,25 @@ run_fuzz() {
   return $status
 }
 
+# Runs every benchmark program of `dir` with `args` (--small: once, at a small size).
+run_benchmarks() {
+  local dir=$1
+  shift
+  local status=0
+  for program in "$dir"/bench/bench_*; do
+    [ "$(basename "$program")" = bench_version_program ] && continue
+    "$program" "$@" || { echo "benchmark: $program failed" >&2; status=1; }
+  done
+  return $status
+}
+
 case "$command" in
+  bench)
+    install_missing
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs" --target benchmarks
+    run_benchmarks build/release
+    ;;
   demo)
     install_missing
     build default
@@ -140,6 +159,8 @@ case "$command" in
     install_missing
     build default
     ctest --preset default -j "$jobs"
+    # The benchmarks run once, small, so that they keep working; no time fails the run.
+    run_benchmarks build/default --small
     if [ "$sanitize" -eq 1 ]; then
       build sanitize
       ctest --preset sanitize -j "$jobs"
@@ -162,7 +183,7 @@ case "$command" in
     run_fuzz "$fuzz_seconds" "$jobs"
     ;;
   *)
-    echo "usage: $0 demo|test|fuzz [SECONDS] [--no-sanitize] [--no-tsan] [--no-fuzz] [--jobs N]" >&2
+    echo "usage: $0 demo|test|fuzz|bench [SECONDS] [--no-sanitize] [--no-tsan] [--no-fuzz] [--jobs N]" >&2
     exit 2
     ;;
 esac

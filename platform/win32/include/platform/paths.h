@@ -32,6 +32,10 @@ struct Resolved {
 // `exists` says. Missing components are kept as written.
 [[nodiscard]] DWORD Resolve(std::string_view path, Resolved* out, bool allow_wildcards = false);
 
+// Tells the path lookups that this process has just made `host` (a file or folder), so that
+// the folder's listing they keep takes the new name without listing the folder again.
+void NoteCreated(const std::filesystem::path& host);
+
 // The Windows path of a host path inside the machine's drives or shares.
 std::optional<std::string> FromHost(const std::filesystem::path& host);
 

@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
+
+#include <sys/stat.h>
+#include <time.h>
 
 #include "platform/testing/faults.h"
 #include "platform/machine.h"
@@ -85,18 +89,96 @@ std::string FindShare(const std::string& computer, const std::string& share) {
   return {};
 }
 
+// A folder's names by their folded form, as listed when the folder had the modification time
+// kept with them. The kernel may stamp changes from its coarse clock: a folder changed in the
+// clock step of its listing could keep its time, so a listing is trusted only when the
+// folder's time lies a whole step (kClockStepNs, the longest there is) before the listing, or
+// once this process's own create has brought it up to date.
+struct FolderIndex {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  bool trusted = false;
+  std::unordered_map<std::string, std::string> names;  // folded -> as on disk
+};
+
+struct FolderIndexes {
+  std::mutex mutex;
+  std::unordered_map<std::string, FolderIndex> folders;
+};
+
+FolderIndexes& Indexes() {
+  static FolderIndexes indexes;
+  return indexes;
+}
+
+constexpr long long kClockStepNs = 10'000'000;
+
+long long Nanoseconds(const timespec& t) {
+  return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+bool Matches(const FolderIndex& index, const struct stat& st) {
+  return index.device == st.st_dev && index.inode == st.st_ino &&
+         index.modified.tv_sec == st.st_mtim.tv_sec && index.modified.tv_nsec == st.st_mtim.tv_nsec;
+}
+
 // Finds `name` (UTF-8) in the host folder `dir` without case; returns the name on disk.
 std::optional<std::string> FindEntry(const fs::path& dir, const std::string& name) {
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(dir / name, ec))) return name;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string entry = it->path().filename().string();
-    if (EqualNoCase(entry, name)) return entry;
+  struct stat st {};
+  if (::lstat((dir / name).c_str(), &st) == 0) return name;
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  const std::string key = dir.string();
+  const std::string folded = FoldName(name);
+  FolderIndexes& indexes = Indexes();
+  std::lock_guard lock(indexes.mutex);
+  auto it = indexes.folders.find(key);
+  if (it != indexes.folders.end() && it->second.trusted && Matches(it->second, st)) {
+    auto found = it->second.names.find(folded);
+    if (found == it->second.names.end()) return std::nullopt;
+    struct stat entry {};
+    if (::lstat((dir / found->second).c_str(), &entry) == 0) return found->second;
+    // Gone while the folder kept its time: list it again.
   }
-  return std::nullopt;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  FolderIndex index;
+  index.device = st.st_dev;
+  index.inode = st.st_ino;
+  index.modified = st.st_mtim;
+  index.trusted = Nanoseconds(st.st_mtim) < Nanoseconds(now) - kClockStepNs;
+  std::error_code ec;
+  for (fs::directory_iterator entries(dir, ec), end; !ec && entries != end; entries.increment(ec)) {
+    std::string entry = entries->path().filename().string();
+    index.names.emplace(FoldName(entry), std::move(entry));
+  }
+  std::optional<std::string> result;
+  if (auto found = index.names.find(folded); found != index.names.end()) result = found->second;
+  if (indexes.folders.size() >= 256) indexes.folders.clear();
+  indexes.folders[key] = std::move(index);
+  return result;
 }
 
 }  // namespace
+
+void NoteCreated(const fs::path& host) {
+  const fs::path dir = host.parent_path();
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) return;
+  FolderIndexes& indexes = Indexes();
+  std::lock_guard lock(indexes.mutex);
+  auto it = indexes.folders.find(dir.string());
+  if (it == indexes.folders.end()) return;
+  // The lookup before the create checked or made the listing; the create adds its name.
+  if (it->second.device != st.st_dev || it->second.inode != st.st_ino) {
+    indexes.folders.erase(it);
+    return;
+  }
+  const std::string name = host.filename().string();
+  it->second.names.emplace(FoldName(name), name);
+  it->second.modified = st.st_mtim;
+  it->second.trusted = true;
+}
 
 bool IsSeparator(char c) {
   return c == '\\' || c == '/';

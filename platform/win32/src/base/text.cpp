@@ -249,6 +249,16 @@ std::string FoldName(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
 bool EqualNoCase(std::string_view a, std::string_view b) {
   // Most names are ASCII: compare byte by byte first and fold only when needed.
   if (a.size() == b.size()) {
@@ -262,6 +272,9 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
       if (FoldCase(x) != FoldCase(y)) return false;
     }
     if (plain) return true;
+  } else if (IsAscii(a) && IsAscii(b)) {
+    // ASCII folds byte for byte: names of different lengths never match.
+    return false;
   }
   return FoldName(a) == FoldName(b);
 }

@@ -105,6 +105,7 @@ extern "C" HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, D
     fd = ::open(r.host.c_str(), flags & ~(O_CREAT | O_EXCL));
   }
   if (fd < 0) return Fail(ErrorFromErrno(errno), INVALID_HANDLE_VALUE);
+  if (!existed) paths::NoteCreated(r.host);
 
   struct stat st {};
   ::fstat(fd, &st);

@@ -8,7 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <time.h>
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
 #include "file_helpers.h"
+#include "file_object.h"
 #include "fileapi.h"
 #include "platform/testing/faults.h"
 #include "platform/machine.h"
@@ -63,29 +76,148 @@ Line Parse(const std::string& raw) {
   return line;
 }
 
+// Splits a file's text into its lines without their line ends: CR LF, LF and a lone CR each
+// end a line.
+std::vector<std::string> SplitLines(const std::string& content) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < content.size()) {
+    size_t end = content.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = content.size();
+    lines.push_back(content.substr(start, end - start));
+    start = end + 1;
+    if (end < content.size() && content[end] == '\r' && start < content.size() &&
+        content[start] == '\n')
+      ++start;
+  }
+  return lines;
+}
+
+// Reads the whole of an open file.
+std::string ReadAll(HANDLE file) {
+  std::string content;
+  char chunk[4096];
+  DWORD got = 0;
+  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) content.append(chunk, got);
+  return content;
+}
+
 // The file's lines without their line ends; false (with the last error set) when it cannot be
 // read.
 bool ReadLines(const std::string& path, std::vector<std::string>* lines) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  std::string content;
-  char chunk[4096];
-  DWORD got = 0;
-  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) content.append(chunk, got);
+  *lines = SplitLines(ReadAll(file));
   CloseHandle(file);
-  // CR LF, LF and a lone CR each end a line.
-  size_t start = 0;
-  while (start < content.size()) {
-    size_t end = content.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = content.size();
-    lines->push_back(content.substr(start, end - start));
-    start = end + 1;
-    if (end < content.size() && content[end] == '\r' && start < content.size() &&
-        content[start] == '\n')
-      ++start;
-  }
   return true;
+}
+
+std::string FoldAnsi(std::string_view ansi) {
+  return platform::FoldName(platform::AnsiToUtf8(ansi));
+}
+
+// A file's lines parsed, with the first line of each (section, key) by folded names.
+struct ParsedFile {
+  std::vector<Line> lines;
+  std::unordered_map<std::string, size_t> keys;  // "SECTION\0KEY", folded
+};
+
+std::shared_ptr<const ParsedFile> ParseFile(const std::vector<std::string>& raw) {
+  auto parsed = std::make_shared<ParsedFile>();
+  parsed->lines.reserve(raw.size());
+  std::string section;
+  bool in_section = false;
+  for (const std::string& text : raw) {
+    Line line = Parse(text);
+    if (line.kind == Line::kSection) {
+      section = FoldAnsi(line.name);
+      in_section = true;
+    } else if (line.kind == Line::kKey && line.has_value && in_section) {
+      parsed->keys.emplace(section + '\0' + FoldAnsi(line.name), parsed->lines.size());
+    }
+    parsed->lines.push_back(std::move(line));
+  }
+  return parsed;
+}
+
+// Programs read the same INI files again and again: each file's parse is kept by its Linux
+// path and used again while one fstat of the opened file shows it unchanged (device, inode,
+// size, change and modification times). The kernel may stamp changes from its coarse clock:
+// a file changed in the clock step of the read could keep its times, so a parse is only
+// trusted when the file's last change lies a whole step (the longest there is) before it.
+struct CachedFile {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+  bool settled = false;
+  std::shared_ptr<const ParsedFile> parsed;
+};
+
+struct ProfileCache {
+  std::mutex mutex;
+  std::unordered_map<std::string, CachedFile> files;
+};
+
+ProfileCache& Cache() {
+  static ProfileCache cache;
+  return cache;
+}
+
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+constexpr long long kClockStepNs = 10'000'000;
+
+long long Nanoseconds(const timespec& t) {
+  return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+// The parsed file; null (with the last error set) when it cannot be read.
+std::shared_ptr<const ParsedFile> ReadParsed(const std::string& path) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  auto object = platform::files::FileFromHandle(file);
+  struct stat st {};
+  const bool stated = object && ::fstat(object->fd(), &st) == 0 && S_ISREG(st.st_mode);
+  const std::string key = stated ? object->host().string() : std::string();
+  ProfileCache& cache = Cache();
+  if (stated) {
+    std::lock_guard lock(cache.mutex);
+    auto it = cache.files.find(key);
+    if (it != cache.files.end() && it->second.settled && it->second.device == st.st_dev &&
+        it->second.inode == st.st_ino && it->second.size == st.st_size &&
+        SameTime(it->second.modified, st.st_mtim) && SameTime(it->second.changed, st.st_ctim)) {
+      auto parsed = it->second.parsed;
+      CloseHandle(file);
+      return parsed;
+    }
+  }
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const std::string content = ReadAll(file);
+  CloseHandle(file);
+  auto parsed = ParseFile(SplitLines(content));
+  // A file that changed size while it was read is not kept: the next read reads it again.
+  if (stated && static_cast<off_t>(content.size()) == st.st_size) {
+    CachedFile entry;
+    entry.device = st.st_dev;
+    entry.inode = st.st_ino;
+    entry.size = st.st_size;
+    entry.modified = st.st_mtim;
+    entry.changed = st.st_ctim;
+    entry.settled = std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)) <
+                    Nanoseconds(now) - kClockStepNs;
+    entry.parsed = parsed;
+    std::lock_guard lock(cache.mutex);
+    if (cache.files.size() >= 64) cache.files.clear();
+    cache.files[key] = std::move(entry);
+  }
+  return parsed;
 }
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -101,6 +233,29 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines) 
   CloseHandle(file);
   return ok && written == content.size();
 }
+
+// Holds the folder of a file locked against the other writers of profile files in it, for as
+// long as it lives.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& path) {
+    platform::paths::Resolved resolved;
+    if (platform::paths::Resolve(path, &resolved) || !resolved.parent_exists) return;
+    fd_ = ::open(resolved.host.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ >= 0) {
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 // Copies `text` into the caller's buffer, cut to fit: the number of characters copied.
 DWORD CopyValue(std::string_view text, char* buffer, DWORD size) {
@@ -151,10 +306,10 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR
   std::string_view fallback = lpDefault ? lpDefault : "";
   while (!fallback.empty() && fallback.back() == ' ') fallback.remove_suffix(1);
 
-  std::vector<std::string> raw;
-  const bool read = ReadLines(ProfilePath(lpFileName), &raw);
-  std::vector<Line> parsed;
-  for (const std::string& line : raw) parsed.push_back(Parse(line));
+  const auto file = ReadParsed(ProfilePath(lpFileName));
+  const bool read = file != nullptr;
+  static const std::vector<Line> kNoLines;
+  const std::vector<Line>& parsed = read ? file->lines : kNoLines;
 
   if (!lpAppName || !lpKeyName) {
     // The section names, or the key names of one section.
@@ -169,11 +324,8 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR
     return CopyList(names, lpReturnedString, nSize);
   }
   if (read) {
-    for (size_t i = 0; i < parsed.size(); ++i) {
-      if (parsed[i].kind == Line::kKey && parsed[i].has_value &&
-          platform::EqualNoCaseAnsi(parsed[i].name, lpKeyName) && InSection(parsed, i, lpAppName))
-        return CopyValue(parsed[i].value, lpReturnedString, nSize);
-    }
+    auto it = file->keys.find(FoldAnsi(lpAppName) + '\0' + FoldAnsi(lpKeyName));
+    if (it != file->keys.end()) return CopyValue(parsed[it->second].value, lpReturnedString, nSize);
     SetLastError(ERROR_FILE_NOT_FOUND);
   }
   return CopyValue(fallback, lpReturnedString, nSize);
@@ -198,6 +350,9 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCST
   // An empty name is no file (while no name at all is win.ini).
   if (lpFileName && !*lpFileName) return platform::Fail(ERROR_ACCESS_DENIED);
   const std::string path = ProfilePath(lpFileName);
+  // Reading, changing and rewriting the file is one step for the processes of the machine:
+  // two writing keys of one file at once lose neither's key.
+  FolderLock lock(path);
 
   std::vector<std::string> lines;
   if (!ReadLines(path, &lines)) {

@@ -2,6 +2,8 @@
 // the rights that allow and deny entries leave, in list order as Windows evaluates them.
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/machine.h"
 #include "platform/internal/registry_security.h"
@@ -11,10 +13,19 @@
 namespace platform::registry {
 
 std::string SidBytes(const std::string& string_sid) {
+  // Every access check asks for the same few SIDs: each string is parsed once.
+  static std::mutex mutex;
+  static std::unordered_map<std::string, std::string> parsed;
+  std::lock_guard lock(mutex);
+  if (auto it = parsed.find(string_sid); it != parsed.end()) return it->second;
   PSID sid = nullptr;
-  if (!ConvertStringSidToSidA(string_sid.c_str(), &sid)) return "";
-  std::string out = SidBytes(sid);
-  LocalFree(sid);
+  std::string out;
+  if (ConvertStringSidToSidA(string_sid.c_str(), &sid)) {
+    out = SidBytes(sid);
+    LocalFree(sid);
+  }
+  if (parsed.size() > 256) parsed.clear();
+  parsed.emplace(string_sid, out);
   return out;
 }
 

@@ -159,7 +159,9 @@ DWORD ResolveKey(HKEY key, KeyRef* ref) {
     if (!PredefinedPath(*store, key, &root, &path)) return ERROR_INVALID_HANDLE;
     std::vector<std::string> names;
     if (DWORD e = SplitPath(path.c_str(), &names)) return e;
-    DWORD e = store->Read([&] { return Walk(*store, root, names, &id); });
+    // The two real roots are made with the database and never deleted: no lookup needed.
+    DWORD e = names.empty() ? (id = root, DWORD{ERROR_SUCCESS})
+                            : store->Read([&] { return Walk(*store, root, names, &id); });
     if (e == ERROR_FILE_NOT_FOUND) {
       // HKCU, HKCR and HKCC name keys below the roots; they are made when missing.
       e = store->Write([&] { return PredefinedKey(*store, key, &id); });

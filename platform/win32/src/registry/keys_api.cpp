@@ -160,9 +160,9 @@ LONG EnumKey(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lpcchName, LPSTR lp
   std::string key_class;
   DWORD e = ref.store->Read([&]() -> DWORD {
     if (DWORD r = Require(ref, KEY_ENUMERATE_SUB_KEYS)) return r;
-    auto children = ref.store->Children(ref.id);
-    if (dwIndex >= children.size()) return ERROR_NO_MORE_ITEMS;
-    row = std::move(children[dwIndex]);
+    auto children = ref.store->ChildrenSnapshot(ref.id);
+    if (dwIndex >= children->size()) return ERROR_NO_MORE_ITEMS;
+    row = (*children)[dwIndex];
     key_class = ref.store->Class(row->id);
     return ERROR_SUCCESS;
   });
@@ -313,12 +313,12 @@ LONG WINAPI RegQueryInfoKeyA(HKEY hKey, LPSTR lpClass, LPDWORD lpcchClass, LPDWO
     auto key = ref.store->Key(ref.id);
     written = key->written;
     key_class = ref.store->Class(ref.id);
-    for (const KeyRow& child : ref.store->Children(ref.id)) {
+    for (const KeyRow& child : *ref.store->ChildrenSnapshot(ref.id)) {
       ++subkeys;
       max_subkey = std::max<DWORD>(max_subkey, platform::Utf8ToAnsi(child.name).size());
-      max_class = std::max<DWORD>(max_class, ref.store->Class(child.id).size());
     }
-    for (const ValueRow& value : ref.store->Values(ref.id)) {
+    max_class = static_cast<DWORD>(ref.store->MaxChildClass(ref.id));
+    for (const ValueRow& value : *ref.store->ValuesSnapshot(ref.id)) {
       ++values;
       max_name = std::max<DWORD>(max_name, platform::Utf8ToAnsi(value.name).size());
       // NT keeps strings in UTF-16: a buffer sized from this holds a value read either way.

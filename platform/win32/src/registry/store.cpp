@@ -31,9 +31,22 @@ CREATE TABLE meta(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE keys(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL,
                   name TEXT NOT NULL, fold TEXT NOT NULL, dacl BLOB, written INTEGER NOT NULL,
                   UNIQUE(parent, fold));
-CREATE TABLE vals(id INTEGER PRIMARY KEY AUTOINCREMENT, key INTEGER NOT NULL,
+CREATE TABLE vals(id INTEGER PRIMARY KEY, key INTEGER NOT NULL,
                   name TEXT NOT NULL, fold TEXT NOT NULL, type INTEGER NOT NULL,
                   data BLOB NOT NULL, UNIQUE(key, fold));
+)sql";
+
+// The first registries numbered values with AUTOINCREMENT, which writes its counter with every
+// new value. A value's number only orders the values of its key, and a plain rowid (one above
+// the largest) orders them the same, so those files are rewritten once to the table above.
+constexpr const char* kValuesMigration = R"sql(
+CREATE TABLE vals_new(id INTEGER PRIMARY KEY, key INTEGER NOT NULL,
+                      name TEXT NOT NULL, fold TEXT NOT NULL, type INTEGER NOT NULL,
+                      data BLOB NOT NULL, UNIQUE(key, fold));
+INSERT INTO vals_new(id, key, name, fold, type, data)
+    SELECT id, key, name, fold, type, data FROM vals;
+DROP TABLE vals;
+ALTER TABLE vals_new RENAME TO vals;
 )sql";
 
 // Key classes came after the first registries were written: a table of their own, added to
@@ -174,13 +187,19 @@ DWORD Store::Run(const char* begin, const std::function<DWORD()>& work) {
   std::minstd_rand jitter(
       static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
   for (;;) {
+    // A write of this connection leaves the data version as it was: the snapshots count it
+    // themselves, before and after, so that none taken in between is ever trusted.
+    const bool writes = std::string_view(begin) != "BEGIN";
+    if (writes) ++local_writes_;
     try {
-      Exec(begin);
+      Prepare(begin).Done();
       const DWORD result = work();
-      Exec(result == ERROR_SUCCESS ? "COMMIT" : "ROLLBACK");
+      Prepare(result == ERROR_SUCCESS ? "COMMIT" : "ROLLBACK").Done();
+      if (writes) ++local_writes_;
       return result;
     } catch (const SqlFailure& failure) {
       if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      if (writes) ++local_writes_;
       if (IsBusy(failure.code) && std::chrono::steady_clock::now() - start < kRetryLimit) {
         std::this_thread::sleep_for(std::chrono::microseconds(200 + jitter() % 2000));
         continue;
@@ -277,6 +296,9 @@ DWORD Store::Setup(bool existed) {
       }
       Exec("PRAGMA journal_mode=WAL");
       Exec("PRAGMA synchronous=NORMAL");
+      // Each write commits to the journal; copying it into the file is the slow part, and a
+      // larger step lets one copy carry the pages that many writes changed again and again.
+      Exec("PRAGMA wal_autocheckpoint=8000");
       break;
     } catch (const SqlFailure& failure) {
       if (IsBusy(failure.code) && std::chrono::steady_clock::now() - start < kRetryLimit) {
@@ -295,12 +317,22 @@ DWORD Store::Setup(bool existed) {
       InsertKey(0, "HKEY_LOCAL_MACHINE", std::nullopt);
       InsertKey(0, "HKEY_USERS", std::nullopt);
     } else {
-      auto meta = Prepare(
-          "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
-          "('meta', 'keys', 'vals')");
-      const bool ours = meta.Step() && meta.Int(0) == 3;
+      bool ours = false;
+      {
+        auto meta = Prepare(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+            "('meta', 'keys', 'vals')");
+        ours = meta.Step() && meta.Int(0) == 3;
+      }
       if (!ours)
         throw SqlFailure{SQLITE_NOTADB, "the file holds a database that is not a registry"};
+      std::string values_sql;
+      {
+        auto values =
+            Prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'vals'");
+        if (values.Step()) values_sql = values.Text(0);
+      }
+      if (values_sql.find("AUTOINCREMENT") != std::string::npos) Exec(kValuesMigration);
     }
     Exec(kClassTable);
     auto lm = Child(0, "HKEY_LOCAL_MACHINE");
@@ -404,7 +436,12 @@ void Store::SetClass(std::int64_t id, std::string_view key_class) {
 }
 
 void Store::Touch(std::int64_t id) {
-  Prepare("UPDATE keys SET written = ?2 WHERE id = ?1").Bind(1, id).Bind(2, NowFileTime()).Done();
+  // Writes come faster than the clock's millisecond steps: a key already stamped with this
+  // step is left alone, which spares its page a copy in the journal.
+  Prepare("UPDATE keys SET written = ?2 WHERE id = ?1 AND written <> ?2")
+      .Bind(1, id)
+      .Bind(2, NowFileTime())
+      .Done();
 }
 
 std::optional<ValueRow> Store::Value(std::int64_t key, std::string_view name) {
@@ -412,6 +449,39 @@ std::optional<ValueRow> Store::Value(std::int64_t key, std::string_view name) {
   s.Bind(1, key).Bind(2, Fold(name));
   if (!s.Step()) return std::nullopt;
   return ValueRow{s.Text(0), static_cast<DWORD>(s.Int(1)), s.Blob(2).value_or("")};
+}
+
+Store::Version Store::CurrentVersion() {
+  auto s = Prepare("PRAGMA data_version");
+  const std::int64_t data = s.Step() ? s.Int(0) : -1;
+  return Version{data, local_writes_};
+}
+
+template <typename Row, typename Load>
+std::shared_ptr<const std::vector<Row>> Store::Snapshot(Snapshots<Row>& snapshots, std::int64_t id,
+                                                        const Version& now, Load load) {
+  if (auto it = snapshots.find(id); it != snapshots.end() && it->second.version == now)
+    return it->second.rows;
+  auto rows = std::make_shared<const std::vector<Row>>(load());
+  if (snapshots.size() >= kSnapshots) snapshots.clear();
+  snapshots[id] = SnapshotOf<Row>{now, rows};
+  return rows;
+}
+
+std::shared_ptr<const std::vector<ValueRow>> Store::ValuesSnapshot(std::int64_t key) {
+  return Snapshot(value_snapshots_, key, CurrentVersion(), [&] { return Values(key); });
+}
+
+std::shared_ptr<const std::vector<KeyRow>> Store::ChildrenSnapshot(std::int64_t parent) {
+  return Snapshot(child_snapshots_, parent, CurrentVersion(), [&] { return Children(parent); });
+}
+
+std::int64_t Store::MaxChildClass(std::int64_t parent) {
+  auto s = Prepare(
+      "SELECT coalesce(max(length(c.class)), 0) FROM keys k JOIN classes c ON c.key = k.id "
+      "WHERE k.parent = ?1");
+  s.Bind(1, parent);
+  return s.Step() ? s.Int(0) : 0;
 }
 
 std::vector<ValueRow> Store::Values(std::int64_t key) {

@@ -163,9 +163,9 @@ LONG WINAPI RegEnumValueA(HKEY hKey, DWORD dwIndex, LPSTR lpValueName, LPDWORD l
   ValueRow value;
   DWORD e = ref.store->Read([&]() -> DWORD {
     if (DWORD r = Require(ref, KEY_QUERY_VALUE)) return r;
-    auto values = ref.store->Values(ref.id);
-    if (dwIndex >= values.size()) return ERROR_NO_MORE_ITEMS;
-    value = std::move(values[dwIndex]);
+    auto values = ref.store->ValuesSnapshot(ref.id);
+    if (dwIndex >= values->size()) return ERROR_NO_MORE_ITEMS;
+    value = (*values)[dwIndex];
     return ERROR_SUCCESS;
   });
   if (e) return e;

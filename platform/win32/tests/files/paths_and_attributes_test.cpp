@@ -1,4 +1,9 @@
 // Names without case, illegal characters, and the attributes kept per file.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "files_test_support.h"
 #include "platform/internal/file_info.h"
 
@@ -143,6 +148,47 @@ TEST_F(PathsAndAttributes, FaultSwitchFailsTheNamedCall) {
   EXPECT_FALSE(CopyFileA("C:\\a.txt", "C:\\b.txt", FALSE));
   EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
   EXPECT_FALSE(Exists("C:\\b.txt"));
+}
+
+// What another process does to a folder (here by plain Linux calls) between two calls is seen
+// by the next, whatever the folder's listing this process keeps.
+TEST_F(PathsAndAttributes, AnotherProcesssChangesToAFolderAreSeenAtTheNextCall) {
+  ASSERT_TRUE(CreateDirectoryA("C:\\Shared", nullptr));
+  const std::filesystem::path host = machine_.root() / "drives" / "c" / "Shared";
+  for (bool settle : {false, true}) {
+    SCOPED_TRACE(settle ? "settled listing" : "fresh listing");
+    const auto prime = [&] {
+      // A miss lists the folder; a create of this process keeps the listing up to date.
+      EXPECT_FALSE(Exists("C:\\Shared\\absent.txt"));
+      Write("C:\\Shared\\Mine.txt", "mine");
+      if (settle) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      EXPECT_FALSE(Exists("C:\\Shared\\ABSENT.TXT"));
+    };
+    prime();
+    std::ofstream(host / "Outside.TXT") << "x";
+    EXPECT_TRUE(Exists("C:\\Shared\\outside.txt"));
+    prime();
+    std::filesystem::rename(host / "Outside.TXT", host / "Moved.txt");
+    EXPECT_FALSE(Exists("C:\\Shared\\OUTSIDE.TXT"));
+    EXPECT_TRUE(Exists("c:\\shared\\MOVED.TXT"));
+    prime();
+    std::filesystem::rename(host / "Moved.txt", host / "MOVED.txt");  // the case alone
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA("C:\\Shared\\moved.txt", &data);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    EXPECT_STREQ(data.cFileName, "MOVED.txt");
+    FindClose(find);
+    prime();
+    std::filesystem::remove(host / "MOVED.txt");
+    EXPECT_FALSE(Exists("C:\\Shared\\moved.TXT"));
+    HANDLE h = CreateFileA("C:\\Shared\\moved.txt", GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE) << GetLastError();
+    CloseHandle(h);
+    EXPECT_TRUE(std::filesystem::exists(host / "moved.txt"));
+    std::filesystem::remove(host / "moved.txt");
+    std::filesystem::remove(host / "Mine.txt");
+  }
 }
 
 }  // namespace

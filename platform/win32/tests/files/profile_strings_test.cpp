@@ -1,5 +1,11 @@
 // INI files through the profile-string calls: lookups without regard to case, trimming and
 // quotes, defaults, buffers too small, the name lists, and writes that add, replace and delete.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "files_test_support.h"
 
 namespace files_test {
@@ -105,6 +111,54 @@ TEST_F(ProfileStrings, WritesThatCannotBeMade) {
   // Deleting from a file that does not exist makes nothing.
   EXPECT_TRUE(WritePrivateProfileStringA("S", "K", nullptr, "C:\\absent.ini"));
   EXPECT_FALSE(Exists("C:\\absent.ini"));
+}
+
+// Writes a file by plain Linux calls, as a process outside the platform would.
+void WriteOutside(const std::filesystem::path& file, const std::string& content) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+}
+
+TEST_F(ProfileStrings, AFileChangedOrReplacedBetweenTwoReadsGivesTheNewValue) {
+  CreateDirectoryA("C:\\data", nullptr);
+  const std::filesystem::path host = machine_.root() / "drives" / "c" / "data" / "test.ini";
+  const std::filesystem::path beside = host.parent_path() / "next.ini";
+  const struct {
+    bool settle;  // the file's last change lies well before the first read
+    bool rename;  // the new file is put in place by a rename
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    WriteOutside(host, "[S]\r\nK=first\r\n");
+    if (c.settle) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_EQ(Get("S", "K", "dflt"), "first");
+    EXPECT_EQ(Get("s", "k", "dflt"), "first");
+    // The same size, so that only the file's times or its inode tell the change.
+    if (c.rename) {
+      WriteOutside(beside, "[S]\r\nK=other\r\n");
+      std::filesystem::rename(beside, host);
+    } else {
+      WriteOutside(host, "[S]\r\nK=other\r\n");
+    }
+    EXPECT_EQ(Get("S", "K", "dflt"), "other") << c.settle << c.rename;
+    // A write through the platform is seen by the next read as well.
+    ASSERT_TRUE(WritePrivateProfileStringA("S", "K", "third", kIni));
+    EXPECT_EQ(Get("S", "K", "dflt"), "third");
+    std::filesystem::remove(host);
+    EXPECT_EQ(Get("S", "K", "gone"), "gone");
+  }
+}
+
+TEST_F(ProfileStrings, TwoProcessesWritingKeysOfOneFileLoseNothing) {
+  CreateDirectoryA("C:\\data", nullptr);
+  const pid_t a = StartActions({"profile", "a", kIni});
+  const pid_t b = StartActions({"profile", "b", kIni});
+  EXPECT_EQ(Finish(a), 0);
+  EXPECT_EQ(Finish(b), 0);
+  for (const char* prefix : {"a", "b"}) {
+    for (int i = 0; i < 40; ++i) {
+      const std::string key = prefix + std::to_string(i);
+      EXPECT_EQ(Get("S", key.c_str(), "lost"), "written") << key;
+    }
+  }
 }
 
 }  // namespace

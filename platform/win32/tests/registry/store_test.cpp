@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include <sqlite3.h>
+
 #include "platform/machine.h"
 #include "platform/testing/child_environment.h"
 #include "platform/testing/test_machine.h"
@@ -205,6 +207,130 @@ TEST(RegistryStore, WritesSurviveReopening) {
   EXPECT_EQ(RegQueryValueExA(key, "v", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size),
             ERROR_SUCCESS);
   EXPECT_STREQ(text, "kept");
+  RegCloseKey(key);
+}
+
+// The values' names of a key in enumeration order.
+std::vector<std::string> ValueNames(HKEY key) {
+  std::vector<std::string> names;
+  for (DWORD i = 0;; ++i) {
+    char name[64];
+    DWORD size = sizeof name;
+    const LONG e = RegEnumValueA(key, i, name, &size, nullptr, nullptr, nullptr, nullptr);
+    if (e != ERROR_SUCCESS) break;
+    names.push_back(name);
+  }
+  return names;
+}
+
+void Sql(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK)
+      << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+std::string SqlText(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  std::string text;
+  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return text;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
+    text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return text;
+}
+
+TEST(RegistryStore, ARegistryOfTheFirstSchemaIsMigratedAndKeepsItsValuesInOrder) {
+  platform::testing::TestMachine machine;
+  const auto file = machine.root() / "registry.db";
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Old", 0, nullptr, 0, KEY_ALL_ACCESS,
+                            nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  for (const char* name : {"zeta", "alpha", "Mid"})
+    ASSERT_EQ(RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2),
+              ERROR_SUCCESS);
+  ASSERT_EQ(RegDeleteValueA(key, "Mid"), ERROR_SUCCESS);  // the largest number, now free
+  RegCloseKey(key);
+  platform::ResetMachine();
+  // The values' table as the first registries made it, with its AUTOINCREMENT counter.
+  Sql(file, R"sql(
+    BEGIN;
+    CREATE TABLE vals_first(id INTEGER PRIMARY KEY AUTOINCREMENT, key INTEGER NOT NULL,
+                            name TEXT NOT NULL, fold TEXT NOT NULL, type INTEGER NOT NULL,
+                            data BLOB NOT NULL, UNIQUE(key, fold));
+    INSERT INTO vals_first SELECT id, key, name, fold, type, data FROM vals;
+    DROP TABLE vals;
+    ALTER TABLE vals_first RENAME TO vals;
+    COMMIT;)sql");
+  ASSERT_NE(
+      SqlText(file, "SELECT sql FROM sqlite_master WHERE name = 'vals'").find("AUTOINCREMENT"),
+      std::string::npos);
+
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Old", 0, KEY_ALL_ACCESS, &key),
+            ERROR_SUCCESS);
+  EXPECT_EQ(ValueNames(key), (std::vector<std::string>{"zeta", "alpha"}));
+  ASSERT_EQ(RegSetValueExA(key, "new", 0, REG_SZ, reinterpret_cast<const BYTE*>("y"), 2),
+            ERROR_SUCCESS);
+  EXPECT_EQ(ValueNames(key), (std::vector<std::string>{"zeta", "alpha", "new"}));
+  RegCloseKey(key);
+  platform::ResetMachine();
+  EXPECT_EQ(
+      SqlText(file, "SELECT sql FROM sqlite_master WHERE name = 'vals'").find("AUTOINCREMENT"),
+      std::string::npos);
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Old", 0, KEY_READ, &key), ERROR_SUCCESS);
+  EXPECT_EQ(ValueNames(key), (std::vector<std::string>{"zeta", "alpha", "new"}));
+  RegCloseKey(key);
+}
+
+TEST(RegistryStore, AnEnumerationSeesWhatAnotherProcessWroteBetweenTwoCalls) {
+  platform::testing::TestMachine machine;
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Race", 0, nullptr, 0, KEY_ALL_ACCESS,
+                            nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  const DWORD one = 1;
+  ASSERT_EQ(
+      RegSetValueExA(key, "mine", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one),
+      ERROR_SUCCESS);
+  HKEY sub = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(key, "first", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(sub);
+  EXPECT_EQ(ValueNames(key), (std::vector<std::string>{"mine"}));
+  char name[32];
+  DWORD size = sizeof name;
+  ASSERT_EQ(RegEnumKeyExA(key, 1, name, &size, nullptr, nullptr, nullptr, nullptr),
+            ERROR_NO_MORE_ITEMS);
+
+  const std::string program =
+      std::string(QVX_TEST_PROGRAMS) + "/win32_registry_tests_concurrent_writer";
+  const std::string go = (machine.root() / "go").string();
+  std::ofstream(go) << "go";
+  ASSERT_EQ(Finish(Start({program, "other", "2", go}), std::chrono::seconds(60)), 0);
+
+  // Both values arrived, whatever the earlier calls read.
+  EXPECT_EQ(ValueNames(key), (std::vector<std::string>{"mine", "other0", "other1"}));
+  DWORD values = 0;
+  ASSERT_EQ(RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values,
+                             nullptr, nullptr, nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(values, 3u);
+  // This process's own changes show at once too.
+  ASSERT_EQ(RegDeleteValueA(key, "other0"), ERROR_SUCCESS);
+  EXPECT_EQ(ValueNames(key), (std::vector<std::string>{"mine", "other1"}));
+  ASSERT_EQ(RegCreateKeyExA(key, "second", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(sub);
+  size = sizeof name;
+  ASSERT_EQ(RegEnumKeyExA(key, 1, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_STREQ(name, "second");
   RegCloseKey(key);
 }
 

@@ -82,6 +82,13 @@ class Store {
   std::optional<ValueRow> Value(std::int64_t key, std::string_view name);
   // The values in the order RegEnumValue lists them (as first created).
   std::vector<ValueRow> Values(std::int64_t key);
+  // The same lists, kept between calls while no process has written to the database since
+  // (its data version and this connection's own writes unchanged): an enumeration by index
+  // reads the list once.
+  std::shared_ptr<const std::vector<ValueRow>> ValuesSnapshot(std::int64_t key);
+  std::shared_ptr<const std::vector<KeyRow>> ChildrenSnapshot(std::int64_t parent);
+  // The length of the longest class among a key's subkeys.
+  std::int64_t MaxChildClass(std::int64_t parent);
   void SetValue(std::int64_t key, std::string_view name, DWORD type, std::string_view data);
   bool DeleteValue(std::int64_t key, std::string_view name);
   // Finds or creates a path of keys below `from` ("SOFTWARE\Microsoft"); for seeding.
@@ -100,7 +107,29 @@ class Store {
   static std::shared_ptr<Store> OpenExisting(const std::filesystem::path& file,
                                              const MachineInfo& info, DWORD* error);
 
+  // What the database holds at a moment, as far as this connection can tell.
+  struct Version {
+    std::int64_t data = 0;    // PRAGMA data_version: moves with other connections' commits
+    std::uint64_t local = 0;  // this connection's own write transactions
+    bool operator==(const Version&) const = default;
+  };
+  template <typename Row>
+  struct SnapshotOf {
+    Version version;
+    std::shared_ptr<const std::vector<Row>> rows;
+  };
+  template <typename Row>
+  using Snapshots = std::unordered_map<std::int64_t, SnapshotOf<Row>>;
+  template <typename Row, typename Load>
+  std::shared_ptr<const std::vector<Row>> Snapshot(Snapshots<Row>& snapshots, std::int64_t id,
+                                                   const Version& now, Load load);
+  static constexpr size_t kSnapshots = 64;
+  Version CurrentVersion();
+
   sqlite3* db_ = nullptr;
+  std::uint64_t local_writes_ = 0;
+  Snapshots<ValueRow> value_snapshots_;
+  Snapshots<KeyRow> child_snapshots_;
   std::recursive_mutex mutex_;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
   std::filesystem::path file_;

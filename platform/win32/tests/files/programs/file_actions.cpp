@@ -2,6 +2,8 @@
 //   mark <windows path> program|open|locked   marks the file in use
 //   delay <count> <windows path prefix>       asks for <count> delayed deletions of
 //                                             <prefix>0 .. <prefix><count-1>
+//   profile <prefix> <windows path>            writes the keys <prefix>0 .. <prefix>39 of
+//                                             section [S] of an INI file, one call each
 // Exits 0 when everything worked, 1 with a message otherwise.
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +30,17 @@ int main(int argc, char** argv) {
       std::string path = argv[3] + std::to_string(i);
       if (!MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT)) {
         std::fprintf(stderr, "MoveFileExA(%s) failed with %u\n", path.c_str(),
+                     static_cast<unsigned>(GetLastError()));
+        return 1;
+      }
+    }
+    return 0;
+  }
+  if (command == "profile") {
+    for (int i = 0; i < 40; ++i) {
+      const std::string key = argv[2] + std::to_string(i);
+      if (!WritePrivateProfileStringA("S", key.c_str(), "written", argv[3])) {
+        std::fprintf(stderr, "WritePrivateProfileStringA(%s) failed with %u\n", key.c_str(),
                      static_cast<unsigned>(GetLastError()));
         return 1;
       }
