@@ -280,6 +280,14 @@ void SetTitle(Sheet& s, DWORD flags, LPCSTR text) {
 }
 
 // Sizes the sheet round its largest page and places the tab control and the buttons.
+// A child's rectangle in its parent's client area.
+RECT PlaceOf(HWND child, HWND parent) {
+  RECT r{};
+  GetWindowRect(child, &r);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
 void Layout(Sheet& s) {
   short cx = 212, cy = 114;  // a page's size when there is none
   if (!s.pages.empty()) {
@@ -302,18 +310,15 @@ void Layout(Sheet& s) {
   int tab_w = tab.right - tab.left, tab_h = tab.bottom - tab.top;
   int width =
       std::max<int>(tab_w + 2 * margin.right, 4 * button.right + 3 * gap.right + 2 * margin.right);
-  int height = margin.bottom + tab_h + margin.bottom + button.bottom + margin.bottom;
+  // A place given to the tab control before is kept; the buttons go below it.
   POINT at{margin.right, margin.bottom};
-  RECT now{};
-  GetWindowRect(s.tab, &now);
-  if (!EqualRect(&now, &s.tab_made)) {
-    at = POINT{now.left, now.top};
-    ScreenToClient(s.hwnd, &at);
-  }
+  const RECT now = PlaceOf(s.tab, s.hwnd);
+  if (!EqualRect(&now, &s.tab_made)) at = POINT{now.left, now.top};
   MoveWindow(s.tab, at.x, at.y, width - 2 * margin.right, tab_h, FALSE);
+  int height = at.y + tab_h + margin.bottom + button.bottom + margin.bottom;
   // The buttons from the right: Help, Apply, Cancel, OK, skipping the hidden ones.
   int x = width - margin.right;
-  int y = margin.bottom + tab_h + margin.bottom;
+  int y = at.y + tab_h + margin.bottom;
   for (int id : {IDHELP, kApplyId, IDCANCEL, IDOK}) {
     HWND b = GetDlgItem(s.hwnd, id);
     if (!b) continue;
@@ -364,7 +369,7 @@ void MakeControls(HWND dlg, Pending& pending) {
       0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | TCS_MULTILINE,
       0, 0, 100, 100, dlg, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTabId)), nullptr, nullptr);
   if (s.tab && font) SendMessageA(s.tab, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (s.tab) GetWindowRect(s.tab, &s.tab_made);
+  if (s.tab) s.tab_made = PlaceOf(s.tab, dlg);
   MakeButton(dlg, "OK", IDOK, BS_DEFPUSHBUTTON, font);
   MakeButton(dlg, "Cancel", IDCANCEL, BS_PUSHBUTTON, font);
   HWND apply = MakeButton(dlg, "&Apply", kApplyId, BS_PUSHBUTTON, font);
