@@ -33,3 +33,7 @@
 #define IDC_EDIT_TEXT 1008
 #define IDC_PICTURE 1009
 #define IDC_HELP_LINK 1234
+
+// The bubbles of bubble help, which the bubble looks for by these numbers.
+#define IDB_BUBBLE_NORMAL 5323
+#define IDB_BUBBLE_LARGE 5324
