@@ -1,6 +1,6 @@
 // Bubble help: the bubble's first place, its activation by "EnableBubbleHelp", the title that
-// a bubble made later does not take, the bubble's shape, and the inset window's large bubble
-// after a wide message.
+// a bubble made later does not take, the bubble's shape and picture, and the inset window's
+// large bubble after a wide message.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "controls_machine.h"
 #include "utilities/inset_wind.h"
 #include "utilities/popup_window.h"
+#include "window_picture.h"
 #include "winreg.h"
 
 namespace {
@@ -105,6 +106,8 @@ TEST_F(BubbleTest, ATitleBeforeTheFirstShowIsNotShown) {
   EXPECT_EQ(TextOf(shown, PopupDialog::kMessageId), "Replace the black cartridge.");
   bubble_.SetTitle("Ink");
   EXPECT_EQ(TextOf(shown, PopupDialog::kTitleId), "Ink");
+  platform::ui::RunUntilIdle();
+  EXPECT_TRUE(controls_testing::WindowLooksLike(shown, "bubble_normal"));
 }
 
 TEST_F(BubbleTest, TheBubbleTakesThePicturesShape) {
@@ -117,6 +120,10 @@ TEST_F(BubbleTest, TheBubbleTakesThePicturesShape) {
   ::GetClientRect(shown, client);
   EXPECT_TRUE(::PtInRegion(region, client.Width() / 2, client.Height() / 2));
   ::DeleteObject(region);
+  platform::ui::RunUntilIdle();
+  // The bubble's body, which the background pass draws.
+  EXPECT_EQ(controls_testing::PixelOf(shown, client.Width() - 6, client.Height() / 2),
+            RGB(255, 255, 225));
 }
 
 TEST_F(BubbleTest, AWideMessageMakesTheInsetWindowsBubbleLarge) {
