@@ -320,6 +320,25 @@ void CColourPopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   };
   auto go_box = [&](int box) { go(box, box); };
   auto go_last = [&] { go(last_row, last_col); };
+  // A move past the last colour goes to the custom box, else the default box, else colour 0.
+  auto past_end = [&] {
+    if (GetIndex(row, col) >= 0) return;
+    if (has_custom)
+      go_box(kCustomBox);
+    else if (has_default)
+      go_box(kDefaultBox);
+    else
+      go(0, 0);
+  };
+  // A move before the first colour goes to the default box, else the custom box, else the last.
+  auto before_start = [&] {
+    if (has_default)
+      go_box(kDefaultBox);
+    else if (has_custom)
+      go_box(kCustomBox);
+    else
+      go_last();
+  };
   bool moved = true;
   switch (nChar) {
     case VK_DOWN:
@@ -329,14 +348,7 @@ void CColourPopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         has_default ? go_box(kDefaultBox) : go(0, 0);
       } else {
         ++row;
-        if (GetIndex(row, col) < 0) {
-          if (has_custom)
-            go_box(kCustomBox);
-          else if (has_default)
-            go_box(kDefaultBox);
-          else
-            go(0, 0);
-        }
+        past_end();
       }
       break;
     case VK_UP:
@@ -345,12 +357,7 @@ void CColourPopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
       } else if (row == kCustomBox) {
         go_last();
       } else if (row <= 0) {
-        if (has_default)
-          go_box(kDefaultBox);
-        else if (has_custom)
-          go_box(kCustomBox);
-        else
-          go_last();
+        before_start();
       } else {
         --row;
       }
@@ -367,14 +374,7 @@ void CColourPopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
           col = 0;
           ++row;
         }
-        if (GetIndex(row, col) < 0) {
-          if (has_custom)
-            go_box(kCustomBox);
-          else if (has_default)
-            go_box(kDefaultBox);
-          else
-            go(0, 0);
-        }
+        past_end();
       }
       break;
     case VK_LEFT:
@@ -383,12 +383,7 @@ void CColourPopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
       } else if (row == kCustomBox) {
         go_last();
       } else if (row <= 0 && col <= 0) {
-        if (has_default)
-          go_box(kDefaultBox);
-        else if (has_custom)
-          go_box(kCustomBox);
-        else
-          go_last();
+        before_start();
       } else if (col > 0) {
         --col;
       } else {
