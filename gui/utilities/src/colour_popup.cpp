@@ -97,19 +97,15 @@ void CColourPopup::Initialise() {
     m_Font.CreateFontIndirect(&metrics.lfMessageFont);
 
   struct {
-    LOGPALETTE head;
-    PALETTEENTRY more[kColours - 1];
-  } palette{};
-  palette.head.palVersion = 0x300;
-  palette.head.palNumEntries = static_cast<WORD>(m_nNumColours);
+    WORD palVersion;
+    WORD palNumEntries;
+    PALETTEENTRY entries[kColours];
+  } palette{0x300, static_cast<WORD>(m_nNumColours), {}};
   for (int i = 0; i < m_nNumColours; ++i) {
-    PALETTEENTRY& e = palette.head.palPalEntry[i];
-    e.peRed = GetRValue(m_Colours[i].crColour);
-    e.peGreen = GetGValue(m_Colours[i].crColour);
-    e.peBlue = GetBValue(m_Colours[i].crColour);
-    e.peFlags = 0;
+    const COLORREF c = m_Colours[i].crColour;
+    palette.entries[i] = PALETTEENTRY{GetRValue(c), GetGValue(c), GetBValue(c), 0};
   }
-  m_Palette.CreatePalette(&palette.head);
+  m_Palette.CreatePalette(reinterpret_cast<LOGPALETTE*>(&palette));
 }
 
 BOOL CColourPopup::Create(CPoint p, COLORREF crColour, CWnd* pParentWnd, LPCSTR szDefaultText,
