@@ -91,6 +91,31 @@ Picture Tank(int id, int level, int levels, Colour ink) {
   return p;
 }
 
+// A bubble of bubble help: a rounded pale-yellow body with a black rim and a tail at its
+// top-left corner, on the key.
+Picture Bubble(int id, int width, int height) {
+  Picture p(width, height, {kKey, {255, 255, 225}, kBlack});
+  const int r = 8, top = 6;
+  auto inside = [&](int x, int y, int inset) {
+    if (y < top + inset || y >= height - inset || x < inset || x >= width - inset) return false;
+    const int cx = std::clamp(x, r, width - 1 - r), cy = std::clamp(y, top + r, height - 1 - r);
+    const int dx = x - cx, dy = y - cy;
+    return dx * dx + dy * dy <= (r - inset) * (r - inset);
+  };
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      if (inside(x, y, 1))
+        p.Set(x, y, 1);
+      else if (inside(x, y, 0))
+        p.Set(x, y, 2);
+    }
+  // The tail points up and left, to the control.
+  for (int y = 0; y < top + 2; ++y)
+    for (int x = 4 + y / 2; x < 10; ++x) p.Set(x, y, x == 4 + y / 2 || x == 9 ? 2 : 1);
+  Mark(p, id, width - 24, height - 9, 2);
+  return p;
+}
+
 struct Entry {
   std::string file;
   std::function<Picture()> make;
@@ -203,6 +228,9 @@ std::vector<Entry> Pictures() {
          Mark(p, 131, 2, 2, 16);
          return p;
        }},
+      // The bubbles of bubble help: the normal and the large one.
+      {"bubble_normal.bmp", [] { return Bubble(5323, 180, 70); }},
+      {"bubble_large.bmp", [] { return Bubble(5324, 300, 120); }},
   };
   AddTankSeries(entries);
   return entries;

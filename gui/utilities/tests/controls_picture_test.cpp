@@ -17,6 +17,7 @@
 #include "utilities/trans_bk_static.h"
 #include "utilities/trans_static_bmp.h"
 #include "utilities/trans_static_edit.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -25,23 +26,7 @@ using controls_testing::ControlsTest;
 using controls_testing::kKey;
 
 ::testing::AssertionResult LooksLike(HWND hwnd, const std::string& name) {
-  const std::filesystem::path reference =
-      std::filesystem::path(QVX_TEST_SOURCE_DIR) / "pictures" / (name + ".png");
-  const std::filesystem::path drawn =
-      std::filesystem::temp_directory_path() / ("zarnutil_" + name + ".png");
-  if (!platform::ui::SaveWindowPicture(hwnd, drawn))
-    return ::testing::AssertionFailure() << "cannot save the picture of " << name;
-  const char* update = std::getenv("QVX_UPDATE_PICTURES");
-  if (update && std::string(update) == "1") {
-    std::filesystem::copy_file(drawn, reference, std::filesystem::copy_options::overwrite_existing);
-    return ::testing::AssertionSuccess();
-  }
-  std::string why;
-  if (platform::gdi::SamePictures(drawn, reference, &why)) {
-    std::filesystem::remove(drawn);
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << name << ": " << why << "; the picture drawn is " << drawn;
+  return controls_testing::WindowLooksLike(hwnd, name);
 }
 
 class PictureTest : public ControlsTest {

@@ -57,6 +57,14 @@ struct AFX_MSGMAP {
 
 // Reflected messages travel under their own numbers so that the parent's entries never match.
 #define WM_REFLECT_BASE 0xBC00
+// The kinds of control that OnCtlColor and CtlColor are told of.
+#define CTLCOLOR_MSGBOX 0
+#define CTLCOLOR_EDIT 1
+#define CTLCOLOR_LISTBOX 2
+#define CTLCOLOR_BTN 3
+#define CTLCOLOR_DLG 4
+#define CTLCOLOR_SCROLLBAR 5
+#define CTLCOLOR_STATIC 6
 #define CN_COMMAND 0
 #define CN_UPDATE_COMMAND_UI ((UINT)(-1))
 #define CN_NOTIFY ((UINT)(-2))
@@ -243,6 +251,9 @@ struct AFX_MSGMAP {
       WM_ACTIVATE, 0, 0, 0,                                                                       \
       afx_this->OnActivate(LOWORD(AFX_WP), CWnd::FromHandle((HWND)AFX_LP), (BOOL)HIWORD(AFX_WP)); \
       return TRUE;)
+#define ON_WM_ACTIVATEAPP()                                                  \
+  AFX_MSG_ENTRY(WM_ACTIVATEAPP, 0, 0, 0,                                    \
+                afx_this->OnActivateApp((BOOL)AFX_WP, (DWORD)AFX_LP); return TRUE;)
 #define ON_WM_SETFOCUS()                                                                    \
   AFX_MSG_ENTRY(WM_SETFOCUS, 0, 0, 0, afx_this->OnSetFocus(CWnd::FromHandle((HWND)AFX_WP)); \
                 return TRUE;)
@@ -1054,6 +1065,7 @@ class CWnd : public CCmdTarget {
   afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
   afx_msg BOOL OnNcActivate(BOOL) { return (BOOL)Default(); }
   afx_msg void OnActivate(UINT, CWnd*, BOOL) { Default(); }
+  afx_msg void OnActivateApp(BOOL, DWORD) { Default(); }
   afx_msg void OnSetFocus(CWnd*) { Default(); }
   afx_msg void OnKillFocus(CWnd*) { Default(); }
   afx_msg void OnShowWindow(BOOL, UINT) { Default(); }
@@ -1226,6 +1238,20 @@ void AFXAPI DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 void AFXAPI DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
 void AFXAPI DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 void AFXAPI DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);
+
+// The wait cursor for as long as the object lives; the cursor before it comes back at its end.
+class CWaitCursor {
+ public:
+  CWaitCursor() : m_hOld(::SetCursor(::LoadCursorA(nullptr, IDC_WAIT))) {}
+  ~CWaitCursor() { ::SetCursor(m_hOld); }
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+  // Shows the wait cursor again after something (a message box) changed it.
+  void Restore() { ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT)); }
+
+ private:
+  HCURSOR m_hOld;
+};
 
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)

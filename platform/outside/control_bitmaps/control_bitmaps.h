@@ -43,3 +43,7 @@
 #define IDC_TANK2 1012
 #define IDC_TANK3 1013
 #define IDC_HELP_LINK 1234
+
+// The bubbles of bubble help, which the bubble looks for by these numbers.
+#define IDB_BUBBLE_NORMAL 5323
+#define IDB_BUBBLE_LARGE 5324

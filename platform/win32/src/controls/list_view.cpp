@@ -159,7 +159,10 @@ void Paint(HWND hwnd, ListViewState& s, HDC dc) {
         if (!IsWindow(hwnd) || !Valid(s, static_cast<WPARAM>(i))) return;
         if (item_stage & CDRF_SKIPDEFAULT) continue;
       }
-      bool selected = (item.state & LVIS_SELECTED) && focused;
+      // A parent that took CDIS_SELECTED out of the item pre-paint draws the selection itself.
+      const bool asked = (paint & CDRF_NOTIFYITEMDRAW) != 0;
+      bool selected = (item.state & LVIS_SELECTED) && focused &&
+                      (!asked || (cd.nmcd.uItemState & CDIS_SELECTED));
       if ((StyleOf(hwnd) & LVS_OWNERDRAWFIXED) && (StyleOf(hwnd) & LVS_TYPEMASK) == LVS_REPORT) {
         // An owner-drawn report list: the parent paints each row.
         DRAWITEMSTRUCT dis{};
@@ -191,7 +194,13 @@ void Paint(HWND hwnd, ListViewState& s, HDC dc) {
           color = sub.clrText;
         }
         bool highlight = selected && (c == 0 || (s.ex_style & LVS_EX_FULLROWSELECT));
-        if (highlight) FillRect(dc, &cell, GetSysColorBrush(COLOR_HIGHLIGHT));
+        if (highlight) {
+          FillRect(dc, &cell, GetSysColorBrush(COLOR_HIGHLIGHT));
+        } else if (asked && cd.clrTextBk != CLR_DEFAULT && cd.clrTextBk != CLR_NONE) {
+          HBRUSH back = CreateSolidBrush(cd.clrTextBk);
+          FillRect(dc, &cell, back);
+          DeleteObject(back);
+        }
         SetTextColor(dc, highlight ? GetSysColor(COLOR_HIGHLIGHTTEXT) : color);
         RECT t = cell;
         InflateRect(&t, -4, 0);

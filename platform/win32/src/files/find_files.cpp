@@ -1,8 +1,9 @@
 // FindFirstFile, FindNextFile and FindClose. A search lists its folder once, when it starts:
 // "." and ".." first (except in a drive's root), then the matching names in the order NTFS
-// keeps them, by their upper-case form.
+// keeps them, by their upper-case form. "nul" (any case) is found in every folder that exists.
 #include <algorithm>
 #include <cstring>
+#include <strings.h>
 #include <vector>
 
 #include "file_helpers.h"
@@ -92,6 +93,18 @@ HANDLE WINAPI FindFirstFileA(LPCSTR lpFileName, LPWIN32_FIND_DATAA lpFindFileDat
   if (!dir.is_directory) return Fail(ERROR_DIRECTORY, INVALID_HANDLE_VALUE);
 
   auto find = std::make_shared<FindObject>();
+  if (!HasWildcards(pattern) && strcasecmp(pattern.c_str(), "nul") == 0) {
+    // The null device is in every folder, as on Windows: programs test a folder for it.
+    WIN32_FIND_DATAA device{};
+    device.dwFileAttributes = FILE_ATTRIBUTE_ARCHIVE;
+    std::memcpy(device.cFileName, "nul", 4);
+    find->entries.push_back(device);
+    *lpFindFileData = device;
+    find->next = 1;
+    HANDLE handle = platform::InsertHandle(find);
+    SetLastError(ERROR_SUCCESS);
+    return handle;
+  }
   const std::string pattern_utf8 = platform::AnsiToUtf8(pattern);
   const bool root = dir.full.size() <= 3 && dir.full.size() >= 2 && dir.full[1] == ':';
   if (!root) {

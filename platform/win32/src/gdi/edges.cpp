@@ -93,6 +93,30 @@ void RadioButton(HDC hdc, const RECT& rc, UINT state) {
   }
 }
 
+// The arrow of a scroll button, a filled triangle in the middle of the button, moved by
+// `shift` pixels right and down.
+void ScrollArrow(HDC hdc, const RECT& r, UINT kind, int shift, COLORREF color) {
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  const int size = std::max(1, (std::min(w, h) - 4) / 3);  // rows of the triangle
+  const int cx = r.left + w / 2 + shift, cy = r.top + h / 2 + shift;
+  for (int i = 0; i < size; ++i) {
+    switch (kind) {
+      case DFCS_SCROLLUP:
+        FillColor(hdc, RECT{cx - i, cy - size / 2 + i, cx + i + 1, cy - size / 2 + i + 1}, color);
+        break;
+      case DFCS_SCROLLLEFT:
+        FillColor(hdc, RECT{cx - size / 2 + i, cy - i, cx - size / 2 + i + 1, cy + i + 1}, color);
+        break;
+      case DFCS_SCROLLRIGHT:
+        FillColor(hdc, RECT{cx + size / 2 - i, cy - i, cx + size / 2 - i + 1, cy + i + 1}, color);
+        break;
+      default:  // down and the combo box's button
+        FillColor(hdc, RECT{cx - i, cy + size / 2 - i, cx + i + 1, cy + size / 2 - i + 1}, color);
+        break;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform::gdi
 
@@ -180,6 +204,20 @@ BOOL WINAPI DrawFrameControl(HDC hdc, LPRECT lprc, UINT uType, UINT uState) {
           FillColor(hdc, RECT{x + i, y + i, x + i + 2, y + i + 1}, color);
           FillColor(hdc, RECT{x + size - 2 - i, y + i, x + size - i, y + i + 1}, color);
         }
+      }
+      return TRUE;
+    }
+    case DFC_SCROLL: {
+      // A pushed arrow button is flat, its arrow one pixel down and right.
+      DrawEdge(hdc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED,
+               pushed ? (edge_flags | BF_FLAT) : edge_flags);
+      const UINT kind = uState & 0x0f;
+      const int shift = pushed ? 1 : 0;
+      if (uState & DFCS_INACTIVE) {
+        ScrollArrow(hdc, r, kind, shift + 1, SysColor(COLOR_BTNHIGHLIGHT));
+        ScrollArrow(hdc, r, kind, shift, SysColor(COLOR_BTNSHADOW));
+      } else {
+        ScrollArrow(hdc, r, kind, shift, SysColor(COLOR_BTNTEXT));
       }
       return TRUE;
     }

@@ -1,7 +1,8 @@
 // SHBrowseForFolderA of "shell32.dll": a modal "Browse for Folder" dialog of the shell with
 // the caller's title, an optional status line and the folder field, answering the BFFM_
 // messages and calling the caller's callback (BFFM_INITIALIZED, BFFM_SELCHANGED,
-// BFFM_VALIDATEFAILED). The folder comes back as an item list that SHGetPathFromIDList reads.
+// BFFM_VALIDATEFAILED). The folder comes back as an item list that SHGetPathFromIDList reads;
+// the printers folder, chosen by its parsing name, as one that it refuses.
 #include <string>
 
 #include "item_lists.h"
@@ -29,6 +30,14 @@ struct Browse {
 int Callback(Browse& b, HWND dlg, UINT msg, LPARAM lparam) {
   if (!b.info->lpfn) return 0;
   return b.info->lpfn(dlg, msg, lparam, b.info->lParam);
+}
+
+// The printers folder's parsing name: typed into the folder field, it chooses that folder,
+// which has no file-system path.
+constexpr const char* kPrintersParsingName = "::{2227A280-3AEA-1069-A2DE-08002B30309D}";
+
+bool IsPrintersFolder(const char* text) {
+  return lstrcmpiA(text, kPrintersParsingName) == 0;
 }
 
 bool IsFolder(const std::string& path) {
@@ -79,6 +88,14 @@ INT_PTR CALLBACK BrowseProc(HWND dlg, UINT msg, WPARAM wparam, LPARAM lparam) {
       if (LOWORD(wparam) == IDOK) {
         char path[MAX_PATH] = {};
         GetDlgItemTextA(dlg, kFolder, path, MAX_PATH);
+        if (IsPrintersFolder(path)) {
+          b->result =
+              platform::item_lists::Make({{platform::item_lists::Tag::kSpecial, "Printers"}});
+          if (b->info->pszDisplayName) lstrcpynA(b->info->pszDisplayName, "Printers", MAX_PATH);
+          RemovePropA(dlg, kStateProp);
+          EndDialog(dlg, IDOK);
+          return TRUE;
+        }
         if (!IsFolder(path)) {
           // With BIF_VALIDATE the callback decides: 0 closes the dialog with nothing chosen.
           if ((b->info->ulFlags & BIF_VALIDATE) &&
