@@ -11,6 +11,7 @@
 #include "engine/components/install_component.h"
 #include "engine/components/install_factory.h"
 #include "engine/components/uninstaller_component.h"
+#include "engine/foundation/nls_file.h"
 #include "engine/foundation/product_ini.h"
 #include "engine/logs/uninstall_log.h"
 #include "engine_test_util.h"
@@ -176,6 +177,31 @@ TEST_F(ComponentTest, TreeWeightsAndTemplates) {
   EXPECT_TRUE(b->runActionSet(b->mUninstallList, "UNINSTALLING", false));
   ASSERT_EQ(transfer.calls.size(), 2u);
   EXPECT_EQ(transfer.calls[1], "total 2");
+}
+
+TEST_F(ComponentTest, TheStatusTextNamesTheComponent) {
+  WriteHostFile(m_.host("Pkg/Config/NLS/en.nls"),
+                "[Global]\nINSTALLING=Installing %s ...\nUNINSTALLING=Removing %s\n"
+                "[Components]\nPrinter=Acme Printer\n");
+  ASSERT_TRUE(NlsFile::InitializeFromFiles(PathObject("C:\\Pkg\\Config\\NLS\\x"), "en"));
+  std::unique_ptr<GenericComponent> printer(NewComponent("Printer"));
+  std::unique_ptr<GenericComponent> instance(NewComponent("P2"));
+  instance->mFullName = "Drivers.Printer#P2";
+  EXPECT_EQ(printer->GetDisplayName(), "Acme Printer");
+  EXPECT_EQ(instance->GetDisplayName(), "P2");
+
+  action_test::RecordingTransfer transfer;
+  printer->SetGuiTransfer(&transfer);
+  printer->mInstallList.Add(Step("copy"));
+  printer->mUninstallList.Add(Step("stop"));
+  printer->mUninstallList.Add(Step("delete"));
+  EXPECT_TRUE(printer->Install());
+  EXPECT_TRUE(printer->Uninstall());
+  EXPECT_EQ(transfer.calls,
+            (std::vector<std::string>{"status Installing Acme Printer ... 0", "total 1",
+                                      "status Removing Acme Printer 0", "total 2"}));
+  EXPECT_TRUE(m_.LogHas("\r\n[--Installing Printer : "));
+  EXPECT_TRUE(m_.LogHas("\r\n[--Uninstalling: Printer--]\r\n"));
 }
 
 class AddRemoveProgramsTest : public ComponentTest {

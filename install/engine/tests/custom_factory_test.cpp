@@ -161,6 +161,25 @@ TEST(CustomFactoryTest, AnInstanceIsMadeFromTheSectionsOfItsComponent) {
   EXPECT_EQ(emptyInstance->GetName(), "Printer");
 }
 
+// The install-script file names the component's language: the defines are built again in it.
+TEST(CustomFactoryTest, TheScriptsLanguageRebuildsTheDefines) {
+  MachineWithLog m;
+  WriteHostFile(m.host("script.ini"), "[Printer]\nLanguage=de\n");
+  IniFile script;
+  ASSERT_TRUE(script.Read("C:\\script.ini"));
+  auto file = WriteCif(m, "[Printer]\n[Other]\n");
+  ASSERT_NE(Make("Printer", file.get()), nullptr);
+  EXPECT_EQ(file->GetLanguage(), "");
+  SetInstallScriptFile(&script);
+  ASSERT_NE(Make("Printer", file.get()), nullptr);
+  EXPECT_EQ(file->GetLanguage(), "de");
+  EXPECT_TRUE(file->DefinesReady());
+  // A component without a language keeps the file's.
+  ASSERT_NE(Make("Other", file.get()), nullptr);
+  EXPECT_EQ(file->GetLanguage(), "de");
+  SetInstallScriptFile(nullptr);
+}
+
 TEST(CustomFactoryTest, TheUninstallerComponentInAnyCase) {
   MachineWithLog m;
   auto file = WriteCif(m, "[Uninstaller]\nVersion=1\n");

@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "engine/foundation/product_ini.h"
 #include "engine_test_util.h"
-#include "platform/testing/child_environment.h"
+#include "program_output.h"
 
 namespace {
 
@@ -18,13 +17,7 @@ using engine_test::WriteHostFile;
 
 std::string RunProbe() {
   const std::string probe = std::string(QVX_TEST_PROGRAMS) + "/engine_tests_status_probe";
-  std::string output;
-  if (FILE* pipe = popen(platform::testing::OnTestMachine(probe).c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof(buffer), pipe)) output += buffer;
-    pclose(pipe);
-  }
-  return output;
+  return engine_test::ProgramOutput(probe);
 }
 
 // The status and list lines, before the variables.
