@@ -33,8 +33,8 @@ bool DeletePrinterNamed(const CStdString& name) {
   HANDLE printer = nullptr;
   PRINTER_DEFAULTSA access{nullptr, nullptr, PRINTER_ALL_ACCESS};
   if (!OpenPrinterA(const_cast<char*>(name.c_str()), &printer, &access)) {
-    GetDebugLog() << "UninstallEngine: printer " << name << " cannot be opened ("
-                  << GetLastError() << ")" << std::endl;
+    GetDebugLog() << "UninstallEngine: printer " << name << " cannot be opened (" << GetLastError()
+                  << ")" << std::endl;
     return false;
   }
   const bool deleted = DeletePrinter(printer) != FALSE;
@@ -150,6 +150,7 @@ bool PerformScript(const IniFile& script, UninstallLog& log, GuiTransfer* transf
       GetDebugLog() << "UninstallEngine: unknown entry " << key << std::endl;
       Status(transfer, key);
       Step(transfer);
+      all = false;
       continue;
     }
     if (value == kRemove) {

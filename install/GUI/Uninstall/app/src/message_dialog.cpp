@@ -108,8 +108,8 @@ void SetMessageBoxSeam(MessageBoxSeam seam) {
   Seam() = std::move(seam);
 }
 
-MessageDialog::MessageDialog(wxWindow* parent, const CStdString& message,
-                             const CStdString& caption, long style, const wxPoint& position)
+MessageDialog::MessageDialog(wxWindow* parent, const CStdString& message, const CStdString& caption,
+                             long style, const wxPoint& position)
     : wxMessageDialog(parent, ToWxString(message), ToWxString(caption), style, position),
       message_(message),
       caption_(caption),
@@ -127,7 +127,8 @@ int MessageDialog::ShowModal() {
     if (candidate && candidate != this && candidate->IsShown()) parent = candidate;
   }
   const unsigned flags = MessageBoxFlags(style_, rtl, parent != nullptr);
-  if (Seam()) return MessageBoxResult(Seam()(MessageBoxQuestion{message_, caption_, flags, parent}));
+  if (Seam())
+    return MessageBoxResult(Seam()(MessageBoxQuestion{message_, caption_, flags, parent}));
   wxMessageDialog box(parent, ToWxString(message_), ToWxString(caption_), ToolkitStyle(flags));
   if (rtl) box.SetLayoutDirection(wxLayout_RightToLeft);
   return MessageBoxResult(ToolkitAnswer(box.ShowModal()));

@@ -1,6 +1,7 @@
 #include "app/uninstall_app.h"
 
 #include <wx/frame.h>
+#include <wx/image.h>
 
 #include "app/install_engine.h"
 #include "app/install_gui_app.h"
@@ -68,7 +69,8 @@ bool UninstallApp::OnInit() {
     ShowError("ERROR_TITLE", "NoMultipleInstance");
     return false;
   }
-  wxInitAllImageHandlers();
+  // The handlers are the process's: a second start-up in one process finds them there.
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
   // The script engine, the window templates and the main window come with the windows; until
   // then the start-up ends here.
   return false;

@@ -72,8 +72,8 @@ void UninstallApp::AddPrintersAndDrivers() {
   const auto printers = PrintersByDriver();
   std::vector<CStdString> printerList, driverList;
   for (const CStdString& driver : drivers) {
-    const bool known = DriversIni::IsDriverName(driver, nullptr, nullptr) &&
-                       DriversIni::HasInfForDriver(driver);
+    const bool known =
+        DriversIni::IsDriverName(driver, nullptr, nullptr) && DriversIni::HasInfForDriver(driver);
     if (!known && !IsModelInDriverList(driver, uninstallLog, -1)) continue;
     auto users = printers.find(driver);
     if (users != printers.end() && !users->second.empty())

@@ -28,8 +28,8 @@ void SetMessageBoxSeam(MessageBoxSeam seam);
 
 class MessageDialog : public wxMessageDialog {
  public:
-  MessageDialog(wxWindow* parent, const CStdString& message, const CStdString& caption,
-                long style, const wxPoint& position = wxDefaultPosition);
+  MessageDialog(wxWindow* parent, const CStdString& message, const CStdString& caption, long style,
+                const wxPoint& position = wxDefaultPosition);
   ~MessageDialog() override = default;
 
   int ShowModal() override;

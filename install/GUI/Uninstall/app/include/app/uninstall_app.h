@@ -15,7 +15,8 @@
 
 class wxFrame;
 
-inline constexpr const char kInstanceMutexName[] = "{50340165-E10A-43f1-8D04-62A5A078CD4A-InstallGui}";
+inline constexpr const char kInstanceMutexName[] =
+    "{50340165-E10A-43f1-8D04-62A5A078CD4A-InstallGui}";
 inline constexpr const char kProgramVersion[] = "10.5.0";
 inline constexpr const char kScriptFileName[] = "uninstall.isf";
 
