@@ -1,0 +1,13 @@
+#include "engine/components/install_factory.h"
+
+namespace {
+IniFile* gInstallScriptFile = nullptr;
+}  // namespace
+
+void SetInstallScriptFile(IniFile* file) {
+  gInstallScriptFile = file;
+}
+
+IniFile* GetInstallScriptFile() {
+  return gInstallScriptFile;
+}

@@ -1,0 +1,172 @@
+#include "engine/components/killer.h"
+
+#include <ostream>
+#include <vector>
+
+#include "engine/components/gui_transfer.h"
+#include "engine/foundation/debug_log.h"
+#include "engine/foundation/file_op.h"
+#include "engine/foundation/path_object.h"
+#include "engine/foundation/registry.h"
+#include "engine/foundation/shortcut.h"
+#include "engine/foundation/string_list.h"
+#include "engine/foundation/string_tokenizer.h"
+#include "engine/logs/uninstall_log.h"
+
+namespace {
+
+constexpr const char kRefusing[] = "Killer::removeLoggedFiles: refusing to remove ";
+
+bool OnlyBackslashes(const CStdString& text) {
+  return text.find_first_not_of('\\') == CStdString::npos;
+}
+
+// The log drives deletions with administrator rights: an item that names no drive or share
+// ("sub", "\sub") would be taken relative to the current folder, and a folder item that is a
+// whole drive or share would wipe it. Neither is ever removed.
+bool IsRootless(const PathObject& path) {
+  CStdString root, rest;
+  SplitPathRoot(path, root, rest);
+  return root.empty();
+}
+
+bool IsUnsafeFolder(const PathObject& folder) {
+  CStdString root, rest;
+  SplitPathRoot(folder, root, rest);
+  return root.empty() || OnlyBackslashes(rest);
+}
+
+PathObject FolderPath(const CStdString& item) {
+  PathObject folder;
+  folder.SetDirectory(item.c_str());
+  return folder;
+}
+
+}  // namespace
+
+Killer::Killer(UninstallLog* log, const CStdString& component, GuiTransfer* transfer)
+    : mComponent(component), mLog(log), mTransfer(transfer) {}
+
+void Killer::step() {
+  if (mTransfer) mTransfer->Advance(1);
+}
+
+void Killer::removeLoggedFiles() {
+  removeFiles();
+  removeRegistry();
+  removeShortcuts();
+}
+
+void Killer::removeFiles() {
+  CStdStringList files(CStdStringList::kNoDuplicates);
+  mLog->GetItems(UninstallLog::kFile, mComponent, files);
+  for (const CStdString& item : files) {
+    if (item.empty()) continue;
+    mLog->RemoveItem(UninstallLog::kFile, mComponent, item);
+    const PathObject path(item);
+    if (IsRootless(path))
+      GetDebugLog() << kRefusing << item << std::endl;
+    else if (mLog->GetItemRefCount(UninstallLog::kFile, item) == 0)
+      FileOp::Remove(path, 0);
+    else
+      GetDebugLog() << "Killer::removeLoggedFiles: not yet removing shared file " << item
+                    << std::endl;
+    step();
+  }
+
+  CStdStringList folders(CStdStringList::kNoDuplicates);
+  mLog->GetItems(UninstallLog::kFolder, mComponent, folders);
+  for (const CStdString& item : folders) {
+    if (item.empty()) continue;
+    mLog->RemoveItem(UninstallLog::kFolder, mComponent, item);
+    const PathObject folder = FolderPath(item);
+    if (IsUnsafeFolder(folder))
+      GetDebugLog() << kRefusing << item << std::endl;
+    else if (mLog->GetItemRefCount(UninstallLog::kFolder, item) != 0)
+      GetDebugLog() << "Killer::removeLoggedFiles: not yet removing shared dir " << item
+                    << std::endl;
+    else
+      WipeOutDirectory(folder);
+    step();
+  }
+
+  const CStdString baseDir = mLog->GetSetting(mComponent, "BaseDir");
+  if (baseDir.empty()) return;
+  PathObject folder = FolderPath(baseDir);
+  if (!RemoveEmptyDir(folder, true)) return;
+  // The emptied parents go too, up to the first that stays; a drive root is never tried.
+  for (;;) {
+    folder = folder.GetParent();
+    if (folder.GetFullPath().Find('\\') < 0) break;
+    if (!RemoveEmptyDir(folder, false)) break;
+  }
+}
+
+void Killer::removeRegistry() {
+  Registry registry;
+  CStdString root, key, value;
+
+  CStdStringList values(CStdStringList::kNoDuplicates);
+  mLog->GetItems(UninstallLog::kRegistryValue, mComponent, values);
+  for (const CStdString& item : values) {
+    mLog->RemoveItem(UninstallLog::kRegistryValue, mComponent, item);
+    if (mLog->GetItemRefCount(UninstallLog::kRegistryValue, item) != 0) {
+      GetDebugLog() << "Killer::removeLoggedFiles: not yet removing shared registry " << item
+                    << std::endl;
+    } else {
+      splitItem(item, root, key, value);
+      if (!value.empty()) registry.DeleteValue(root.c_str(), key.c_str(), value.c_str());
+      registry.DeleteEmptyKey(root.c_str(), key.c_str(), true);
+    }
+    step();
+  }
+
+  CStdStringList keys(CStdStringList::kNoDuplicates);
+  mLog->GetItems(UninstallLog::kRegistryKey, mComponent, keys);
+  for (const CStdString& item : keys) {
+    mLog->RemoveItem(UninstallLog::kRegistryKey, mComponent, item);
+    if (mLog->GetItemRefCount(UninstallLog::kRegistryKey, item) != 0) {
+      GetDebugLog() << "Killer::removeLoggedFiles: not yet removing shared reg key " << item
+                    << std::endl;
+    } else {
+      splitItem(item, root, key, value);
+      // A key path of backslashes alone names the root itself: its whole tree would go.
+      if (!OnlyBackslashes(key)) {
+        registry.DeleteKey(root.c_str(), key.c_str());
+        registry.DeleteEmptyKey(root.c_str(), key.c_str(), true);
+      }
+    }
+    step();
+  }
+}
+
+void Killer::removeShortcuts() {
+  for (int type : {UninstallLog::kShortcut, UninstallLog::kStartMenuFolder}) {
+    CStdStringList links(CStdStringList::kNoDuplicates);
+    mLog->GetItems(type, mComponent, links);
+    for (const CStdString& item : links) {
+      PathObject path;
+      path.SetPath(item.c_str());
+      RemoveLink(path);
+      path.SetFileName("");
+      RemoveEmptyLinkFolders(path);
+      step();
+    }
+  }
+}
+
+uint32_t Killer::GetItemCount() {
+  CStdStringList items(CStdStringList::kNoDuplicates);
+  for (int type = UninstallLog::kFile; type <= UninstallLog::kStartMenuFolder; ++type)
+    mLog->GetItems(type, mComponent, items);
+  return static_cast<uint32_t>(items.size());
+}
+
+void Killer::splitItem(const CStdString& item, CStdString& root, CStdString& key,
+                       CStdString& value) {
+  StringTokenizer tokens(item.c_str(), ',',
+                         StringTokenizer::kQuoted | StringTokenizer::kTrimLeading);
+  tokens.NextToken(root);
+  tokens.NextToken(key);
+  tokens.NextToken(value);
+}
