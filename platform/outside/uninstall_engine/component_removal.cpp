@@ -5,18 +5,14 @@
 #include "engine/logs/uninstall_log.h"
 #include "engine_script.h"
 
-#if __has_include("engine/components/killer.h")
 #include "engine/components/install_component.h"
 #include "engine/components/install_factory.h"
 #include "engine/components/killer.h"
-#define UNINSTALL_ENGINE_HAS_COMPONENTS 1
-#endif
 
 bool RemoveComponent(const CStdString& key, UninstallLog& log, GuiTransfer* transfer) {
   const CStdString name = ComponentName(key);
   GetDebugLog() << "UninstallEngine: uninstalling " << name << std::endl;
   bool done = false;
-#ifdef UNINSTALL_ENGINE_HAS_COMPONENTS
   const CStdString cif = CifFor(name);
   if (!cif.empty()) {
     CifFile file(false);
@@ -34,10 +30,6 @@ bool RemoveComponent(const CStdString& key, UninstallLog& log, GuiTransfer* tran
     killer.removeLoggedFiles();
     done = true;
   }
-#else
-  (void)transfer;
-  GetDebugLog() << "UninstallEngine: no component model to uninstall " << name << std::endl;
-#endif
   if (done) log.RemoveComponent(name, false);
   return done;
 }

@@ -39,10 +39,8 @@ TEST(UninstallEngineTest, FullKeyOfAMemberWins) {
   const std::string log = machine.Read("engine.log");
   EXPECT_TRUE(Has(log, "UninstallEngine: uninstalling y")) << log;
   EXPECT_FALSE(Has(log, "UninstallEngine: uninstalling x")) << log;
-#if __has_include("engine/components/killer.h")
   EXPECT_FALSE(std::filesystem::exists(machine.Host("y.txt")));
   EXPECT_FALSE(Has(machine.Read("WINDOWS/system32/QorFiles.ulf"), "y.txt"));
-#endif
 }
 
 TEST(UninstallEngineTest, ScriptsItCannotUse) {
