@@ -1,6 +1,7 @@
 #include "engine_script.h"
 
 #include <memory>
+#include <vector>
 
 #include <windows.h>
 #include <winspool.h>
@@ -29,6 +30,32 @@ void Step(GuiTransfer* transfer) {
   if (transfer) transfer->Advance(1);
 }
 
+// The driver of a printer, empty when the printer cannot be read.
+CStdString DriverOf(HANDLE printer) {
+  DWORD needed = 0;
+  GetPrinterA(printer, 2, nullptr, 0, &needed);
+  if (needed == 0) return CStdString();
+  std::vector<BYTE> buffer(needed);
+  if (!GetPrinterA(printer, 2, buffer.data(), needed, &needed)) return CStdString();
+  const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
+  return info->pDriverName ? CStdString(info->pDriverName) : CStdString();
+}
+
+bool DriverInUse(const CStdString& driver) {
+  DWORD needed = 0, count = 0;
+  EnumPrintersA(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &needed, &count);
+  if (needed == 0) return false;
+  std::vector<BYTE> buffer(needed);
+  if (!EnumPrintersA(PRINTER_ENUM_LOCAL, nullptr, 2, buffer.data(), needed, &needed, &count))
+    return true;
+  const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
+  for (DWORD i = 0; i < count; ++i)
+    if (info[i].pDriverName && driver == info[i].pDriverName) return true;
+  return false;
+}
+
+bool DeleteDriverNamed(const CStdString& name);
+
 bool DeletePrinterNamed(const CStdString& name) {
   HANDLE printer = nullptr;
   PRINTER_DEFAULTSA access{nullptr, nullptr, PRINTER_ALL_ACCESS};
@@ -37,12 +64,15 @@ bool DeletePrinterNamed(const CStdString& name) {
                   << ")" << std::endl;
     return false;
   }
+  const CStdString driver = DriverOf(printer);
   const bool deleted = DeletePrinter(printer) != FALSE;
   const DWORD error = GetLastError();
   ClosePrinter(printer);
   GetDebugLog() << "UninstallEngine: printer " << name
                 << (deleted ? " deleted" : " not deleted (" + std::to_string(error) + ")")
                 << std::endl;
+  // The package's driver goes with its last printer.
+  if (deleted && !driver.empty() && !DriverInUse(driver)) DeleteDriverNamed(driver);
   return deleted;
 }
 
@@ -98,6 +128,34 @@ CStdString CifFor(const CStdString& component) {
   return CStdString();
 }
 
+bool OnlyUninstallerLeft(UninstallLog& log) {
+  std::vector<CStdString> entries;
+  log.GetSubComponents(kRootComponent, entries, false);
+  bool uninstaller = false;
+  for (const CStdString& entry : entries) {
+    CStdString name, owner;
+    UninstallLog::splitPair(entry, name, owner);
+    if (!name.EqualsNoCase(kUninstallerKey)) return false;
+    uninstaller = true;
+  }
+  return uninstaller;
+}
+
+void RemoveProductSections(UninstallLog& log) {
+  const CStdString suffix = "," + log.mProductId;
+  std::vector<CStdString> names;
+  for (const IniSection* section : log.GetSections()) {
+    const CStdString name = section->GetName();
+    if (name.size() > suffix.size() &&
+        CStdString(name.substr(name.size() - suffix.size())).EqualsNoCase(suffix.c_str()))
+      names.push_back(name);
+  }
+  for (const CStdString& name : names) {
+    GetDebugLog() << "UninstallEngine: removing " << name << " from the uninstall log" << std::endl;
+    log.RemoveSection(name, false);
+  }
+}
+
 CStdString ComponentName(const CStdString& key) {
   const auto point = key.rfind('.');
   return point == CStdString::npos ? key : CStdString(key.substr(point + 1));
@@ -144,6 +202,9 @@ bool PerformScript(const IniFile& script, UninstallLog& log, GuiTransfer* transf
     }
     if (key.EqualsNoCase(kPrintersKey) || key.EqualsNoCase(kDriversKey)) {
       if (value == kRemove && !RemoveSpoolerItems(script, key, transfer)) all = false;
+      // The package's component of that name (its driver files) goes as well.
+      if (value == kRemove && log.IsInstalled(key, true) && !RemoveComponent(key, log, transfer))
+        all = false;
       continue;
     }
     if (!IsKnownComponent(key, log)) {
@@ -160,6 +221,10 @@ bool PerformScript(const IniFile& script, UninstallLog& log, GuiTransfer* transf
         if (chosen == kRemove && !RemoveComponent(member, log, transfer)) all = false;
     }
   }
-  if (uninstaller && !RemoveComponent(kUninstallerKey, log, transfer)) all = false;
+  // The uninstaller goes last: when the script names it, or when it is all that is left of
+  // the product.
+  const bool last = uninstaller || OnlyUninstallerLeft(log);
+  if (last && !RemoveComponent(kUninstallerKey, log, transfer)) all = false;
+  if (last && all) RemoveProductSections(log);
   return all;
 }

@@ -24,6 +24,10 @@ CStdString CifFor(const CStdString& component);
 CStdString ComponentName(const CStdString& key);
 // A component of the uninstall log, or one that "install.map" names.
 bool IsKnownComponent(const CStdString& key, UninstallLog& log);
+// Whether the product's only component left in the log is the uninstaller.
+bool OnlyUninstallerLeft(UninstallLog& log);
+// Once the product is gone: the sections of the log that are still the product's own.
+void RemoveProductSections(UninstallLog& log);
 // Uninstalls the component: made from its component information file when it has one, else
 // its logged items removed; its entry leaves the uninstall log. True when it went.
 bool RemoveComponent(const CStdString& key, UninstallLog& log, GuiTransfer* transfer);

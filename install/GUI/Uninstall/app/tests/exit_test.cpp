@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app_machine.h"
+#include "engine/foundation/nls_file.h"
 #include "platform/records/launch_record.h"
 #include "platform/records/shutdown.h"
 
@@ -17,6 +18,8 @@ class ExitTest : public ::testing::Test {
  protected:
   ExitTest() {
     GetDebugLog().SetFileName("C:\\exit.log");
+    NlsFile::InitializeFromFiles(
+        PathObject("C:\\Program Files\\Quorvex\\QX-400 Series\\Config\\NLS\\x"), "en");
     app->GetExitPrograms() = {std::string(kCmd) + " /c exit 1", std::string(kCmd) + " /c exit 2"};
   }
   AppMachine machine;
