@@ -8,6 +8,7 @@
 
 #include "engine/components/cif_file.h"
 #include "engine/components/gui_transfer.h"
+#include "engine/drivers/drivers_ini.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/path_object.h"
 #include "engine/foundation/system_path.h"
@@ -30,17 +31,6 @@ void Step(GuiTransfer* transfer) {
   if (transfer) transfer->Advance(1);
 }
 
-// The driver of a printer, empty when the printer cannot be read.
-CStdString DriverOf(HANDLE printer) {
-  DWORD needed = 0;
-  GetPrinterA(printer, 2, nullptr, 0, &needed);
-  if (needed == 0) return CStdString();
-  std::vector<BYTE> buffer(needed);
-  if (!GetPrinterA(printer, 2, buffer.data(), needed, &needed)) return CStdString();
-  const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
-  return info->pDriverName ? CStdString(info->pDriverName) : CStdString();
-}
-
 bool DriverInUse(const CStdString& driver) {
   DWORD needed = 0, count = 0;
   EnumPrintersA(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &needed, &count);
@@ -54,8 +44,6 @@ bool DriverInUse(const CStdString& driver) {
   return false;
 }
 
-bool DeleteDriverNamed(const CStdString& name);
-
 bool DeletePrinterNamed(const CStdString& name) {
   HANDLE printer = nullptr;
   PRINTER_DEFAULTSA access{nullptr, nullptr, PRINTER_ALL_ACCESS};
@@ -64,15 +52,12 @@ bool DeletePrinterNamed(const CStdString& name) {
                   << ")" << std::endl;
     return false;
   }
-  const CStdString driver = DriverOf(printer);
   const bool deleted = DeletePrinter(printer) != FALSE;
   const DWORD error = GetLastError();
   ClosePrinter(printer);
   GetDebugLog() << "UninstallEngine: printer " << name
                 << (deleted ? " deleted" : " not deleted (" + std::to_string(error) + ")")
                 << std::endl;
-  // The package's driver goes with its last printer.
-  if (deleted && !driver.empty() && !DriverInUse(driver)) DeleteDriverNamed(driver);
   return deleted;
 }
 
@@ -84,6 +69,22 @@ bool DeleteDriverNamed(const CStdString& name) {
                 << (deleted ? " deleted" : " not deleted (" + std::to_string(error) + ")")
                 << std::endl;
   return deleted;
+}
+
+void RemoveUnusedPackageDrivers() {
+  DriversIni::Initialize(ConfigFile("Drivers.ini").GetFullPath());
+  DWORD needed = 0, count = 0;
+  EnumPrinterDriversA(nullptr, nullptr, 1, nullptr, 0, &needed, &count);
+  if (needed == 0) return;
+  std::vector<BYTE> buffer(needed);
+  if (!EnumPrinterDriversA(nullptr, nullptr, 1, buffer.data(), needed, &needed, &count)) return;
+  std::vector<CStdString> drivers;
+  const auto* info = reinterpret_cast<const DRIVER_INFO_1A*>(buffer.data());
+  for (DWORD i = 0; i < count; ++i)
+    if (info[i].pName) drivers.emplace_back(info[i].pName);
+  for (const CStdString& driver : drivers)
+    if (DriversIni::IsDriverName(driver, nullptr, nullptr) && !DriverInUse(driver))
+      DeleteDriverNamed(driver);
 }
 
 // Printers or drivers: members "2" go, "3" (busy) and "0" (not chosen) stay.
@@ -202,9 +203,12 @@ bool PerformScript(const IniFile& script, UninstallLog& log, GuiTransfer* transf
     }
     if (key.EqualsNoCase(kPrintersKey) || key.EqualsNoCase(kDriversKey)) {
       if (value == kRemove && !RemoveSpoolerItems(script, key, transfer)) all = false;
-      // The package's component of that name (its driver files) goes as well.
-      if (value == kRemove && log.IsInstalled(key, true) && !RemoveComponent(key, log, transfer))
-        all = false;
+      // The package's component of that name goes as well; with the driver component go the
+      // package's drivers that no printer uses any more.
+      if (value == kRemove && log.IsInstalled(key, true)) {
+        if (!RemoveComponent(key, log, transfer)) all = false;
+        if (key.EqualsNoCase(kDriversKey)) RemoveUnusedPackageDrivers();
+      }
       continue;
     }
     if (!IsKnownComponent(key, log)) {
