@@ -42,12 +42,16 @@ uint32_t RunWeight(const IniFile& script) {
   return weight;
 }
 
+int& TestMode() {
+  static int mode = 0;
+  return mode;
+}
+
 }  // namespace
 
+// The log has no file until DoUninstallA names it: the set-up calls are logged there.
 extern "C" void SetupGuiIpc() {
   Connected() = Channel().Open();
-  GetDebugLog() << "UninstallEngine: SetupGuiIpc: "
-                << (Connected() ? "connected" : "no uninstaller serves the channel") << std::endl;
 }
 
 extern "C" void SetLanguageA(const char* language) {
@@ -57,7 +61,7 @@ extern "C" void SetLanguageA(const char* language) {
 }
 
 extern "C" void SetTestMode(unsigned char mode) {
-  GetDebugLog() << "UninstallEngine: test mode " << static_cast<int>(mode) << std::endl;
+  TestMode() = mode;
 }
 
 extern "C" unsigned char DoUninstallA(const char* script_path, const char* variables,
@@ -65,6 +69,9 @@ extern "C" unsigned char DoUninstallA(const char* script_path, const char* varia
   if (log_path) GetDebugLog().SetFileName(log_path);
   const CStdString path = script_path ? script_path : "";
   GetDebugLog() << "UninstallEngine: DoUninstall " << path << std::endl;
+  GetDebugLog() << "UninstallEngine: test mode " << TestMode() << ", "
+                << (Connected() ? "channel connected" : "no uninstaller serves the channel")
+                << std::endl;
   if (variables && *variables)
     GetDebugLog() << "UninstallEngine: variables " << CStdString(variables) << std::endl;
   ProductIni::Read(ConfigFile(kProductIniName).GetFullPath());

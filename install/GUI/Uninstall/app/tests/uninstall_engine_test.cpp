@@ -2,8 +2,11 @@
 // removes, and what a script it cannot use does.
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "app/install_engine.h"
 #include "app_machine.h"
+#include "engine/foundation/ipc_handler.h"
 
 namespace {
 
@@ -59,6 +62,44 @@ TEST(UninstallEngineTest, ScriptsItCannotUse) {
     EXPECT_FALSE(RunScript(machine, c.script)) << c.script;
     EXPECT_TRUE(Has(machine.Read("engine.log"), c.line)) << machine.Read("engine.log");
   }
+}
+
+// The uninstaller's side of the channel, recording what the engine asks.
+class RecordingChannel : public IpcHandler {
+ public:
+  bool IsBusy() override { return false; }
+  void OnMessage(const IpcRequest& request) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.push_back(request);
+  }
+  std::vector<IpcRequest> Requests() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<IpcRequest> requests_;
+};
+
+TEST(UninstallEngineTest, ReportsOverTheChannel) {
+  AppMachine machine;
+  RecordingChannel channel;
+  ASSERT_TRUE(channel.Initialize(IpcHandler::kServer));
+  EXPECT_FALSE(RunScript(machine, "[Uninstall]\nPrinters=2\nGone=2\n[Printers]\nP=3\nQ=2\n"));
+  channel.Stop();
+  const std::vector<IpcRequest> requests = channel.Requests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests[0].type, kIpcSetTotal);
+  EXPECT_EQ(requests[0].value, 4);  // two keys, two printers
+  std::vector<std::pair<int, std::string>> rest;
+  for (size_t i = 1; i < requests.size(); ++i)
+    rest.emplace_back(requests[i].type, requests[i].text);
+  EXPECT_EQ(rest, (std::vector<std::pair<int, std::string>>{{kIpcStatusText, "Q"},
+                                                            {kIpcProgress, ""},
+                                                            {kIpcStatusText, "Gone"},
+                                                            {kIpcProgress, ""}}));
+  EXPECT_TRUE(Has(machine.Read("engine.log"), "UninstallEngine: test mode 1, channel connected"));
 }
 
 TEST(UninstallEngineTest, ValidatesScriptVersion) {
