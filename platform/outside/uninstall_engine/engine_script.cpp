@@ -11,6 +11,7 @@
 #include "engine/drivers/drivers_ini.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/path_object.h"
+#include "engine/foundation/printer_op.h"
 #include "engine/foundation/system_path.h"
 #include "engine/logs/uninstall_log.h"
 
@@ -73,15 +74,8 @@ bool DeleteDriverNamed(const CStdString& name) {
 
 void RemoveUnusedPackageDrivers() {
   DriversIni::Initialize(ConfigFile("Drivers.ini").GetFullPath());
-  DWORD needed = 0, count = 0;
-  EnumPrinterDriversA(nullptr, nullptr, 1, nullptr, 0, &needed, &count);
-  if (needed == 0) return;
-  std::vector<BYTE> buffer(needed);
-  if (!EnumPrinterDriversA(nullptr, nullptr, 1, buffer.data(), needed, &needed, &count)) return;
   std::vector<CStdString> drivers;
-  const auto* info = reinterpret_cast<const DRIVER_INFO_1A*>(buffer.data());
-  for (DWORD i = 0; i < count; ++i)
-    if (info[i].pName) drivers.emplace_back(info[i].pName);
+  PrinterOp::GetInstalledDrivers(drivers);
   for (const CStdString& driver : drivers)
     if (DriversIni::IsDriverName(driver, nullptr, nullptr) && !DriverInUse(driver))
       DeleteDriverNamed(driver);

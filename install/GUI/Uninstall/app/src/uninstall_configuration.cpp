@@ -9,6 +9,7 @@
 #include "app/uninstall_app.h"
 #include "engine/components/printer_component.h"
 #include "engine/drivers/drivers_ini.h"
+#include "engine/foundation/printer_op.h"
 #include "engine/foundation/product_ini.h"
 #include "engine/foundation/string_tokenizer.h"
 
@@ -19,20 +20,6 @@ constexpr const char kUninstallSection[] = "Uninstall";
 void AddValue(IniFile& script, const CStdString& section, const CStdString& key,
               const CStdString& value) {
   script.CreateSection(section)->AddValue(key, value);
-}
-
-std::vector<CStdString> InstalledDrivers() {
-  std::vector<CStdString> names;
-  DWORD needed = 0, count = 0;
-  EnumPrinterDriversA(nullptr, nullptr, 3, nullptr, 0, &needed, &count);
-  if (needed == 0) return names;
-  std::vector<BYTE> buffer(needed);
-  if (!EnumPrinterDriversA(nullptr, nullptr, 1, buffer.data(), needed, &needed, &count))
-    return names;
-  const auto* info = reinterpret_cast<const DRIVER_INFO_1A*>(buffer.data());
-  for (DWORD i = 0; i < count; ++i)
-    if (info[i].pName) names.emplace_back(info[i].pName);
-  return names;
 }
 
 // Driver name -> the printers that use it, in the spooler's order.
@@ -68,7 +55,8 @@ void UninstallApp::ReadDriversIni() {
 
 void UninstallApp::AddPrintersAndDrivers() {
   DriversIni::Initialize(InstallGuiApp::ConfigFile("Drivers.ini").GetFullPath());
-  const std::vector<CStdString> drivers = InstalledDrivers();
+  std::vector<CStdString> drivers;
+  PrinterOp::GetInstalledDrivers(drivers);
   const auto printers = PrintersByDriver();
   std::vector<CStdString> printerList, driverList;
   for (const CStdString& driver : drivers) {
