@@ -58,17 +58,15 @@ TEST(MessageDialogTest, ShownBoxes) {
 TEST(MessageDialogTest, HebrewReadsRightToLeft) {
   AppMachine machine;
   machine.Write(std::string(app_test::kConfigFolder) + "/NLS/he.nls", "[Global]\nA=a\n");
-  PathObject folder(std::string("C:\\") + app_test::kConfigFolder + "\\NLS\\x");
-  ASSERT_TRUE(NlsFile::InitializeFromFiles(
-      PathObject("C:\\Program Files\\Quorvex\\QX-400 Series\\Config\\NLS\\x"), "he"));
+  const PathObject folder("C:\\Program Files\\Quorvex\\QX-400 Series\\Config\\NLS\\x");
+  ASSERT_TRUE(NlsFile::InitializeFromFiles(folder, "he"));
   MessageDialog(nullptr, "text", "caption", wxOK).ShowModal();
-  ASSERT_TRUE(NlsFile::InitializeFromFiles(
-      PathObject("C:\\Program Files\\Quorvex\\QX-400 Series\\Config\\NLS\\x"), "en"));
+  ASSERT_TRUE(NlsFile::InitializeFromFiles(folder, "en"));
   MessageDialog(nullptr, "text", "caption", wxOK).ShowModal();
   ASSERT_EQ(machine.boxes.size(), 2u);
-  EXPECT_EQ(machine.boxes[0].flags & (MB_RTLREADING | MB_RIGHT),
-            unsigned(MB_RTLREADING | MB_RIGHT));
-  EXPECT_EQ(machine.boxes[1].flags & (MB_RTLREADING | MB_RIGHT), 0u);
+  const unsigned rtl = MB_RTLREADING | MB_RIGHT;
+  EXPECT_EQ(machine.boxes[0].flags & rtl, rtl);
+  EXPECT_EQ(machine.boxes[1].flags & rtl, 0u);
 }
 
 }  // namespace
