@@ -9,6 +9,7 @@
 #include "app/uninstall_app.h"
 #include "engine/components/printer_component.h"
 #include "engine/drivers/drivers_ini.h"
+#include "engine/foundation/debug_log.h"
 #include "engine/foundation/printer_op.h"
 #include "engine/foundation/product_ini.h"
 #include "engine/foundation/string_tokenizer.h"
@@ -105,6 +106,21 @@ void UninstallApp::AddComponentTree(std::vector<CStdString>& entries, bool topLe
     uninstallLog.GetSubComponents(shortName, subComponents, false);
     for (const CStdString& sub : subComponents) {
       AddValue(uninstallScript, path, sub, "2");
+      // A log whose components hold each other would walk for ever: a component already on
+      // the path is not walked again.
+      CStdString subName, subOwner;
+      UninstallLog::splitPair(sub, subName, subOwner);
+      bool onPath = subName.EqualsNoCase(shortName.c_str());
+      for (const CStdString& part : parts) {
+        CStdString partName, partOwner;
+        UninstallLog::splitPair(part, partName, partOwner);
+        onPath = onPath || partName.EqualsNoCase(subName.c_str());
+      }
+      if (onPath) {
+        GetDebugLog() << "UninstallApp::AddComponentTree: " << subName
+                      << " holds itself; not walked again." << std::endl;
+        continue;
+      }
       next.push_back(path + "." + sub);
     }
     entries.erase(entries.begin());

@@ -33,4 +33,19 @@ TEST(ComponentTreeTest, OnlyRootEntriesAreTopLevel) {
   EXPECT_EQ(engine_test::SectionText(script, "A.A1"), "X=2\n");
 }
 
+// Components that hold each other in a broken log end the walk.
+TEST(ComponentTreeTest, CyclesEnd) {
+  AppMachine machine;
+  GetDebugLog().SetFileName("C:\\cycle.log");
+  machine.Write(
+      "WINDOWS/system32/QorFiles.ulf",
+      "[Install]\nA,Quorvex QX-400 Series=1\n"
+      "[A,Quorvex QX-400 Series]\nB,Quorvex QX-400 Series=1\n"
+      "[B,Quorvex QX-400 Series]\nA,Quorvex QX-400 Series=1\nB,Quorvex QX-400 Series=1\n");
+  TestApp app({"/M", "/O:C:\\cycle.log"});
+  app->OnInit();
+  EXPECT_EQ(engine_test::SectionText(app->GetUninstallScript(), "Uninstall"), "A=2\n");
+  EXPECT_TRUE(app_test::Has(machine.Read("cycle.log"), "holds itself; not walked again."));
+}
+
 }  // namespace
