@@ -5,6 +5,9 @@
 set -euo pipefail
 source_dir=${1:?source folder}
 build=${2:?build folder}
+# Under the address sanitizer, the GUI toolkit's own leaks at the program's end are not ours.
+export LSAN_OPTIONS="suppressions=$source_dir/cmake/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export ASAN_OPTIONS="detect_odr_violation=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 output=$("$source_dir/demo/run-demo.sh" "$build" "$root/machine")

@@ -5,6 +5,14 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#ifdef QVX_LSAN_SUPPRESSIONS
+// The toolkit libraries' own leaks are suppressed also where the test's environment does not
+// name the suppressions (the listing of the tests).
+extern "C" const char* __lsan_default_options() {
+  return "suppressions=" QVX_LSAN_SUPPRESSIONS;
+}
+#endif
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   wxApp::SetInstance(new wxApp);

@@ -13,6 +13,7 @@
 #include "engine/foundation/text_resolver.h"
 #include "engine/toolkit/wx_string.h"
 
+// The kind tests are the language's: the toolkit's own cast macro converts before it checks.
 namespace {
 
 std::vector<NamedControlKind>& Kinds() {
@@ -32,10 +33,10 @@ int GetControlItemCount(const CStdString& name) {
   int count = 0;
   for (const NamedControlKind& kind : Kinds())
     if (kind.itemCount && kind.itemCount(control, count)) return count;
-  if (auto* combo = wxDynamicCast(control, wxComboBox)) return static_cast<int>(combo->GetCount());
-  if (auto* list = wxDynamicCast(control, wxListCtrl)) return list->GetItemCount();
-  if (auto* tree = wxDynamicCast(control, wxTreeCtrl)) return static_cast<int>(tree->GetCount());
-  if (auto* text = wxDynamicCast(control, wxTextCtrl)) return text->GetLineLength(0);
+  if (auto* combo = dynamic_cast<wxComboBox*>(control)) return static_cast<int>(combo->GetCount());
+  if (auto* list = dynamic_cast<wxListCtrl*>(control)) return list->GetItemCount();
+  if (auto* tree = dynamic_cast<wxTreeCtrl*>(control)) return static_cast<int>(tree->GetCount());
+  if (auto* text = dynamic_cast<wxTextCtrl*>(control)) return text->GetLineLength(0);
   return 0;
 }
 
@@ -76,12 +77,12 @@ void SetControlValue(const CStdString& name, const CStdString& value) {
   const int id = directory.IdFromName(name);
   for (const NamedControlKind& kind : Kinds())
     if (kind.setValue && kind.setValue(control, id, value)) return;
-  if (auto* combo = wxDynamicCast(control, wxComboBox)) {
+  if (auto* combo = dynamic_cast<wxComboBox*>(control)) {
     combo->SetSelection(combo->FindString(ToWxString(value), true));
     directory.SetValue(id, value);
     return;
   }
-  if (auto* list = wxDynamicCast(control, wxListCtrl)) {
+  if (auto* list = dynamic_cast<wxListCtrl*>(control)) {
     // A value that no row has leaves the selection as it is; the value is kept all the same.
     const long row = list->FindItem(-1, ToWxString(value));
     if (row >= 0) {
@@ -92,13 +93,13 @@ void SetControlValue(const CStdString& name, const CStdString& value) {
     directory.SetValue(id, value);
     return;
   }
-  if (auto* text = wxDynamicCast(control, wxTextCtrl)) {
+  if (auto* text = dynamic_cast<wxTextCtrl*>(control)) {
     const CStdString expanded = ResolveText(value);
     text->SetValue(ToWxString(expanded));
     directory.SetValue(id, expanded);
     return;
   }
-  if (auto* box = wxDynamicCast(control, wxStaticBox)) {
+  if (auto* box = dynamic_cast<wxStaticBox*>(control)) {
     const CStdString expanded = ResolveText(value);
     box->SetLabel(ToWxString(expanded));
     directory.SetValue(id, expanded);
