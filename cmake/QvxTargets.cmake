@@ -59,10 +59,7 @@ function(qvx_tests name)
   if(QVX_SANITIZE)
     # Every module carries its own export table under one symbol name, which the address
     # sanitizer would take for one global defined twice.
-    # The GUI toolkit's libraries (glib, GTK, dbus) keep blocks to the end of a process that
-    # only starts and ends the toolkit; the suppressions name those libraries only.
-    set(environment ENVIRONMENT
-        "ASAN_OPTIONS=detect_odr_violation=0;LSAN_OPTIONS=suppressions=${QVX_LSAN_SUPPRESSIONS}")
+    set(environment ENVIRONMENT ASAN_OPTIONS=detect_odr_violation=0)
   endif()
   # Each test carries its program's name as a label, so that a build (the thread sanitizer's)
   # can run some programs only: ctest -L.
@@ -70,6 +67,8 @@ function(qvx_tests name)
                        PROPERTIES TIMEOUT 120 LABELS ${name} ${environment})
 endfunction()
 
+# The leaks that the GUI toolkit's libraries (glib, GTK, dbus) leave at the end of a program
+# that only starts and ends the toolkit; the toolkit tests' main names the file to LSan.
 set(QVX_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
 
 # qvx_resources(TARGET SCRIPT [INCLUDE <dir>...] [DEFINE <NAME=value>...])
