@@ -115,6 +115,23 @@ TEST(EngineRunTest, SavedScriptIsPassedAsItStands) {
   EXPECT_EQ(DriverNames().size(), 3u);  // LoneDrv was not named
 }
 
+// With both, the saved script's sections and the configuration's go to "uninstall.isf"; the
+// saved file stays as it was.
+TEST(EngineRunTest, SavedScriptInScriptMode) {
+  AppMachine machine;
+  AddSpooler(machine);
+  const std::string saved = "[Uninstall]\r\nExtra=2\r\n";
+  machine.Write("saved.isf", saved);
+  TestApp app({"/I:C:\\saved.isf", "/S:"});
+  EXPECT_FALSE(app->OnInit());
+  EXPECT_EQ(machine.Read("saved.isf"), saved);
+  const CStdString written = app->GetUninstallScript().GetFileName();
+  EXPECT_TRUE(Has(written, "\\uninstall.isf")) << written;
+  IniFile script(written);
+  EXPECT_EQ(engine_test::SectionText(script, "Uninstall"), "Extra=2\nPrinters=2\nDrivers=2\n");
+  EXPECT_TRUE(Has(machine.TempLog(), "UninstallEngine: unknown entry Extra"));
+}
+
 TEST(EngineRunTest, UnreadableScriptStillTakesTheBypass) {
   AppMachine machine;
   TestApp app({"/I:C:\\missing.isf"});
