@@ -20,6 +20,7 @@ PACKAGES=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libminizip-dev zlib1g-dev libmspack-dev
   libwxgtk3.2-dev libexpat1-dev
+  xvfb xauth
   clang
 )
 
@@ -58,6 +59,16 @@ while [ $# -gt 0 ]; do
   shift
 done
 
+# The GUI toolkit needs a display even for programs that open no window: without one, a
+# virtual display (Xvfb) for the command.
+with_display() {
+  if [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a "$@"
+  else
+    "$@"
+  fi
+}
+
 build() {
   local preset=$1
   cmake --preset "$preset" >/dev/null
@@ -79,7 +90,7 @@ test_tsan() {
   fi
   local status=0
   QVX_TSAN_OPTIONS="log_path=$PWD/$reports/report" \
-    "${run[@]}" ctest --preset tsan -j "$jobs" || status=$?
+    with_display "${run[@]}" ctest --preset tsan -j "$jobs" || status=$?
   if compgen -G "$reports/report*" >/dev/null; then
     cat "$reports"/report*
     echo "The thread sanitizer reported the above (also in $reports)." >&2
@@ -153,17 +164,17 @@ case "$command" in
   demo)
     install_missing
     build default
-    exec demo/run-demo.sh build/default
+    with_display demo/run-demo.sh build/default
     ;;
   test)
     install_missing
     build default
-    ctest --preset default -j "$jobs"
+    with_display ctest --preset default -j "$jobs"
     # The benchmarks run once, small, so that they keep working; no time fails the run.
     run_benchmarks build/default --small
     if [ "$sanitize" -eq 1 ]; then
       build sanitize
-      ctest --preset sanitize -j "$jobs"
+      with_display ctest --preset sanitize -j "$jobs"
     fi
     if [ "$tsan" -eq 1 ]; then
       build tsan

@@ -22,7 +22,8 @@ function(qvx_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# qvx_tests(NAME DIR <dir> [DEPS <target>...])
+# qvx_tests(NAME DIR <dir> [TOOLKIT] [DEPS <target>...])
+# TOOLKIT gives the program a main that starts the GUI toolkit first (it needs a display).
 # Each <dir>/programs/<stem>.cpp becomes a program of its own, <NAME>_<stem>, that the tests
 # start as a second process; QVX_TEST_PROGRAMS names the folder they are built in.
 function(qvx_tests name)
@@ -30,13 +31,17 @@ function(qvx_tests name)
   if(QVX_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "TOOLKIT" "DIR" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  if(ARG_TOOLKIT)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} uninstall_toolkit_test_main GTest::gtest)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  endif()
   # Tests find their fixtures through the folder's path, not __FILE__, which a compiler cache
   # may make relative to the build folder.
   target_compile_definitions(${name} PRIVATE QVX_TEST_PROGRAMS="${CMAKE_CURRENT_BINARY_DIR}"
@@ -61,6 +66,10 @@ function(qvx_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 120 LABELS ${name} ${environment})
 endfunction()
+
+# The leaks that the GUI toolkit's libraries (glib, GTK, dbus) leave at the end of a program
+# that only starts and ends the toolkit; the toolkit tests' main names the file to LSan.
+set(QVX_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
 
 # qvx_resources(TARGET SCRIPT [INCLUDE <dir>...] [DEFINE <NAME=value>...])
 # Compiles the resource script SCRIPT (.rc) with qvxrc at build time and adds the source it

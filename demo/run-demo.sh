@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The demo: a fresh Windows machine made from demo/ (drives, registry, machine.ini), then its
-# state as the programs see it. Usage: demo/run-demo.sh <build folder> [machine root]
+# The demo: a fresh Windows machine made from demo/ (drives, registry, machine.ini) and its
+# state as the programs see it; then the uninstaller, copied into the package's folder with its
+# engine, runs "Uninstall.exe /S:" there (no window), and the machine is shown again: the
+# package is gone. Usage: demo/run-demo.sh <build folder> [machine root]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?build folder}" && pwd)
@@ -8,4 +10,21 @@ root=${2:-$build/demo-machine}
 rm -rf "$root"
 mkdir -p "$root"
 "$here/setup.sh" "$build" "$root"
+"$here/show.sh" "$build" "$root"
+
+# The uninstaller's folder, as the package's UninstallString names it.
+program_dir="$root/drives/c/Program Files/Quorvex/QX-400 Series/Uninstall"
+mkdir -p "$program_dir"
+cp "$build/install/GUI/Uninstall/program/Uninstall.exe" "$program_dir/Uninstall.exe"
+cp "$build/outside/uninstall_engine.so" "$program_dir/engine.dll"
+
+printf '\n==== Uninstall.exe /S: ====\n'
+# The GUI toolkit needs a display even when it opens no window.
+run=()
+if [ -z "${DISPLAY:-}" ]; then run=(xvfb-run -a); fi
+(cd "$program_dir" && WINROOT="$root" "${run[@]}" ./Uninstall.exe /S: /O:C:\\uninstall.log)
+echo "exit code $?; its debug log (C:\\uninstall.log):"
+tr -d '\r' < "$root/drives/c/uninstall.log"
+
+printf '\n==== the machine after the uninstall ====\n'
 "$here/show.sh" "$build" "$root"

@@ -29,6 +29,12 @@ class DemoMachine {
     namespace fs = std::filesystem;
     fs::copy(kDemo / "drives", machine_.root() / "drives",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // What run-demo.sh copies in: the uninstaller and its engine in the package's folder.
+    const fs::path program = machine_.root() / "drives" / "c" / "Program Files" / "Quorvex" /
+                             "QX-400 Series" / "Uninstall";
+    fs::create_directories(program);
+    fs::copy_file(QVX_DEMO_UNINSTALLER, program / "Uninstall.exe");
+    fs::copy_file(QVX_DEMO_ENGINE, program / "engine.dll");
     for (const auto& entry : fs::directory_iterator(kDemo / "registry")) {
       platform::regfile::Problem problem;
       EXPECT_EQ(platform::regfile::ImportFile(entry.path(), &problem), 0u)

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs the demo into a machine of its own and checks that the uninstaller removed the package:
+# its files, registry keys, shortcuts, printer and driver, and its entries in the uninstall log.
+# Usage: check-demo.sh <source folder> <build folder>
+set -euo pipefail
+source_dir=${1:?source folder}
+build=${2:?build folder}
+# Under the address sanitizer, the GUI toolkit's own leaks at the program's end are not ours.
+export LSAN_OPTIONS="suppressions=$source_dir/cmake/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export ASAN_OPTIONS="detect_odr_violation=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+output=$("$source_dir/demo/run-demo.sh" "$build" "$root/machine")
+after=${output#*==== the machine after the uninstall ====}
+[ "$after" != "$output" ] || { echo "the demo did not run the uninstaller"; exit 1; }
+status=0
+for gone in 'QX-400 Series\' 'qx400.inf' 'readme.txt' 'Manual.lnk' 'Uninstall.exe' \
+    'HKEY_LOCAL_MACHINE\SOFTWARE\Quorvex\QX-400 Series' \
+    'HKEY_LOCAL_MACHINE\SOFTWARE\QuorvexInkjet' 'HKEY_CURRENT_USER\Software\Quorvex' \
+    'Printers\Quorvex QX-400 Series' 'Version-3\Quorvex QX-400 Series' ',Quorvex QX-400 Series'; do
+  if grep -qF -- "$gone" <<<"$after"; then
+    echo "still there after the uninstall: $gone"
+    status=1
+  fi
+done
+grep -qF 'UninstallEngine: DoUninstall succeeded' <<<"$output" || { echo "the engine failed"; status=1; }
+[ $status -eq 0 ] || printf '%s\n' "$after"
+exit $status

@@ -1,0 +1,126 @@
+#include "app/uninstall_app.h"
+
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include "app/install_engine.h"
+#include "app/install_gui_app.h"
+#include "app/message_dialog.h"
+#include "engine/foundation/debug_log.h"
+#include "engine/foundation/launcher.h"
+#include "engine/foundation/nls_file.h"
+#include "engine/foundation/product_ini.h"
+#include "engine/foundation/restart_handling.h"
+#include "engine/foundation/system_path.h"
+#include "engine/foundation/text_resolver.h"
+
+namespace {
+
+constexpr DWORD kInstanceWaitMs = 500;
+// Detached, normal priority, a new process group.
+constexpr DWORD kExitProgramFlags = 0x228;
+
+void ShowError(const char* caption, const char* message) {
+  MessageDialog box(nullptr, NlsFile::GetString(message), NlsFile::GetString(caption),
+                    wxICON_EXCLAMATION | wxCENTRE);
+  box.ShowModal();
+}
+
+}  // namespace
+
+UninstallApp::UninstallApp() : variableMap(new StringMap) {}
+
+UninstallApp::~UninstallApp() {
+  delete variableMap;
+}
+
+bool UninstallApp::OnInit() {
+  ParseCommandLine();
+  const std::vector<CStdString> arguments = Arguments();
+  WriteLogHeader(GetDebugLog(), arguments.empty() ? CStdString() : arguments[0], kProgramVersion,
+                 "Uninstall GUI", "Uninstaller interface. Gather uninstall info from user.");
+  InstallGuiApp::OnInit(language, *variableMap);
+  language = NlsFile::GetLanguage();
+  if (!ProductIni::IsPlatformSupported()) {
+    GetDebugLog() << "UninstallApp::OnInit: OS not supported. Halting GUI." << std::endl;
+    ShowError("ERROR_TITLE", "MSG_INVALID_OS");
+    return false;
+  }
+  if (!IsUserAdmin()) {
+    ShowError("Uninstall.UNINST_ERROR_TITLE", "Uninstall.NotAdmin");
+    return false;
+  }
+  ReadDriversIni();
+  if (scriptMode) {
+    PathObject script = GetSystemPath(SystemPath::kTempDir);
+    script.SetFileName(kScriptFileName);
+    uninstallScript.SetFileName(script.GetFullPath());
+    uninstallScript.SetValue("Version", "ScriptVersion", kProgramVersion);
+    uninstallScript.Write();
+  }
+  if (!uninstallScript.GetFileName().empty()) {
+    if (!allowMultipleInstances && !instanceMutex.Wait(kInstanceWaitMs)) return false;
+    GetDebugLog() << "Gui bypassed by script file input." << std::endl;
+    RunEngine("", "", "", "", false, false);
+    WriteLogFooter(GetDebugLog(), "Uninstallation GUI");
+    return false;
+  }
+  if (!allowMultipleInstances && !instanceMutex.Wait(kInstanceWaitMs)) {
+    ShowError("ERROR_TITLE", "NoMultipleInstance");
+    return false;
+  }
+  // The handlers are the process's: a second start-up in one process finds them there.
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+  // The script engine, the window templates and the main window come with the windows; until
+  // then the start-up ends here.
+  return false;
+}
+
+int UninstallApp::OnExit() {
+  instanceMutex.Release();
+  return BaseApp::OnExit();
+}
+
+bool UninstallApp::ExitApp(bool prompt) {
+  const bool closed = BaseApp::ExitApp(prompt);
+  exiting = true;
+  return closed;
+}
+
+bool UninstallApp::QueryExit() {
+  if (promptOnExit) {
+    MessageDialog box(nullptr, ResolveText("%Uninstall.CancelRusure%"),
+                      ResolveText("%Uninstall.CancelRusureTitle%"), wxYES_NO | wxNO_DEFAULT);
+    if (box.ShowModal() == wxID_NO) return false;
+  }
+  WriteLogFooter(GetDebugLog(), "Uninstallation GUI");
+  if (rebootRequired) {
+    RebootSystem();
+    return true;
+  }
+  for (const CStdString& program : exitPrograms)
+    LaunchProgram(program.c_str(), true, nullptr, SW_SHOWDEFAULT, kExitProgramFlags);
+  return true;
+}
+
+void UninstallApp::RunEngine(const CStdString& popup, const CStdString& gauge,
+                             const CStdString& status, const CStdString& stepGauge, bool wait,
+                             bool threaded) {
+  PathObject enginePath = GetSystemPath(SystemPath::kProgramDir);
+  enginePath.SetFileName(kEngineDllName);
+  if (uninstallScript.GetFileName().empty()) {
+    PathObject script = GetSystemPath(SystemPath::kTempDir);
+    script.SetFileName(kScriptFileName);
+    uninstallScript.SetFileName(script.GetFullPath());
+    uninstallScript.SetValue("Version", "ScriptVersion", kProgramVersion);
+    uninstallScript.Write();
+  }
+  InstallEngine engine(enginePath);
+  EngineRequest request{PathObject(uninstallScript.GetFileName()), enginePath, language,
+                        commandLineVariables};
+  GetDebugLog() << "Calling engine with script : " << uninstallScript.GetFileName() << std::endl;
+  GetDebugLog() << "Output log file: " << GetDebugLog().GetFileName() << std::endl;
+  // The threaded run with its channel and popup comes with the windows; every run is
+  // synchronous on this thread until then.
+  RunUninstallEngine(request, rebootFlag);
+}

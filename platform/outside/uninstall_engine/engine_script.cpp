@@ -1,0 +1,228 @@
+#include "engine_script.h"
+
+#include <memory>
+#include <vector>
+
+#include <windows.h>
+#include <winspool.h>
+
+#include "engine/components/cif_file.h"
+#include "engine/components/gui_transfer.h"
+#include "engine/drivers/drivers_ini.h"
+#include "engine/foundation/debug_log.h"
+#include "engine/foundation/path_object.h"
+#include "engine/foundation/printer_op.h"
+#include "engine/foundation/system_path.h"
+#include "engine/logs/uninstall_log.h"
+
+namespace {
+
+constexpr const char kUninstallSection[] = "Uninstall";
+constexpr const char kPrintersKey[] = "Printers";
+constexpr const char kDriversKey[] = "Drivers";
+constexpr const char kUninstallerKey[] = "Uninstaller";
+constexpr const char kRemove[] = "2";
+constexpr const char kChosenMembers[] = "1";
+
+void Status(GuiTransfer* transfer, const CStdString& text) {
+  if (transfer) transfer->SetStatusText(text, 0);
+}
+
+void Step(GuiTransfer* transfer) {
+  if (transfer) transfer->Advance(1);
+}
+
+bool DriverInUse(const CStdString& driver) {
+  DWORD needed = 0, count = 0;
+  EnumPrintersA(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &needed, &count);
+  if (needed == 0) return false;
+  std::vector<BYTE> buffer(needed);
+  if (!EnumPrintersA(PRINTER_ENUM_LOCAL, nullptr, 2, buffer.data(), needed, &needed, &count))
+    return true;
+  const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
+  for (DWORD i = 0; i < count; ++i)
+    if (info[i].pDriverName && driver == info[i].pDriverName) return true;
+  return false;
+}
+
+bool DeletePrinterNamed(const CStdString& name) {
+  HANDLE printer = nullptr;
+  PRINTER_DEFAULTSA access{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  if (!OpenPrinterA(const_cast<char*>(name.c_str()), &printer, &access)) {
+    GetDebugLog() << "UninstallEngine: printer " << name << " cannot be opened (" << GetLastError()
+                  << ")" << std::endl;
+    return false;
+  }
+  const bool deleted = DeletePrinter(printer) != FALSE;
+  const DWORD error = GetLastError();
+  ClosePrinter(printer);
+  GetDebugLog() << "UninstallEngine: printer " << name
+                << (deleted ? " deleted" : " not deleted (" + std::to_string(error) + ")")
+                << std::endl;
+  return deleted;
+}
+
+bool DeleteDriverNamed(const CStdString& name) {
+  const bool deleted = DeletePrinterDriverExA(nullptr, nullptr, const_cast<char*>(name.c_str()),
+                                              DPD_DELETE_UNUSED_FILES, 0) != FALSE;
+  const DWORD error = GetLastError();
+  GetDebugLog() << "UninstallEngine: driver " << name
+                << (deleted ? " deleted" : " not deleted (" + std::to_string(error) + ")")
+                << std::endl;
+  return deleted;
+}
+
+void RemoveUnusedPackageDrivers() {
+  DriversIni::Initialize(ConfigFile("Drivers.ini").GetFullPath());
+  std::vector<CStdString> drivers;
+  PrinterOp::GetInstalledDrivers(drivers);
+  for (const CStdString& driver : drivers)
+    if (DriversIni::IsDriverName(driver, nullptr, nullptr) && !DriverInUse(driver))
+      DeleteDriverNamed(driver);
+}
+
+// Printers or drivers: members "2" go, "3" (busy) and "0" (not chosen) stay.
+bool RemoveSpoolerItems(const IniFile& script, const CStdString& section, GuiTransfer* transfer) {
+  bool all = true;
+  const bool printers = section.EqualsNoCase(kPrintersKey);
+  for (const auto& [name, value] : SectionMembers(script, section)) {
+    if (value != kRemove) {
+      GetDebugLog() << "UninstallEngine: " << section << " " << name << " stays (" << value << ")"
+                    << std::endl;
+      continue;
+    }
+    Status(transfer, name);
+    if (!(printers ? DeletePrinterNamed(name) : DeleteDriverNamed(name))) all = false;
+    Step(transfer);
+  }
+  return all;
+}
+
+}  // namespace
+
+PathObject ConfigFile(const CStdString& name) {
+  PathObject path = GetSystemPath(SystemPath::kProgramDir).GetParent();
+  path.AppendDirectory("Config");
+  path.SetFileName(name.c_str());
+  return path;
+}
+
+CStdString CifFor(const CStdString& component) {
+  IniFile map(ConfigFile("install.map").GetFullPath());
+  const IniSection* components = map.GetSection("Components");
+  if (!components) return CStdString();
+  for (const CStdString& key : components->GetKeyOrder()) {
+    CStdString last = key;
+    const auto point = key.rfind('.');
+    if (point != CStdString::npos) last = key.substr(point + 1);
+    CStdString value;
+    if ((key.EqualsNoCase(component.c_str()) || last.EqualsNoCase(component.c_str())) &&
+        components->GetValue(key, value) && !value.empty())
+      return value;
+  }
+  return CStdString();
+}
+
+bool OnlyUninstallerLeft(UninstallLog& log) {
+  std::vector<CStdString> entries;
+  log.GetSubComponents(kRootComponent, entries, false);
+  bool uninstaller = false;
+  for (const CStdString& entry : entries) {
+    CStdString name, owner;
+    UninstallLog::splitPair(entry, name, owner);
+    if (!name.EqualsNoCase(kUninstallerKey)) return false;
+    uninstaller = true;
+  }
+  return uninstaller;
+}
+
+void RemoveProductSections(UninstallLog& log) {
+  const CStdString suffix = "," + log.mProductId;
+  std::vector<CStdString> names;
+  for (const IniSection* section : log.GetSections()) {
+    const CStdString name = section->GetName();
+    if (name.size() > suffix.size() &&
+        CStdString(name.substr(name.size() - suffix.size())).EqualsNoCase(suffix.c_str()))
+      names.push_back(name);
+  }
+  for (const CStdString& name : names) {
+    GetDebugLog() << "UninstallEngine: removing " << name << " from the uninstall log" << std::endl;
+    log.RemoveSection(name, false);
+  }
+}
+
+CStdString ComponentName(const CStdString& key) {
+  const auto point = key.rfind('.');
+  return point == CStdString::npos ? key : CStdString(key.substr(point + 1));
+}
+
+bool IsKnownComponent(const CStdString& key, UninstallLog& log) {
+  const CStdString name = ComponentName(key);
+  return log.IsInstalled(name, false) || !CifFor(name).empty();
+}
+
+std::vector<std::pair<CStdString, CStdString>> SectionMembers(const IniFile& script,
+                                                              const CStdString& section) {
+  std::vector<std::pair<CStdString, CStdString>> members;
+  const IniSection* found = script.GetSection(section);
+  if (!found) return members;
+  const CStdString prefix = section + ".";
+  for (const CStdString& key : found->GetKeyOrder()) {
+    CStdString member = key;
+    if (key.size() > prefix.size() &&
+        CStdString(key.substr(0, prefix.size())).EqualsNoCase(prefix.c_str()))
+      member = key.substr(prefix.size());
+    bool seen = false;
+    for (const auto& entry : members) seen = seen || entry.first.EqualsNoCase(member.c_str());
+    if (seen) continue;
+    CStdString value;
+    if (!found->GetValue(prefix + member, value)) found->GetValue(member, value);
+    members.emplace_back(member, value);
+  }
+  return members;
+}
+
+bool PerformScript(const IniFile& script, UninstallLog& log, GuiTransfer* transfer) {
+  const IniSection* uninstall = script.GetSection(kUninstallSection);
+  if (!uninstall) {
+    GetDebugLog() << "UninstallEngine: the script has no [Uninstall] section." << std::endl;
+    return false;
+  }
+  bool all = true;
+  bool uninstaller = false;
+  for (const auto& [key, value] : SectionMembers(script, kUninstallSection)) {
+    if (key.EqualsNoCase(kUninstallerKey)) {
+      uninstaller = value == kRemove;
+      continue;
+    }
+    if (key.EqualsNoCase(kPrintersKey) || key.EqualsNoCase(kDriversKey)) {
+      if (value == kRemove && !RemoveSpoolerItems(script, key, transfer)) all = false;
+      // The package's component of that name goes as well; with the driver component go the
+      // package's drivers that no printer uses any more.
+      if (value == kRemove && log.IsInstalled(key, true)) {
+        if (!RemoveComponent(key, log, transfer)) all = false;
+        if (key.EqualsNoCase(kDriversKey)) RemoveUnusedPackageDrivers();
+      }
+      continue;
+    }
+    if (!IsKnownComponent(key, log)) {
+      GetDebugLog() << "UninstallEngine: unknown entry " << key << std::endl;
+      Status(transfer, key);
+      Step(transfer);
+      all = false;
+      continue;
+    }
+    if (value == kRemove) {
+      if (!RemoveComponent(key, log, transfer)) all = false;
+    } else if (value == kChosenMembers) {
+      for (const auto& [member, chosen] : SectionMembers(script, key))
+        if (chosen == kRemove && !RemoveComponent(member, log, transfer)) all = false;
+    }
+  }
+  // The uninstaller goes last: when the script names it, or when it is all that is left of
+  // the product.
+  const bool last = uninstaller || OnlyUninstallerLeft(log);
+  if (last && !RemoveComponent(kUninstallerKey, log, transfer)) all = false;
+  if (last && all) RemoveProductSections(log);
+  return all;
+}

@@ -1,0 +1,107 @@
+// Stand-in for the uninstall engine "engine.dll": SetupGuiIpc opens the uninstaller's channel
+// (when one serves), SetLanguageA loads the language strings of Config\NLS, SetTestMode is only
+// logged, DoUninstallA performs the script (engine_script.h) and logs to the file it is given,
+// GetRebootAlert answers the engine's reboot flag, ValidateScriptA accepts an INI file whose
+// [Version] ScriptVersion is "10.5.0".
+#include <windows.h>
+
+#include "channel_transfer.h"
+#include "engine/components/gui_transfer.h"
+#include "engine/foundation/debug_log.h"
+#include "engine/foundation/file_op.h"
+#include "engine/foundation/ini_file.h"
+#include "engine/foundation/nls_file.h"
+#include "engine/foundation/product_ini.h"
+#include "engine/foundation/restart_handling.h"
+#include "engine/logs/uninstall_log.h"
+#include "engine_channel/engine_channel_client.h"
+#include "engine_script.h"
+
+namespace {
+
+constexpr const char kScriptVersion[] = "10.5.0";
+
+engine_channel::ChannelClient& Channel() {
+  static engine_channel::ChannelClient channel;
+  return channel;
+}
+
+bool& Connected() {
+  static bool connected = false;
+  return connected;
+}
+
+// Every item a run may remove: the weight of the whole run.
+uint32_t RunWeight(const IniFile& script) {
+  uint32_t weight = 0;
+  for (const auto& [key, value] : SectionMembers(script, "Uninstall")) {
+    ++weight;
+    if (value == "1" || key.EqualsNoCase("Printers") || key.EqualsNoCase("Drivers"))
+      weight += static_cast<uint32_t>(SectionMembers(script, key).size());
+  }
+  return weight;
+}
+
+int& TestMode() {
+  static int mode = 0;
+  return mode;
+}
+
+}  // namespace
+
+// The log has no file until DoUninstallA names it: the set-up calls are logged there.
+extern "C" void SetupGuiIpc() {
+  Connected() = Channel().Open();
+}
+
+extern "C" void SetLanguageA(const char* language) {
+  PathObject folder = ConfigFile("");
+  folder.AppendDirectory("NLS");
+  NlsFile::InitializeFromFiles(folder, language ? language : "");
+}
+
+extern "C" void SetTestMode(unsigned char mode) {
+  TestMode() = mode;
+}
+
+extern "C" unsigned char DoUninstallA(const char* script_path, const char* variables,
+                                      const char* log_path) {
+  if (log_path) GetDebugLog().SetFileName(log_path);
+  const CStdString path = script_path ? script_path : "";
+  GetDebugLog() << "UninstallEngine: DoUninstall " << path << std::endl;
+  GetDebugLog() << "UninstallEngine: test mode " << TestMode() << ", "
+                << (Connected() ? "channel connected" : "no uninstaller serves the channel")
+                << std::endl;
+  if (variables && *variables)
+    GetDebugLog() << "UninstallEngine: variables " << CStdString(variables) << std::endl;
+  ProductIni::Read(ConfigFile(kProductIniName).GetFullPath());
+  CStdString key;
+  ProductIni::GetProductKey(key);
+  UninstallLog& log = GetUninstallLog();
+  log.mProductId = key;
+  log.Load(false, false);
+
+  IniFile script(false);
+  if (!script.Read(path)) {
+    GetDebugLog() << "UninstallEngine: the script " << path << " cannot be read." << std::endl;
+    return 0;
+  }
+  ChannelTransfer channel(Channel());
+  GuiTransfer* transfer = Connected() ? &channel : nullptr;
+  if (transfer) channel.SetRunTotal(RunWeight(script));
+  const bool done = PerformScript(script, log, transfer);
+  log.Save();
+  GetDebugLog() << "UninstallEngine: DoUninstall " << (done ? "succeeded" : "failed") << std::endl;
+  return done ? 1 : 0;
+}
+
+extern "C" unsigned char GetRebootAlert() {
+  return rebootRequired ? 1 : 0;
+}
+
+extern "C" unsigned char ValidateScriptA(const char* script_path) {
+  if (!script_path) return 0;
+  IniFile script(false);
+  if (!script.Read(script_path)) return 0;
+  return script.GetValue("Version", "ScriptVersion") == kScriptVersion ? 1 : 0;
+}
