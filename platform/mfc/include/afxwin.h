@@ -303,9 +303,10 @@ struct AFX_MSGMAP {
 #define ON_WM_QUERYENDSESSION()                                                         \
   AFX_MSG_ENTRY(WM_QUERYENDSESSION, 0, 0, 0, AFX_RESULT(afx_this->OnQueryEndSession()); \
                 return TRUE;)
-#define ON_WM_CAPTURECHANGED()                                                              \
-  AFX_MSG_ENTRY(WM_CAPTURECHANGED, 0, 0, 0,                                                 \
-                afx_this->OnCaptureChanged(CWnd::FromHandle((HWND)AFX_LP)); return TRUE;)
+#define ON_WM_CAPTURECHANGED()                                              \
+  AFX_MSG_ENTRY(WM_CAPTURECHANGED, 0, 0, 0,                                 \
+                afx_this->OnCaptureChanged(CWnd::FromHandle((HWND)AFX_LP)); \
+                return TRUE;)
 #define ON_WM_ENDSESSION() \
   AFX_MSG_ENTRY(WM_ENDSESSION, 0, 0, 0, afx_this->OnEndSession((BOOL)AFX_WP); return TRUE;)
 
@@ -720,6 +721,10 @@ class CDC : public CObject {
     return ::DrawEdge(m_hDC, lpRect, nEdge, nFlags);
   }
   BOOL DrawFocusRect(LPCRECT lpRect) { return ::DrawFocusRect(m_hDC, lpRect); }
+  // Inverts a frame of the given border size through a brush (the halftone brush when none),
+  // first inverting the last frame when one is given, so that a frame drawn twice is gone.
+  void DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeLast,
+                    CBrush* pBrush = nullptr, CBrush* pBrushLast = nullptr);
   BOOL DrawFrameControl(LPRECT lpRect, UINT nType, UINT nState) {
     return ::DrawFrameControl(m_hDC, lpRect, nType, nState);
   }
@@ -1400,6 +1405,8 @@ class CComboBox : public CWnd {
     return (int)SendMessage(CB_SELECTSTRING, nStartAfter, (LPARAM)lpszString);
   }
   void ShowDropDown(BOOL bShowIt = TRUE) { SendMessage(CB_SHOWDROPDOWN, bShowIt); }
+  int GetDroppedWidth() const { return (int)SendMessage(CB_GETDROPPEDWIDTH); }
+  int SetDroppedWidth(UINT nWidth) { return (int)SendMessage(CB_SETDROPPEDWIDTH, nWidth); }
   virtual void DrawItem(LPDRAWITEMSTRUCT) {}
   virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
