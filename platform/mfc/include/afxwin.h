@@ -303,10 +303,9 @@ struct AFX_MSGMAP {
 #define ON_WM_QUERYENDSESSION()                                                         \
   AFX_MSG_ENTRY(WM_QUERYENDSESSION, 0, 0, 0, AFX_RESULT(afx_this->OnQueryEndSession()); \
                 return TRUE;)
-#define ON_WM_CAPTURECHANGED()                                              \
-  AFX_MSG_ENTRY(WM_CAPTURECHANGED, 0, 0, 0,                                 \
-                afx_this->OnCaptureChanged(CWnd::FromHandle((HWND)AFX_LP)); \
-                return TRUE;)
+#define ON_WM_CAPTURECHANGED()                                                              \
+  AFX_MSG_ENTRY(WM_CAPTURECHANGED, 0, 0, 0,                                                 \
+                afx_this->OnCaptureChanged(CWnd::FromHandle((HWND)AFX_LP)); return TRUE;)
 #define ON_WM_ENDSESSION() \
   AFX_MSG_ENTRY(WM_ENDSESSION, 0, 0, 0, afx_this->OnEndSession((BOOL)AFX_WP); return TRUE;)
 
