@@ -71,6 +71,12 @@ Picture Bullet(int id, Colour face) {
   return p;
 }
 
+// A percentage picture: a block of its own colour; the percent sign (300) is wider than the
+// digits (301 to 309 for 1 to 9, 310 for 0) and the blank (311).
+Picture Digit(int id) {
+  return Picture(id == 300 ? 10 : 8, 12, {kKey, {uint8_t((id - 300) * 20), 40, 160}}, 1);
+}
+
 struct Entry {
   const char* file;
   std::function<Picture()> make;
@@ -164,6 +170,30 @@ std::vector<Entry> Pictures() {
          Mark(p, 131, 2, 2, 16);
          return p;
        }},
+      // The progress picture: a bar with rounded ends.
+      {"progress_bar.bmp",
+       [] {
+         Picture p(100, 10, {kKey, {30, 160, 60}});
+         for (int y = 0; y < p.height; ++y)
+           for (int x = 0; x < p.width; ++x) {
+             const int dx = std::min(x, p.width - 1 - x), dy = std::min(y, p.height - 1 - y);
+             if (dx + dy >= 2) p.Set(x, y, 1);
+           }
+         return p;
+       }},
+      // The percentage digits: the percent sign, the digits 1 to 9, the digit 0 and the blank.
+      {"digit_300.bmp", [] { return Digit(300); }},
+      {"digit_301.bmp", [] { return Digit(301); }},
+      {"digit_302.bmp", [] { return Digit(302); }},
+      {"digit_303.bmp", [] { return Digit(303); }},
+      {"digit_304.bmp", [] { return Digit(304); }},
+      {"digit_305.bmp", [] { return Digit(305); }},
+      {"digit_306.bmp", [] { return Digit(306); }},
+      {"digit_307.bmp", [] { return Digit(307); }},
+      {"digit_308.bmp", [] { return Digit(308); }},
+      {"digit_309.bmp", [] { return Digit(309); }},
+      {"digit_310.bmp", [] { return Digit(310); }},
+      {"digit_311.bmp", [] { return Digit(311); }},
   };
 }
 

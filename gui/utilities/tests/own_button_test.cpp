@@ -8,18 +8,16 @@
 #include <memory>
 #include <vector>
 
-#include "controls_dialog.h"
-#include "controls_machine.h"
+#include "owner_drawn_fixture.h"
 #include "utilities/menu_button.h"
 #include "utilities/own_button.h"
 
 namespace {
 
-using controls_testing::Command;
 using controls_testing::ControlsDialog;
-using controls_testing::ControlsTest;
 using controls_testing::kKey;
 using controls_testing::MemoryTarget;
+using controls_testing::OwnerDrawnTest;
 
 constexpr COLORREF kUp = RGB(40, 80, 200);
 constexpr COLORREF kDown = RGB(20, 30, 110);
@@ -40,48 +38,9 @@ class ProbeButton : public COwnButton {
   std::vector<BOOL> pressed_draws;
 };
 
-class OwnButtonTest : public ControlsTest {
+class OwnButtonTest : public OwnerDrawnTest {
  protected:
-  template <typename Button>
-  void Open(Button& button, const std::function<void(Button&)>& init) {
-    dialog_ = std::make_unique<ControlsDialog>(nullptr, [&button, init](ControlsDialog* d) {
-      button.SubclassDlgItem(IDC_OWNERDRAW_BUTTON, d);
-      init(button);
-    });
-    ASSERT_TRUE(dialog_->Open(IDD_CONTROLS));
-    dialog_->Paint();
-  }
-  ~OwnButtonTest() override {
-    dialog_.reset();
-    platform::ui::RunUntilIdle();
-  }
-  POINT At(int x, int y) { return dialog_->ScreenPointOf(IDC_OWNERDRAW_BUTTON, x, y); }
-  POINT Middle() { return At(30, 12); }
-  int Clicks() {
-    return static_cast<int>(std::count_if(
-        dialog_->commands.begin(), dialog_->commands.end(),
-        [](const Command& c) { return c.id == IDC_OWNERDRAW_BUTTON && c.code == BN_CLICKED; }));
-  }
-  static void Run() { platform::ui::RunUntilIdle(); }
-  // The colour the button draws at its middle for an item state, into a memory context.
-  template <typename Button>
-  static COLORREF DrawnAt(Button& button, UINT state, int x, int y) {
-    CRect client;
-    button.GetClientRect(&client);
-    MemoryTarget target(client.Width(), client.Height(), RGB(255, 255, 255));
-    DRAWITEMSTRUCT item{};
-    item.CtlType = ODT_BUTTON;
-    item.itemAction = ODA_DRAWENTIRE;
-    item.itemState = state;
-    item.hwndItem = button.m_hWnd;
-    item.hDC = target.m_hDC;
-    item.rcItem = client;
-    button.DrawItem(&item);
-    return target.GetPixel(x, y);
-  }
-
   ProbeButton button_;
-  std::unique_ptr<ControlsDialog> dialog_;
 };
 
 void TwoPictures(ProbeButton& b) {

@@ -33,3 +33,10 @@
 #define IDC_EDIT_TEXT 1008
 #define IDC_PICTURE 1009
 #define IDC_HELP_LINK 1234
+
+// The progress controls: the progress picture, the percent sign (300), the digits 1 to 9 (301
+// to 309), the digit 0 (310) and the blank (311).
+#define IDB_PROGRESS_BAR 141
+#define IDB_PERCENT_SIGN 300
+#define IDB_DIGIT_0 310
+#define IDB_DIGIT_BLANK 311
