@@ -77,13 +77,52 @@ Picture Digit(int id) {
   return Picture(id == 300 ? 10 : 8, 12, {kKey, {uint8_t((id - 300) * 20), 40, 160}}, 1);
 }
 
+// An ink tank: an outlined container on the key, filled from the bottom to `level` of
+// `levels` (none for an unknown level, which shows a cross instead), marked with its id.
+Picture Tank(int id, int level, int levels, Colour ink) {
+  Picture p(20, 48, {kKey, kBlack, ink, {255, 255, 255}});
+  const int inside = p.height - 4;
+  const int filled = levels > 0 ? inside * level / levels : 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const bool edge = x == 0 || x == p.width - 1 || y == 0 || y == p.height - 1;
+      if (edge)
+        p.Set(x, y, 1);
+      else if (x >= 2 && x < p.width - 2 && y >= 2 && y < p.height - 2)
+        p.Set(x, y, p.height - 2 - y <= filled ? 2 : 3);
+    }
+  if (levels == 0)
+    for (int i = 2; i < p.width - 2; ++i) p.Set(i, 10 + i, 1), p.Set(p.width - 1 - i, 10 + i, 1);
+  Mark(p, id, 2, 3, 1);
+  return p;
+}
+
 struct Entry {
-  const char* file;
+  std::string file;
   std::function<Picture()> make;
 };
 
+// The ink tank series: each picture shows its level within its series.
+void AddTankSeries(std::vector<Entry>& entries) {
+  struct Series {
+    int first, last;
+    Colour ink;
+  };
+  const Series series[] = {
+      {134, 142, {0, 200, 230}}, {151, 159, {230, 0, 160}},  {166, 174, {240, 220, 0}},
+      {191, 203, {30, 30, 30}},  {221, 233, {120, 80, 200}}, {271, 283, {90, 40, 120}},
+      {334, 342, {0, 200, 230}}, {351, 359, {230, 0, 160}},  {366, 374, {240, 220, 0}},
+      {381, 389, {30, 30, 30}},
+  };
+  for (const Series& s : series)
+    for (int id = s.first; id <= s.last; ++id)
+      entries.push_back({"tank_" + std::to_string(id) + ".bmp",
+                         [s, id] { return Tank(id, id - s.first, s.last - s.first, s.ink); }});
+  entries.push_back({"tank_190.bmp", [] { return Tank(190, 0, 0, kBlack); }});
+}
+
 std::vector<Entry> Pictures() {
-  return {
+  std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
       {"button_normal.bmp",
        [] {
@@ -195,6 +234,8 @@ std::vector<Entry> Pictures() {
       {"digit_310.bmp", [] { return Digit(310); }},
       {"digit_311.bmp", [] { return Digit(311); }},
   };
+  AddTankSeries(entries);
+  return entries;
 }
 
 }  // namespace

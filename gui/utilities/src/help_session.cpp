@@ -1,7 +1,8 @@
-// QvxWinHelp: on the NT family the command line is started as the console's user, through that
-// user's session token when the caller may have it (a service) and otherwise through a primary
-// copy of the caller's own token, each with the user's environment; when neither works, and on
-// the 9x family, it is started plainly in the caller's session.
+// The console-user start of the help viewer and of the web pages: on the NT family the command line
+// is started as the console's user, through that user's session token when the caller may have it
+// (a service) and otherwise through a primary copy of the caller's own token, each with the user's
+// environment; when neither works, and on the 9x family, it is started plainly in the caller's
+// session.
 #include "help_session.h"
 
 #include "userenv.h"
@@ -24,22 +25,20 @@ struct SessionFunctions {
   DestroyEnvironmentBlockFn destroy_environment = nullptr;
 
   // False when a library cannot be loaded, which leaves only the plain start.
-  bool Load(CSpy& spy) {
+  bool Load(CSpy& spy, const CString& name) {
     char system[MAX_PATH] = {};
     const UINT length = ::GetSystemDirectoryA(system, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) {
-      spy.OutputData(CString("QvxWinHelp:GetSystemDirectory() failed."));
+      spy.OutputData(name + ":GetSystemDirectory() failed.");
       return false;
     }
     const CString folder = CString(system) + "\\";
     HMODULE userenv = ::LoadLibraryA(folder + "UserEnv.dll");
-    if (!userenv) spy.OutputData(CString("QvxWinHelp - LoadLibrary()for UserEnv.dll failed."));
+    if (!userenv) spy.OutputData(name + " - LoadLibrary()for UserEnv.dll failed.");
     HMODULE wtsapi = ::LoadLibraryA(folder + "wtsapi32.dll");
-    if (!wtsapi) spy.OutputData(CString("QvxWinHelp - LoadLibrary()for wtsapi32.dll failed."));
+    if (!wtsapi) spy.OutputData(name + " - LoadLibrary()for wtsapi32.dll failed.");
     HMODULE kernel = ::LoadLibraryA(folder + "kernel32.dll");
-    if (!kernel)
-      spy.OutputData(CString("QvxWinHelp - LoadLibrary()for kernel32.dll failed. Sysdir=") +
-                     system);
+    if (!kernel) spy.OutputData(name + " - LoadLibrary()for kernel32.dll failed. Sysdir=" + system);
     if (!userenv || !wtsapi || !kernel) return false;
     create_environment = reinterpret_cast<CreateEnvironmentBlockFn>(
         ::GetProcAddress(userenv, "CreateEnvironmentBlock"));
@@ -77,7 +76,8 @@ BOOL StartAsUser(HANDLE token, char* command_line, LPVOID environment,
 
 }  // namespace
 
-int QvxWinHelp(char* command_line) {
+int StartForConsoleUser(char* command_line, const ConsoleStart& caller) {
+  const CString name = caller.name;
   CSpy spy;
   SessionFunctions session;
   HANDLE token = nullptr;
@@ -87,19 +87,18 @@ int QvxWinHelp(char* command_line) {
   bool plain = true;
 
   const int os = CRegistry::GetOSVer();
-  if (os >= CRegistry::OS_NT4 && os <= CRegistry::OS_VISTA) {
-    spy.OutputData(CString("QvxWinHelp::Launching Help through CreateProcessAsUser"));
-    if (session.Load(spy)) {
+  const bool nt_family = os >= CRegistry::OS_NT4 && os <= CRegistry::OS_VISTA;
+  if (nt_family) {
+    spy.OutputData(CString(caller.route));
+    if (session.Load(spy, name)) {
       DWORD session_id = 0;
       if (session.get_console_session)
         session_id = session.get_console_session();
       else
-        spy.OutputData(
-            CString("QvxWinHelp - GetProcAddress(WTSGetActiveConsoleSessionId) failed."));
+        spy.OutputData(name + " - GetProcAddress(WTSGetActiveConsoleSessionId) failed.");
       BOOL have_token = session.query_user_token && session.query_user_token(session_id, &token);
       if (!have_token) token = nullptr;
-      spy.OutputData(
-          CString("QvxWinHelp - dSessionId(fpGetConsoleSessionId),bFlag (fpQueryUserToken)"));
+      spy.OutputData(name + " - dSessionId(fpGetConsoleSessionId),bFlag (fpQueryUserToken)");
       spy.OutputData(session_id);
       spy.OutputData(static_cast<int>(have_token));
 
@@ -108,12 +107,12 @@ int QvxWinHelp(char* command_line) {
         if (session.MakeEnvironment(token, &environment)) {
           started = StartAsUser(token, command_line, environment, &process);
           const DWORD error = ::GetLastError();
-          spy.OutputData(CString("QvxWinHelp:: Calling CreateEnvironmentBlock() successful"));
+          spy.OutputData(name + ":: Calling CreateEnvironmentBlock() successful");
           spy.OutputData(static_cast<int>(started));
           ::SetLastError(error);
           plain = false;
         } else {
-          spy.OutputData(CString("QvxWinHelp:: Calling CreateEnvironmentBlock() failed"));
+          spy.OutputData(name + ":: Calling CreateEnvironmentBlock() failed");
         }
       } else {
         // No session token for us: a primary copy of our own user's token.
@@ -126,9 +125,9 @@ int QvxWinHelp(char* command_line) {
         ::DuplicateTokenEx(thread_token, TOKEN_QUERY | TOKEN_DUPLICATE | TOKEN_ASSIGN_PRIMARY,
                            nullptr, SecurityImpersonation, TokenPrimary, &token);
         if (!session.MakeEnvironment(token, &environment)) {
-          spy.OutputData(CString("QvxWinHelp - CreateEnvironmentBlock failed"));
+          spy.OutputData(name + " - CreateEnvironmentBlock failed");
         } else if (!(started = StartAsUser(token, command_line, environment, &process))) {
-          spy.OutputData(CString("QvxWinHelp - CreateProcessAsUserA failed"));
+          spy.OutputData(name + " - CreateProcessAsUserA failed");
         } else {
           plain = false;
         }
@@ -142,13 +141,14 @@ int QvxWinHelp(char* command_line) {
   }
 
   if (plain) {
-    STARTUPINFOA startup = ShowNormally();
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (nt_family || caller.always_show_normally) startup = ShowNormally();
     started = ::CreateProcessA(nullptr, command_line, nullptr, nullptr, FALSE,
                                NORMAL_PRIORITY_CLASS | DETACHED_PROCESS, nullptr, nullptr, &startup,
                                &process);
     const DWORD error = ::GetLastError();
-    spy.OutputData(
-        CString("QvxWinHelp - CreateProcessAsUserA failed, so launch URL through CreateProcess()"));
+    spy.OutputData(name + " - CreateProcessAsUserA failed, so launch URL through CreateProcess()");
     ::SetLastError(error);
   }
 
@@ -158,8 +158,14 @@ int QvxWinHelp(char* command_line) {
   if (started) {
     ::CloseHandle(process.hProcess);
     ::CloseHandle(process.hThread);
-    spy.OutputData(error);
+    if (caller.trace_error) spy.OutputData(error);
   }
   ::SetLastError(error);
   return started ? 1 : 0;
+}
+
+int QvxWinHelp(char* command_line) {
+  return StartForConsoleUser(
+      command_line,
+      {"QvxWinHelp", "QvxWinHelp::Launching Help through CreateProcessAsUser", true, true});
 }

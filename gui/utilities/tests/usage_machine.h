@@ -64,6 +64,13 @@ class UsageMachine : public UtilitiesMachine {
     std::ofstream(host, std::ios::binary) << content;
   }
 
+  // A program file at that Windows path that the machine can start (it exits at once).
+  static void WriteProgram(const std::string& windows_path) {
+    WriteFile(windows_path, "#!/bin/sh\nexit 0\n");
+    std::filesystem::permissions(Host(windows_path), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+  }
+
   // The lines that a stand-in wrote into its record file at the machine root.
   static std::vector<std::string> Record(const char* file) {
     return platform::records::ReadLines(platform::MachineRoot() / file);

@@ -15,3 +15,5 @@ static const CString g_strProgramFilesX86 = "ProgramFilesDir (x86)";
 static const CString g_strAdvapi32 = "advapi32.dll";
 static const CString g_strHebrew = "hebrew";
 static const CString g_strArabic = "arabic";
+// The seller's store: a base address equal to it makes the web links build store addresses.
+static const CString g_strSellerStoreURL = "http://store.example/";
