@@ -121,6 +121,18 @@ void AddTankSeries(std::vector<Entry>& entries) {
   entries.push_back({"tank_190.bmp", [] { return Tank(190, 0, 0, kBlack); }});
 }
 
+// The older ink display's own pictures: the unknown levels of its colour, photo and empty-slot
+// series (220, 270, 250) and the empty-slot series itself (251 to 263).
+void AddOlderTankPictures(std::vector<Entry>& entries) {
+  for (int id : {220, 250, 270})
+    entries.push_back(
+        {"tank_" + std::to_string(id) + ".bmp", [id] { return Tank(id, 0, 0, kBlack); }});
+  for (int id = 251; id <= 263; ++id)
+    entries.push_back({"tank_" + std::to_string(id) + ".bmp", [id] {
+                         return Tank(id, id - 251, 12, {160, 160, 160});
+                       }});
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -235,6 +247,7 @@ std::vector<Entry> Pictures() {
       {"digit_311.bmp", [] { return Digit(311); }},
   };
   AddTankSeries(entries);
+  AddOlderTankPictures(entries);
   return entries;
 }
 
