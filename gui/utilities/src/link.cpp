@@ -166,31 +166,17 @@ void CLink::OnMouseMove(UINT nFlags, CPoint point) {
   if (m_pBmpHover) {
     CheckHover(point);
   } else if (m_bCaptured) {
-    const BOOL inside = HitTest(point);
-    if (!inside && m_bPressed) {
-      m_bPressed = FALSE;
-      Repaint();
-    } else if (inside && !m_bPressed) {
-      m_bPressed = TRUE;
-      Repaint();
-    }
+    SetPressed(HitTest(point));
   }
   Default();
 }
 
 void CLink::OnLButtonDown(UINT nFlags, CPoint point) {
-  if (!HitTest(point)) return;
-  m_bPressed = TRUE;
-  Repaint();
-  TakeCapture();
-  Default();
+  if (HitTest(point)) Press();
 }
 
 void CLink::OnLButtonUp(UINT nFlags, CPoint point) {
-  if (m_bPressed) {
-    m_bPressed = FALSE;
-    Repaint();
-  }
+  SetPressed(FALSE);
   if (HitTest(point) || !m_pBmpDown) {
     Default();
     DropCapture();

@@ -256,6 +256,19 @@ void COwnButton::DropCapture() {
   m_bCaptured = FALSE;
 }
 
+void COwnButton::SetPressed(BOOL bPressed) {
+  if (m_bPressed == bPressed) return;
+  m_bPressed = bPressed;
+  Repaint();
+}
+
+void COwnButton::Press() {
+  m_bPressed = TRUE;
+  Repaint();
+  TakeCapture();
+  Default();
+}
+
 void COwnButton::CheckHover(CPoint point) {
   if (HitTest(point)) {
     TakeCapture();
@@ -276,32 +289,19 @@ void COwnButton::OnMouseMove(UINT nFlags, CPoint point) {
   if (m_pBmpHover) {
     CheckHover(point);
   } else if (m_bCaptured) {
-    const BOOL inside = HitTest(point);
-    if (!inside && m_bPressed) {
-      m_bPressed = FALSE;
-      Repaint();
-    } else if (inside && !m_bPressed) {
-      m_bPressed = TRUE;
-      Repaint();
-    }
+    // Without a hover picture the press shows while the held pointer is on the shape.
+    SetPressed(HitTest(point));
   }
   Default();
 }
 
 void COwnButton::OnLButtonDown(UINT nFlags, CPoint point) {
   // A press on a transparent pixel is not the button's: not even its own handling sees it.
-  if (!HitTest(point)) return;
-  m_bPressed = TRUE;
-  Repaint();
-  TakeCapture();
-  Default();
+  if (HitTest(point)) Press();
 }
 
 void COwnButton::OnLButtonUp(UINT nFlags, CPoint point) {
-  if (m_bPressed) {
-    m_bPressed = FALSE;
-    Repaint();
-  }
+  SetPressed(FALSE);
   if (!HitTest(point) && m_pBmpDown) {
     // Released off the shape: no click.
     ::ReleaseCapture();

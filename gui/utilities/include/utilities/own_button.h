@@ -52,6 +52,10 @@ class COwnButton : public CButton {
   void TakeCapture();
   void DropCapture();
   void Repaint() { Invalidate(); }
+  // The pressed look, repainted when it changes.
+  void SetPressed(BOOL bPressed);
+  // A press on the shape: the pressed look, the capture, then the button's own handling.
+  void Press();
 
   afx_msg void OnMouseMove(UINT nFlags, CPoint point);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC) { return FALSE; }
