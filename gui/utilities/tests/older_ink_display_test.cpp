@@ -89,7 +89,14 @@ TEST(OlderInkTankTest, AnUnknownLevelShowsThePictureBelowTheSeries) {
 TEST(OlderInkTankTest, AColourBeyondTheKnownOnesKeepsTheSeries) {
   ProbeTank tank;
   tank.SetColor(InkTank::kPhoto);
-  tank.SetColor(static_cast<InkTank::InkColor>(7));
+  for (int colour : {7, -1, 1000}) {
+    tank.SetColor(static_cast<InkTank::InkColor>(colour));
+    tank.SetInkPercent(0);
+    EXPECT_EQ(tank.Picture(), 271) << colour;
+  }
+  // Nor does a bitmap set beyond the two.
+  tank.SetBmpType(static_cast<InkTank::BmpType>(5));
+  tank.SetColor(InkTank::kBlack);
   tank.SetInkPercent(0);
   EXPECT_EQ(tank.Picture(), 271);
 }

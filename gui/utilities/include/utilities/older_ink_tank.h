@@ -9,8 +9,8 @@ class InkTank : public CQWAButton {
   DECLARE_DYNAMIC(InkTank)
  public:
   // 0 black, 1 to 3 the single colours of four separate inks, 4 colour, 5 photo, 6 no cartridge.
-  enum InkColor { kBlack = 0, kInk1, kInk2, kInk3, kColour, kPhoto, kNoCartridge };
-  enum BmpType { kSet0 = 0, kSet1 = 1 };
+  enum InkColor : int { kBlack = 0, kInk1, kInk2, kInk3, kColour, kPhoto, kNoCartridge };
+  enum BmpType : int { kSet0 = 0, kSet1 = 1 };
 
   InkTank();
   explicit InkTank(int);
