@@ -408,3 +408,24 @@ TEST_F(InkOptionsTest, AReorderProgramPathWithABlankIsQuoted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InkOptionsTest, APositionOutsideTheTwoIsNeverWrongAndSaysSo) {
+  UsageMachine::TraceToLog();
+  INKINFO r{};
+  r.iLogCartID1 = 0x30;
+  Display d;
+  d.SetInkInfo(&r, nullptr);
+  EXPECT_EQ(d.IsItWrongPosition(Display::CART_LOGICAL, static_cast<Display::CartPosition>(2)), 0);
+  const std::string log = UsageMachine::TraceLog();
+  const std::string bar(41, '!');
+  const size_t first = log.find(bar);
+  ASSERT_NE(first, std::string::npos);
+  const size_t text = log.find("IsItWrongPosition() default = never error", first);
+  ASSERT_NE(text, std::string::npos);
+  EXPECT_NE(log.find(bar, text), std::string::npos);
+  EXPECT_EQ(d.IsItWrongPosition(Display::CART_LOGICAL, Display::CART_POSITION1), 1);
+}
+
+}  // namespace

@@ -70,6 +70,9 @@ class CPropertySheet : public CWnd {
   BOOL PressButton(int nButton) { return (BOOL)SendMessage(PSM_PRESSBUTTON, nButton); }
   BOOL PreTranslateMessage(MSG* pMsg) override;
   BOOL ContinueModal() override;
+  // The sheet's WM_INITDIALOG, which reaches the object since it joins the sheet window at its
+  // creation; this version passes it on to the sheet's own procedure.
+  virtual BOOL OnInitDialog();
 
   PROPSHEETHEADERA m_psh{};
   // TRUE keeps the tab control's rows stacked (TCS_MULTILINE); FALSE makes one scrolling row.
@@ -86,6 +89,8 @@ class CPropertySheet : public CWnd {
   void CommonConstruct(CWnd* pParentWnd, UINT iSelectPage);
   void BuildHeader(BOOL bModeless);
   BOOL AttachSheet(HWND hwnd);
+  // Joins the object to the next sheet window that PropertySheetA creates.
+  void AttachAtCreation();
   // The modal loop's idle time goes on to the active page.
   afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()

@@ -2,6 +2,7 @@
 // lParam, the sheet runs modeless inside the class library's own modal loop, and a child
 // sheet gets its template restyled before creation.
 #include "afxdlgs.h"
+#include "platform/internal/class_library_support.h"
 #include "wnd_internal.h"
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
@@ -260,9 +261,26 @@ void CPropertySheet::BuildHeader(BOOL bModeless) {
   m_psh.pfnCallback = &AfxPropSheetCallback;
 }
 
+void CPropertySheet::AttachAtCreation() {
+  platform::class_library::SetSheetAttach(
+      [](HWND sheet, void* context) {
+        auto* self = static_cast<CPropertySheet*>(context);
+        if (self->m_hWnd) return false;
+        afx::AttachAndSubclass(self, sheet);
+        return true;
+      },
+      this);
+}
+
+BOOL CPropertySheet::OnInitDialog() {
+  return static_cast<BOOL>(Default());
+}
+
 BOOL CPropertySheet::AttachSheet(HWND hwnd) {
+  // Whatever the creation did not hand over is forgotten, so no later sheet joins this object.
+  platform::class_library::SetSheetAttach(nullptr, nullptr);
   if (!hwnd || hwnd == reinterpret_cast<HWND>(-1)) return FALSE;
-  afx::AttachAndSubclass(this, hwnd);
+  if (m_hWnd != hwnd) afx::AttachAndSubclass(this, hwnd);
   if (!m_bStacked) {
     if (HWND tab = reinterpret_cast<HWND>(SendMessage(PSM_GETTABCONTROL)))
       ModifyStyle(tab, TCS_MULTILINE, TCS_SINGLELINE, 0);
@@ -286,6 +304,7 @@ INT_PTR CPropertySheet::DoModal() {
     ::EnableWindow(parent, FALSE);
     enable_parent = true;
   }
+  AttachAtCreation();
   HWND hwnd = reinterpret_cast<HWND>(::PropertySheetA(&m_psh));
   m_nModalResult = -1;
   if (AttachSheet(hwnd)) {
@@ -307,12 +326,14 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
   m_bModeless = TRUE;
   t_sheetStyle = dwStyle == static_cast<DWORD>(-1) ? 0 : dwStyle;
   t_sheetExStyle = dwExStyle;
+  AttachAtCreation();
   HWND hwnd = reinterpret_cast<HWND>(::PropertySheetA(&m_psh));
   t_sheetStyle = t_sheetExStyle = 0;
   return AttachSheet(hwnd);
 }
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
+AFX_MSG_ENTRY(WM_INITDIALOG, 0, 0, 0, AFX_RESULT(afx_this->OnInitDialog()); return TRUE;)
 ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
 END_MESSAGE_MAP()
 

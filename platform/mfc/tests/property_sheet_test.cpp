@@ -104,3 +104,45 @@ TEST_F(PropertySheets, AChildSheetLivesInsideItsDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sheet that looks at its window in its own OnInitDialog, before the sheet's initialisation.
+class CInitSheet : public CPropertySheet {
+ public:
+  CInitSheet() : CPropertySheet("Init") {}
+  BOOL OnInitDialog() override {
+    ++calls;
+    attached = m_hWnd != nullptr;
+    for (int id : {0x3020, IDOK, IDCANCEL, 0x3021, IDHELP})
+      controls += ::GetDlgItem(m_hWnd, id) != nullptr;
+    ::MoveWindow(::GetDlgItem(m_hWnd, 0x3020), 3, 40, 50, 32, FALSE);
+    return CPropertySheet::OnInitDialog();
+  }
+  int calls = 0;
+  bool attached = false;
+  int controls = 0;
+};
+
+TEST_F(PropertySheets, TheSheetsInitialisationReachesItsObjectWithTheControlsMade) {
+  CInitSheet sheet;
+  CSecondPage page;
+  sheet.AddPage(&page);
+  RECT tab{};
+  ui::WhenIdle([&] {
+    ::GetWindowRect(::GetDlgItem(sheet.m_hWnd, 0x3020), &tab);
+    ::MapWindowPoints(nullptr, sheet.m_hWnd, reinterpret_cast<POINT*>(&tab), 2);
+    ui::Click(::GetDlgItem(sheet.m_hWnd, IDCANCEL));
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+  EXPECT_EQ(sheet.calls, 1);
+  EXPECT_TRUE(sheet.attached);
+  EXPECT_EQ(sheet.controls, 5);
+  // The initialisation kept the place given to the tab control and sized it to the page.
+  EXPECT_EQ(tab.left, 3);
+  EXPECT_EQ(tab.top, 40);
+  EXPECT_GT(tab.bottom - tab.top, 32);
+  EXPECT_EQ(page.set_active, 1);
+}
+
+}  // namespace

@@ -13,7 +13,9 @@
 class CGUIInkTank : public CTransStaticBmp {
   DECLARE_DYNAMIC(CGUIInkTank)
  public:
-  enum InkColor {
+  // Fixed underlying types: callers pass values outside the enumerations, which must arrive
+  // as they are.
+  enum InkColor : int {
     INK_BLACK = 0,
     INK_COLOR1 = 1,
     INK_COLOR2 = 2,
@@ -28,7 +30,7 @@ class CGUIInkTank : public CTransStaticBmp {
     INK_GENERIC_KCM = 11,
     INK_GENERIC_ALTCMY = 12,
   };
-  enum BmpType { BMP_SET0 = 0, BMP_SET1 = 1 };
+  enum BmpType : int { BMP_SET0 = 0, BMP_SET1 = 1 };
   // The picture of an unknown level.
   static constexpr UINT kUnknownLevelBmp = 190;
 
@@ -65,8 +67,8 @@ class CGUIInkTank : public CTransStaticBmp {
 class CGUIInkDisplay : public CObject {
   DECLARE_DYNAMIC(CGUIInkDisplay)
  public:
-  enum CartIDType { CART_PHYSICAL = 0, CART_LOGICAL = 1, CART_SAVED = 2 };
-  enum CartPosition { CART_POSITION1 = 0, CART_POSITION2 = 1 };
+  enum CartIDType : int { CART_PHYSICAL = 0, CART_LOGICAL = 1, CART_SAVED = 2 };
+  enum CartPosition : int { CART_POSITION1 = 0, CART_POSITION2 = 1 };
 
   CGUIInkDisplay();
   ~CGUIInkDisplay() override;

@@ -10,6 +10,7 @@
 #include "control_support.h"
 #include "platform/internal/dialog_builder.h"
 #include "controls_internal.h"
+#include "platform/internal/class_library_support.h"
 #include "platform/internal/dialogs.h"
 #include "winresource.h"
 
@@ -31,6 +32,11 @@ struct QvxPropSheetPage {
 };
 
 namespace platform::controls {
+
+// The class library's joining of the next sheet (SetSheetAttach).
+thread_local platform::class_library::SheetAttach t_attach = nullptr;
+thread_local void* t_attach_context = nullptr;
+
 namespace {
 
 QvxPropSheetPage* PageOf(HPROPSHEETPAGE handle) {
@@ -53,6 +59,8 @@ struct Sheet {
   HWND hwnd = nullptr;
   HWND owner = nullptr;
   HWND tab = nullptr;
+  // Where the tab control was made: a position given to it since then is kept.
+  RECT tab_made{};
   std::vector<SheetPage> pages;
   int current = -1;
   std::string caption;
@@ -272,6 +280,14 @@ void SetTitle(Sheet& s, DWORD flags, LPCSTR text) {
 }
 
 // Sizes the sheet round its largest page and places the tab control and the buttons.
+// A child's rectangle in its parent's client area.
+RECT PlaceOf(HWND child, HWND parent) {
+  RECT r{};
+  GetWindowRect(child, &r);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
 void Layout(Sheet& s) {
   short cx = 212, cy = 114;  // a page's size when there is none
   if (!s.pages.empty()) {
@@ -294,11 +310,15 @@ void Layout(Sheet& s) {
   int tab_w = tab.right - tab.left, tab_h = tab.bottom - tab.top;
   int width =
       std::max<int>(tab_w + 2 * margin.right, 4 * button.right + 3 * gap.right + 2 * margin.right);
-  int height = margin.bottom + tab_h + margin.bottom + button.bottom + margin.bottom;
-  MoveWindow(s.tab, margin.right, margin.bottom, width - 2 * margin.right, tab_h, FALSE);
+  // A place given to the tab control before is kept; the buttons go below it.
+  POINT at{margin.right, margin.bottom};
+  const RECT now = PlaceOf(s.tab, s.hwnd);
+  if (!EqualRect(&now, &s.tab_made)) at = POINT{now.left, now.top};
+  MoveWindow(s.tab, at.x, at.y, width - 2 * margin.right, tab_h, FALSE);
+  int height = at.y + tab_h + margin.bottom + button.bottom + margin.bottom;
   // The buttons from the right: Help, Apply, Cancel, OK, skipping the hidden ones.
   int x = width - margin.right;
-  int y = margin.bottom + tab_h + margin.bottom;
+  int y = at.y + tab_h + margin.bottom;
   for (int id : {IDHELP, kApplyId, IDCANCEL, IDOK}) {
     HWND b = GetDlgItem(s.hwnd, id);
     if (!b) continue;
@@ -335,17 +355,21 @@ struct Pending {
   Sheet* sheet;
   const PROPSHEETHEADERA* header;
   int start;
+  bool controls_made = false;
 };
 
-void InitSheet(HWND dlg, Pending& pending) {
+// The tab control and the four buttons, which a sheet has before its WM_INITDIALOG (on Windows
+// its template holds them).
+void MakeControls(HWND dlg, Pending& pending) {
   Sheet& s = *pending.sheet;
+  pending.controls_made = true;
   s.hwnd = dlg;
-  SetPropA(dlg, kSheetProp, &s);
   HFONT font = reinterpret_cast<HFONT>(SendMessageA(dlg, WM_GETFONT, 0, 0));
   s.tab = CreateWindowExA(
       0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | TCS_MULTILINE,
       0, 0, 100, 100, dlg, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTabId)), nullptr, nullptr);
   if (s.tab && font) SendMessageA(s.tab, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (s.tab) s.tab_made = PlaceOf(s.tab, dlg);
   MakeButton(dlg, "OK", IDOK, BS_DEFPUSHBUTTON, font);
   MakeButton(dlg, "Cancel", IDCANCEL, BS_PUSHBUTTON, font);
   HWND apply = MakeButton(dlg, "&Apply", kApplyId, BS_PUSHBUTTON, font);
@@ -355,6 +379,12 @@ void InitSheet(HWND dlg, Pending& pending) {
   }
   HWND help = MakeButton(dlg, "Help", IDHELP, BS_PUSHBUTTON, font);
   if (help && !(s.flags & PSH_HASHELP)) ShowWindow(help, SW_HIDE);
+}
+
+void InitSheet(HWND dlg, Pending& pending) {
+  Sheet& s = *pending.sheet;
+  if (!pending.controls_made) MakeControls(dlg, pending);
+  SetPropA(dlg, kSheetProp, &s);
   // The tab control lists the pages; each page is made when it is first shown.
   std::vector<SheetPage> pages = std::move(s.pages);
   s.pages.clear();
@@ -368,7 +398,20 @@ void InitSheet(HWND dlg, Pending& pending) {
 
 INT_PTR CALLBACK SheetProc(HWND dlg, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_INITDIALOG) {
-    InitSheet(dlg, *reinterpret_cast<Pending*>(lparam));
+    Pending& pending = *reinterpret_cast<Pending*>(lparam);
+    if (!pending.controls_made) {
+      MakeControls(dlg, pending);
+      auto attach = t_attach;
+      void* context = t_attach_context;
+      t_attach = nullptr;
+      t_attach_context = nullptr;
+      // The class library's object takes the message first, and passes it on to here.
+      if (attach && attach(dlg, context)) {
+        auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(dlg, GWLP_WNDPROC));
+        return CallWindowProcA(proc, dlg, msg, wparam, lparam);
+      }
+    }
+    InitSheet(dlg, pending);
     return FALSE;
   }
   Sheet* sp = SheetOf(dlg);
@@ -527,6 +570,15 @@ INT_PTR CALLBACK SheetProc(HWND dlg, UINT msg, WPARAM wparam, LPARAM lparam) {
 
 }  // namespace
 }  // namespace platform::controls
+
+namespace platform::class_library {
+
+void SetSheetAttach(SheetAttach attach, void* context) {
+  controls::t_attach = attach;
+  controls::t_attach_context = context;
+}
+
+}  // namespace platform::class_library
 
 using namespace platform::controls;
 

@@ -261,3 +261,36 @@ TEST(Locale, FaultSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The country of each locale a support-number list can offer, as English Windows names it.
+TEST(Locale, EveryOfferedLocaleHasItsCountry) {
+  TestMachine machine;
+  struct {
+    LCID lcid;
+    const char* country;
+    const char* iso3166;
+  } const cases[] = {
+      {0x0401, "Saudi Arabia", "SA"},  {0x040D, "Israel", "IL"},
+      {0x2C0A, "Argentina", "AR"},     {0x040A, "Spain", "ES"},
+      {0x0C0A, "Spain", "ES"},         {0x042D, "Spain", "ES"},
+      {0x0403, "Spain", "ES"},         {0x0436, "South Africa", "ZA"},
+      {0x1C09, "South Africa", "ZA"},  {0x042A, "Vietnam", "VN"},
+      {0x3801, "U.A.E.", "AE"},        {0x0C1A, "Serbia and Montenegro", "SP"},
+      {0x0409, "United States", "US"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Info(c.lcid, LOCALE_SCOUNTRY), c.country) << std::hex << c.lcid;
+    EXPECT_EQ(Info(c.lcid, LOCALE_SENGCOUNTRY), c.country) << std::hex << c.lcid;
+    EXPECT_EQ(Info(c.lcid, LOCALE_SISO3166CTRYNAME), c.iso3166) << std::hex << c.lcid;
+  }
+  WCHAR wide[264] = {};
+  ASSERT_GT(GetLocaleInfoW(0x040D, LOCALE_SCOUNTRY, wide, 264), 0);
+  EXPECT_EQ(std::string(wide, wide + 6), "Israel");
+  EXPECT_EQ(wide[6], 0);
+  EXPECT_EQ(GetLocaleInfoW(0x0BAD, LOCALE_SCOUNTRY, wide, 264), 0);
+  EXPECT_EQ(GetLastError(), DWORD{ERROR_INVALID_PARAMETER});
+}
+
+}  // namespace

@@ -15,4 +15,12 @@ namespace platform::class_library {
 HWND CreateDialogFromTemplate(HINSTANCE instance, const void* data, size_t size, HWND owner,
                               DLGPROC proc, LPARAM param);
 
+// The property sheet that PropertySheetA creates next on this thread is handed to `attach`
+// once its window and its tab control and buttons exist, before its WM_INITDIALOG (controls
+// layer). On Windows the class library joins the window at its creation through a CBT hook,
+// which the platform does not have. When `attach` returns true, the sheet's WM_INITDIALOG goes
+// through the window procedure that the window has then.
+using SheetAttach = bool (*)(HWND sheet, void* context);
+void SetSheetAttach(SheetAttach attach, void* context);
+
 }  // namespace platform::class_library
