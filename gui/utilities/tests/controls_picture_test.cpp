@@ -11,7 +11,7 @@
 
 #include "controls_dialog.h"
 #include "controls_machine.h"
-#include "platform/internal/gdi_surface.h"
+#include "picture_check.h"
 #include "utilities/gui_button.h"
 #include "utilities/gui_link.h"
 #include "utilities/trans_bk_static.h"
@@ -23,26 +23,7 @@ namespace {
 using controls_testing::ControlsDialog;
 using controls_testing::ControlsTest;
 using controls_testing::kKey;
-
-::testing::AssertionResult LooksLike(HWND hwnd, const std::string& name) {
-  const std::filesystem::path reference =
-      std::filesystem::path(QVX_TEST_SOURCE_DIR) / "pictures" / (name + ".png");
-  const std::filesystem::path drawn =
-      std::filesystem::temp_directory_path() / ("zarnutil_" + name + ".png");
-  if (!platform::ui::SaveWindowPicture(hwnd, drawn))
-    return ::testing::AssertionFailure() << "cannot save the picture of " << name;
-  const char* update = std::getenv("QVX_UPDATE_PICTURES");
-  if (update && std::string(update) == "1") {
-    std::filesystem::copy_file(drawn, reference, std::filesystem::copy_options::overwrite_existing);
-    return ::testing::AssertionSuccess();
-  }
-  std::string why;
-  if (platform::gdi::SamePictures(drawn, reference, &why)) {
-    std::filesystem::remove(drawn);
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << name << ": " << why << "; the picture drawn is " << drawn;
-}
+using controls_testing::LooksLike;
 
 class PictureTest : public ControlsTest {
  protected:
