@@ -35,58 +35,58 @@ void COwnButton::Prepare(bool stretch) {
   if (stretch) GetWindowRect(&m_rectButton);
 }
 
-void COwnButton::Initialize(UINT nUpId, UINT nHoverId, UINT nDownId, COLORREF crKey,
-                            COLORREF crText) {
+void COwnButton::LoadThree(UINT nUpId, UINT nHoverId, UINT nDownId, COLORREF crKey, COLORREF crText,
+                           bool stretch) {
   Prepare(true);
   m_nBmpUpID = nUpId, m_nBmpHoverID = nHoverId, m_nBmpDownID = nDownId;
   m_crText = crText;
-  m_hRgnUp = Load(m_pBmpUp, nUpId, crKey, true);
-  m_hRgnHover = Load(m_pBmpHover, nHoverId, crKey, true);
-  m_hRgnDown = Load(m_pBmpDown, nDownId, crKey, true);
+  m_hRgnUp = Load(m_pBmpUp, nUpId, crKey, stretch);
+  m_hRgnHover = Load(m_pBmpHover, nHoverId, crKey, stretch);
+  m_hRgnDown = Load(m_pBmpDown, nDownId, crKey, stretch);
 }
 
-void COwnButton::Initialize(UINT nUpId, UINT nDownId, COLORREF crKey, COLORREF crText) {
+void COwnButton::LoadTwo(UINT nUpId, UINT nDownId, COLORREF crKey, COLORREF crText, bool stretch) {
   Prepare(true);
   m_nBmpUpID = nUpId, m_nBmpDownID = nDownId;
   m_crText = crText;
-  m_hRgnUp = Load(m_pBmpUp, nUpId, crKey, true);
-  m_hRgnDown = Load(m_pBmpDown, nDownId, crKey, true);
+  m_hRgnUp = Load(m_pBmpUp, nUpId, crKey, stretch);
+  m_hRgnDown = Load(m_pBmpDown, nDownId, crKey, stretch);
   m_hRgnHover = nullptr;
 }
 
-void COwnButton::Initialize(UINT nUpId, COLORREF crKey) {
-  Prepare(true);
+// The up picture only; the stretching form takes the window's rectangle, the other does not.
+void COwnButton::LoadOne(UINT nUpId, COLORREF crKey, bool stretch) {
+  Prepare(stretch);
   m_nBmpUpID = nUpId;
-  m_hRgnUp = Load(m_pBmpUp, nUpId, crKey, true);
+  m_hRgnUp = Load(m_pBmpUp, nUpId, crKey, stretch);
   m_hRgnHover = nullptr;
   m_hRgnDown = nullptr;
+}
+
+void COwnButton::Initialize(UINT nUpId, UINT nHoverId, UINT nDownId, COLORREF crKey,
+                            COLORREF crText) {
+  LoadThree(nUpId, nHoverId, nDownId, crKey, crText, true);
+}
+
+void COwnButton::Initialize(UINT nUpId, UINT nDownId, COLORREF crKey, COLORREF crText) {
+  LoadTwo(nUpId, nDownId, crKey, crText, true);
+}
+
+void COwnButton::Initialize(UINT nUpId, COLORREF crKey) {
+  LoadOne(nUpId, crKey, true);
 }
 
 void COwnButton::InitializeNoStretch(UINT nUpId, UINT nHoverId, UINT nDownId, COLORREF crKey,
                                      COLORREF crText) {
-  Prepare(true);
-  m_nBmpUpID = nUpId, m_nBmpHoverID = nHoverId, m_nBmpDownID = nDownId;
-  m_crText = crText;
-  m_hRgnUp = Load(m_pBmpUp, nUpId, crKey, false);
-  m_hRgnHover = Load(m_pBmpHover, nHoverId, crKey, false);
-  m_hRgnDown = Load(m_pBmpDown, nDownId, crKey, false);
+  LoadThree(nUpId, nHoverId, nDownId, crKey, crText, false);
 }
 
 void COwnButton::InitializeNoStretch(UINT nUpId, UINT nDownId, COLORREF crKey, COLORREF crText) {
-  Prepare(true);
-  m_nBmpUpID = nUpId, m_nBmpDownID = nDownId;
-  m_crText = crText;
-  m_hRgnUp = Load(m_pBmpUp, nUpId, crKey, false);
-  m_hRgnDown = Load(m_pBmpDown, nDownId, crKey, false);
-  m_hRgnHover = nullptr;
+  LoadTwo(nUpId, nDownId, crKey, crText, false);
 }
 
 void COwnButton::InitializeNoStretch(UINT nUpId, COLORREF crKey) {
-  Prepare(false);
-  m_nBmpUpID = nUpId;
-  m_hRgnUp = Load(m_pBmpUp, nUpId, crKey, false);
-  m_hRgnHover = nullptr;
-  m_hRgnDown = nullptr;
+  LoadOne(nUpId, crKey, false);
 }
 
 void COwnButton::SetDisabledBitmap(UINT nId, COLORREF crKey) {

@@ -90,6 +90,11 @@ class COwnButton : public CButton {
   // Loads one picture into `image`, replacing the one it held, and returns its region.
   HRGN Load(CTransparentBmp*& image, UINT nId, COLORREF crKey, bool stretch);
   void Prepare(bool stretch);
+  // The initialisations: the pictures at the window's size (stretch) or at their own.
+  void LoadThree(UINT nUpId, UINT nHoverId, UINT nDownId, COLORREF crKey, COLORREF crText,
+                 bool stretch);
+  void LoadTwo(UINT nUpId, UINT nDownId, COLORREF crKey, COLORREF crText, bool stretch);
+  void LoadOne(UINT nUpId, COLORREF crKey, bool stretch);
   // Reads the font's description, lets `change` edit it and makes a point font of it.
   template <typename Change>
   void Restyle(Change change);
