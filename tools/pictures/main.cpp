@@ -71,6 +71,12 @@ Picture Bullet(int id, Colour face) {
   return p;
 }
 
+// A percentage picture: a block of its own colour; the percent sign (300) is wider than the
+// digits (301 to 309 for 1 to 9, 310 for 0) and the blank (311).
+Picture Digit(int id) {
+  return Picture(id == 300 ? 10 : 8, 12, {kKey, {uint8_t((id - 300) * 20), 40, 160}}, 1);
+}
+
 // An ink tank: an outlined container on the key, filled from the bottom to `level` of
 // `levels` (none for an unknown level, which shows a cross instead), marked with its id.
 Picture Tank(int id, int level, int levels, Colour ink) {
@@ -138,6 +144,18 @@ void AddTankSeries(std::vector<Entry>& entries) {
       entries.push_back({"tank_" + std::to_string(id) + ".bmp",
                          [s, id] { return Tank(id, id - s.first, s.last - s.first, s.ink); }});
   entries.push_back({"tank_190.bmp", [] { return Tank(190, 0, 0, kBlack); }});
+}
+
+// The older ink display's own pictures: the unknown levels of its colour, photo and empty-slot
+// series (220, 270, 250) and the empty-slot series itself (251 to 263).
+void AddOlderTankPictures(std::vector<Entry>& entries) {
+  for (int id : {220, 250, 270})
+    entries.push_back(
+        {"tank_" + std::to_string(id) + ".bmp", [id] { return Tank(id, 0, 0, kBlack); }});
+  for (int id = 251; id <= 263; ++id)
+    entries.push_back({"tank_" + std::to_string(id) + ".bmp", [id] {
+                         return Tank(id, id - 251, 12, {160, 160, 160});
+                       }});
 }
 
 std::vector<Entry> Pictures() {
@@ -231,8 +249,33 @@ std::vector<Entry> Pictures() {
       // The bubbles of bubble help: the normal and the large one.
       {"bubble_normal.bmp", [] { return Bubble(5323, 180, 70); }},
       {"bubble_large.bmp", [] { return Bubble(5324, 300, 120); }},
+      // The progress picture: a bar with rounded ends.
+      {"progress_bar.bmp",
+       [] {
+         Picture p(100, 10, {kKey, {30, 160, 60}});
+         for (int y = 0; y < p.height; ++y)
+           for (int x = 0; x < p.width; ++x) {
+             const int dx = std::min(x, p.width - 1 - x), dy = std::min(y, p.height - 1 - y);
+             if (dx + dy >= 2) p.Set(x, y, 1);
+           }
+         return p;
+       }},
+      // The percentage digits: the percent sign, the digits 1 to 9, the digit 0 and the blank.
+      {"digit_300.bmp", [] { return Digit(300); }},
+      {"digit_301.bmp", [] { return Digit(301); }},
+      {"digit_302.bmp", [] { return Digit(302); }},
+      {"digit_303.bmp", [] { return Digit(303); }},
+      {"digit_304.bmp", [] { return Digit(304); }},
+      {"digit_305.bmp", [] { return Digit(305); }},
+      {"digit_306.bmp", [] { return Digit(306); }},
+      {"digit_307.bmp", [] { return Digit(307); }},
+      {"digit_308.bmp", [] { return Digit(308); }},
+      {"digit_309.bmp", [] { return Digit(309); }},
+      {"digit_310.bmp", [] { return Digit(310); }},
+      {"digit_311.bmp", [] { return Digit(311); }},
   };
   AddTankSeries(entries);
+  AddOlderTankPictures(entries);
   return entries;
 }
 

@@ -10,7 +10,7 @@
 #include "controls_machine.h"
 #include "utilities/inset_wind.h"
 #include "utilities/popup_window.h"
-#include "window_picture.h"
+#include "picture_check.h"
 #include "winreg.h"
 
 namespace {
@@ -107,7 +107,7 @@ TEST_F(BubbleTest, ATitleBeforeTheFirstShowIsNotShown) {
   bubble_.SetTitle("Ink");
   EXPECT_EQ(TextOf(shown, PopupDialog::kTitleId), "Ink");
   platform::ui::RunUntilIdle();
-  EXPECT_TRUE(controls_testing::WindowLooksLike(shown, "bubble_normal"));
+  EXPECT_TRUE(controls_testing::LooksLike(shown, "bubble_normal"));
 }
 
 TEST_F(BubbleTest, TheBubbleTakesThePicturesShape) {

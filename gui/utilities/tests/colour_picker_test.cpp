@@ -12,7 +12,7 @@
 #include "controls_machine.h"
 #include "utilities/colour_picker.h"
 #include "utilities/colour_popup.h"
-#include "window_picture.h"
+#include "picture_check.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST_F(ColourPickerTest, TheDefaultColourChoosesTheDefaultBox) {
   CColourPopup* popup = Drop();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->GetChosen(), CColourPopup::kDefaultBox);
-  EXPECT_TRUE(controls_testing::WindowLooksLike(popup->m_hWnd, "colour_popup_default"));
+  EXPECT_TRUE(controls_testing::LooksLike(popup->m_hWnd, "colour_popup_default"));
 }
 
 TEST_F(ColourPickerTest, AColourOutsideTheTableChoosesTheCustomBox) {
@@ -162,14 +162,14 @@ TEST_F(ColourPickerTest, AClickOnACellPicksItsColour) {
   platform::ui::RunUntilIdle();
   ASSERT_NE(Popup(), nullptr);
   EXPECT_EQ(Popup()->GetHighlighted(), 9);
-  EXPECT_TRUE(controls_testing::WindowLooksLike(Popup()->m_hWnd, "colour_popup_grid"));
+  EXPECT_TRUE(controls_testing::LooksLike(Popup()->m_hWnd, "colour_popup_grid"));
   platform::ui::ClickAt(p);
   platform::ui::RunUntilIdle();
   EXPECT_EQ(Popup(), nullptr);
   EXPECT_EQ(picker_.GetColour(), CColourPopup::GetColour(9));
   EXPECT_EQ(Told(WM_COLOUR_SELENDOK), 1);
   dialog_->Paint();
-  EXPECT_TRUE(controls_testing::WindowLooksLike(picker_.m_hWnd, "colour_picker_orange"));
+  EXPECT_TRUE(controls_testing::LooksLike(picker_.m_hWnd, "colour_picker_orange"));
 }
 
 TEST_F(ColourPickerTest, NearTheScreensBottomThePopupOpensAbove) {

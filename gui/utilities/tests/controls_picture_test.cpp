@@ -11,23 +11,19 @@
 
 #include "controls_dialog.h"
 #include "controls_machine.h"
-#include "platform/internal/gdi_surface.h"
+#include "picture_check.h"
 #include "utilities/gui_button.h"
 #include "utilities/gui_link.h"
 #include "utilities/trans_bk_static.h"
 #include "utilities/trans_static_bmp.h"
 #include "utilities/trans_static_edit.h"
-#include "window_picture.h"
 
 namespace {
 
 using controls_testing::ControlsDialog;
 using controls_testing::ControlsTest;
 using controls_testing::kKey;
-
-::testing::AssertionResult LooksLike(HWND hwnd, const std::string& name) {
-  return controls_testing::WindowLooksLike(hwnd, name);
-}
+using controls_testing::LooksLike;
 
 class PictureTest : public ControlsTest {
  protected:

@@ -11,7 +11,7 @@
 #include "controls_machine.h"
 #include "utilities/dir_tree_ctrl.h"
 #include "utilities/zv_folder_dialog.h"
-#include "window_picture.h"
+#include "picture_check.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST_F(FolderTest, SetSelPathFindsAnExistingFolderInAnyCase) {
   EXPECT_FALSE(tree_.SetSelPath("Q:\\Tree"));
   EXPECT_EQ(tree_.GetFullPath(tree_.GetSelectedItem()), "C:\\Tree\\Hidden");
   dialog_->Paint();
-  EXPECT_TRUE(controls_testing::WindowLooksLike(tree_.m_hWnd, "folders_selected"));
+  EXPECT_TRUE(controls_testing::LooksLike(tree_.m_hWnd, "folders_selected"));
 }
 
 TEST_F(FolderTest, ExpandingAgainListsTheFolderAsItIsNow) {

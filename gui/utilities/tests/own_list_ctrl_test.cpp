@@ -8,7 +8,7 @@
 #include "controls_dialog.h"
 #include "controls_machine.h"
 #include "utilities/own_list_ctrl.h"
-#include "window_picture.h"
+#include "picture_check.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(OwnListTest, ASelectedRowIsHighlightedWithoutTheFocus) {
   ASSERT_NE(::GetFocus(), list.m_hWnd);
   EXPECT_EQ(RowColour(list, 1), ::GetSysColor(COLOR_HIGHLIGHT));
   for (int row : {0, 2}) EXPECT_EQ(RowColour(list, row), ::GetSysColor(COLOR_WINDOW)) << row;
-  EXPECT_TRUE(controls_testing::WindowLooksLike(list.m_hWnd, "own_list_selected"));
+  EXPECT_TRUE(controls_testing::LooksLike(list.m_hWnd, "own_list_selected"));
 }
 
 TEST_F(OwnListTest, ThePlainListShowsNoSelectionWithoutTheFocus) {

@@ -731,6 +731,10 @@ class CDC : public CObject {
     return ::DrawEdge(m_hDC, lpRect, nEdge, nFlags);
   }
   BOOL DrawFocusRect(LPCRECT lpRect) { return ::DrawFocusRect(m_hDC, lpRect); }
+  // Inverts a frame of the given border size through a brush (the halftone brush when none),
+  // first inverting the last frame when one is given, so that a frame drawn twice is gone.
+  void DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeLast,
+                    CBrush* pBrush = nullptr, CBrush* pBrushLast = nullptr);
   BOOL DrawFrameControl(LPRECT lpRect, UINT nType, UINT nState) {
     return ::DrawFrameControl(m_hDC, lpRect, nType, nState);
   }
@@ -1426,6 +1430,8 @@ class CComboBox : public CWnd {
     return (int)SendMessage(CB_SELECTSTRING, nStartAfter, (LPARAM)lpszString);
   }
   void ShowDropDown(BOOL bShowIt = TRUE) { SendMessage(CB_SHOWDROPDOWN, bShowIt); }
+  int GetDroppedWidth() const { return (int)SendMessage(CB_GETDROPPEDWIDTH); }
+  int SetDroppedWidth(UINT nWidth) { return (int)SendMessage(CB_SETDROPPEDWIDTH, nWidth); }
   virtual void DrawItem(LPDRAWITEMSTRUCT) {}
   virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

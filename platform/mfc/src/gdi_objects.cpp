@@ -1,5 +1,6 @@
 // Drawing objects over GDI handles: permanent objects own their handle and delete it; the
 // temporary ones FromHandle makes leave it alone and go at idle time.
+#include <algorithm>
 #include <cstdlib>
 
 #include "afxwin.h"
@@ -225,4 +226,45 @@ CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(AfxHwndOf(pWnd)) {
 
 CWindowDC::~CWindowDC() {
   ::ReleaseDC(m_hWnd, Detach());
+}
+
+namespace {
+
+// The frame between `r` and `r` shrunk by the border size, as four edge bands.
+void InvertFrame(HDC dc, const RECT& r, SIZE size, HBRUSH brush) {
+  HGDIOBJ old = ::SelectObject(dc, brush);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  const int cy = std::min<int>(size.cy, h), cx = std::min<int>(size.cx, w);
+  ::PatBlt(dc, r.left, r.top, w, cy, PATINVERT);
+  if (h > cy) ::PatBlt(dc, r.left, r.bottom - cy, w, cy, PATINVERT);
+  if (h > 2 * cy) {
+    ::PatBlt(dc, r.left, r.top + cy, cx, h - 2 * cy, PATINVERT);
+    if (w > cx) ::PatBlt(dc, r.right - cx, r.top + cy, cx, h - 2 * cy, PATINVERT);
+  }
+  ::SelectObject(dc, old);
+}
+
+// The class library's halftone brush: every other pixel, in the text and background colours.
+HBRUSH CreateHalftoneBrush() {
+  static const WORD kPattern[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
+  HBITMAP bitmap = ::CreateBitmap(8, 8, 1, 1, kPattern);
+  HBRUSH brush = bitmap ? ::CreatePatternBrush(bitmap) : nullptr;
+  if (bitmap) ::DeleteObject(bitmap);
+  return brush;
+}
+
+}  // namespace
+
+void CDC::DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeLast, CBrush* pBrush,
+                       CBrush* pBrushLast) {
+  HBRUSH halftone = nullptr;
+  auto brush_of = [&](CBrush* given) {
+    if (given) return static_cast<HBRUSH>(AfxHandleOf(given));
+    if (!halftone) halftone = CreateHalftoneBrush();
+    return halftone;
+  };
+  if (lpRectLast)
+    InvertFrame(m_hDC, *lpRectLast, sizeLast, brush_of(pBrushLast ? pBrushLast : pBrush));
+  if (lpRect) InvertFrame(m_hDC, *lpRect, size, brush_of(pBrush));
+  if (halftone) ::DeleteObject(halftone);
 }

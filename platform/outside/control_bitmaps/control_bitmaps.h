@@ -47,3 +47,9 @@
 // The bubbles of bubble help, which the bubble looks for by these numbers.
 #define IDB_BUBBLE_NORMAL 5323
 #define IDB_BUBBLE_LARGE 5324
+// The progress controls: the progress picture, the percent sign (300), the digits 1 to 9 (301
+// to 309), the digit 0 (310) and the blank (311).
+#define IDB_PROGRESS_BAR 145
+#define IDB_PERCENT_SIGN 300
+#define IDB_DIGIT_0 310
+#define IDB_DIGIT_BLANK 311

@@ -2,6 +2,8 @@
 // not), radio buttons with their group, group boxes, owner-drawn buttons and bitmap buttons, in
 // the classic look. State changes repaint at once, as the pressed look must show while the
 // mouse is held.
+#include <utility>
+
 #include "control_support.h"
 #include "controls_internal.h"
 
@@ -14,6 +16,7 @@ struct ButtonState {
   HANDLE image = nullptr;  // BM_SETIMAGE
   WPARAM image_type = IMAGE_BITMAP;
   bool space_down = false;
+  bool mouse_down = false;  // pressed by the mouse here: only such a press clicks at the release
 };
 
 DWORD Type(HWND hwnd) {
@@ -217,6 +220,7 @@ LRESULT Handle(HWND hwnd, ButtonState& s, UINT msg, WPARAM wparam, LPARAM lparam
       SetCapture(hwnd);
       if (GetFocus() != hwnd) SetFocus(hwnd);
       SetPushed(hwnd, s, true);
+      s.mouse_down = true;
       return 0;
     case WM_MOUSEMOVE:
       if (GetCapture() == hwnd) {
@@ -230,12 +234,14 @@ LRESULT Handle(HWND hwnd, ButtonState& s, UINT msg, WPARAM wparam, LPARAM lparam
       RECT r = ClientRect(hwnd);
       POINT pt{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
       bool inside = PtInRect(&r, pt) != FALSE;
+      const bool pressed_here = std::exchange(s.mouse_down, false);
       SetPushed(hwnd, s, false);
       ReleaseCapture();
-      if (inside && IsWindow(hwnd)) Clicked(hwnd, s);
+      if (inside && pressed_here && IsWindow(hwnd)) Clicked(hwnd, s);
       return 0;
     }
     case WM_CAPTURECHANGED:
+      s.mouse_down = false;
       SetPushed(hwnd, s, false);
       return 0;
     case WM_KEYDOWN:

@@ -1,5 +1,5 @@
-// Compares a window's picture with a reference in tests/pictures (QVX_UPDATE_PICTURES=1 writes
-// the reference anew); a difference leaves the picture drawn in the temporary folder.
+// Compares the picture of a window with its reference in tests/pictures (QVX_UPDATE_PICTURES=1
+// writes the reference anew); a picture that differs is left in the temporary folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +10,10 @@
 
 #include "platform/internal/gdi_surface.h"
 #include "platform/testing/ui_testing.h"
-#include "windows.h"
 
 namespace controls_testing {
 
-inline ::testing::AssertionResult WindowLooksLike(HWND hwnd, const std::string& name) {
+inline ::testing::AssertionResult LooksLike(HWND hwnd, const std::string& name) {
   const std::filesystem::path reference =
       std::filesystem::path(QVX_TEST_SOURCE_DIR) / "pictures" / (name + ".png");
   const std::filesystem::path drawn =
