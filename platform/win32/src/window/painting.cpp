@@ -165,6 +165,13 @@ void ForgetSurface(HWND top) {
   Surfaces().erase(top);
 }
 
+const std::uint32_t* TopPixels(const WindowPtr& top, int* width, int* height) {
+  gdi::SurfacePtr s = SurfaceOf(top);
+  *width = s->width();
+  *height = s->height();
+  return s->pixels();
+}
+
 void ResizeSurface(const WindowPtr& top) {
   gdi::SurfacePtr s = SurfaceOf(top);
   RECT r;
