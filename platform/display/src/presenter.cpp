@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
-#include <thread>
 
 #include "key_codes.h"
 #include "platform/testing/ui_testing.h"
@@ -52,10 +52,14 @@ RECT CopyChanged(const std::uint32_t* from, std::uint32_t* into, int width, int 
 }
 
 int XIoError(Display*) {
+  return 0;  // the exit handler below decides what follows
+}
+
+// Xlib ends the process when the connection breaks, unless this handler returns: the
+// presenter's loop ends instead, and the platform's threads go on headless.
+void XIoErrorExit(Display*, void*) {
   if (g_presenter) g_presenter->Lost();
-  // Xlib ends the process when this returns; the presenter's thread stops here instead, and
-  // the platform's threads go on headless.
-  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+  gtk_main_quit();
 }
 
 std::string Utf8(const std::string& ansi) {
@@ -146,6 +150,9 @@ gboolean OnDelete(GtkWidget* widget, GdkEvent*, gpointer) {
 
 bool GtkPresenter::Open() {
   g_presenter = this;
+  // The windows are pixels only: no OpenGL, whose library would wait at the process's exit for
+  // a connection that broke.
+  setenv("GDK_GL", "disable", 0);
   std::promise<bool> opened;
   std::future<bool> result = opened.get_future();
   std::thread([this, &opened] {
@@ -153,7 +160,11 @@ bool GtkPresenter::Open() {
       opened.set_value(false);
       return;
     }
-    if (GDK_IS_X11_DISPLAY(gdk_display_get_default())) XSetIOErrorHandler(XIoError);
+    GdkDisplay* display = gdk_display_get_default();
+    if (GDK_IS_X11_DISPLAY(display)) {
+      XSetIOErrorHandler(XIoError);
+      XSetIOErrorExitHandler(gdk_x11_display_get_xdisplay(display), XIoErrorExit, nullptr);
+    }
     opened.set_value(true);
     Run();
   }).detach();
