@@ -187,6 +187,7 @@ TEST_F(DesktopTest, AMessageBoxFromTheButtonIsAboveTheDialogAndOkEndsIt) {
   EXPECT_TRUE(box_shown);
   EXPECT_EQ(g_log.box_result, IDOK);
   EXPECT_TRUE(Until([&] { return !Exists("Sample box"); }));
+  EXPECT_TRUE(OnScreen(dialog));
 
   ASSERT_TRUE(ClickOn(GetDlgItem(dialog, kDuplex)));
   EXPECT_TRUE(Until([&] { return IsDlgButtonChecked(dialog, kDuplex) == BST_CHECKED; }));
