@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/internal/dialog_builder.h"
 #include "platform/internal/gdi_surface.h"
@@ -31,6 +32,7 @@ struct Log {
   int box_result = 0;
 };
 Log g_log;
+std::vector<HWND> g_dialogs;  // destroyed at the end of each test
 
 INT_PTR CALLBACK SampleProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM) {
   if (msg == WM_INITDIALOG) return TRUE;
@@ -58,7 +60,14 @@ HWND ShowSampleDialog() {
   HWND dialog = CreateDialogIndirectParamA(nullptr, b.get(), nullptr, SampleProc, 0);
   SetWindowPos(dialog, nullptr, 100, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   ShowWindow(dialog, SW_SHOW);
+  g_dialogs.push_back(dialog);
   return dialog;
+}
+
+void DestroyDialogs() {
+  for (HWND dialog : g_dialogs)
+    if (IsWindow(dialog)) DestroyWindow(dialog);
+  g_dialogs.clear();
 }
 
 bool GtkLoaded() {
@@ -71,9 +80,12 @@ class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
     unsetenv("QVX_DESKTOP");
+    // The desktop's accessibility bridge is not what these tests look at.
+    setenv("NO_AT_BRIDGE", "1", 1);
     g_log = Log{};
     ASSERT_TRUE(screen_.started());
   }
+  void TearDown() override { DestroyDialogs(); }
 
   // True once the screen, cut to the window's rectangle, shows the window's own picture.
   bool OnScreen(HWND hwnd, int limit_ms = 10000) {
@@ -263,6 +275,7 @@ class HeadlessTest : public ::testing::Test {
     unsetenv("QVX_DESKTOP");
     g_log = Log{};
   }
+  void TearDown() override { DestroyDialogs(); }
 };
 
 TEST_F(HeadlessTest, AMachineThatDoesNotAskNeverConnects) {
