@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The two commands of the README:
 #   ./run.sh demo   installs what is missing, builds, and runs the demo
+#                   (--desktop: and shows the machine's sample dialog on this desktop)
 #   ./run.sh test   installs what is missing, builds, and runs every test
 #                   (normal build, then the address and undefined-behaviour sanitizer build,
 #                   then the thread sanitizer build for the programs that run threads, then
@@ -20,7 +21,7 @@ PACKAGES=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libminizip-dev zlib1g-dev libmspack-dev
   libwxgtk3.2-dev libexpat1-dev
-  xvfb xauth
+  libgtk-3-dev xvfb xauth xdotool x11-apps imagemagick
   clang
 )
 
@@ -54,6 +55,7 @@ while [ $# -gt 0 ]; do
     --no-tsan) tsan=0 ;;
     --no-fuzz) fuzz=0 ;;
     --jobs) jobs=$2; shift ;;
+    --desktop) export QVX_DEMO_DESKTOP=1 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -194,7 +196,7 @@ case "$command" in
     run_fuzz "$fuzz_seconds" "$jobs"
     ;;
   *)
-    echo "usage: $0 demo|test|fuzz|bench [SECONDS] [--no-sanitize] [--no-tsan] [--no-fuzz] [--jobs N]" >&2
+    echo "usage: $0 demo|test|fuzz|bench [SECONDS] [--no-sanitize] [--no-tsan] [--no-fuzz] [--jobs N] [--desktop]" >&2
     exit 2
     ;;
 esac

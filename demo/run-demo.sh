@@ -3,6 +3,7 @@
 # state as the programs see it; then the uninstaller, copied into the package's folder with its
 # engine, runs "Uninstall.exe /S:" there (no window), and the machine is shown again: the
 # package is gone. Usage: demo/run-demo.sh <build folder> [machine root]
+# With QVX_DEMO_DESKTOP=1 and a display, the machine's sample dialog then opens on the desktop.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?build folder}" && pwd)
@@ -28,3 +29,13 @@ tr -d '\r' < "$root/drives/c/uninstall.log"
 
 printf '\n==== the machine after the uninstall ====\n'
 "$here/show.sh" "$build" "$root"
+
+if [ "${QVX_DEMO_DESKTOP:-0}" = 1 ]; then
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    echo "The sample dialog of the machine is on the desktop; close it to end the demo."
+    WINROOT="$root" QVX_DESKTOP=1 "$build/platform/display/qvx_desktop_sample"
+  else
+    echo "No display: the sample dialog runs headless."
+    WINROOT="$root" "$build/platform/display/qvx_desktop_sample"
+  fi
+fi

@@ -455,6 +455,7 @@ const ListRule kLists[] = {
     {"syscolors", PassThrough},
     {"systemmetrics", PassThrough},
     {"taskbar", PassThrough},
+    {"screen", PassThrough},
 };
 
 SectionKind KindOf(const std::string& section_lower) {

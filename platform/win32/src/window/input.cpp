@@ -9,11 +9,12 @@ namespace platform::window {
 namespace {
 
 struct Raw {
-  enum Kind { kMove, kDown, kUp, kKeyDown, kKeyUp } kind = kMove;
+  enum Kind { kMove, kDown, kUp, kKeyDown, kKeyUp, kWheel } kind = kMove;
   POINT pt{};
   int button = 0;  // 0 left, 1 right, 2 middle
   UINT vk = 0;
-  BYTE ch = 0;  // the character of a VK_PACKET key
+  BYTE ch = 0;    // the character of a VK_PACKET key
+  int delta = 0;  // a wheel's turn, in steps of 120
   bool dbl = false;
   DWORD time = 0;
   BYTE keys[256] = {};  // the key and button state just after this event, for MK_ and Alt
@@ -49,6 +50,7 @@ void Push(Raw r) {
     r.time = static_cast<DWORD>(clock::TickMs());
     switch (r.kind) {
       case Raw::kMove:
+      case Raw::kWheel:
         s.cursor = r.pt;
         break;
       case Raw::kDown:
@@ -236,6 +238,22 @@ bool ConvertKey(const Raw& r) {
   return true;
 }
 
+// The wheel turns for the focus window, as on Windows, or the active one.
+bool ConvertWheel(const Raw& r) {
+  bool sys = false;
+  WindowPtr w = Find(KeyboardTarget(&sys));
+  if (!w) return true;
+  MSG m{};
+  m.hwnd = w->hwnd;
+  m.message = WM_MOUSEWHEEL;
+  m.time = r.time;
+  m.pt = r.pt;
+  m.wParam = MAKEWPARAM(MouseKeys(r.keys), static_cast<WORD>(static_cast<short>(r.delta)));
+  m.lParam = MAKELPARAM(r.pt.x, r.pt.y);
+  ToQueue(w, m);
+  return true;
+}
+
 }  // namespace
 
 bool HasRawInput() {
@@ -258,6 +276,7 @@ bool ConvertInput(const QueuePtr& queue) {
     s.raw.pop_front();
   }
   if (r.kind == Raw::kKeyDown || r.kind == Raw::kKeyUp) return ConvertKey(r);
+  if (r.kind == Raw::kWheel) return ConvertWheel(r);
   return ConvertMouse(r);
 }
 
@@ -413,6 +432,13 @@ void Click(HWND hwnd, MouseButton button) {
   RECT c{};
   GetClientRect(hwnd, &c);
   Click(hwnd, c.right / 2, c.bottom / 2, button);
+}
+void MouseWheel(POINT screen, int delta) {
+  Raw r;
+  r.kind = Raw::kWheel;
+  r.pt = screen;
+  r.delta = delta;
+  Push(r);
 }
 void DoubleClickAt(POINT screen) {
   ClickAt(screen);

@@ -170,6 +170,8 @@ bool AnswerIdleMessageBox(const QueuePtr& q) {
   int answer = info->default_button;
   {
     Guard lock(Lock());
+    // On a desktop a person answers the box: it waits for a click or a key.
+    if (B().answers.empty() && DesktopPresenting()) return false;
     if (!B().answers.empty()) {
       answer = B().answers.front();
       B().answers.pop_front();

@@ -152,6 +152,8 @@ bool Fetch(const QueuePtr& q, MSG* out, HWND filter, UINT min, UINT max, UINT fl
       q->last = *out;
       return true;
     }
+    // Nothing left to paint: the paint cycle is over, and the desktop shows its result.
+    PresentToDesktop(q);
     if (!block) return false;
 
     std::function<void()> action;

@@ -165,6 +165,13 @@ void ForgetSurface(HWND top) {
   Surfaces().erase(top);
 }
 
+const std::uint32_t* TopPixels(const WindowPtr& top, int* width, int* height) {
+  gdi::SurfacePtr s = SurfaceOf(top);
+  *width = s->width();
+  *height = s->height();
+  return s->pixels();
+}
+
 void ResizeSurface(const WindowPtr& top) {
   gdi::SurfacePtr s = SurfaceOf(top);
   RECT r;
@@ -265,6 +272,11 @@ void PaintNonClient(const WindowPtr& w, HDC dc) {
   RECT wr = ScreenRect(w);
   RECT r{0, 0, wr.right - wr.left, wr.bottom - wr.top};
   DWORD style = w->style, ex = w->ex_style;
+  // The frame only: the client area and the children in it keep their pixels, as a caption
+  // that changes with activation repaints nothing else.
+  RECT client = ScreenClientRect(w);
+  ExcludeClipRect(dc, client.left - wr.left, client.top - wr.top, client.right - wr.left,
+                  client.bottom - wr.top);
   if (style & (WS_THICKFRAME | WS_DLGFRAME) || (ex & WS_EX_DLGMODALFRAME)) {
     RECT f = r;
     FillRect(dc, &f, GetSysColorBrush(COLOR_BTNFACE));

@@ -194,6 +194,14 @@ void PaintNow(const WindowPtr& w, bool children);
 void ForgetSurface(HWND top);
 void ResizeSurface(const WindowPtr& top);
 void PaintNonClient(const WindowPtr& w, HDC dc);
+// The pixels of a top-level window's surface (0x00RRGGBB rows), for the desktop presenter.
+const std::uint32_t* TopPixels(const WindowPtr& top, int* width, int* height);
+
+// The desktop: hands the thread's top-level windows to the presenter when the machine asks
+// for one (platform/display), at the end of each paint cycle.
+void PresentToDesktop(const QueuePtr& queue);
+// True while a presenter shows this process's windows to a person.
+bool DesktopPresenting();
 
 // Activation and focus.
 void ActivateWindow(HWND hwnd, int how);

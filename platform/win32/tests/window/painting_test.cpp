@@ -126,6 +126,24 @@ TEST_F(PaintingTest, PicturesOfTheSameWindowAreIdentical) {
   EXPECT_EQ(surface->Pixel(inside.x, inside.y), GetSysColor(COLOR_WINDOW));
 }
 
+TEST_F(PaintingTest, RepaintingTheFrameLeavesTheClientAreaAndItsChildren) {
+  // A caption that changes with activation repaints the frame alone; the controls inside
+  // keep their pixels (their parent, without WS_CLIPCHILDREN, would otherwise cover them).
+  for (DWORD frame : {static_cast<DWORD>(WS_CAPTION), static_cast<DWORD>(WS_THICKFRAME)}) {
+    HWND top = Top("Frame", WS_POPUP | WS_VISIBLE | frame, 0, 0, 160, 120);
+    HWND child = Child(top, 1, 10, 10, 40, 30, WS_CHILD | WS_VISIBLE | WS_BORDER);
+    auto before = machine_.root() / "before.png";
+    auto after = machine_.root() / "after.png";
+    ASSERT_TRUE(platform::ui::SaveWindowPicture(child, before));
+    SendMessageA(top, WM_NCACTIVATE, FALSE, 0);
+    platform::ui::RunUntilIdle();
+    ASSERT_TRUE(platform::ui::SaveWindowPicture(child, after));
+    std::string why;
+    EXPECT_TRUE(platform::gdi::SamePictures(before, after, &why)) << frame << ": " << why;
+    DestroyWindow(top);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -31,6 +31,9 @@ void Click(HWND hwnd, int x, int y, MouseButton button = MouseButton::kLeft);
 // The middle of the window's client area.
 void Click(HWND hwnd, MouseButton button = MouseButton::kLeft);
 void DoubleClickAt(POINT screen);
+// The wheel turned at a point, `delta` in steps of 120 (positive away from the user):
+// WM_MOUSEWHEEL to the focus window.
+void MouseWheel(POINT screen, int delta);
 void DoubleClick(HWND hwnd, int x, int y);
 // The client point of `hwnd` on the screen.
 POINT ScreenPoint(HWND hwnd, int x, int y);
