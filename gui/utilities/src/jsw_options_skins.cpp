@@ -62,30 +62,24 @@ CString JSWOptionsDlg::AltSkinFolder(const CString& strWindows) {
   return strWindows + m_Product.GetSetting("IDO_JSWALTSKINDIRECTORY", m_strSetting);
 }
 
-void JSWOptionsDlg::FillSkinList() {
+int JSWOptionsDlg::AppendSkins(const CString& strFolder, const char* pszConvention, int nCount) {
   const CString extension = m_Product.GetSetting("IDO_JSWSKINEXTENSION", m_strSetting);
-  int count = 0;
-  const CString folder_base =
-      m_Product.GetSetting("IDO_JSWDEFAULTSKINNAMECONVENTION", m_strSetting);
-  for (int n = 0; n < kSkinNumbers; ++n) {
+  const CString convention = m_Product.GetSetting(pszConvention, m_strSetting);
+  for (int n = 0; n < kSkinNumbers && nCount < kMaxSkins; ++n) {
     CString name;
-    name.Format("%s%d%s", folder_base.GetString(), n, extension.GetString());
-    if (m_Finder.FindFile(m_strFolder + name)) m_strSkins[count++] = name;
+    name.Format("%s%d%s", convention.GetString(), n, extension.GetString());
+    if (m_Finder.FindFile(strFolder + name)) m_strSkins[nCount++] = name;
     m_Finder.Close();
   }
+  return nCount;
+}
+
+void JSWOptionsDlg::FillSkinList() {
+  int count = AppendSkins(m_strFolder, "IDO_JSWDEFAULTSKINNAMECONVENTION", 0);
   m_nFolderSkins = count;
   CString windows;
-  if (WindowsFolder("JSWOptionsDlg::OnInitDialog1: GetWindowsDirectory failed.\n", windows)) {
-    const CString folder = AltSkinFolder(windows);
-    const CString alt_base =
-        m_Product.GetSetting("IDO_JSWALTERNATESKINNAMECONVENTION", m_strSetting);
-    for (int n = 0; n < kSkinNumbers; ++n) {
-      CString name;
-      name.Format("%s%d%s", alt_base.GetString(), n, extension.GetString());
-      if (m_Finder.FindFile(folder + name)) m_strSkins[count++] = name;
-      m_Finder.Close();
-    }
-  }
+  if (WindowsFolder("JSWOptionsDlg::OnInitDialog1: GetWindowsDirectory failed.\n", windows))
+    count = AppendSkins(AltSkinFolder(windows), "IDO_JSWALTERNATESKINNAMECONVENTION", count);
   m_nLastSkin = count - 1;
 }
 

@@ -67,6 +67,8 @@ class JSWOptionsDlg : public CDialog {
   DWORD ReadNumber(const char* pszSubKey, const char* pszName, DWORD dwDefault);
   void WriteNumber(CRegistry& registry, const char* pszSubKey, const char* pszName, DWORD dwValue);
   CString ReadSkinName();
+  // Appends the skins of one naming convention found in the folder; the new count.
+  int AppendSkins(const CString& strFolder, const char* pszConvention, int nCount);
   void FillSkinList();
   // The folder of the skin at nIndex; FALSE when the Windows folder is unknown.
   BOOL SkinFolder(int nIndex, const char* pszTrace, CString& strFolder);
