@@ -36,14 +36,14 @@ BOOL WindowsFolder(const char* trace, CString& folder) {
 CString JSWOptionsDlg::ReadSkinName() {
   DWORD disposition = 0;
   m_Registry.Create(disposition, nullptr, "JSW", 0, KEY_ALL_ACCESS, nullptr);
-  char buffer[kSkinNameBuffer] = {};
-  DWORD size = sizeof buffer - 1;
+  char buffer[kSkinNameBuffer + 1] = {};
+  DWORD size = kSkinNameBuffer;
   DWORD type = REG_SZ;
   CString name;
   bool read = true;
   try {
     m_Registry.Read(reinterpret_cast<BYTE*>(buffer), &size, &type, const_cast<char*>("JSW Skin"));
-    buffer[size < kSkinNameBuffer ? size : kSkinNameBuffer - 1] = '\0';
+    buffer[size < kSkinNameBuffer ? size : kSkinNameBuffer] = '\0';
     name = buffer;
   } catch (CRegistryException* e) {
     e->Delete();

@@ -90,12 +90,12 @@ class JswOptionsTest : public ControlsTest {
     key.Write(const_cast<char*>(name), reinterpret_cast<BYTE*>(&value), sizeof value, REG_DWORD);
     key.Close();
   }
-  static void SetSkin(const std::string& name) {
+  static void SetSkin(const std::string& name, bool with_zero = false) {
     CRegistry key = PrinterKey();
     DWORD disposition = 0;
     key.Create(disposition, nullptr, "JSW", 0, KEY_ALL_ACCESS, nullptr);
     key.Write(const_cast<char*>("JSW Skin"), reinterpret_cast<const BYTE*>(name.data()),
-              static_cast<DWORD>(name.size()), REG_SZ);
+              static_cast<DWORD>(name.size() + (with_zero ? 1 : 0)), REG_SZ);
     key.Close();
   }
   static bool Checked(HWND dialog, UINT id) {
@@ -252,18 +252,28 @@ TEST_F(JswOptionsTest, StoredNamesWithAPathGiveTheDefault) {
   }
 }
 
+// As OK writes it (no terminating zero) and as another writer may (with one).
 TEST_F(JswOptionsTest, ANameOfFiftyFiveCharactersIsKept) {
   InstallDemoSkins();
   const std::string name = std::string(51, 'k') + ".dll";
-  SetSkin(name);
-  Run([&name](JSWOptionsDlg& d) {
-    // Not in the list: the index stays 1, and the folder's file of that name is missing.
-    EXPECT_EQ(d.GetCurrentSkin(), 1);
-    EXPECT_EQ(std::string(d.GetSkinText()), std::string(kDriverFolder) + "\\" + name);
-  });
-  EXPECT_EQ(Value("JSW", "JSW Skin"), name);
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0], "Skin LoadLibrary Failed: " + std::string(kDriverFolder) + "\\" + name);
+  const std::string path = std::string(kDriverFolder) + "\\" + name;
+  for (bool with_zero : {false, true}) {
+    SCOPED_TRACE(with_zero);
+    platform::ui::ClearMessageBoxes();
+    SetSkin(name, with_zero);
+    JSWOptionsDlg dialog;
+    dialog.InitModal(kPrinter, std::string(kDriverFolder) + "\\");
+    platform::ui::WhenIdle([&dialog, &path] {
+      // Not in the list: the index stays 1, and the folder has no file of that name.
+      EXPECT_EQ(dialog.GetCurrentSkin(), 1);
+      EXPECT_EQ(std::string(dialog.GetSkinText()), path);
+      ::SendMessageA(dialog.m_hWnd, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), 1);
+    EXPECT_EQ(Value("JSW", "JSW Skin").substr(0, name.size()), name);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], "Skin LoadLibrary Failed: " + path);
+  }
 }
 
 // Read as a data file, a file that is no module opens; it has no preview to give.
