@@ -142,6 +142,25 @@ TEST_F(VersionDlgTest, AMissingWebUpdateProgramStartsNothingAndReportsNothing) {
   EXPECT_TRUE(::IsWindow(dialog_->m_hWnd));
 }
 
+TEST_F(VersionDlgTest, LegalOpensTheNoticeBesideTheUtilitiesDll) {
+  constexpr const char* kViewer = "C:\\v\\v.exe";
+  UsageMachine::WriteProgram(kViewer);
+  const std::string notice = std::string(kDriverFolder) + "\\zarnlgl.txt";
+  UsageMachine::WriteFile(notice, "notice");
+  ASSERT_EQ(::RegSetValueA(HKEY_CLASSES_ROOT, ".txt", REG_SZ, "QxNotice", 0), ERROR_SUCCESS);
+  const std::string command = std::string(kViewer) + " \"%1\"";
+  ASSERT_EQ(::RegSetValueA(HKEY_CLASSES_ROOT, "QxNotice\\shell\\open\\command", REG_SZ,
+                           command.c_str(), 0),
+            ERROR_SUCCESS);
+  std::filesystem::remove(platform::launches::RecordPath());
+  Open();
+  Click(VersionDlg::kLegalId);
+  const auto starts = platform::launches::Read();
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].program, kViewer);
+  EXPECT_NE(starts[0].command_line.find(notice), std::string::npos) << starts[0].command_line;
+}
+
 TEST(VersionDlgCommandLine, APathWithABlankIsQuoted) {
   const struct {
     const char* program;
