@@ -53,7 +53,9 @@ OEMTeleIni::OEMTeleIni() {
 
 OEMTeleIni::~OEMTeleIni() = default;
 
-CString OEMTeleIni::DriverFolder() { return usage_folders::DriverFolder(m_Product, MAX_PATH); }
+CString OEMTeleIni::DriverFolder() {
+  return usage_folders::DriverFolder(m_Product, MAX_PATH);
+}
 
 int OEMTeleIni::GetPhoneNumber(CString locale, CString& phone) {
   CString path = DriverFolder() + m_strIniFileName;
@@ -88,8 +90,8 @@ CString OEMTeleIni::ReadMyLocaleKey(CString value_name) {
     value_name.ReleaseBuffer();
     m_Registry.Close();
     if (size >= sizeof data) return CString();
-    return CString(reinterpret_cast<const char*>(data), static_cast<int>(::strnlen(
-                                                            reinterpret_cast<const char*>(data), size)));
+    return CString(reinterpret_cast<const char*>(data),
+                   static_cast<int>(::strnlen(reinterpret_cast<const char*>(data), size)));
   } catch (CRegistryException* e) {
     e->Delete();
     return CString();
@@ -203,8 +205,8 @@ void OEMTeleIni::ExpandCombobox(CComboBox* combo) {
     rect.left = rect.right;
     rect.right = left;
   }
-  ::MoveWindow(combo->m_hWnd, rect.left, rect.top,
-               rect.right - rect.left + (widest - dropped) / 2, rect.bottom - rect.top, TRUE);
+  ::MoveWindow(combo->m_hWnd, rect.left, rect.top, rect.right - rect.left + (widest - dropped) / 2,
+               rect.bottom - rect.top, TRUE);
 }
 
 void OEMTeleIni::LoadResDll() {

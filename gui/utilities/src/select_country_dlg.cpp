@@ -2,6 +2,8 @@
 // stores the choice where the caller's OEMTeleIni reads it back.
 #include "utilities/select_country_dlg.h"
 
+#include "key_messages.h"
+
 IMPLEMENT_DYNAMIC(CSelectCountryDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CSelectCountryDlg, CDialog)
@@ -17,22 +19,6 @@ constexpr UINT kChooseString = 10072;
 constexpr int kCurrentText = 10071;
 constexpr int kChooseText = 10072;
 constexpr int kCountryList = 10073;
-
-// The messages in which wParam is a key code or character: elsewhere 13 is a timer id, a
-// command or mouse key flags, and stays as it is.
-bool IsKeyMessage(UINT message) {
-  switch (message) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-    case WM_SYSCHAR:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -89,7 +75,7 @@ BOOL CSelectCountryDlg::OnInitDialog() {
 BOOL CSelectCountryDlg::PreTranslateMessage(MSG* pMsg) {
   // Return acts on the focused control as the space bar does, so that Return on Cancel
   // cancels instead of pressing the default button.
-  if (pMsg && pMsg->wParam == 13 && IsKeyMessage(pMsg->message)) pMsg->wParam = 32;
+  if (pMsg && pMsg->wParam == 13 && utilities_keys::IsKeyMessage(pMsg->message)) pMsg->wParam = 32;
   return CDialog::PreTranslateMessage(pMsg);
 }
 
@@ -100,7 +86,9 @@ void CSelectCountryDlg::OnOKButton() {
   Close(IDOK);
 }
 
-void CSelectCountryDlg::OnCancelButton() { Close(IDCANCEL); }
+void CSelectCountryDlg::OnCancelButton() {
+  Close(IDCANCEL);
+}
 
 void CSelectCountryDlg::Close(int result) {
   if (m_bModal)

@@ -40,15 +40,14 @@ class TeleIniTest : public ::testing::Test {
     ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, nullptr, 0,
                                 KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
-    ASSERT_EQ(::RegSetValueExA(key, "Locale", 0, REG_SZ,
-                               reinterpret_cast<const BYTE*>(value.c_str()),
-                               static_cast<DWORD>(value.size() + 1)),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        ::RegSetValueExA(key, "Locale", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                         static_cast<DWORD>(value.size() + 1)),
+        ERROR_SUCCESS);
     ::RegCloseKey(key);
   }
   static void PhoneFile(const std::string& lines, const char* name = "zarntele.ini") {
-    UsageMachine::WriteFile(std::string(kDriverFolder) + "\\" + name,
-                            "[PhoneNumbers]\r\n" + lines);
+    UsageMachine::WriteFile(std::string(kDriverFolder) + "\\" + name, "[PhoneNumbers]\r\n" + lines);
   }
   static void Store(const std::string& locale) {
     usage_testing::SetText(kSupplies, kValueName, locale);
@@ -59,8 +58,8 @@ class TeleIniTest : public ::testing::Test {
       return "<none>";
     char data[300] = {};
     DWORD size = sizeof data - 1;
-    const LONG result = ::RegQueryValueExA(key, kValueName, nullptr, nullptr,
-                                           reinterpret_cast<BYTE*>(data), &size);
+    const LONG result =
+        ::RegQueryValueExA(key, kValueName, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size);
     ::RegCloseKey(key);
     return result == ERROR_SUCCESS ? std::string(data, ::strnlen(data, size)) : "<none>";
   }
@@ -135,8 +134,9 @@ TEST_F(TeleIniTest, CountryNamesComeFromTheLocaleOrFromTheUnitedStates) {
 }
 
 TEST_F(TeleIniTest, TheListPutsTheCurrentCountryFirstAndNamesEachCountryOnce) {
-  PhoneFile("  0x0409=1-800-2222\r\n  0x0407=0180 1111\r\n  0x040A=91 5555\r\n"
-            "  0x0C0A=91 6666\r\n  0x040D=03 7777\r\n");
+  PhoneFile(
+      "  0x0409=1-800-2222\r\n  0x0407=0180 1111\r\n  0x040A=91 5555\r\n"
+      "  0x0C0A=91 6666\r\n  0x040D=03 7777\r\n");
   Store("00000409");
   OEMTeleIni tele;
   tele.GetPhoneNumberList();
@@ -230,8 +230,8 @@ TEST_F(CountryDialogTest, ShowsTheCountriesWithTheCurrentOneSelected) {
 TEST_F(CountryDialogTest, OkStoresTheChosenCountry) {
   Run([](HWND dialog) {
     HWND combo = ::GetDlgItem(dialog, 10073);
-    const LRESULT israel = ::SendMessageA(combo, CB_FINDSTRINGEXACT, WPARAM(-1),
-                                          reinterpret_cast<LPARAM>("Israel"));
+    const LRESULT israel =
+        ::SendMessageA(combo, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>("Israel"));
     ::SendMessageA(combo, CB_SETCURSEL, israel, 0);
     platform::ui::Click(::GetDlgItem(dialog, IDOK));
   });
@@ -254,8 +254,8 @@ TEST_F(CountryDialogTest, OnlyKeyMessagesTurnReturnIntoSpace) {
     UINT message;
     WPARAM after;
   };
-  const Case cases[] = {{WM_KEYDOWN, 32}, {WM_KEYUP, 32},     {WM_CHAR, 32},
-                        {WM_SYSKEYDOWN, 32}, {WM_SYSCHAR, 32}, {WM_TIMER, 13},
+  const Case cases[] = {{WM_KEYDOWN, 32},    {WM_KEYUP, 32},       {WM_CHAR, 32},
+                        {WM_SYSKEYDOWN, 32}, {WM_SYSCHAR, 32},     {WM_TIMER, 13},
                         {WM_MOUSEMOVE, 13},  {WM_LBUTTONDOWN, 13}, {WM_COMMAND, 13}};
   CSelectCountryDlg dialog;
   for (const Case& c : cases) {
