@@ -2,6 +2,7 @@
 // locales, the no-number marker, the country names, the country list and the country dialog.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -265,6 +266,43 @@ TEST_F(CountryDialogTest, OnlyKeyMessagesTurnReturnIntoSpace) {
     dialog.PreTranslateMessage(&msg);
     EXPECT_EQ(msg.wParam, c.after) << c.message;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The combo box grows by half of what its widest text exceeds its drop-down list.
+TEST_F(TeleIniTest, AComboBoxGrowsByHalfTheExcessOfItsWidestText) {
+  HWND parent = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 300, nullptr, nullptr,
+                                  nullptr, nullptr);
+  ASSERT_NE(parent, nullptr);
+  HWND box = ::CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | CBS_DROPDOWNLIST, 10, 20, 100, 100,
+                               parent, reinterpret_cast<HMENU>(10073), nullptr, nullptr);
+  ASSERT_NE(box, nullptr);
+  CComboBox combo;
+  combo.Attach(box);
+  const char* texts[] = {"Short", "A country name far wider than the list of the combo box"};
+  for (const char* text : texts) combo.AddString(text);
+  const int dropped = combo.GetDroppedWidth();
+  HDC dc = ::GetDC(combo.m_hWnd);
+  SIZE wide{};
+  ::GetTextExtentPoint32A(dc, texts[1], int(std::strlen(texts[1])), &wide);
+  ::ReleaseDC(combo.m_hWnd, dc);
+  ASSERT_GT(wide.cx, dropped);
+  RECT before{};
+  ::GetWindowRect(combo.m_hWnd, &before);
+
+  OEMTeleIni tele;
+  tele.ExpandCombobox(&combo);
+  RECT after{};
+  ::GetWindowRect(combo.m_hWnd, &after);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(after.right - after.left, before.right - before.left + (wide.cx - dropped) / 2);
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+  combo.Detach();
+  ::DestroyWindow(parent);
 }
 
 }  // namespace
