@@ -4,25 +4,9 @@
 
 #include <cctype>
 
-namespace {
+#include "key_messages.h"
 
-// Return and Space choose only when a key brought them: a timer id or mouse flags of the same
-// number are no choice.
-bool IsKeyMessage(UINT message) {
-  switch (message) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-    case WM_SYSCHAR:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
+using utilities_keys::IsKeyMessage;
 
 CNavigator::CNavigator() = default;
 

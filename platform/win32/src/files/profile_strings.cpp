@@ -324,7 +324,9 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR
     return CopyList(names, lpReturnedString, nSize);
   }
   if (read) {
-    auto it = file->keys.find(FoldAnsi(lpAppName) + '\0' + FoldAnsi(lpKeyName));
+    // The key asked for is trimmed as the file's names are: "  0x0409" finds "0x0409".
+    auto it =
+        file->keys.find(FoldAnsi(lpAppName) + '\0' + FoldAnsi(TrimBlanks(lpKeyName, kBlanks)));
     if (it != file->keys.end()) return CopyValue(parsed[it->second].value, lpReturnedString, nSize);
     SetLastError(ERROR_FILE_NOT_FOUND);
   }

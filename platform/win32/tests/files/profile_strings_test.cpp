@@ -42,7 +42,8 @@ TEST_F(ProfileStrings, ValuesAreFoundWithoutRegardToCaseAndTrimmed) {
       {"First", "Hidden", "dflt"},
       {"First", "NoEquals", "dflt"},
       {"Second", "Name", "second"},
-      {"First", "Late", "merged"},  // a section written twice is one section
+      {"First", "Late", "merged"},            // a section written twice is one section
+      {"First", "  Name\t", "spaced value"},  // the key asked for is trimmed too
       {"First", "Missing", "dflt"},
       {"Missing", "Name", "dflt"},
   };
