@@ -57,11 +57,10 @@ else
       'HKLM\SYSTEM\CurrentControlSet\Enum\USB' \
       'HKCU\Software\Quorvex'; do
     # The version key holds much more; its own values are what the programs read.
-    # A key the uninstaller removed is said to be gone, not reported as an error.
     if [ "$key" = 'HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion' ]; then
-      WINROOT="$root" "$reg" query "$key" 2>/dev/null || printf '\n%s\n    (not present)\n' "$key"
+      WINROOT="$root" "$reg" query "$key" || true
     else
-      WINROOT="$root" "$reg" query "$key" /s 2>/dev/null || printf '\n%s\n    (not present)\n' "$key"
+      WINROOT="$root" "$reg" query "$key" /s || true
     fi
   done
 fi
