@@ -246,6 +246,20 @@ std::vector<Entry> Pictures() {
          Mark(p, 131, 2, 2, 16);
          return p;
        }},
+      // The about box's banner: a band of 64 blues from left to right on the key, with a
+      // white title bar across its middle, so that its palette has many entries to realise.
+      {"banner_8021.bmp",
+       [] {
+         std::vector<Colour> table{kKey, {255, 255, 255}, kBlack};
+         for (int i = 0; i < 64; ++i)
+           table.push_back({uint8_t(i * 2), uint8_t(40 + i * 2), uint8_t(128 + i * 2)});
+         Picture p(320, 40, table);
+         for (int y = 2; y < p.height - 2; ++y)
+           for (int x = 0; x < p.width; ++x)
+             p.Set(x, y, uint8_t(y >= 16 && y < 24 && x >= 40 && x < 280 ? 1 : 3 + x * 64 / 320));
+         Mark(p, 8021, 4, 4, 2);
+         return p;
+       }},
       // The bubbles of bubble help: the normal and the large one.
       {"bubble_normal.bmp", [] { return Bubble(5323, 180, 70); }},
       {"bubble_large.bmp", [] { return Bubble(5324, 300, 120); }},

@@ -118,6 +118,28 @@ TEST_F(VersionDlgTest, DetailsShowAndHideTheDetailGroup) {
   EXPECT_EQ(TextOf(VersionDlg::kDetailsId), "&Details >>");
 }
 
+TEST_F(VersionDlgTest, TheBannerIsDrawnInPlaceWithItsKeyLeftOut) {
+  Open();
+  dialog_->ShowWindow(SW_SHOW);
+  platform::ui::PaintAll();
+  CRect place;
+  ::GetWindowRect(::GetDlgItem(dialog_->m_hWnd, 8022), &place);
+  dialog_->ScreenToClient(&place);
+  const auto at = [&](int x_eighths, int y_eighths) {
+    return controls_testing::PixelOf(dialog_->m_hWnd, place.left + place.Width() * x_eighths / 8,
+                                     place.top + place.Height() * y_eighths / 8);
+  };
+  // The banner is stretched over the control's place: its blue band, darker to the left, and
+  // its white title bar across the middle.
+  const COLORREF left = at(1, 2), right = at(7, 2);
+  EXPECT_GT(GetBValue(left), GetRValue(left) + 80);
+  EXPECT_GT(GetBValue(right), GetBValue(left));
+  EXPECT_EQ(at(4, 4), RGB(255, 255, 255));
+  // Its top rows are the key colour: the dialog shows through.
+  EXPECT_NE(controls_testing::PixelOf(dialog_->m_hWnd, place.left + place.Width() / 2, place.top),
+            controls_testing::kKey);
+}
+
 TEST_F(VersionDlgTest, WebUpdateRecordsItsUseAndStartsTheProgramAsOneQuotedPath) {
   const std::string program = std::string(kDriverFolder) + "\\Web Update.exe";
   UsageMachine::WriteProgram(program);
