@@ -67,6 +67,25 @@ TEST(KillerTest, SharedFoldersAndRegistryEntriesStayWithTheOtherHolder) {
   EXPECT_FALSE(engine_test::RegKeyExists(HKEY_LOCAL_MACHINE, "Software\\Acme"));
 }
 
+TEST(KillerTest, AKeyTreeWithKeysTheLogNeverHeldTakesItsEmptiedParentsAlong) {
+  MachineWithLog m;
+  // Settings a program wrote below the logged key after the install, and a parent that
+  // something else still uses.
+  engine_test::SetRegString(HKEY_LOCAL_MACHINE, "Software\\Acme\\Settings\\P\\GUI\\JSW", "Skin",
+                            "s");
+  engine_test::SetRegString(HKEY_LOCAL_MACHINE, "Software\\Acme\\Settings\\P", "Name", "P");
+  engine_test::SetRegString(HKEY_LOCAL_MACHINE, "Software\\Keep\\Settings\\P\\GUI", "Skin", "s");
+  engine_test::SetRegString(HKEY_LOCAL_MACHINE, "Software\\Keep", "Other", "1");
+  ProductLog log;
+  log.AddItem(UninstallLog::kRegistryValue, "A", "HKLM,Software\\Acme\\Settings\\P,Name");
+  log.AddItem(UninstallLog::kRegistryKey, "A", "HKLM,Software\\Acme\\Settings\\P");
+  log.AddItem(UninstallLog::kRegistryKey, "A", "HKLM,Software\\Keep\\Settings\\P");
+  Killer(&log, "A", nullptr).removeLoggedFiles();
+  EXPECT_FALSE(engine_test::RegKeyExists(HKEY_LOCAL_MACHINE, "Software\\Acme"));
+  EXPECT_FALSE(engine_test::RegKeyExists(HKEY_LOCAL_MACHINE, "Software\\Keep\\Settings"));
+  EXPECT_TRUE(engine_test::RegKeyExists(HKEY_LOCAL_MACHINE, "Software\\Keep"));
+}
+
 TEST(KillerTest, AValueItemWithoutANameStillDeletesTheEmptiedKeys) {
   MachineWithLog m;
   engine_test::SetRegString(HKEY_LOCAL_MACHINE, "Software\\Acme", "Keep", "1");

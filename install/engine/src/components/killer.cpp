@@ -133,7 +133,11 @@ void Killer::removeRegistry() {
       // A key path of backslashes alone names the root itself: its whole tree would go.
       if (!OnlyBackslashes(key)) {
         registry.DeleteKey(root.c_str(), key.c_str());
-        registry.DeleteEmptyKey(root.c_str(), key.c_str(), true);
+        // The tree is gone, so the walk through emptied parents starts at its parent; from
+        // the key itself it would stop at once, leaving the product's empty keys behind.
+        const int last = key.ReverseFind('\\');
+        registry.DeleteEmptyKey(root.c_str(), last > 0 ? key.Left(last).c_str() : key.c_str(),
+                                true);
       }
     }
     step();
