@@ -13,6 +13,15 @@ mkdir -p "$root"
 "$here/setup.sh" "$build" "$root"
 "$here/show.sh" "$build" "$root"
 
+# The utilities DLL's dialogs, as the status window and the assistant show them, saved as
+# pictures in the machine root's folder pictures/.
+printf '\n==== the utilities dialogs ====\n'
+mkdir -p "$root/pictures"
+for dialog in country version options; do
+  WINROOT="$root" "$build/tools/utilities_dialogs/utilities_dialogs" "$dialog" \
+    "$root/pictures/utilities-$dialog.png"
+done
+
 # The uninstaller's folder, as the package's UninstallString names it.
 program_dir="$root/drives/c/Program Files/Quorvex/QX-400 Series/Uninstall"
 mkdir -p "$program_dir"

@@ -25,3 +25,18 @@ for file in "$here"/registry/*.reg; do
     exit 1
   fi
 done
+
+# The printer software's utilities in the printer-driver folder: the utilities DLL (a link to
+# the built one, so that a program linked with it that loads it by its path holds one copy),
+# its resource DLL, the control bitmap module, the settings DLL and the job-status skins.
+driver="$root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
+outside="$build/outside"
+mkdir -p "$driver" "$root/drives/c/WINDOWS/Zarn Skins"
+ln -sf "$(cd "$build/gui/utilities" && pwd)/zarnutil.so" "$driver/zarnutil.dll"
+cp "$outside/zarnures.so" "$driver/zarnures.dll"
+cp "$outside/zarncbmp.so" "$driver/zarncbmp.dll"
+cp "$outside/zarnjswr.so" "$driver/zarnjswr.dll"
+cp "$outside/jsw_skin_a.so" "$driver/zarnskin0.dll"
+cp "$outside/jsw_skin_b.so" "$driver/zarnskin1.dll"
+cp "$outside/jsw_skin_c.so" "$driver/zarnskin3.dll"
+cp "$outside/jsw_skin_d.so" "$root/drives/c/WINDOWS/Zarn Skins/zarnaltskin0.dll"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the demo into a machine of its own and checks that the uninstaller removed the package:
-# its files, registry keys, shortcuts, printer and driver, and its entries in the uninstall log.
+# its files, registry keys, shortcuts, printer and driver, and its entries in the uninstall log;
+# and that the utilities dialogs left their pictures.
 # Usage: check-demo.sh <source folder> <build folder>
 set -euo pipefail
 source_dir=${1:?source folder}
@@ -23,6 +24,12 @@ for gone in 'QX-400 Series\' 'qx400.inf' 'readme.txt' 'Manual.lnk' 'Uninstall.ex
     status=1
   fi
 done
+# The utilities dialogs were opened on the machine and left their pictures; the country list
+# holds the phone-number file's countries.
+for dialog in country version options; do
+  [ -s "$root/machine/pictures/utilities-$dialog.png" ] || { echo "no picture of the $dialog dialog"; status=1; }
+done
+grep -qx '  Germany' <<<"$output" || { echo "the country list lacks the phone file's countries"; status=1; }
 grep -qF 'UninstallEngine: DoUninstall succeeded' <<<"$output" || { echo "the engine failed"; status=1; }
 [ $status -eq 0 ] || printf '%s\n' "$after"
 exit $status
