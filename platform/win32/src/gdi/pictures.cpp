@@ -1,33 +1,12 @@
-// Pictures: surfaces, DCs and bitmaps saved as PNG files through cairo, read back, and compared
-// pixel for pixel.
-#include <cairo.h>
-
+// Pictures: surfaces, DCs and bitmaps saved as PNG files, read back, and compared pixel for
+// pixel.
 #include <algorithm>
 #include <sstream>
 
 #include "gdi_objects.h"
+#include "text_engine.h"
 
 namespace platform::gdi {
-namespace {
-
-cairo_surface_t* ToCairo(const Surface& surface, const RECT& part) {
-  int w = part.right - part.left, h = part.bottom - part.top;
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) return image;
-  cairo_surface_flush(image);
-  unsigned char* data = cairo_image_surface_get_data(image);
-  int stride = cairo_image_surface_get_stride(image);
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
-    const std::uint32_t* in =
-        surface.pixels() + static_cast<size_t>(part.top + y) * surface.width() + part.left;
-    for (int x = 0; x < w; ++x) row[x] = in[x] & 0xffffff;
-  }
-  cairo_surface_mark_dirty(image);
-  return image;
-}
-
-}  // namespace
 
 bool SaveSurfacePng(const Surface& surface, const std::filesystem::path& file, const RECT* part) {
   RECT r{0, 0, surface.width(), surface.height()};
@@ -37,11 +16,14 @@ bool SaveSurfacePng(const Surface& surface, const std::filesystem::path& file, c
              std::min<LONG>(part->bottom, surface.height())};
   }
   if (r.right <= r.left || r.bottom <= r.top) return false;
-  cairo_surface_t* image = ToCairo(surface, r);
-  bool ok = cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
-            cairo_surface_write_to_png(image, file.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(image);
-  return ok;
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* in =
+        surface.pixels() + static_cast<size_t>(r.top + y) * surface.width() + r.left;
+    std::copy(in, in + w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
+  }
+  return WritePngPixels(pixels.data(), w, h, file);
 }
 
 bool SaveDCPng(HDC hdc, const std::filesystem::path& file, const RECT* part) {
@@ -60,23 +42,11 @@ bool SaveBitmapPng(HBITMAP hbitmap, const std::filesystem::path& file) {
 }
 
 SurfacePtr LoadPng(const std::filesystem::path& file) {
-  cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(image);
-    return nullptr;
-  }
-  cairo_surface_flush(image);
-  int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
-  int stride = cairo_image_surface_get_stride(image);
-  const unsigned char* data = cairo_image_surface_get_data(image);
+  std::vector<std::uint32_t> pixels;
+  int w = 0, h = 0;
+  if (!ReadPngPixels(file, &pixels, &w, &h)) return nullptr;
   auto surface = CreateSurface(w, h);
-  for (int y = 0; y < h; ++y) {
-    const auto* row =
-        reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < w; ++x)
-      surface->pixels()[static_cast<size_t>(y) * w + x] = row[x] & 0xffffff;
-  }
-  cairo_surface_destroy(image);
+  std::copy(pixels.begin(), pixels.end(), surface->pixels());
   return surface;
 }
 

@@ -1,10 +1,12 @@
-// Fonts and text through pango: DejaVu faces standing in for the Windows ones, with hinting and
-// antialiasing off and a private font configuration, so that text has the same pixels on every
-// machine.
+// Fonts and text through the text renderer (DejaVu faces standing in for the Windows ones, the
+// same pixels on every machine), and the PNG files of pictures, which it reads and writes.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gdi_objects.h"
 
@@ -25,5 +27,11 @@ int TextWidth(const Face& face, std::string_view ansi);
 // inside `clip` (surface coordinates).
 void DrawText(Surface& surface, const Rects& clip, const Face& face, int x, int top,
               std::string_view ansi, std::uint32_t color);
+
+// PNG files of 0x00RRGGBB pixels, `width` words a row.
+bool WritePngPixels(const std::uint32_t* pixels, int width, int height,
+                    const std::filesystem::path& file);
+bool ReadPngPixels(const std::filesystem::path& file, std::vector<std::uint32_t>* pixels,
+                   int* width, int* height);
 
 }  // namespace platform::gdi
