@@ -3,7 +3,7 @@
 // without case while the name is kept as first written.
 #include "platform/internal/registry_store.h"
 
-#include <sqlite3.h>
+#include "sqlite_library.h"
 
 #include <unistd.h>
 
@@ -22,6 +22,11 @@ namespace fs = std::filesystem;
 
 namespace platform::registry {
 namespace {
+
+// Every call below is made on an open store, which exists only once SQLite was loaded.
+const SqliteLibrary& Sql() {
+  return *Sqlite();
+}
 
 constexpr int kFormat = 1;
 constexpr auto kRetryLimit = std::chrono::seconds(60);
@@ -79,58 +84,57 @@ class Store::Statement {
  public:
   Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
   ~Statement() {
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
+    Sql().reset(stmt_);
+    Sql().clear_bindings(stmt_);
   }
   Statement(const Statement&) = delete;
 
   Statement& Bind(int i, std::int64_t v) {
-    Check(sqlite3_bind_int64(stmt_, i, v));
+    Check(Sql().bind_int64(stmt_, i, v));
     return *this;
   }
   Statement& Bind(int i, std::string_view text) {
-    Check(
-        sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    Check(Sql().bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
     return *this;
   }
   Statement& BindBlob(int i, std::string_view bytes) {
-    Check(sqlite3_bind_blob(stmt_, i, bytes.data() ? bytes.data() : "",
-                            static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
+    Check(Sql().bind_blob(stmt_, i, bytes.data() ? bytes.data() : "",
+                          static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
     return *this;
   }
   Statement& BindBlob(int i, const std::optional<std::string>& bytes) {
     if (!bytes) {
-      Check(sqlite3_bind_null(stmt_, i));
+      Check(Sql().bind_null(stmt_, i));
       return *this;
     }
     return BindBlob(i, std::string_view(*bytes));
   }
   // Steps once; true while a row is there.
   bool Step() {
-    const int rc = sqlite3_step(stmt_);
+    const int rc = Sql().step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw SqlFailure{sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)};
+    throw SqlFailure{Sql().extended_errcode(db_), Sql().errmsg(db_)};
   }
   void Done() {
     while (Step()) {
     }
   }
-  std::int64_t Int(int col) { return sqlite3_column_int64(stmt_, col); }
+  std::int64_t Int(int col) { return Sql().column_int64(stmt_, col); }
   std::string Text(int col) {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
-    return p ? std::string(p, sqlite3_column_bytes(stmt_, col)) : std::string();
+    const auto* p = reinterpret_cast<const char*>(Sql().column_text(stmt_, col));
+    return p ? std::string(p, Sql().column_bytes(stmt_, col)) : std::string();
   }
   std::optional<std::string> Blob(int col) {
-    if (sqlite3_column_type(stmt_, col) == SQLITE_NULL) return std::nullopt;
-    const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, col));
-    const int n = sqlite3_column_bytes(stmt_, col);
+    if (Sql().column_type(stmt_, col) == SQLITE_NULL) return std::nullopt;
+    const auto* p = static_cast<const char*>(Sql().column_blob(stmt_, col));
+    const int n = Sql().column_bytes(stmt_, col);
     return p ? std::string(p, n) : std::string();
   }
 
  private:
   void Check(int rc) {
-    if (rc != SQLITE_OK) throw SqlFailure{rc, sqlite3_errmsg(db_)};
+    if (rc != SQLITE_OK) throw SqlFailure{rc, Sql().errmsg(db_)};
   }
   sqlite3* db_;
   sqlite3_stmt* stmt_;
@@ -140,8 +144,8 @@ Store::Statement Store::Prepare(const char* sql) {
   auto it = statements_.find(sql);
   if (it == statements_.end()) {
     sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-    if (rc != SQLITE_OK) throw SqlFailure{sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)};
+    const int rc = Sql().prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) throw SqlFailure{Sql().extended_errcode(db_), Sql().errmsg(db_)};
     it = statements_.emplace(sql, stmt).first;
   }
   return Statement(db_, it->second);
@@ -149,17 +153,17 @@ Store::Statement Store::Prepare(const char* sql) {
 
 void Store::Exec(const char* sql) {
   char* message = nullptr;
-  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  const int rc = Sql().exec(db_, sql, nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
-    SqlFailure failure{sqlite3_extended_errcode(db_), message ? message : sqlite3_errstr(rc)};
-    sqlite3_free(message);
+    SqlFailure failure{Sql().extended_errcode(db_), message ? message : Sql().errstr(rc)};
+    Sql().free(message);
     throw failure;
   }
 }
 
 Store::~Store() {
-  for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
-  if (db_) sqlite3_close_v2(db_);
+  for (auto& [sql, stmt] : statements_) Sql().finalize(stmt);
+  if (db_) Sql().close_v2(db_);
 }
 
 DWORD Store::Failed(const SqlFailure& failure) {
@@ -198,7 +202,7 @@ DWORD Store::Run(const char* begin, const std::function<DWORD()>& work) {
       if (writes) ++local_writes_;
       return result;
     } catch (const SqlFailure& failure) {
-      if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      if (!Sql().get_autocommit(db_)) Sql().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
       if (writes) ++local_writes_;
       if (IsBusy(failure.code) && std::chrono::steady_clock::now() - start < kRetryLimit) {
         std::this_thread::sleep_for(std::chrono::microseconds(200 + jitter() % 2000));
@@ -231,6 +235,7 @@ std::shared_ptr<Store> Store::Open(const fs::path& file, const MachineInfo& info
 }
 
 DWORD Store::Create(const fs::path& file, const MachineInfo& info) {
+  if (!Sqlite()) return ERROR_REGISTRY_IO_FAILED;
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   static std::atomic<unsigned> counter{0};
@@ -242,12 +247,12 @@ DWORD Store::Create(const fs::path& file, const MachineInfo& info) {
     std::shared_ptr<Store> store(new Store());
     store->file_ = temporary;
     store->machine_ = info;
-    const int rc = sqlite3_open_v2(
-        temporary.c_str(), &store->db_,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int rc =
+        Sql().open_v2(temporary.c_str(), &store->db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK)
-      result = store->Failed(
-          SqlFailure{rc, store->db_ ? sqlite3_errmsg(store->db_) : sqlite3_errstr(rc)});
+      result =
+          store->Failed(SqlFailure{rc, store->db_ ? Sql().errmsg(store->db_) : Sql().errstr(rc)});
     else
       result = store->Setup(false);
     // Closing checkpoints the journal into the file, so the file alone is the registry.
@@ -262,14 +267,18 @@ DWORD Store::Create(const fs::path& file, const MachineInfo& info) {
 
 std::shared_ptr<Store> Store::OpenExisting(const fs::path& file, const MachineInfo& info,
                                            DWORD* error) {
+  if (!Sqlite()) {
+    *error = ERROR_REGISTRY_IO_FAILED;
+    return nullptr;
+  }
   std::shared_ptr<Store> store(new Store());
   store->file_ = file;
   store->machine_ = info;
-  const int rc = sqlite3_open_v2(file.c_str(), &store->db_,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  const int rc = Sql().open_v2(file.c_str(), &store->db_,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     *error =
-        store->Failed(SqlFailure{rc, store->db_ ? sqlite3_errmsg(store->db_) : sqlite3_errstr(rc)});
+        store->Failed(SqlFailure{rc, store->db_ ? Sql().errmsg(store->db_) : Sql().errstr(rc)});
     return nullptr;
   }
   *error = store->Setup(true);
@@ -279,8 +288,8 @@ std::shared_ptr<Store> Store::OpenExisting(const fs::path& file, const MachineIn
 
 DWORD Store::Setup(bool existed) {
   std::lock_guard lock(mutex_);
-  sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 2000);
+  Sql().extended_result_codes(db_, 1);
+  Sql().busy_timeout(db_, 2000);
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
     try {
@@ -382,7 +391,7 @@ std::int64_t Store::InsertKey(std::int64_t parent, std::string_view name,
       Prepare("INSERT INTO keys(parent, name, fold, dacl, written) VALUES(?1, ?2, ?3, ?4, ?5)");
   s.Bind(1, parent).Bind(2, name).Bind(3, Fold(name)).BindBlob(4, dacl).Bind(5, now);
   s.Done();
-  const std::int64_t id = sqlite3_last_insert_rowid(db_);
+  const std::int64_t id = Sql().last_insert_rowid(db_);
   if (parent) Touch(parent);
   return id;
 }
@@ -505,7 +514,7 @@ void Store::SetValue(std::int64_t key, std::string_view name, DWORD type, std::s
 
 bool Store::DeleteValue(std::int64_t key, std::string_view name) {
   Prepare("DELETE FROM vals WHERE key = ?1 AND fold = ?2").Bind(1, key).Bind(2, Fold(name)).Done();
-  const bool deleted = sqlite3_changes(db_) > 0;
+  const bool deleted = Sql().changes(db_) > 0;
   if (deleted) Touch(key);
   return deleted;
 }

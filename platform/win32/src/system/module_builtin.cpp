@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "module_internal.h"
 #include "platform/machine.h"
@@ -19,6 +20,10 @@ namespace {
 struct Builtin {
   std::string name;
   std::vector<BuiltinExport> exports;
+  // Where each name is in `exports`, and the ordinal the next new name gets: a system DLL
+  // registers a thousand names as the library loads, so each one costs one lookup.
+  std::unordered_map<std::string_view, size_t> by_name;
+  WORD next_ordinal = 1;
 };
 
 struct Hidden {
@@ -86,17 +91,19 @@ void RegisterBuiltin(std::string_view module, const std::vector<BuiltinExport>& 
   }
   for (BuiltinExport e : exports) {
     if (!e.name) continue;
-    WORD next = 1;
-    for (const BuiltinExport& have : b->exports) next = std::max<WORD>(next, have.ordinal + 1);
-    auto same = std::find_if(b->exports.begin(), b->exports.end(), [&](const BuiltinExport& have) {
-      return std::string_view(have.name) == e.name;
-    });
-    if (same != b->exports.end()) {
-      if (!e.ordinal) e.ordinal = same->ordinal;
-      *same = e;
+    auto same = b->by_name.find(e.name);
+    if (same != b->by_name.end()) {
+      BuiltinExport& have = b->exports[same->second];
+      if (!e.ordinal) e.ordinal = have.ordinal;
+      have = e;
+      b->next_ordinal = 1;  // a replaced ordinal may have been the highest
+      for (const BuiltinExport& kept : b->exports)
+        b->next_ordinal = std::max<WORD>(b->next_ordinal, kept.ordinal + 1);
       continue;
     }
-    if (!e.ordinal) e.ordinal = next;
+    if (!e.ordinal) e.ordinal = b->next_ordinal;
+    b->next_ordinal = std::max<WORD>(b->next_ordinal, e.ordinal + 1);
+    b->by_name.emplace(e.name, b->exports.size());
     b->exports.push_back(e);
   }
 }
