@@ -159,6 +159,49 @@ DWORD Describe(const std::filesystem::path& host, FileInfo* info) {
   return 0;
 }
 
+DWORD DescribeInFolder(int folder_fd, const std::filesystem::path& folder, const std::string& name,
+                       FileInfo* info) {
+  struct statx sx {};
+  if (::statx(folder_fd, name.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+    return ErrorFromErrno(errno);
+  const std::filesystem::path host = folder / name;
+  // Most files carry no record of ours: their names list is empty, and nothing more is read.
+  char names[256];
+  const ssize_t listed = ::listxattr(host.c_str(), names, sizeof names);
+  const bool records = listed != 0;  // a failure or a long list: read each record as usual
+  const auto has = [&](const char* record) {
+    if (listed < 0 || listed == static_cast<ssize_t>(sizeof names)) return true;
+    for (ssize_t at = 0; at < listed; at += static_cast<ssize_t>(std::strlen(names + at)) + 1)
+      if (std::strcmp(names + at, record) == 0) return true;
+    return false;
+  };
+  *info = FileInfo{};
+  const bool directory = S_ISDIR(sx.stx_mode);
+  info->directory = directory;
+  DWORD stored = 0;
+  DWORD attributes = records && has(kAttributesName) && StoredAttributes(host, &stored)
+                         ? stored
+                         : (directory ? 0 : static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
+  if (!(sx.stx_mode & S_IWUSR)) attributes |= FILE_ATTRIBUTE_READONLY;
+  if (directory) attributes |= FILE_ATTRIBUTE_DIRECTORY;
+  if (attributes == 0) attributes = FILE_ATTRIBUTE_NORMAL;
+  info->attributes = attributes;
+  info->size = directory ? 0 : static_cast<ULONGLONG>(sx.stx_size);
+  const auto time = [](const struct statx_timestamp& t) {
+    return std::timespec{static_cast<std::time_t>(t.tv_sec), static_cast<long>(t.tv_nsec)};
+  };
+  info->last_access = FileTimeFromUnix(time(sx.stx_atime));
+  info->last_write = FileTimeFromUnix(time(sx.stx_mtime));
+  ULONGLONG created = 0;
+  if (records && has(kCreatedName) && ReadRecord(host, kCreatedName, &created))
+    info->creation = FromQuad(created);
+  else if (sx.stx_mask & STATX_BTIME)
+    info->creation = FileTimeFromUnix(time(sx.stx_btime));
+  else
+    info->creation = FileTimeFromUnix(time(sx.stx_ctime));
+  return 0;
+}
+
 DWORD ReadAttributes(const std::filesystem::path& host) {
   struct stat st {};
   if (::stat(host.c_str(), &st) != 0) return INVALID_FILE_ATTRIBUTES;

@@ -1,6 +1,9 @@
 // FindFirstFile, FindNextFile and FindClose. A search lists its folder once, when it starts:
 // "." and ".." first (except in a drive's root), then the matching names in the order NTFS
 // keeps them, by their upper-case form. "nul" (any case) is found in every folder that exists.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
@@ -27,9 +30,8 @@ class FindObject : public platform::KernelObject {
   size_t next = 0;
 };
 
-bool MakeEntry(const fs::path& host, const std::string& ansi_name, WIN32_FIND_DATAA* out) {
-  platform::files::FileInfo info;
-  if (platform::files::Describe(host, &info) != 0) return false;
+bool FillEntry(const platform::files::FileInfo& info, const std::string& ansi_name,
+               WIN32_FIND_DATAA* out) {
   if (ansi_name.size() >= MAX_PATH) return false;
   *out = WIN32_FIND_DATAA{};
   out->dwFileAttributes = info.attributes;
@@ -41,6 +43,27 @@ bool MakeEntry(const fs::path& host, const std::string& ansi_name, WIN32_FIND_DA
   std::memcpy(out->cFileName, ansi_name.c_str(), ansi_name.size() + 1);
   return true;
 }
+
+bool MakeEntry(const fs::path& host, const std::string& ansi_name, WIN32_FIND_DATAA* out) {
+  platform::files::FileInfo info;
+  return platform::files::Describe(host, &info) == 0 && FillEntry(info, ansi_name, out);
+}
+
+// The folder open for the listing, so that each entry is described relative to it.
+class OpenFolder {
+ public:
+  explicit OpenFolder(const fs::path& host)
+      : fd_(::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 bool HasWildcards(const std::string& s) {
   return s.find_first_of("*?") != std::string::npos;
@@ -117,11 +140,16 @@ HANDLE WINAPI FindFirstFileA(LPCSTR lpFileName, LPWIN32_FIND_DATAA lpFindFileDat
   }
   std::vector<std::pair<std::string, WIN32_FIND_DATAA>> found;
   std::error_code ec;
+  const OpenFolder listed(dir.host);
   for (fs::directory_iterator it(dir.host, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
     if (!platform::files::MatchesPattern(pattern_utf8, name)) continue;
     WIN32_FIND_DATAA entry;
-    if (MakeEntry(it->path(), platform::Utf8ToAnsi(name), &entry))
+    platform::files::FileInfo info;
+    const bool described = listed.fd() >= 0 ? platform::files::DescribeInFolder(
+                                                  listed.fd(), dir.host, name, &info) == 0
+                                            : platform::files::Describe(it->path(), &info) == 0;
+    if (described && FillEntry(info, platform::Utf8ToAnsi(name), &entry))
       found.emplace_back(platform::FoldName(name), entry);
   }
   std::sort(found.begin(), found.end(),

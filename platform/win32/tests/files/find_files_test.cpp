@@ -111,6 +111,40 @@ TEST_F(FindFiles, ReportsWhatItFound) {
   EXPECT_TRUE(std::find(root.begin(), root.end(), "X") != root.end());
 }
 
+TEST_F(FindFiles, AListingReportsEachEntryAsItsOwnQueryDoes) {
+  // Entries with and without the records that attributes and creation times are kept in.
+  ASSERT_TRUE(SetFileAttributesA("C:\\X\\a.txt", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+  ASSERT_TRUE(SetFileAttributesA("C:\\X\\b.TXT", FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(SetFileAttributesA("C:\\X\\Sub.nls", FILE_ATTRIBUTE_HIDDEN));
+  HANDLE file = CreateFileA("C:\\X\\noext", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  const FILETIME created{0x12345678, 0x01C00000};
+  ASSERT_TRUE(SetFileTime(file, &created, nullptr, nullptr));
+  CloseHandle(file);
+
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA("C:\\X\\*", &data);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  int compared = 0;
+  do {
+    const std::string name = data.cFileName;
+    if (name == "." || name == "..") continue;
+    WIN32_FILE_ATTRIBUTE_DATA own;
+    ASSERT_TRUE(GetFileAttributesExA(("C:\\X\\" + name).c_str(), GetFileExInfoStandard, &own));
+    EXPECT_EQ(data.dwFileAttributes, own.dwFileAttributes) << name;
+    EXPECT_EQ(data.nFileSizeLow, own.nFileSizeLow) << name;
+    EXPECT_EQ(CompareFileTime(&data.ftCreationTime, &own.ftCreationTime), 0) << name;
+    EXPECT_EQ(CompareFileTime(&data.ftLastWriteTime, &own.ftLastWriteTime), 0) << name;
+    ++compared;
+  } while (FindNextFileA(find, &data));
+  FindClose(find);
+  EXPECT_EQ(compared, 6);
+  EXPECT_EQ(List("C:\\X\\noext").size(), 1u);
+  find = FindFirstFileA("C:\\X\\noext", &data);
+  EXPECT_EQ(CompareFileTime(&data.ftCreationTime, &created), 0);
+  FindClose(find);
+}
+
 TEST_F(FindFiles, FailuresCarryWindowsErrors) {
   DWORD error = 0;
   EXPECT_TRUE(List("C:\\X\\*.exe", &error).empty());

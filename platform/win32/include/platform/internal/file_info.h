@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <string>
 
 #include "windef.h"
 
@@ -21,6 +22,11 @@ struct FileInfo {
 
 // Describes a host file or folder. Returns 0 or the Windows error (ERROR_FILE_NOT_FOUND ...).
 [[nodiscard]] DWORD Describe(const std::filesystem::path& host, FileInfo* info);
+// The same for the entry `name` of the open folder `folder_fd` (whose host path is `folder`),
+// as a folder's listing describes its entries: one statx relative to the folder, and the
+// extended attributes read only when the file has any.
+[[nodiscard]] DWORD DescribeInFolder(int folder_fd, const std::filesystem::path& folder,
+                                     const std::string& name, FileInfo* info);
 
 // The attributes of an existing host file or folder; INVALID_FILE_ATTRIBUTES when it is
 // missing. A file that never had attributes set is FILE_ATTRIBUTE_ARCHIVE, a folder
