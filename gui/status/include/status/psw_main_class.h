@@ -100,7 +100,7 @@ class PSWMainClass : public CObject {
   BOOL QueryOtherErrorDlgDisplayed();
 
   // Teardown: the windows of the teardown list go at once; an object whose handler is running
-  // is deleted once it has returned.
+  // is deleted once that handler has returned.
   int Terminate();
   void DestroyAllWindows();
 
@@ -165,6 +165,17 @@ class PSWMainClass : public CObject {
   FaxQueueDlg* m_pFaxQueueDlg = nullptr;
 
  private:
+  // What every dispatch step does: a trace line, a usage item with the printer's serial number,
+  // a host callback (none when the host gave none).
+  void Trace(const char* text);
+  void Trace(const char* text, int value);
+  void Record(WORD item);
+  int Callback(int code, int value = 0, BYTE* data = nullptr);
+  // The paper-out dialogs of the two dispatches.
+  int PaperOutTrayMode(bool second_feeder);
+  // The ink-low warning, one at a time across processes.
+  void ShowLowInkWarning(int kind);
+
   // The host's bytes of this call, at most six, and the re-query's answer: zero past what was
   // read, so that every check may look at bytes 0 to 5.
   BYTE m_Bytes[kErrorByteCount] = {};
