@@ -14,9 +14,9 @@ CPSWApp thePSWApp;
 
 }  // namespace
 
-CSpy g_PSWSpy;
-QvxProduct g_PSWProduct;
-ActivityTracker g_PSWTracker;
+PSWSpy g_PSWSpy;
+PSWProduct g_PSWProduct;
+PSWTracker g_PSWTracker;
 
 PSWMainClass thePSWMainClass;
 
