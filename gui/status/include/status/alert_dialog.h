@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "afxwin.h"
+#include "status/exports.h"
 #include "utilities/gui_button.h"
 #include "utilities/palette256.h"
 #include "utilities/status_records.h"
 #include "utilities/trans_bk_static.h"
 #include "utilities/trans_static_bmp.h"
-
-// The host's callback: code, value (a size or a topic number) and data.
-typedef int (*PSWHostCallback)(int code, int value, BYTE* data);
 
 // What an alert dialog is made of.
 struct AlertLayout {
@@ -31,15 +29,17 @@ struct AlertLayout {
   enum Topmost { TopmostAtInit, TopmostWhenShown, NeverTopmost };
   // Where the background painting drops the topmost state.
   enum DropTopmost { AfterPainting, BeforePainting, KeepTopmost };
-  // What the cancel operation does after result 2 and ending the dialog.
-  enum CancelCodes { CancelPrint, CancelPrintAndDone, DoneOnly, NoCodes };
+  // The codes the cancel operation sends after its result and ending the dialog: CBCancelPrint,
+  // and CBAlertDone when no dialog is displayed any more.
+  // CancelPrintFirst sends CBCancelPrint before the window goes, and nothing after.
+  enum CancelCodes { CancelPrint, CancelPrintAndDone, CancelPrintFirst, DoneOnly, NoCodes };
   // Whether the cancel operation destroys the window or only hides it (a modeless dialog).
   enum CancelWindow { DestroyOnCancel, HideOnCancel };
 
   struct Text {
     int control;
     std::vector<UINT> strings;  // joined with "\n"; none: the template's text
-    bool trailing_newline = false;
+    const char* ending = "";    // what follows the last string
   };
   struct Picture {
     int control;
@@ -50,6 +50,22 @@ struct AlertLayout {
     int control;
     UINT normal;
     UINT second;
+  };
+  // A button that sets a result of its own (kKeepResult: as it is) and ends the dialog, before
+  // or after asking the host for the current error, or telling it that no alert remains; or
+  // that asks the host to open a topic of the printer assistant and leaves the dialog open.
+  enum CommandCode { NoCode, QueryErrorAfter, QueryErrorBefore, AlertDoneAfter, ShowTopic };
+  static constexpr int kKeepResult = -1;
+  struct Command {
+    int control;
+    int result;
+    CommandCode code = NoCode;
+    int topic = 0;
+  };
+  // Help controls (the button first) and the help file's topic they open.
+  struct Help {
+    std::vector<int> controls;
+    int topic;
   };
 
   UINT template_id = 0;
@@ -63,18 +79,20 @@ struct AlertLayout {
   Topmost topmost = TopmostAtInit;
   DropTopmost drop_topmost = AfterPainting;
   int title_control = 0;
-  UINT title_string = 0;  // 0: the template's text
-  UINT title_size_string = 8005;
+  UINT title_string = 0;          // 0: the template's text
+  UINT title_size_string = 8005;  // 0: the title keeps its size
   std::vector<Text> texts;
   std::vector<Picture> pictures;
   std::vector<Button> buttons;
   // Control ids of the pictures and buttons, in the order the background painting draws them.
   std::vector<int> draw_order;
-  // The help button and the texts bound to the same command, and the topic they open.
-  std::vector<int> help_controls;
-  int help_topic = 0;
+  std::vector<Help> helps;
+  // What IDO_SUPPORT_CHM 0 disables.
+  std::vector<int> help_disabled;
+  std::vector<Command> commands;
   // The control that cancels (0: none), and the rule it follows.
   int cancel_control = IDCANCEL;
+  int cancel_result = RESULT_CANCEL;
   CancelCodes cancel_codes = CancelPrint;
   CancelWindow cancel_window = DestroyOnCancel;
   // Whether Escape (IDCANCEL) also cancels when the cancel control is another one.
@@ -93,17 +111,20 @@ class AlertDialog : public CDialog {
   // The cancel operation: result 2, the dialog ended (modal) or its window destroyed or
   // hidden (modeless), CBCancelPrint, and CBAlertDone when the row says so and no dialog is
   // displayed any more.
-  void Cancel();
-  // Ends the dialog as its confirming button does (the printer-button instructions).
+  virtual void Cancel();
+  // Runs the command of the confirming button (IDOK), or ends the dialog as it is.
   void Confirm();
 
   // Tears a dialog down: its window goes at once, the object as soon as no handler of it is
   // running (a host call re-entered from its own handler), at the latest at DeleteDiscarded.
   static void Discard(AlertDialog* dialog);
-  // Deletes the objects whose handlers were running when they were discarded.
+  // Deletes the objects whose handlers have returned since they were discarded; the exports
+  // call it on their way in.
   static void DeleteDiscarded();
 
   const AlertLayout& Layout() const { return m_Layout; }
+  // The title's size as the frame gave it, in tenths of a point.
+  int GetTitleSize() const { return m_nTitleSize; }
 
  protected:
   explicit AlertDialog(const AlertLayout& layout);
@@ -125,6 +146,11 @@ class AlertDialog : public CDialog {
   void OnHelpButton(int topic);
   // Hides the window for 2000 ms (after dispatching what waits) and shows it again.
   void ReAlert();
+  // Asks the host whether the cached error is gone (CBCacheErrorExit): gone, result 12 and the
+  // window hidden; still there, the re-alert step; any other answer changes nothing.
+  void ContinueStep();
+  // Invalidates a button's place in the dialog with erasing, so it is drawn anew.
+  void RepaintButton(CGUIButton* button);
   // The frame's own end: EndDialog(IDOK) when modal, the window destroyed or hidden otherwise.
   void EndAlert(bool hide_only = false);
 
@@ -133,15 +159,22 @@ class AlertDialog : public CDialog {
   CTransStaticBmp* PictureControl(int control);
   CGUIButton* ButtonControl(int control);
 
-  // A command of one of the dialog's controls; the frame handles cancel and help.
+  // A command of one of the dialog's controls; the frame handles the layout's commands, cancel
+  // and help. TRUE when handled.
   virtual BOOL OnAlertCommand(int control);
+  // Runs a command of the layout.
+  void RunCommand(const AlertLayout::Command& command);
+  // The re-alert step's last moment before the window shows again.
+  virtual void OnReAlertShown() {}
 
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnOK() override;
   void OnCancel() override;
-  void PostNcDestroy() override;
+  // Every message runs inside a handler scope, so that a teardown re-entered from a handler
+  // keeps the object until the handler returned.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
@@ -158,20 +191,9 @@ class AlertDialog : public CDialog {
   char m_szSerialNumber[33] = {};
   INKINFO* m_pInkInfo = nullptr;
   CPalette256 m_Palette;
+  AlertLayout m_Layout;
 
  private:
-  // A handler of this dialog is running while one of these lives.
-  class HandlerScope {
-   public:
-    explicit HandlerScope(AlertDialog* dialog);
-    ~HandlerScope();
-    HandlerScope(const HandlerScope&) = delete;
-    HandlerScope& operator=(const HandlerScope&) = delete;
-
-   private:
-    AlertDialog* m_pDialog;
-  };
-
   void SelectPalette(CDC* pDC, BOOL bBackground);
   void GoTopmost(UINT flags);
   void DropTopmost();
@@ -180,10 +202,10 @@ class AlertDialog : public CDialog {
   void InitializeControls();
   void DisableHelp();
 
-  AlertLayout m_Layout;
   std::vector<std::unique_ptr<transbkstatic>> m_Texts;
   std::vector<std::unique_ptr<CTransStaticBmp>> m_Pictures;
   std::vector<std::unique_ptr<CGUIButton>> m_Buttons;
+  int m_nTitleSize = 0;
   int m_nHandlers = 0;
   bool m_bDiscarded = false;
 };

@@ -4,11 +4,6 @@
 
 #include "status/alert_dialog.h"
 
-// Ink kinds of the ink-low dialogs: black, colour and photo cartridge.
-inline constexpr int kInkKindBlack = 3;
-inline constexpr int kInkKindColour = 7;
-inline constexpr int kInkKindPhoto = 8;
-
 // A cartridge runs low; modeless.
 class InkLowDlg : public AlertDialog {
   DECLARE_DYNAMIC(InkLowDlg)
@@ -27,10 +22,14 @@ class LowInkWarningDlg : public AlertDialog {
   DECLARE_DYNAMIC(LowInkWarningDlg)
  public:
   LowInkWarningDlg();
+  ~LowInkWarningDlg() override;
   int Display(const char* caption, PSWHostCallback callback, INKINFO* ink, const PORTINFO* port,
               const char* printer_name, int ink_kind);
+  // Closing the warning lets the name "Warning" go with this handle.
+  void Cancel() override;
 
  protected:
+  HANDLE m_hWarning = nullptr;
   CString m_strPrinterName;
   int m_nInkKind = 0;
 };

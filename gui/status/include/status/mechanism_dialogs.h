@@ -30,6 +30,9 @@ class CheckExitTrayDlg : public AlertDialog {
  public:
   CheckExitTrayDlg();
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnAlertCommand(int control) override;
 };
 
 // The automatic alignment failed; modal.

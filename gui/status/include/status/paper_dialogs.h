@@ -19,6 +19,9 @@ class PaperOutDlg : public AlertDialog {
   static int m_bFromAlert;
 
  protected:
+  BOOL OnAlertCommand(int control) override;
+  void OnReAlertShown() override;
+
   int m_nTrayMode = 0;
 };
 
@@ -31,6 +34,9 @@ class PaperOut2ndFeederDlg : public AlertDialog {
                int from_alert);
 
   static int m_bFromAlert;
+
+ protected:
+  BOOL OnAlertCommand(int control) override;
 };
 
 // The paper is not as wide as the job's; modeless.
@@ -81,6 +87,9 @@ class RearDoorOpenDlg : public AlertDialog {
  public:
   RearDoorOpenDlg();
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnAlertCommand(int control) override;
 };
 
 // The LCNA alert, at the lower right of the work area; modeless.

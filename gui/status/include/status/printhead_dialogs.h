@@ -22,6 +22,8 @@ class PrintheadMissingDlg : public AlertDialog {
             INKINFO* ink, int retry_continues);
 
  protected:
+  BOOL OnAlertCommand(int control) override;
+
   int m_bRetryContinues = 0;
 };
 
