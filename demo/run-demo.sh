@@ -14,15 +14,19 @@ mkdir -p "$root"
 "$here/setup.sh" "$build" "$root"
 "$here/show.sh" "$build" "$root"
 
-# The printer status window: its host runs a paper jam from the printer-driver folder.
-if [ -x "$root/drives/c/WINDOWS/system32/spool/drivers/x64/3/pswhost.exe" ]; then
+# The printer status window: its host runs a paper jam from the printer-driver folder, on a
+# machine of its own (what the status window keeps of the printer stays out of the uninstall).
+status_root="$root-status"
+rm -rf "$status_root"
+"$here/setup.sh" "$build" "$status_root" >/dev/null
+driver="$status_root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
+if [ -x "$driver/pswhost.exe" ]; then
   printf '\n==== pswhost demo/status/paper-jam.txt ====\n'
-  driver="$root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
   status=0
-  WINROOT="$root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\pswhost.exe' \
+  WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\pswhost.exe' \
     "$driver/pswhost.exe" "$here/status/paper-jam.txt" || status=$?
-  echo "exit code $status; the host's record (psw_host.txt), the alert's picture in $root/paper-jam.png:"
-  cat "$root/psw_host.txt"
+  echo "exit code $status; the host's record (psw_host.txt), the alert's picture in $status_root/paper-jam.png:"
+  cat "$status_root/psw_host.txt"
 fi
 
 # The uninstaller's folder, as the package's UninstallString names it.
