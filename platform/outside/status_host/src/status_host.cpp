@@ -56,11 +56,16 @@ StatusHost::StatusHost() : previous_(g_current) {
 
 StatusHost::~StatusHost() {
   if (module_) ::FreeLibrary(module_);
+  if (utilities_) ::FreeLibrary(utilities_);
   g_current = previous_;
 }
 
 bool StatusHost::Load(std::string* why) {
   if (module_) return true;
+  // The platform does not load a DLL's imports as modules: the utilities DLL that zarnpsw.dll
+  // imports is loaded first, from where the DLL search finds it, as the import would, so that
+  // its entry point runs and zarnpsw.dll binds to that copy.
+  if (!utilities_) utilities_ = ::LoadLibraryA("zarnutil.dll");
   HMODULE module = ::LoadLibraryA("zarnpsw.dll");
   if (!module) {
     if (why) *why = "zarnpsw.dll did not load (error " + std::to_string(::GetLastError()) + ")";

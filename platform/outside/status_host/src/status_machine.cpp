@@ -131,6 +131,11 @@ bool InstallStatusWindow(const BuiltModules& built, const StatusMachineOptions& 
   if (!InstallStandIn(built, "zarnures", "zarnures.dll", why)) return false;
   // The usage recorder, which the dialogs' usage items reach.
   if (!InstallStandIn(built, "data_recorder", "farrowpt.dll", why)) return false;
+  {
+    // The recorder's own file, which the recorder opens by name.
+    std::ofstream recorder(HostPath(InDriverFolder("zarndrec.dll")), std::ios::binary);
+    if (!recorder) return Fail(why, "cannot write the recorder's file");
+  }
   if (!options.resources.empty() && !InstallStandIn(built, options.resources, "zarnpres.dll", why))
     return false;
   if (!options.bitmaps.empty() &&

@@ -69,6 +69,7 @@ class StatusHost {
 
   ScriptedPrinter printer_;
   HMODULE module_ = nullptr;
+  HMODULE utilities_ = nullptr;
   PSWDisplayAlertFn display_alert_ = nullptr;
   PSWDisplayOtherErrorFn display_other_error_ = nullptr;
   PSWQueryIsAlertDisplayedFn query_ = nullptr;

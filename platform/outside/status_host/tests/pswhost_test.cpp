@@ -1,0 +1,65 @@
+// pswhost on a machine: a bad script, a machine without zarnpsw.dll, and a paper jam from the
+// alert to its Cancel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host_machine.h"
+#include "platform/testing/pictures.h"
+
+using host_testing::HostMachine;
+using host_testing::Lines;
+
+namespace {
+
+TEST(PswHostTest, ABadScriptLineIsNamedAndNothingIsCalled) {
+  HostMachine machine;
+  const auto run = machine.RunHost("printer \"Office\"\nalert 80 02\nalert 80 zz\n");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.errors.find("script.txt(3): not a byte in hexadecimal: zz"), std::string::npos)
+      << run.errors;
+  EXPECT_TRUE(HostMachine::Record().empty());
+}
+
+TEST(PswHostTest, WithoutTheStatusWindowDllTheHostSaysSoAndEnds) {
+  HostMachine machine(false);
+  const auto run = machine.RunHost("alert 80 02\n");
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_NE(run.errors.find("zarnpsw.dll did not load"), std::string::npos) << run.errors;
+  EXPECT_EQ(Lines(HostMachine::Record(), "event=call"), std::vector<std::string>{});
+}
+
+TEST(PswHostTest, APaperJamIsShownAndItsCancelReachesTheHost) {
+  HostMachine machine;
+  const auto run = machine.RunHost(
+      "printer \"Office\"\n"
+      "set port.iPortType 1\n"
+      "set port.SerialNumber SN1\n"
+      "alert 80 02\n"
+      "query\n"
+      "picture \"Office USB\" paper-jam.png\n"
+      "click \"Office USB\" 2\n"
+      "query\n");
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  const auto record = HostMachine::Record();
+  EXPECT_EQ(Lines(record, "event=result"),
+            (std::vector<std::string>{"event=result\tname=PSWDisplayAlert\tresult=0",
+                                      "event=result\tname=PSWQueryIsAlertDisplayed\tresult=2",
+                                      "event=result\tname=PSWQueryIsAlertDisplayed\tresult=0",
+                                      "event=result\tname=PSWTerminate\tresult=1"}));
+  EXPECT_EQ(Lines(record, "event=callback"),
+            (std::vector<std::string>{"event=callback\tcode=4\tvalue=0\tdata=\tanswer=0",
+                                      "event=callback\tcode=2\tvalue=0\tdata=\tanswer=0"}));
+  EXPECT_EQ(Lines(record, "event=picture"),
+            (std::vector<std::string>{
+                "event=picture\tline=6\twindow=Office USB\tfile=paper-jam.png\tsaved=1"}));
+  // The usage item of the paper jam, with the printer's serial number.
+  bool usage = false;
+  for (const std::string& line : platform::records::ReadLines(platform::MachineRoot() /
+                                                              "data_recorder_items.txt"))
+    usage = usage || line.rfind("SN1\t0x6022\t", 0) == 0;
+  EXPECT_TRUE(usage);
+}
+
+}  // namespace
