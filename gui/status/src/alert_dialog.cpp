@@ -301,8 +301,10 @@ std::vector<AlertDialog*>& Graveyard() {
 void AlertDialog::Discard(AlertDialog* dialog) {
   DeleteDiscarded();
   if (!dialog || dialog->m_bDiscarded) return;
-  dialog->m_bDiscarded = true;
+  // Marked once its window is gone: the destroy's own messages must not put it in the graveyard
+  // as well.
   if (dialog->IsDisplayed()) dialog->DestroyWindow();
+  dialog->m_bDiscarded = true;
   if (dialog->m_nHandlers == 0) delete dialog;
 }
 

@@ -139,8 +139,9 @@ void PSWMainClass::ResetInkWarningFlags() {
     if (use_colour_for_black == 0) values.Write(complete, 0);
   }
   if (refills.photo) values.Write(reserve1, 0);
-  if (m_InkDisplay.IsItKCM(static_cast<int>(m_pInkInfo->iLogCartID1)) ||
-      m_InkDisplay.IsItKCM(static_cast<int>(m_pInkInfo->iLogCartID2))) {
+  CGUIInkDisplay cartridges;
+  if (cartridges.IsItKCM(static_cast<int>(m_pInkInfo->iLogCartID1)) ||
+      cartridges.IsItKCM(static_cast<int>(m_pInkInfo->iLogCartID2))) {
     values.Write(complete, 0);
     values.Write(colour_for_black, 0);
   }
@@ -173,7 +174,10 @@ int PSWMainClass::CheckInkLowStage(CString printer_name, int kind, INKINFO* ink)
 int PSWMainClass::CheckThresholds(CString printer_name, int kind, INKINFO* ink) {
   Trace("PSWMainClass::CheckThresholds()");
   if (!ink) return 0;
-  if (m_InkDisplay.GetKOBAValue() == 0) return 0;
+  // A display of its own: the option's reader keeps the settings module it loaded for as long
+  // as the display lives.
+  CGUIInkDisplay option;
+  if (option.GetKOBAValue() == 0) return 0;
 
   // The model's three thresholds; without all of them no band can be decided.
   DWORD alert = 0;
@@ -272,8 +276,9 @@ int PSWMainClass::CheckNewCartridge(CString printer_name, INKINFO* ink, int kind
     } else if (kind == 2) {
       due = 1;
     } else if (kind == 1 && ink) {
-      due = m_InkDisplay.IsItBlack(static_cast<int>(ink->iLogCartID1)) ||
-                    m_InkDisplay.IsItBlack(static_cast<int>(ink->iLogCartID2))
+      CGUIInkDisplay cartridges;
+      due = cartridges.IsItBlack(static_cast<int>(ink->iLogCartID1)) ||
+                    cartridges.IsItBlack(static_cast<int>(ink->iLogCartID2))
                 ? 1
                 : 0;
     }

@@ -156,6 +156,11 @@ int LowInkWarningDlg::Display(const char* caption, PSWHostCallback callback, INK
   // One warning at a time in the logon session: the name exists while this one is shown.
   if (!m_hWarning) m_hWarning = ::CreateMutexA(nullptr, TRUE, "Warning");
   ShowModeless(caption, callback, port, 0);
+  // A warning that did not come up (no template) must not keep the others away.
+  if (!IsDisplayed() && m_hWarning) {
+    ::CloseHandle(m_hWarning);
+    m_hWarning = nullptr;
+  }
   // The caption bar shows the printer's name, not the port.
   if (IsDisplayed()) {
     SetWindowText(m_strPrinterName);

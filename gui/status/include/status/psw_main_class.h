@@ -120,7 +120,9 @@ class PSWMainClass : public CObject {
   INKINFO* m_pInkInfo = nullptr;
   BYTE* m_pBytes = nullptr;
   int m_nBytes = 0;
-  CGUIInkDisplay m_InkDisplay;
+  // The cartridge tests and the ink-management option are asked of an ink display made for the
+  // question: one made with the controller, when the DLL is loaded, would read the product
+  // prefix before the utilities DLL has told it its own name.
 
   PrintheadChangedDlg* m_pPrintheadChangedDlg = nullptr;
   WrongPrintheadDlg* m_pWrongPrintheadDlg = nullptr;
