@@ -385,3 +385,23 @@ TEST(AlertFrameTest, EveryModelessDialogOpensFromItsTemplateWithItsFirstResult) 
 }
 
 }  // namespace
+
+namespace {
+
+// A resource DLL without the dialogs' templates: no window comes up and nothing is sent, a
+// modal run ends at once with the class library's failure and the result of no choice.
+TEST(AlertFrameTest, WithoutItsTemplateADialogShowsNothing) {
+  FrameMachine machine("zarnjswr", "zarnures");
+  const PORTINFO port = FrameMachine::Port();
+  PaperJamDlg jam;
+  EXPECT_FALSE(jam.Display(kCaption, &RecordingCallback, &port, 1));
+  EXPECT_FALSE(jam.IsDisplayed());
+  CoverOpenDlg cover;
+  cover.Init(kCaption, &RecordingCallback, &port, 1);
+  EXPECT_EQ(cover.DoModal(), -1);
+  EXPECT_EQ(cover.GetResult(), 0);
+  EXPECT_TRUE(SentCodes().empty());
+  EXPECT_EQ(Plays("qvx_pajm.wav") + Plays("qvx_ntmg.wav"), 0);
+}
+
+}  // namespace
