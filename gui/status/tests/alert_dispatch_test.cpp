@@ -11,12 +11,6 @@ namespace {
 
 using mfc_testing::DllHost;
 
-// Presses a dialog's button as its click does.
-void Press(HWND dialog, int id) {
-  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
-}
-
 class AlertDispatchTest : public ::testing::Test {
  protected:
   explicit AlertDispatchTest(const std::string& settings = "zarnjswr") : machine_(settings) {}
