@@ -13,6 +13,7 @@ IMPLEMENT_DYNAMIC(AlertDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(AlertDialog, CDialog)
 ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
 ON_WM_DRAWITEM()
 ON_WM_QUERYNEWPALETTE()
 ON_WM_PALETTECHANGED()
@@ -246,6 +247,15 @@ BOOL AlertDialog::OnEraseBkgnd(CDC* pDC) {
   }
   if (m_Layout.drop_topmost == AlertLayout::AfterPainting) DropTopmost();
   return FALSE;
+}
+
+HBRUSH AlertDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  // The pictures and picture buttons are drawn by the background pass: their own windows
+  // leave the dialog's picture as it is.
+  const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
+  if (control && (PictureControl(control) || ButtonControl(control)))
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 void AlertDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {

@@ -114,7 +114,8 @@ AlertLayout PaperJamLayout(UINT template_id, UINT title, UINT picture) {
   layout.topmost = AlertLayout::TopmostWhenShown;
   layout.title_control = 1009;
   layout.title_string = title;
-  layout.texts = {{1010, {6}}, {1011, {7, 8, 9, 10}, "\n\n"}, {1050, {95}}, {5039, {164}}};
+  layout.texts = {{1010, {6}}, {1011, {7, 8, 9, 10}, "\n\n"}, {1050, {95}}, {5039, {164}},
+                  {5013, {102}}};
   layout.pictures = {Header(), Corner(), Condition(picture), Second(5011)};
   layout.buttons = {Plain(2), HelpButton(), SecondHelp()};
   layout.draw_order = {1059, 5000, 5061, 2, 1007, 1008};

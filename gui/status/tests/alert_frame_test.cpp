@@ -14,6 +14,7 @@
 #include "platform/records/sound_record.h"
 #include "platform/testing/clock.h"
 #include "status/alert_dialogs.h"
+#include "status/psw_main_class.h"
 
 using frame_testing::FrameMachine;
 using frame_testing::kCaption;
@@ -304,6 +305,83 @@ TEST(AlertFrameTest, ATeardownFromInsideADialogsHandlerKeepsTheObjectUntilTheHan
   // The handler went on after the teardown and told the host no alert is left.
   EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBCancelPrint, 0}, {CBAlertDone, 0}}));
   AlertDialog::DeleteDiscarded();
+}
+
+}  // namespace
+
+namespace {
+
+template <class Dialog>
+std::unique_ptr<AlertDialog> Shown(const PORTINFO* port, INKINFO*) {
+  auto dialog = std::make_unique<Dialog>();
+  dialog->Display(kCaption, &RecordingCallback, port, 0);
+  return dialog;
+}
+
+// Each modeless dialog class opens from its template of the resource DLL with its caption and
+// the first result the controller reads right after showing it.
+TEST(AlertFrameTest, EveryModelessDialogOpensFromItsTemplateWithItsFirstResult) {
+  using Show = std::function<std::unique_ptr<AlertDialog>(const PORTINFO*, INKINFO*)>;
+  const struct {
+    const char* name;
+    Show show;
+    int result;
+    int title_size = 120;
+  } cases[] = {
+      {"FaxQueueDlg", Shown<FaxQueueDlg>, 1},
+      {"CheckExitTrayDlg", Shown<CheckExitTrayDlg>, 1},
+      {"RearDoorOpenDlg", Shown<RearDoorOpenDlg>, 1},
+      {"CarrierStallDlg", Shown<CarrierStallDlg>, 0},
+      {"PaperWidthDlg", Shown<PaperWidthDlg>, 0},
+      {"PaperJamDlg", Shown<PaperJamDlg>, 0},
+      {"PaperJam2Dlg", Shown<PaperJam2Dlg>, 0},
+      {"PaperJam3Dlg", Shown<PaperJam3Dlg>, 0},
+      {"LcnaDlg", Shown<LcnaDlg>, 0, 100},  // its title's size is string 8008's
+      {"PrinterLockDlg", Shown<PrinterLockDlg>, 0},
+      {"PrintheadThermalDlg", Shown<PrintheadThermalDlg>, 0},
+      {"PrintheadShortDlg", Shown<PrintheadShortDlg>, 0},
+      {"PrintingFailureDlg", Shown<PrintingFailureDlg>, 0},
+      {"PaperOutDlg",
+       [](const PORTINFO* port, INKINFO*) -> std::unique_ptr<AlertDialog> {
+         auto dialog = std::make_unique<PaperOutDlg>();
+         dialog->Display(kCaption, &RecordingCallback, port, 0, 0, 1);
+         return dialog;
+       },
+       1},
+      {"PaperOut2ndFeederDlg",
+       [](const PORTINFO* port, INKINFO*) -> std::unique_ptr<AlertDialog> {
+         auto dialog = std::make_unique<PaperOut2ndFeederDlg>();
+         dialog->Display(kCaption, &RecordingCallback, port, 0, 1);
+         return dialog;
+       },
+       0},
+      {"InkLowDlg",
+       [](const PORTINFO* port, INKINFO* ink) -> std::unique_ptr<AlertDialog> {
+         auto dialog = std::make_unique<InkLowDlg>();
+         dialog->Display(kCaption, &RecordingCallback, ink, port, 0, "Office", INK_K);
+         return dialog;
+       },
+       0},
+      {"InkOutDlg",
+       [](const PORTINFO* port, INKINFO* ink) -> std::unique_ptr<AlertDialog> {
+         auto dialog = std::make_unique<InkOutDlg>();
+         dialog->Display(kCaption, &RecordingCallback, ink, port, "Office", 2);
+         return dialog;
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    FrameMachine machine;
+    const PORTINFO port = FrameMachine::Port();
+    INKINFO ink{};
+    std::unique_ptr<AlertDialog> dialog = c.show(&port, &ink);
+    ASSERT_TRUE(dialog->IsDisplayed()) << c.name;
+    EXPECT_TRUE(::IsWindowVisible(dialog->m_hWnd)) << c.name;
+    EXPECT_EQ(DllHost::Text(dialog->m_hWnd), kCaption) << c.name;
+    EXPECT_EQ(dialog->GetResult(), c.result) << c.name;
+    EXPECT_EQ(dialog->GetTitleSize(), c.title_size) << c.name;
+    dialog->DestroyWindow();
+  }
 }
 
 }  // namespace

@@ -94,30 +94,27 @@ void StatusHost::Write(const std::string& line) {
   platform::records::AppendLine(platform::MachineRoot() / kHostRecord, line);
 }
 
-int StatusHost::DisplayAlert(const std::vector<BYTE>& bytes) {
-  if (!display_alert_) return 0;
+int StatusHost::Display(const char* name, PSWDisplayAlertFn display,
+                        const std::vector<BYTE>& bytes) {
+  if (!display) return 0;
+  // The DLL may read up to six bytes whatever the count says: the buffer is the host's own.
   BYTE copy[64] = {};
   const int count = static_cast<int>(std::min(bytes.size(), sizeof copy));
   std::memcpy(copy, bytes.data(), static_cast<size_t>(count));
-  Write("event=call\tname=PSWDisplayAlert\tprinter=" + Escape(printer_.name) +
+  Write(std::string("event=call\tname=") + name + "\tprinter=" + Escape(printer_.name) +
         "\tbytes=" + HexText(copy, count));
-  const int result = display_alert_(printer_.name.c_str(), copy, count, &printer_.port,
-                                    &printer_.ink, &StatusHost::Callback);
-  Write("event=result\tname=PSWDisplayAlert\tresult=" + std::to_string(result));
+  const int result = display(printer_.name.c_str(), copy, count, &printer_.port, &printer_.ink,
+                             &StatusHost::Callback);
+  Write(std::string("event=result\tname=") + name + "\tresult=" + std::to_string(result));
   return result;
 }
 
+int StatusHost::DisplayAlert(const std::vector<BYTE>& bytes) {
+  return Display("PSWDisplayAlert", display_alert_, bytes);
+}
+
 int StatusHost::DisplayOtherError(const std::vector<BYTE>& bytes) {
-  if (!display_other_error_) return 0;
-  BYTE copy[64] = {};
-  const int count = static_cast<int>(std::min(bytes.size(), sizeof copy));
-  std::memcpy(copy, bytes.data(), static_cast<size_t>(count));
-  Write("event=call\tname=PSWDisplayOtherError\tprinter=" + Escape(printer_.name) +
-        "\tbytes=" + HexText(copy, count));
-  const int result = display_other_error_(printer_.name.c_str(), copy, count, &printer_.port,
-                                          &printer_.ink, &StatusHost::Callback);
-  Write("event=result\tname=PSWDisplayOtherError\tresult=" + std::to_string(result));
-  return result;
+  return Display("PSWDisplayOtherError", display_other_error_, bytes);
 }
 
 int StatusHost::QueryIsAlertDisplayed() {

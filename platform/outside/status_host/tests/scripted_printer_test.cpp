@@ -39,7 +39,8 @@ TEST(ScriptedPrinterTest, WhatDoesNotFitIsRefusedAndChangesNothing) {
     const char* value;
     const char* reason;
   } cases[] = {
-      {"port.SerialNumber", "0123456789012345678901234567890123", "a serial number has at most 31 characters"},
+      {"port.SerialNumber", "0123456789012345678901234567890123",
+       "a serial number has at most 31 characters"},
       {"port.iPortType", "-2", "not a number: -2"},
       {"port.iPortType", "4294967296", "not a number: 4294967296"},
       {"ink.InkPercent1", "2147483648", "not a number: 2147483648"},

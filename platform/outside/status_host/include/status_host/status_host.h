@@ -59,6 +59,8 @@ class StatusHost {
   const std::vector<std::string>& problems() const { return problems_; }
 
  private:
+  // Both display exports take the same arguments.
+  int Display(const char* name, PSWDisplayAlertFn display, const std::vector<BYTE>& bytes);
   static int Callback(int code, int value, BYTE* data);
   int Answer(int code, int value, BYTE* data);
   void RunNext();
