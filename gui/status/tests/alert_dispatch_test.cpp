@@ -108,6 +108,25 @@ TEST_F(AlertDispatchTest, CancelPrintAndTheTeardownAlertsEndTheConditionForTheHo
   EXPECT_TRUE(Displayed(thePSWMainClass.m_pPaperWidthDlg));
 }
 
+TEST_F(AlertDispatchTest, TheTeardownLeavesTheDialogsThatStay) {
+  printer_.Alert({0x80, 0x02});
+  printer_.Alert({0x40, 0x11});
+  printer_.Alert({0x20, 0x5C});
+  printer_.Alert({0x40, 0x20});
+  EXPECT_EQ(PSWTerminate(), 1);
+  EXPECT_EQ(thePSWMainClass.m_pPaperJamDlg, nullptr);
+  EXPECT_EQ(thePSWMainClass.m_pFaxQueueDlg, nullptr);
+  EXPECT_TRUE(Displayed(thePSWMainClass.m_pPaperWidthDlg));
+  EXPECT_TRUE(Displayed(thePSWMainClass.m_pPrintheadShortDlg));
+  EXPECT_EQ(PSWQueryIsAlertDisplayed(), 2);
+  EXPECT_EQ(g_hPSWResDll, nullptr);
+  EXPECT_EQ(g_hPSWBmpDll, nullptr);
+  // Their windows gone, nothing is displayed.
+  thePSWMainClass.m_pPaperWidthDlg->DestroyWindow();
+  thePSWMainClass.m_pPrintheadShortDlg->DestroyWindow();
+  EXPECT_EQ(PSWQueryIsAlertDisplayed(), 0);
+}
+
 TEST_F(AlertDispatchTest, TheCoverOpenAlertIsAMessageBox) {
   EXPECT_EQ(printer_.Alert({0x80, 0x03}), RESULT_CONTINUE);
   const auto boxes = DllHost::MessageBoxes();
