@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "error_bytes.h"
 #include "printer_values.h"
 #include "status/psw_globals.h"
 #include "status/psw_main_class.h"
@@ -10,11 +11,6 @@
 namespace {
 
 constexpr const char* kAssistantSubkey = "QWA";
-
-bool IsNetworkPort(const PORTINFO* port) {
-  const int type = static_cast<int>(port->iPortType);
-  return type == 5 || type == 6 || type == 7;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dialog_runs.h"
+#include "error_bytes.h"
 #include "mmsystem.h"
 #include "printer_values.h"
 #include "status/psw_globals.h"
@@ -14,15 +15,6 @@
 namespace {
 
 constexpr const char* kStateWave = "qvx_ntmg.wav";
-
-bool Bit(const BYTE* bytes, int index, BYTE mask) {
-  return (bytes[index] & mask) != 0;
-}
-
-bool IsNetworkPort(const PORTINFO* port) {
-  const int type = static_cast<int>(port->iPortType);
-  return type == 5 || type == 6 || type == 7;
-}
 
 // Wrong port: a kind of port that a model without a parallel port cannot use.
 bool IsWrongPort(const PORTINFO* port) {
@@ -126,20 +118,8 @@ int PSWMainClass::DisplayStateError() {
         Record(0x6030);
         c = RunModal(m_pPowerOffDlg, title, host, port, sound);
       }
-    } else if (!Displayed(m_pPaperJamDlg) && !Displayed(m_pPaperOutDlg) &&
-               !Displayed(m_pNoCommunicationDlg) && !Displayed(m_pWrongPortDlg) &&
-               !Displayed(m_pPaperOutCacheDlg)) {
-      if (IsWrongPort(port)) {
-        Trace("Wrong Port Error (from Power Off)");
-        Record(0x602D);
-        c = RunModal(m_pWrongPortDlg, title, host, port, sound);
-      } else {
-        Trace("No Communication Error (from Power Off)");
-        Record(0x602C);
-        c = RunModal(m_pNoCommunicationDlg, title, host, port, sound,
-                     static_cast<const char*>(printer), g_bPowerOffPortErrorShown);
-      }
-      g_bPowerOffPortErrorShown = 1;
+    } else if (PortErrorFree()) {
+      c = RunPortError(" (from Power Off)", g_bPowerOffPortErrorShown);
     }
   }
   // 5: a wrong printer.
@@ -337,6 +317,30 @@ int PSWMainClass::DisplayStateError() {
   }
   m_iReturnCode = c;
   return c;
+}
+
+bool PSWMainClass::PortErrorFree() {
+  return !Displayed(m_pPaperJamDlg) && !Displayed(m_pPaperOutDlg) &&
+         !Displayed(m_pNoCommunicationDlg) && !Displayed(m_pWrongPortDlg) &&
+         !Displayed(m_pPaperOutCacheDlg);
+}
+
+int PSWMainClass::RunPortError(const char* context, int& shown) {
+  const CString title = m_strTitle;
+  const CString printer = m_strPrinterName;
+  int result = RESULT_CONTINUE;
+  if (IsWrongPort(m_pPortInfo)) {
+    Trace(CString("Wrong Port Error") + context);
+    Record(0x602D);
+    result = RunModal(m_pWrongPortDlg, title, m_pfnCallback, m_pPortInfo, m_bSound);
+  } else {
+    Trace(CString("No Communication Error") + context);
+    Record(0x602C);
+    result = RunModal(m_pNoCommunicationDlg, title, m_pfnCallback, m_pPortInfo, m_bSound,
+                      static_cast<const char*>(printer), shown);
+  }
+  shown = 1;
+  return result;
 }
 
 int PSWMainClass::DisplayPrintheadChangeError() {

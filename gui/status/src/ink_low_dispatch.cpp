@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dialog_runs.h"
+#include "error_bytes.h"
 #include "printer_values.h"
 #include "status/psw_globals.h"
 #include "status/psw_main_class.h"
@@ -14,10 +15,6 @@ namespace {
 
 // The named mutex that exists while a low-ink warning is on screen in any process.
 constexpr const char* kWarningMutex = "Warning";
-
-bool Bit(const BYTE* bytes, int index, BYTE mask) {
-  return (bytes[index] & mask) != 0;
-}
 
 // The first of the masks set in the byte, 0 when none is.
 BYTE FirstSet(BYTE byte, std::initializer_list<BYTE> masks) {
@@ -59,23 +56,7 @@ int PSWMainClass::DisplayInkLowError() {
   const int sound = m_bSound;
 
   // Communication.
-  if (Bit(b, 0, 0x01) && !Displayed(m_pNoCommunicationDlg) && !Displayed(m_pPaperJamDlg) &&
-      !Displayed(m_pPaperOutDlg) && !Displayed(m_pWrongPortDlg) &&
-      !Displayed(m_pPaperOutCacheDlg)) {
-    const int type = static_cast<int>(port->iPortType);
-    if ((type == 0 || type == 1 || type == 2 || type == 5 || type == 6) &&
-        PSWSettingIs("IDO_PARALLELPORT", 0)) {
-      Trace("Wrong Port Error");
-      Record(0x602D);
-      c = RunModal(m_pWrongPortDlg, title, host, port, sound);
-    } else {
-      Trace("No Communication Error");
-      Record(0x602C);
-      c = RunModal(m_pNoCommunicationDlg, title, host, port, sound,
-                   static_cast<const char*>(printer), g_bPortErrorShown);
-    }
-    g_bPortErrorShown = 1;
-  }
+  if (Bit(b, 0, 0x01) && PortErrorFree()) c = RunPortError("", g_bPortErrorShown);
   // A 3D mismatch.
   if (c == CONTINUE && Bit(b, 4, 0x80) && !Displayed(m_pMismatch3DDlg)) {
     Trace("3D Mismatch Error");

@@ -11,12 +11,6 @@ namespace {
 
 using mfc_testing::DllHost;
 
-// Presses a dialog's button as its click does.
-void Press(HWND dialog, int id) {
-  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
-}
-
 class AlertDispatchTest : public ::testing::Test {
  protected:
   explicit AlertDispatchTest(const std::string& settings = "zarnjswr") : machine_(settings) {}
@@ -112,6 +106,25 @@ TEST_F(AlertDispatchTest, CancelPrintAndTheTeardownAlertsEndTheConditionForTheHo
   EXPECT_EQ(Host::Codes(), std::vector<int>{CBAlertDone});
   EXPECT_EQ(thePSWMainClass.m_pPaperJam3Dlg, nullptr);
   EXPECT_TRUE(Displayed(thePSWMainClass.m_pPaperWidthDlg));
+}
+
+TEST_F(AlertDispatchTest, TheTeardownLeavesTheDialogsThatStay) {
+  printer_.Alert({0x80, 0x02});
+  printer_.Alert({0x40, 0x11});
+  printer_.Alert({0x20, 0x5C});
+  printer_.Alert({0x40, 0x20});
+  EXPECT_EQ(PSWTerminate(), 1);
+  EXPECT_EQ(thePSWMainClass.m_pPaperJamDlg, nullptr);
+  EXPECT_EQ(thePSWMainClass.m_pFaxQueueDlg, nullptr);
+  EXPECT_TRUE(Displayed(thePSWMainClass.m_pPaperWidthDlg));
+  EXPECT_TRUE(Displayed(thePSWMainClass.m_pPrintheadShortDlg));
+  EXPECT_EQ(PSWQueryIsAlertDisplayed(), 2);
+  EXPECT_EQ(g_hPSWResDll, nullptr);
+  EXPECT_EQ(g_hPSWBmpDll, nullptr);
+  // Their windows gone, nothing is displayed.
+  thePSWMainClass.m_pPaperWidthDlg->DestroyWindow();
+  thePSWMainClass.m_pPrintheadShortDlg->DestroyWindow();
+  EXPECT_EQ(PSWQueryIsAlertDisplayed(), 0);
 }
 
 TEST_F(AlertDispatchTest, TheCoverOpenAlertIsAMessageBox) {

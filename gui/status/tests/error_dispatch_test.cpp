@@ -16,11 +16,6 @@ namespace {
 
 using mfc_testing::DllHost;
 
-void Press(HWND dialog, int id) {
-  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
-}
-
 // Error bytes with the bits given as (byte, mask) pairs.
 std::vector<BYTE> Bits(std::initializer_list<std::pair<int, BYTE>> bits) {
   std::vector<BYTE> bytes(kErrorByteCount, 0);

@@ -3,6 +3,8 @@
 // display query and the teardown.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "mfc/testing/dll_host.h"
 #include "status_machine.h"
 
@@ -59,6 +61,48 @@ TEST_F(ExportsTest, ArgumentsThatCannotBeReadAreRefusedBeforeAnyRead) {
   EXPECT_TRUE(StatusMachine::Traced("LCNA Alert"));
   EXPECT_EQ(PSWQueryIsAlertDisplayed(), 2);
   EXPECT_EQ(PSWFilterDllMsg(nullptr), FALSE);
+}
+
+TEST_F(ExportsTest, OnlyTheCountsBytesAreLookedAt) {
+  // Six bytes behind the pointer, of which the count gives two: the error dispatch sees zeros
+  // past them and the alert match compares no more.
+  std::vector<BYTE> bytes = {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+  EXPECT_EQ(PSWDisplayOtherError(kPrinter, bytes.data(), 2, &printer_.port, &printer_.ink,
+                                 &Host::Callback),
+            RESULT_CONTINUE);
+  EXPECT_EQ(Host::Codes(), std::vector<int>{CBAlertDone});
+  EXPECT_TRUE(mfc_testing::DllHost::MessageBoxes().empty());
+  EXPECT_EQ(PSWQueryIsAlertDisplayed(), 0);
+  Host::Clear();
+  EXPECT_EQ(
+      PSWDisplayAlert(kPrinter, bytes.data(), 2, &printer_.port, &printer_.ink, &Host::Callback),
+      RESULT_CONTINUE);
+  EXPECT_TRUE(StatusMachine::Traced("Clear Alert"));
+  EXPECT_EQ(Host::Codes(), std::vector<int>{CBAlertDone});
+}
+
+TEST_F(ExportsTest, NothingAHostCallbackThrowsLeavesAnExport) {
+  Host::OnCode(CBAlertDone) = [] { throw std::runtime_error("the host failed"); };
+  EXPECT_EQ(printer_.Alert({0x00, 0x00}), 0);
+  Host::OnCode(CBAlertDone) = [] { throw new CRegistryException(ERROR_ACCESS_DENIED); };
+  EXPECT_EQ(printer_.Error({0, 0, 0, 0, 0, 0}), 0);
+  EXPECT_TRUE(StatusMachine::Traced("PSWDisplayOtherError ended by an exception"));
+  // The DLL goes on as before.
+  EXPECT_EQ(printer_.Alert({0x00, 0x00}), RESULT_CONTINUE);
+}
+
+TEST_F(ExportsTest, TheHostsMessagesReachTheModelessDialogsKeys) {
+  printer_.Alert({0x80, 0x02});
+  ASSERT_TRUE(Displayed(thePSWMainClass.m_pPaperJamDlg));
+  HWND dialog = thePSWMainClass.m_pPaperJamDlg->m_hWnd;
+  MSG escape{dialog, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+  EXPECT_NE(PSWFilterDllMsg(&escape), FALSE);
+  platform::ui::RunUntilIdle();
+  EXPECT_FALSE(::IsWindow(dialog));
+  EXPECT_EQ(Host::Codes().front(), CBCancelPrint);
+  // A message of no window of the DLL is left to the host.
+  MSG other{nullptr, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+  EXPECT_EQ(PSWFilterDllMsg(&other), FALSE);
 }
 
 TEST_F(ExportsTest, TerminateBeforeAnyDisplayCall) {

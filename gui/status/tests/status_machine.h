@@ -88,6 +88,12 @@ class Host {
   }
 };
 
+// Presses a dialog's button as its click does.
+inline void Press(HWND dialog, int id) {
+  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+}
+
 // Whether the dialog is a window, shown or hidden.
 template <class Dialog>
 bool Displayed(const Dialog* dialog) {

@@ -175,6 +175,12 @@ class PSWMainClass : public CObject {
   int Callback(int code, int value = 0, BYTE* data = nullptr);
   // The paper-out dialogs of the two dispatches.
   int PaperOutTrayMode(bool second_feeder);
+  // The port error of a printer that does not answer: the wrong-port dialog where the model
+  // cannot use the kind of port, else the no-communication dialog; `shown` says whether one
+  // was shown on that path before, and is set. Traces `context` after the error's name.
+  int RunPortError(const char* context, int& shown);
+  // Whether no paper, port or communication dialog stands in the way of a port error.
+  bool PortErrorFree();
   // The ink-low warning, one at a time across processes.
   void ShowLowInkWarning(int kind);
 
