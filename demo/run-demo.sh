@@ -2,7 +2,8 @@
 # The demo: a fresh Windows machine made from demo/ (drives, registry, machine.ini) and its
 # state as the programs see it; then the uninstaller, copied into the package's folder with its
 # engine, runs "Uninstall.exe /S:" there (no window), and the machine is shown again: the
-# package is gone. Usage: demo/run-demo.sh <build folder> [machine root]
+# package is gone. Before that, the printer status window's host shows a paper jam and cancels
+# it. Usage: demo/run-demo.sh <build folder> [machine root]
 # With QVX_DEMO_DESKTOP=1 and a display, the machine's sample dialog then opens on the desktop.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,6 +22,21 @@ for dialog in country version options; do
   WINROOT="$root" "$build/tools/utilities_dialogs/utilities_dialogs" "$dialog" \
     "$root/pictures/utilities-$dialog.png"
 done
+
+# The printer status window: its host runs a paper jam from the printer-driver folder, on a
+# machine of its own (what the status window keeps of the printer stays out of the uninstall).
+status_root="$root-status"
+rm -rf "$status_root"
+"$here/setup.sh" "$build" "$status_root" >/dev/null
+driver="$status_root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
+if [ -x "$driver/pswhost.exe" ]; then
+  printf '\n==== pswhost demo/status/paper-jam.txt ====\n'
+  status=0
+  WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\pswhost.exe' \
+    "$driver/pswhost.exe" "$here/status/paper-jam.txt" || status=$?
+  echo "exit code $status; the host's record (psw_host.txt), the alert's picture in $status_root/paper-jam.png:"
+  cat "$status_root/psw_host.txt"
+fi
 
 # The uninstaller's folder, as the package's UninstallString names it.
 program_dir="$root/drives/c/Program Files/Quorvex/QX-400 Series/Uninstall"

@@ -46,3 +46,21 @@ cp "$outside/component_pp.so" "$root/drives/c/WINDOWS/system32/spool/prtprocs/x6
 cp "$outside/component_brn.so" "$root/drives/c/WINDOWS/system32/zarnbrn.dll"
 cp "$outside/component_core.so" "$driver/zarncore.dll"
 cp "$outside/component_pswx.so" "$driver/zarnpswx.dll"
+# The printer status window, where the driver's status program finds it: zarnpsw.dll beside the
+# utilities DLL with its resource DLL and the stand-ins it loads, the bitmap DLL in the system
+# folder, and silent wave files of its alerts in the Windows folder.
+if [ -e "$build/gui/status/zarnpsw.so" ]; then
+  driver="$root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
+  mkdir -p "$driver"
+  cp "$build/gui/status/zarnpsw.so" "$driver/zarnpsw.dll"
+  cp "$build/outside/zarnpres.so" "$driver/zarnpres.dll"
+  cp "$build/outside/data_recorder.so" "$driver/farrowpt.dll"
+  : > "$driver/zarndrec.dll"
+  cp "$build/outside/zarnpbmp.so" "$root/drives/c/WINDOWS/system32/zarnpbmp.dll"
+  cp "$build/outside/pswhost" "$driver/pswhost.exe"
+  for wave in qvx_ntmg qvx_prpb qvx_cmpb qvx_lpaf qvx_lpmf qvx_pajm qvx_bllo qvx_cllo qvx_phlo; do
+    # 8-bit mono at 8000 Hz, no samples.
+    printf 'RIFF\044\000\000\000WAVEfmt \020\000\000\000\001\000\001\000\100\037\000\000\100\037\000\000\001\000\010\000data\000\000\000\000' \
+      > "$root/drives/c/WINDOWS/$wave.wav"
+  done
+fi

@@ -158,6 +158,64 @@ void AddOlderTankPictures(std::vector<Entry>& entries) {
                        }});
 }
 
+// A banner across the top of an alert dialog: bands of blue that fade towards white, its id
+// in its corner. Its table is the dialog's 256-colour palette.
+Picture Banner(int id, int width, int height, Colour base) {
+  std::vector<Colour> table;
+  for (int i = 0; i < 32; ++i)
+    table.push_back({uint8_t(base.red + (255 - base.red) * i / 32),
+                     uint8_t(base.green + (255 - base.green) * i / 32),
+                     uint8_t(base.blue + (255 - base.blue) * i / 32)});
+  table.push_back(kBlack);
+  Picture p(width, height, table);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) p.Set(x, y, uint8_t(x * 32 / width));
+  Mark(p, id, 3, 3, 32);
+  return p;
+}
+
+// A picture of a printer condition: a printer outline in its own colour, with a mark of the
+// condition (a sheet, a cross or a drop) on the key.
+Picture Condition(int id, Colour mark) {
+  Picture p(72, 56, {kKey, {230, 230, 235}, kBlack, mark});
+  for (int y = 14; y < 46; ++y)
+    for (int x = 4; x < 68; ++x) {
+      const bool edge = x == 4 || x == 67 || y == 14 || y == 45;
+      p.Set(x, y, edge ? 2 : 1);
+    }
+  for (int y = 2; y < 24; ++y)
+    for (int x = 20; x < 52; ++x) p.Set(x, y, (x == 20 || x == 51 || y == 2) ? 2 : 3);
+  Mark(p, id, 8, 38, 2);
+  return p;
+}
+
+// The status window's pictures: the frame's in its resource DLL, the conditions' in its bitmap
+// DLL ("psw_<id>.bmp").
+void AddStatusPictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"psw_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  add(5001, [] { return Banner(5001, 480, 34, {20, 60, 150}); });
+  add(5002, [] { return Banner(5002, 48, 34, {150, 40, 40}); });
+  add(5009, [] { return Banner(5009, 40, 34, {240, 170, 0}); });
+  add(5010, [] { return Banner(5010, 40, 34, {0, 150, 200}); });
+  add(5011, [] { return Banner(5011, 40, 34, {200, 0, 120}); });
+  // The buttons' pairs: normal and pressed faces.
+  const struct {
+    int id;
+    Colour face;
+  } faces[] = {
+      {5013, {40, 80, 200}}, {5000, {20, 30, 110}}, {5015, {30, 140, 60}},  {5014, {15, 80, 30}},
+      {5004, {230, 150, 0}}, {5003, {150, 90, 0}},  {5017, {120, 60, 170}}, {5018, {70, 30, 110}},
+      {5019, {0, 140, 150}}, {5016, {0, 80, 90}},
+  };
+  // 5013 is also the palette picture of the paper-out and exit-tray dialogs.
+  for (const auto& face : faces) add(face.id, [face] { return ButtonFace(face.id, face.face); });
+  for (int id : {5005, 5007, 5008, 5054, 5055, 5064, 5091, 5092, 5093, 5094, 5095, 5097, 5098, 5099,
+                 5100, 5101, 5103, 5147})
+    add(id, [id] { return Condition(id, {uint8_t(id * 37 % 200), uint8_t(id * 11 % 120), 200}); });
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -290,6 +348,7 @@ std::vector<Entry> Pictures() {
   };
   AddTankSeries(entries);
   AddOlderTankPictures(entries);
+  AddStatusPictures(entries);
   return entries;
 }
 

@@ -10,7 +10,8 @@
 void QvxProduct::LoadSettingsDLL() {
   m_hSettings = nullptr;
   m_hSavedResource = AfxGetResourceHandle();
-  const CString name = m_bUseFallbackNow ? m_strFallbackName : m_strPrimaryName;
+  CString name = m_bUseFallbackNow ? m_strFallbackName : m_strPrimaryName;
+  if (name.IsEmpty()) name = GetProductPrefix() + "jswr.dll";
   m_strLastName = name;
 
   m_hSettings = ::GetModuleHandleA(name);

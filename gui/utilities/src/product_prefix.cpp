@@ -9,9 +9,12 @@ void QvxProduct::SetUtilDLLInstance(HINSTANCE instance) {
 }
 
 CString QvxProduct::GetProductPrefix() {
-  if (m_strProductPrefix.IsEmpty())
-    m_strProductPrefix = ExtractProductPrefixFromHINST(m_UtilDLLInstance);
-  return m_strProductPrefix;
+  if (!m_strProductPrefix.IsEmpty()) return m_strProductPrefix;
+  const CString prefix = ExtractProductPrefixFromHINST(m_UtilDLLInstance);
+  // Until the utilities DLL's entry point has named its module, the answer is the program's
+  // name: not kept, so that the first answer after it is the product's.
+  if (m_UtilDLLInstance) m_strProductPrefix = prefix;
+  return prefix;
 }
 
 CString QvxProduct::ExtractProductPrefixFromHINST(HINSTANCE instance) {

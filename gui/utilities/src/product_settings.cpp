@@ -15,13 +15,13 @@ CString DefaultSettingsName() {
 
 }  // namespace
 
-QvxProduct::QvxProduct()
-    : m_strPrimaryName(DefaultSettingsName()), m_strFallbackName(DefaultSettingsName()) {}
+// An empty name is the default settings DLL, named at its first use: a reader made while the
+// modules load (a member of a global object) is made before the utilities DLL knows its own
+// name, so before the product prefix can be told.
+QvxProduct::QvxProduct() = default;
 
 QvxProduct::QvxProduct(CString settings_dll)
-    : m_strPrimaryName(settings_dll),
-      m_strFallbackName(DefaultSettingsName()),
-      m_bFallbackAllowed(1) {}
+    : m_strPrimaryName(settings_dll), m_bFallbackAllowed(1) {}
 
 QvxProduct::QvxProduct(CString primary_dll, CString fallback_dll)
     : m_strPrimaryName(primary_dll), m_strFallbackName(fallback_dll), m_bFallbackAllowed(1) {}

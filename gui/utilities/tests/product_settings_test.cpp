@@ -268,3 +268,22 @@ TEST_F(ProductReloadTest, ASettingsDLLReplacedBetweenReadersIsReadAfresh) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reader that is a member of a global object is made while the modules load, before the
+// utilities DLL's entry point has named its module: its default settings DLL is named at its
+// first lookup, by the product's prefix.
+TEST(ProductSettingsStartTest, AReaderMadeBeforeTheEntryPointRanFindsTheProductsSettings) {
+  QvxProduct::SetUtilDLLInstance(nullptr);
+  QvxProduct::m_strProductPrefix.Empty();
+  QvxProduct early;
+  QvxProduct::GetProductPrefix();  // asked early too, as such a member's own members do
+  utilities_testing::UtilitiesMachine machine;
+  utilities_testing::UtilitiesMachine::Install("zarnjswr", "zarnjswr.dll");
+  EXPECT_EQ(QvxProduct::GetProductPrefix(), "zarn");
+  CString model;
+  EXPECT_EQ(early.GetSetting("IDO_MODEL", model), "Quorvex QX-400 Series");
+}
+
+}  // namespace

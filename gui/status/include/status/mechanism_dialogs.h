@@ -1,0 +1,52 @@
+// The dialogs of the printer's mechanism: a stalled carrier, an open cover, the exit tray to
+// check, a failed automatic alignment and a mismatched 3D cartridge.
+#pragma once
+
+#include "status/alert_dialog.h"
+
+// The carrier cannot move; modeless.
+class CarrierStallDlg : public AlertDialog {
+  DECLARE_DYNAMIC(CarrierStallDlg)
+ public:
+  CarrierStallDlg();
+  BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  int m_bModeless = 0;
+};
+
+// The printer's cover is open; modal.
+class CoverOpenDlg : public AlertDialog {
+  DECLARE_DYNAMIC(CoverOpenDlg)
+ public:
+  CoverOpenDlg();
+  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+};
+
+// The exit tray is to be checked; modeless, comes back after a pause until the host says the
+// condition is gone.
+class CheckExitTrayDlg : public AlertDialog {
+  DECLARE_DYNAMIC(CheckExitTrayDlg)
+ public:
+  CheckExitTrayDlg();
+  BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnAlertCommand(int control) override;
+};
+
+// The automatic alignment failed; modal.
+class AutoAlignFailedDlg : public AlertDialog {
+  DECLARE_DYNAMIC(AutoAlignFailedDlg)
+ public:
+  AutoAlignFailedDlg();
+  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+};
+
+// The 3D cartridge does not match the printer; modal, without a port record.
+class Mismatch3DDlg : public AlertDialog {
+  DECLARE_DYNAMIC(Mismatch3DDlg)
+ public:
+  Mismatch3DDlg();
+  void Init(const char* caption, PSWHostCallback callback, int sound);
+};

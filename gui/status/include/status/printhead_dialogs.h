@@ -1,0 +1,95 @@
+// The printhead dialogs (changed, missing, thermal, short), a failed print, the photo tray,
+// the print-quality update, and a printer on the wrong port, a wrong printer and a wrong
+// printhead.
+#pragma once
+
+#include "status/alert_dialog.h"
+
+// The printhead was changed; modal.
+class PrintheadChangedDlg : public AlertDialog {
+  DECLARE_DYNAMIC(PrintheadChangedDlg)
+ public:
+  PrintheadChangedDlg();
+  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+};
+
+// A printhead or cartridge is missing; modal, with the ink tanks.
+class PrintheadMissingDlg : public AlertDialog {
+  DECLARE_DYNAMIC(PrintheadMissingDlg)
+ public:
+  PrintheadMissingDlg();
+  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound,
+            INKINFO* ink, int retry_continues);
+
+ protected:
+  BOOL OnAlertCommand(int control) override;
+
+  int m_bRetryContinues = 0;
+};
+
+// A printhead is too hot; modeless.
+class PrintheadThermalDlg : public AlertDialog {
+  DECLARE_DYNAMIC(PrintheadThermalDlg)
+ public:
+  PrintheadThermalDlg();
+  BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+};
+
+// A printhead has a short; modeless.
+class PrintheadShortDlg : public AlertDialog {
+  DECLARE_DYNAMIC(PrintheadShortDlg)
+ public:
+  PrintheadShortDlg();
+  BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+};
+
+// Printing failed; modeless.
+class PrintingFailureDlg : public AlertDialog {
+  DECLARE_DYNAMIC(PrintingFailureDlg)
+ public:
+  PrintingFailureDlg();
+  BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+};
+
+// The photo tray is in the way; modal.
+class PhotoTrayWarningDlg : public AlertDialog {
+  DECLARE_DYNAMIC(PhotoTrayWarningDlg)
+ public:
+  PhotoTrayWarningDlg();
+  void Init(const char* caption, PSWHostCallback callback, int sound);
+};
+
+// A print-quality update is offered; modal.
+class PrintQualityUpdateDlg : public AlertDialog {
+  DECLARE_DYNAMIC(PrintQualityUpdateDlg)
+ public:
+  PrintQualityUpdateDlg();
+  void Init(const char* caption, PSWHostCallback callback, const char* printer_name);
+
+ protected:
+  CString m_strPrinterName;
+};
+
+// The printer is attached to a port it does not work on; modal.
+class WrongPortDlg : public AlertDialog {
+  DECLARE_DYNAMIC(WrongPortDlg)
+ public:
+  WrongPortDlg();
+  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+};
+
+// The printer on the port is not the one the driver is for; modal.
+class WrongPrinterDlg : public AlertDialog {
+  DECLARE_DYNAMIC(WrongPrinterDlg)
+ public:
+  WrongPrinterDlg();
+  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+};
+
+// The printhead does not fit the printer; modal.
+class WrongPrintheadDlg : public AlertDialog {
+  DECLARE_DYNAMIC(WrongPrintheadDlg)
+ public:
+  WrongPrintheadDlg();
+  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+};

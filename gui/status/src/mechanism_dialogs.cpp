@@ -1,0 +1,138 @@
+// The carrier stall, cover open, exit tray, alignment failure and 3D mismatch dialogs on the
+// frame.
+#include "status/mechanism_dialogs.h"
+
+#include "alert_layouts.h"
+
+using namespace alert_layouts;
+
+IMPLEMENT_DYNAMIC(CarrierStallDlg, AlertDialog)
+IMPLEMENT_DYNAMIC(CoverOpenDlg, AlertDialog)
+IMPLEMENT_DYNAMIC(CheckExitTrayDlg, AlertDialog)
+IMPLEMENT_DYNAMIC(AutoAlignFailedDlg, AlertDialog)
+IMPLEMENT_DYNAMIC(Mismatch3DDlg, AlertDialog)
+
+namespace {
+
+AlertLayout CarrierStallLayout() {
+  AlertLayout layout;
+  layout.template_id = 5111;
+  layout.mode = AlertLayout::Modeless;
+  layout.wave = "qvx_prpb.wav";
+  layout.title_control = 5062;
+  layout.pictures = {Corner(), Header(), Condition(5064), Second(5011)};
+  layout.buttons = {Plain(2), HelpButton()};
+  layout.draw_order = {5000, 1059, 5061, 2, 1007};
+  layout.helps = {{{1007, 1051}, 602}};
+  layout.help_disabled = {1007, 1051};
+  layout.cancel_codes = AlertLayout::CancelPrintAndDone;
+  return layout;
+}
+
+AlertLayout CoverOpenLayout() {
+  AlertLayout layout;
+  layout.template_id = 5063;
+  layout.wave = "qvx_ntmg.wav";
+  layout.title_control = 5018;
+  layout.title_string = 112;
+  layout.texts = {{1009, {2, 113, 114}}};
+  layout.pictures = {Corner(), Header(), Condition(5064), Second(5009)};
+  layout.buttons = {Plain(2), Confirming(1)};
+  layout.draw_order = {1059, 5000, 5061, 2, 1};
+  layout.commands = {{1, REQUERY_ERROR, AlertLayout::QueryErrorAfter}};
+  return layout;
+}
+
+AlertLayout CheckExitTrayLayout() {
+  AlertLayout layout;
+  layout.template_id = 5118;
+  layout.mode = AlertLayout::Modeless;
+  layout.initial_result = RESULT_CONTINUE;
+  layout.wave = "qvx_ntmg.wav";
+  layout.sound = AlertLayout::BeforeCreate;
+  layout.sound_on_realert = true;
+  layout.palette_bitmap = 5013;
+  layout.topmost = AlertLayout::TopmostWhenShown;
+  layout.title_control = 5133;
+  layout.title_string = 5134;
+  layout.texts = {{1009, {2, 5135, 114}}, {1049, {94}}};
+  layout.pictures = {Corner(), Header(), Condition(5095), Second(5009)};
+  layout.buttons = {Plain(2), Confirming(1), HelpButton()};
+  layout.draw_order = {1059, 5000, 5061, 2, 1, 1007};
+  layout.helps = {{{1007}, 103}};
+  layout.help_disabled = {1007};
+  // Cancel leaves a hidden window: no further exit-tray dialog until the teardown.
+  layout.cancel_window = AlertLayout::HideOnCancel;
+  return layout;
+}
+
+AlertLayout AutoAlignFailedLayout() {
+  AlertLayout layout;
+  layout.template_id = 5095;
+  layout.wave = "qvx_prpb.wav";
+  layout.title_control = 5050;
+  layout.texts = {{5052, {5161}}, {5053, {5160}}};
+  layout.pictures = {Header(), Second(5009), {5055, 5055, kInPlace}, {5054, 5054, kInPlace}};
+  layout.buttons = {Plain(3)};
+  layout.draw_order = {1059, 5061, 5055, 5054, 3};
+  layout.commands = {{3, RESULT_CONTINUE}};
+  layout.cancel_control = 0;
+  return layout;
+}
+
+AlertLayout Mismatch3DLayout() {
+  AlertLayout layout;
+  layout.template_id = 5137;
+  layout.wave = "qvx_ntmg.wav";
+  layout.title_control = 5138;
+  layout.title_string = 5141;
+  layout.texts = {{5139, {5142}}};
+  layout.pictures = {Header(), Second(5009)};
+  layout.buttons = {Plain(2), Confirming(1)};
+  layout.draw_order = {1059, 5061, 2, 1};
+  layout.commands = {{1, REQUERY_ERROR}};
+  return layout;
+}
+
+}  // namespace
+
+CarrierStallDlg::CarrierStallDlg() : AlertDialog(CarrierStallLayout()) {}
+
+BOOL CarrierStallDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
+                              int sound) {
+  m_bModeless = 1;
+  return ShowModeless(caption, callback, port, sound);
+}
+
+CoverOpenDlg::CoverOpenDlg() : AlertDialog(CoverOpenLayout()) {}
+
+void CoverOpenDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
+                        int sound) {
+  StoreArguments(caption, callback, port, sound);
+}
+
+CheckExitTrayDlg::CheckExitTrayDlg() : AlertDialog(CheckExitTrayLayout()) {}
+
+BOOL CheckExitTrayDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
+                               int sound) {
+  return ShowModeless(caption, callback, port, sound);
+}
+
+BOOL CheckExitTrayDlg::OnAlertCommand(int control) {
+  if (control != IDOK) return AlertDialog::OnAlertCommand(control);
+  ContinueStep();
+  return TRUE;
+}
+
+AutoAlignFailedDlg::AutoAlignFailedDlg() : AlertDialog(AutoAlignFailedLayout()) {}
+
+void AutoAlignFailedDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
+                              int sound) {
+  StoreArguments(caption, callback, port, sound);
+}
+
+Mismatch3DDlg::Mismatch3DDlg() : AlertDialog(Mismatch3DLayout()) {}
+
+void Mismatch3DDlg::Init(const char* caption, PSWHostCallback callback, int sound) {
+  StoreArguments(caption, callback, nullptr, sound);
+}

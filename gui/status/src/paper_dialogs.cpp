@@ -1,0 +1,303 @@
+// The paper-out, paper-width, printer-button, paper-jam, rear-door and LCNA dialogs on the
+// frame.
+#include "status/paper_dialogs.h"
+
+#include "alert_layouts.h"
+#include "status/psw_globals.h"
+#include "status/psw_main_class.h"
+
+using namespace alert_layouts;
+
+IMPLEMENT_DYNAMIC(PaperOutDlg, AlertDialog)
+IMPLEMENT_DYNAMIC(PaperOut2ndFeederDlg, AlertDialog)
+IMPLEMENT_DYNAMIC(PaperWidthDlg, AlertDialog)
+IMPLEMENT_DYNAMIC(PressButtonHelpDlg, AlertDialog)
+IMPLEMENT_DYNAMIC(PaperJamDlg, AlertDialog)
+IMPLEMENT_DYNAMIC(PaperJam2Dlg, PaperJamDlg)
+IMPLEMENT_DYNAMIC(PaperJam3Dlg, AlertDialog)
+IMPLEMENT_DYNAMIC(RearDoorOpenDlg, AlertDialog)
+IMPLEMENT_DYNAMIC(LcnaDlg, AlertDialog)
+
+int PaperOutDlg::m_bFromAlert = 0;
+int PaperOut2ndFeederDlg::m_bFromAlert = 0;
+
+namespace {
+
+// Usage items: the paper-out alert shown again, and the button help after a cancel.
+constexpr WORD kPaperOutShownAgain = 0x6021;
+constexpr WORD kButtonHelpShown = 0x602E;
+
+AlertLayout PaperOutLayout() {
+  AlertLayout layout;
+  layout.template_id = 1003;
+  layout.mode = AlertLayout::Modeless;
+  layout.initial_result = RESULT_CONTINUE;
+  layout.wave = "qvx_lpaf.wav";
+  layout.sound = AlertLayout::BeforeCreate;
+  layout.sound_on_realert = true;
+  layout.palette_bitmap = 5013;
+  layout.topmost = AlertLayout::TopmostWhenShown;
+  layout.title_control = 1008;
+  layout.title_string = 1;
+  layout.texts = {{1009, {191}}, {1049, {94}}, {5014, {104}}};
+  layout.pictures = {Corner(), Header(), Condition(5092), Second(5009, kInPlace)};
+  layout.buttons = {Plain(2), Confirming(1), HelpButton()};
+  layout.draw_order = {1059, 5000, 5061, 2, 1, 1007};
+  layout.helps = {{{1007, 1049}, 103}};
+  layout.help_disabled = {1007, 1049};
+  layout.cancel_codes = AlertLayout::CancelPrintAndDone;
+  return layout;
+}
+
+AlertLayout PaperOut2ndFeederLayout() {
+  AlertLayout layout;
+  layout.template_id = 5092;
+  layout.mode = AlertLayout::Modeless;
+  layout.wave = "qvx_lpmf.wav";
+  layout.sound = AlertLayout::BeforeCreate;
+  layout.sound_on_realert = true;
+  layout.palette_bitmap = 5013;
+  layout.topmost = AlertLayout::TopmostWhenShown;
+  layout.title_control = 1008;
+  layout.title_string = 181;
+  layout.texts = {{1009, {193}}, {1049, {94}}, {5014, {104}}};
+  layout.pictures = {Header(), Condition(5103), Second(5009, kInPlace)};
+  layout.buttons = {Confirming(1), Plain(2), HelpButton()};
+  layout.draw_order = {1059, 5000, 5061, 2, 1, 1007};
+  layout.helps = {{{1007, 1049}, 103}};
+  layout.help_disabled = {1007};
+  layout.cancel_codes = AlertLayout::CancelPrintAndDone;
+  return layout;
+}
+
+AlertLayout PaperWidthLayout() {
+  AlertLayout layout;
+  layout.template_id = 5104;
+  layout.mode = AlertLayout::Modeless;
+  layout.wave = "qvx_ntmg.wav";
+  layout.sound = AlertLayout::AfterCreate;
+  layout.topmost = AlertLayout::TopmostWhenShown;
+  layout.title_control = 5056;
+  layout.pictures = {Header(), Second(5011)};
+  layout.buttons = {Plain(2), HelpButton(5059)};
+  layout.draw_order = {1059, 5061, 2, 5059};
+  layout.helps = {{{5059, 5060}, 620}};
+  layout.help_disabled = {5059, 5060};
+  layout.cancel_codes = AlertLayout::CancelPrintAndDone;
+  return layout;
+}
+
+AlertLayout PressButtonHelpLayout() {
+  AlertLayout layout;
+  layout.template_id = 1002;
+  layout.sound = AlertLayout::NoSound;
+  layout.title_control = 1039;
+  layout.title_string = 57;
+  layout.texts = {{1040, {5119}}, {5013, {102}}};
+  layout.pictures = {Corner(), Header(), Condition(5007), Second(5009, kInPlace)};
+  layout.buttons = {Plain(1)};
+  layout.draw_order = {1059, 5000, 5061, 1};
+  // Every way out only closes it.
+  layout.commands = {{IDOK, AlertLayout::kKeepResult},
+                     {5002, AlertLayout::kKeepResult},
+                     {IDCANCEL, AlertLayout::kKeepResult}};
+  layout.cancel_control = 0;
+  return layout;
+}
+
+AlertLayout PaperJamLayout(UINT template_id, UINT title, UINT picture) {
+  AlertLayout layout;
+  layout.template_id = template_id;
+  layout.mode = AlertLayout::Modeless;
+  layout.wave = "qvx_pajm.wav";
+  layout.sound = AlertLayout::AfterCreate;
+  layout.topmost = AlertLayout::TopmostWhenShown;
+  layout.title_control = 1009;
+  layout.title_string = title;
+  layout.texts = {{1010, {6}}, {1011, {7, 8, 9, 10}, "\n\n"}, {1050, {95}}, {5039, {164}},
+                  {5013, {102}}};
+  layout.pictures = {Header(), Corner(), Condition(picture), Second(5011)};
+  layout.buttons = {Plain(2), HelpButton(), SecondHelp()};
+  layout.draw_order = {1059, 5000, 5061, 2, 1007, 1008};
+  layout.helps = {{{1007, 1050}, 518}, {{1008, 5039}, 619}};
+  layout.help_disabled = {1007, 1008, 1050};
+  layout.cancel_codes = AlertLayout::CancelPrintAndDone;
+  return layout;
+}
+
+AlertLayout PaperJam3Layout() {
+  AlertLayout layout = PaperJamLayout(5094, 268, 5097);
+  return layout;
+}
+
+AlertLayout RearDoorOpenLayout() {
+  AlertLayout layout;
+  layout.template_id = 5117;
+  layout.mode = AlertLayout::Modeless;
+  layout.order = AlertLayout::TopmostFirst;
+  layout.initial_result = RESULT_CONTINUE;
+  layout.wave = "qvx_ntmg.wav";
+  layout.sound = AlertLayout::BeforeCreate;
+  layout.sound_on_realert = true;
+  layout.topmost = AlertLayout::TopmostWhenShown;
+  layout.title_control = 5076;
+  layout.title_string = 5131;
+  layout.texts = {{1009, {2, 5132, 114}}};
+  layout.pictures = {Corner(), Header(), Condition(5094), Second(5009)};
+  layout.buttons = {Plain(2), Confirming(1)};
+  layout.draw_order = {1059, 5000, 5061, 2, 1};
+  // Cancel ends the dialog as the class library does for a modeless one: hidden, still there.
+  layout.cancel_window = AlertLayout::HideOnCancel;
+  return layout;
+}
+
+AlertLayout LcnaLayout() {
+  AlertLayout layout;
+  layout.template_id = 5090;
+  layout.mode = AlertLayout::Modeless;
+  layout.wave = "qvx_ntmg.wav";
+  layout.topmost = AlertLayout::TopmostWhenShown;
+  layout.title_control = 5047;
+  layout.title_size_string = 8008;
+  layout.pictures = {{5061, 5091, kOrigin}};
+  layout.buttons = {Plain(1), Plain(2)};
+  layout.draw_order = {5061, 1, 2};
+  layout.commands = {{IDOK, RESULT_CONTINUE}};
+  layout.cancel_codes = AlertLayout::CancelPrintFirst;
+  return layout;
+}
+
+// The printer-button instructions after a paper-out cancel, run modally where the teardown can
+// end them; the usage item follows their end.
+void RunButtonHelp(const CString& caption, int sound, const char* serial_number) {
+  if (thePSWMainClass.m_pPressButtonHelpDlg) return;
+  auto* help = new PressButtonHelpDlg;
+  thePSWMainClass.m_pPressButtonHelpDlg = help;
+  help->Init(caption, sound);
+  help->DoModal();
+  g_PSWTracker.WriteData(kButtonHelpShown, serial_number);
+  if (thePSWMainClass.m_pPressButtonHelpDlg == help)
+    thePSWMainClass.m_pPressButtonHelpDlg = nullptr;
+  delete help;
+}
+
+}  // namespace
+
+PaperOutDlg::PaperOutDlg() : AlertDialog(PaperOutLayout()) {}
+
+BOOL PaperOutDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
+                          int sound, int tray_mode, int from_alert) {
+  m_bFromAlert = from_alert;
+  m_nTrayMode = tray_mode;
+  return ShowModeless(caption, callback, port, sound);
+}
+
+BOOL PaperOutDlg::OnAlertCommand(int control) {
+  if (control == IDOK) {
+    if (m_bFromAlert) {
+      g_PSWSpy.OutputData(CString("Perform Alert exit process"));
+      ReAlert();
+    } else {
+      ContinueStep();
+    }
+    return TRUE;
+  }
+  if (control == IDCANCEL) {
+    Cancel();
+    if (m_bFromAlert) RunButtonHelp(m_strTitle, m_bSound, m_szSerialNumber);
+    return TRUE;
+  }
+  return AlertDialog::OnAlertCommand(control);
+}
+
+void PaperOutDlg::OnReAlertShown() {
+  g_PSWTracker.WriteData(kPaperOutShownAgain, m_szSerialNumber);
+}
+
+PaperOut2ndFeederDlg::PaperOut2ndFeederDlg() : AlertDialog(PaperOut2ndFeederLayout()) {}
+
+BOOL PaperOut2ndFeederDlg::Display(const char* caption, PSWHostCallback callback,
+                                   const PORTINFO* port, int sound, int from_alert) {
+  m_bFromAlert = from_alert;
+  return ShowModeless(caption, callback, port, sound);
+}
+
+BOOL PaperOut2ndFeederDlg::OnAlertCommand(int control) {
+  if (control == IDOK) {
+    if (m_bFromAlert) {
+      ReAlert();
+    } else {
+      m_nResult = REQUERY_ERROR;
+      EndAlert();
+    }
+    return TRUE;
+  }
+  if (control == IDCANCEL) {
+    Cancel();
+    RunButtonHelp(m_strTitle, m_bSound, m_szSerialNumber);
+    return TRUE;
+  }
+  return AlertDialog::OnAlertCommand(control);
+}
+
+PaperWidthDlg::PaperWidthDlg() : AlertDialog(PaperWidthLayout()) {}
+
+BOOL PaperWidthDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
+                            int sound) {
+  return ShowModeless(caption, callback, port, sound);
+}
+
+PressButtonHelpDlg::PressButtonHelpDlg() : AlertDialog(PressButtonHelpLayout()) {}
+
+void PressButtonHelpDlg::Init(const char* caption, int sound) {
+  StoreArguments(caption, nullptr, nullptr, sound);
+  // The instructions make no sound.
+  m_bSound = 0;
+}
+
+PaperJamDlg::PaperJamDlg() : AlertDialog(PaperJamLayout(1004, 5, 5007)) {}
+
+PaperJamDlg::PaperJamDlg(const AlertLayout& layout) : AlertDialog(layout) {}
+
+BOOL PaperJamDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
+                          int sound) {
+  return ShowModeless(caption, callback, port, sound);
+}
+
+PaperJam2Dlg::PaperJam2Dlg() : PaperJamDlg(PaperJamLayout(5093, 183, 5100)) {}
+
+PaperJam3Dlg::PaperJam3Dlg() : AlertDialog(PaperJam3Layout()) {}
+
+BOOL PaperJam3Dlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
+                           int sound) {
+  return ShowModeless(caption, callback, port, sound);
+}
+
+RearDoorOpenDlg::RearDoorOpenDlg() : AlertDialog(RearDoorOpenLayout()) {}
+
+BOOL RearDoorOpenDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
+                              int sound) {
+  return ShowModeless(caption, callback, port, sound);
+}
+
+BOOL RearDoorOpenDlg::OnAlertCommand(int control) {
+  if (control != IDOK) return AlertDialog::OnAlertCommand(control);
+  ContinueStep();
+  return TRUE;
+}
+
+LcnaDlg::LcnaDlg() : AlertDialog(LcnaLayout()) {}
+
+BOOL LcnaDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
+                      int sound) {
+  if (!ShowModeless(caption, callback, port, sound)) return FALSE;
+  // At the lower right of the work area, measured as if it began at 0, 0.
+  RECT work{};
+  ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  CRect window;
+  GetWindowRect(window);
+  MoveWindow((work.right - work.left) - window.Width(), (work.bottom - work.top) - window.Height(),
+             window.Width(), window.Height(), FALSE);
+  SetFocus();
+  return TRUE;
+}

@@ -1,0 +1,62 @@
+// The status-window host's script: one step a line, words separated by blanks, texts with
+// blanks in double quotes, "#" to the end of a line a comment.
+//
+//   printer "Office"              the printer name of the display calls
+//   set port.iPortType 1          a field of the scripted printer's records (port, ink, status,
+//   set port.SerialNumber SN1     align; numbers decimal or 0x...)
+//   alert 80 02                   PSWDisplayAlert with these bytes (hexadecimal)
+//   error 00 00 10 00 00 00       PSWDisplayOtherError with these bytes
+//   query                         PSWQueryIsAlertDisplayed
+//   terminate                     PSWTerminate
+//   answer 6 0                    the answer to the next callback of that code
+//   bytes 00 00 00 00 00 00       what the next CBQueryOtherError (code 5) writes
+//   box 1                         the button that the next message box is answered with
+//   click "Office USB" 2          a click on control 2 of the window with that title
+//   key "Office USB" escape       a key pressed in that window (enter, escape, space, tab or
+//                                 a virtual-key number)
+//   picture "Office USB" jam.png  the window's picture (a file name relative to the machine)
+//   wait 500                      the clock's milliseconds pass while the loop runs
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "windows.h"
+
+namespace status_host {
+
+struct ScriptStep {
+  enum Kind {
+    Printer,
+    Set,
+    Alert,
+    Error,
+    Query,
+    Terminate,
+    Answer,
+    Bytes,
+    Box,
+    Click,
+    Key,
+    Picture,
+    Wait
+  };
+  Kind kind = Query;
+  int line = 0;
+  std::string text;   // printer name, field, window title
+  std::string value;  // field value, picture file
+  std::vector<BYTE> bytes;
+  int number = 0;  // answer code, box button, control id, key, milliseconds
+  int answer = 0;  // the answer of an "answer" step
+};
+
+struct ScriptProblem {
+  int line = 0;
+  std::string text;
+};
+
+// The steps of a script; false with the first bad line's number and reason (no step then
+// runs).
+bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, ScriptProblem* problem);
+
+}  // namespace status_host

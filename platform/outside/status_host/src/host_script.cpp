@@ -1,0 +1,193 @@
+// The host script's lines into steps.
+#include "status_host/host_script.h"
+
+#include <cstdint>
+#include <limits>
+#include <sstream>
+
+#include "platform/records/record_file.h"
+
+namespace status_host {
+
+namespace {
+
+// Words of a line: blanks part them, double quotes hold a text with blanks, "#" outside quotes
+// ends the line. False for a quote left open.
+bool Words(const std::string& line, std::vector<std::string>* words) {
+  std::string word;
+  bool quoted = false, in_word = false;
+  for (char c : line) {
+    if (quoted) {
+      if (c == '"') {
+        quoted = false;
+      } else {
+        word += c;
+      }
+      continue;
+    }
+    if (c == '#') break;
+    if (c == '"') {
+      quoted = in_word = true;
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      if (in_word) words->push_back(word);
+      word.clear();
+      in_word = false;
+    } else {
+      word += c;
+      in_word = true;
+    }
+  }
+  if (quoted) return false;
+  if (in_word) words->push_back(word);
+  return true;
+}
+
+bool Number(const std::string& text, std::uint64_t limit, int* value) {
+  const bool negative = !text.empty() && text[0] == '-';
+  std::uint64_t magnitude = 0;
+  if (!platform::records::ParseNumber(negative ? text.substr(1) : text, limit, &magnitude))
+    return false;
+  *value = negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
+  return true;
+}
+
+bool HexBytes(const std::vector<std::string>& words, size_t first, std::vector<BYTE>* bytes,
+              std::string* why) {
+  for (size_t i = first; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (w.empty() || w.size() > 2 || w.find_first_not_of("0123456789abcdefABCDEF") != w.npos) {
+      *why = "not a byte in hexadecimal: " + w;
+      return false;
+    }
+    bytes->push_back(static_cast<BYTE>(std::stoi(w, nullptr, 16)));
+  }
+  return true;
+}
+
+int KeyOf(const std::string& name) {
+  if (name == "enter") return VK_RETURN;
+  if (name == "escape") return VK_ESCAPE;
+  if (name == "space") return VK_SPACE;
+  if (name == "tab") return VK_TAB;
+  int vk = 0;
+  return Number(name, 0xFE, &vk) && vk > 0 ? vk : 0;
+}
+
+bool ParseLine(const std::vector<std::string>& w, ScriptStep* step, std::string* why) {
+  const std::string& verb = w[0];
+  const size_t n = w.size();
+  auto count = [&](size_t wanted) {
+    if (n == wanted) return true;
+    *why = verb + " takes " + std::to_string(wanted - 1) + " argument" + (wanted == 2 ? "" : "s");
+    return false;
+  };
+  const auto limit = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  if (verb == "printer") {
+    step->kind = ScriptStep::Printer;
+    if (!count(2)) return false;
+    step->text = w[1];
+    return true;
+  }
+  if (verb == "set") {
+    step->kind = ScriptStep::Set;
+    if (!count(3)) return false;
+    step->text = w[1];
+    step->value = w[2];
+    return true;
+  }
+  if (verb == "alert" || verb == "error" || verb == "bytes") {
+    step->kind = verb == "alert"   ? ScriptStep::Alert
+                 : verb == "error" ? ScriptStep::Error
+                                   : ScriptStep::Bytes;
+    return HexBytes(w, 1, &step->bytes, why);
+  }
+  if (verb == "query" || verb == "terminate") {
+    step->kind = verb == "query" ? ScriptStep::Query : ScriptStep::Terminate;
+    return count(1);
+  }
+  if (verb == "answer") {
+    step->kind = ScriptStep::Answer;
+    if (!count(3)) return false;
+    if (!Number(w[1], 255, &step->number) || !Number(w[2], limit, &step->answer)) {
+      *why = "answer takes a code and a number";
+      return false;
+    }
+    return true;
+  }
+  if (verb == "box") {
+    step->kind = ScriptStep::Box;
+    if (!count(2)) return false;
+    if (!Number(w[1], 0xFFFF, &step->number)) {
+      *why = "box takes a button number";
+      return false;
+    }
+    return true;
+  }
+  if (verb == "click" || verb == "key" || verb == "picture") {
+    step->kind = verb == "click" ? ScriptStep::Click
+                 : verb == "key" ? ScriptStep::Key
+                                 : ScriptStep::Picture;
+    if (!count(3)) return false;
+    step->text = w[1];
+    if (step->kind == ScriptStep::Picture) {
+      step->value = w[2];
+      if (step->value.empty()) {
+        *why = "picture takes a file name";
+        return false;
+      }
+      return true;
+    }
+    if (step->kind == ScriptStep::Click && (!Number(w[2], 0xFFFF, &step->number))) {
+      *why = "click takes a control number";
+      return false;
+    }
+    if (step->kind == ScriptStep::Key && !(step->number = KeyOf(w[2]))) {
+      *why = "no such key: " + w[2];
+      return false;
+    }
+    return true;
+  }
+  if (verb == "wait") {
+    step->kind = ScriptStep::Wait;
+    if (!count(2)) return false;
+    if (!Number(w[1], 600000, &step->number) || step->number < 0) {
+      *why = "wait takes milliseconds";
+      return false;
+    }
+    return true;
+  }
+  *why = "no such step: " + verb;
+  return false;
+}
+
+}  // namespace
+
+bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, ScriptProblem* problem) {
+  std::vector<ScriptStep> parsed;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::vector<std::string> words;
+    std::string why;
+    if (!Words(line, &words)) {
+      why = "a quote is left open";
+    } else if (words.empty()) {
+      continue;
+    } else {
+      ScriptStep step;
+      step.line = number;
+      if (ParseLine(words, &step, &why)) {
+        parsed.push_back(std::move(step));
+        continue;
+      }
+    }
+    if (problem) *problem = {number, why};
+    return false;
+  }
+  *steps = std::move(parsed);
+  return true;
+}
+
+}  // namespace status_host

@@ -1,0 +1,95 @@
+// pswhost on a machine: a bad script, a machine without zarnpsw.dll, and a paper jam from the
+// alert to its Cancel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host_machine.h"
+#include "platform/testing/pictures.h"
+
+using host_testing::HostMachine;
+using host_testing::Lines;
+
+namespace {
+
+TEST(PswHostTest, ABadScriptLineIsNamedAndNothingIsCalled) {
+  HostMachine machine;
+  const auto run = machine.RunHost("printer \"Office\"\nalert 80 02\nalert 80 zz\n");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.errors.find("script.txt(3): not a byte in hexadecimal: zz"), std::string::npos)
+      << run.errors;
+  EXPECT_TRUE(HostMachine::Record().empty());
+}
+
+TEST(PswHostTest, WithoutTheStatusWindowDllTheHostSaysSoAndEnds) {
+  HostMachine machine(false);
+  const auto run = machine.RunHost("alert 80 02\n");
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_NE(run.errors.find("zarnpsw.dll did not load"), std::string::npos) << run.errors;
+  EXPECT_EQ(Lines(HostMachine::Record(), "event=call"), std::vector<std::string>{});
+}
+
+TEST(PswHostTest, APaperJamIsShownAndItsCancelReachesTheHost) {
+  HostMachine machine;
+  const auto run = machine.RunHost(
+      "printer \"Office\"\n"
+      "set port.iPortType 1\n"
+      "set port.SerialNumber SN1\n"
+      "alert 80 02\n"
+      "query\n"
+      "picture \"Office USB\" paper-jam.png\n"
+      "click \"Office USB\" 2\n"
+      "query\n");
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  const auto record = HostMachine::Record();
+  EXPECT_EQ(Lines(record, "event=result"),
+            (std::vector<std::string>{"event=result\tname=PSWDisplayAlert\tresult=0",
+                                      "event=result\tname=PSWQueryIsAlertDisplayed\tresult=2",
+                                      "event=result\tname=PSWQueryIsAlertDisplayed\tresult=0",
+                                      "event=result\tname=PSWTerminate\tresult=1"}));
+  EXPECT_EQ(Lines(record, "event=callback"),
+            (std::vector<std::string>{"event=callback\tcode=4\tvalue=0\tdata=\tanswer=0",
+                                      "event=callback\tcode=2\tvalue=0\tdata=\tanswer=0"}));
+  EXPECT_EQ(Lines(record, "event=picture"),
+            (std::vector<std::string>{
+                "event=picture\tline=6\twindow=Office USB\tfile=paper-jam.png\tsaved=1"}));
+  // The usage item of the paper jam, with the printer's serial number.
+  bool usage = false;
+  for (const std::string& line :
+       platform::records::ReadLines(platform::MachineRoot() / "data_recorder_items.txt"))
+    usage = usage || line.rfind("SN1\t0x6022\t", 0) == 0;
+  EXPECT_TRUE(usage);
+}
+
+}  // namespace
+
+namespace {
+
+// A modal dialog runs a loop inside the display call: the script's next steps run from there,
+// as a real host's timers do, and the call returns once a step has answered the dialog.
+TEST(PswHostTest, StepsRunInsideTheDllsModalLoop) {
+  HostMachine machine;
+  const auto run = machine.RunHost(
+      "error 00 00 00 20 00 00\n"
+      "click \"Office USB\" 1\n"
+      "query\n");
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  std::vector<std::string> order;
+  for (const std::string& line : HostMachine::Record())
+    if (line.rfind("event=call", 0) == 0 || line.rfind("event=result", 0) == 0 ||
+        line.rfind("event=click", 0) == 0 || line.rfind("event=callback", 0) == 0)
+      order.push_back(line);
+  ASSERT_GE(order.size(), 4u);
+  EXPECT_EQ(order[0],
+            "event=call\tname=PSWDisplayOtherError\tprinter=Office\tbytes=00 00 00 20 00 00");
+  EXPECT_EQ(order[1], "event=click\tline=2\twindow=Office USB\tcontrol=1\tfound=1");
+  // The cover-open dialog's confirmation asks for the current error, then the controller asks
+  // again itself, and the printer is well.
+  EXPECT_EQ(order[2], "event=callback\tcode=5\tvalue=1000\tdata=00 00 00 00 00 00\tanswer=0");
+  EXPECT_EQ(order[3], "event=callback\tcode=5\tvalue=6\tdata=00 00 00 00 00 00\tanswer=0");
+  EXPECT_EQ(Lines(HostMachine::Record(), "event=result\tname=PSWDisplayOtherError"),
+            std::vector<std::string>{"event=result\tname=PSWDisplayOtherError\tresult=1"});
+}
+
+}  // namespace
