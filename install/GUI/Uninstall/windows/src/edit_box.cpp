@@ -156,19 +156,16 @@ void EditBox::OnMaskedKey(wxKeyEvent& event) {
   }
   switch (code) {
     case WXK_RIGHT:
-      if (ipMode && (pos == 3 || pos == 7 || pos == 11)) {
+    case WXK_LEFT: {
+      // Leaving an address group over its point tidies the group being left.
+      const long edge = code == WXK_RIGHT ? 3 : 4;
+      if (ipMode && (pos == edge || pos == edge + 4 || pos == edge + 8)) {
         TidyIpGroup(pos);
         SetInsertionPoint(pos);
       }
       event.Skip();
       return;
-    case WXK_LEFT:
-      if (ipMode && (pos == 4 || pos == 8 || pos == 12)) {
-        TidyIpGroup(pos);
-        SetInsertionPoint(pos);
-      }
-      event.Skip();
-      return;
+    }
     case WXK_BACK:
       if (pos == 0) return;
       if (templateAt(pos - 1) == ' ') ReplaceAt(pos - 1, ' ');

@@ -184,6 +184,7 @@ TEST_F(EditBoxTest, EnabledLook) {
   EXPECT_FALSE(box->IsEditable());
   EXPECT_TRUE(box->IsEnabled());  // the native box can still take the focus
   EXPECT_EQ(box->GetBackgroundColour(), wxColour(212, 208, 200));
+  ASSERT_TRUE(wxColour("GREY").IsOk());
   EXPECT_EQ(box->GetForegroundColour(), wxColour("GREY"));
   EXPECT_FALSE(Key(box, 'a'));
   EXPECT_FALSE(Key(box, WXK_BACK));
