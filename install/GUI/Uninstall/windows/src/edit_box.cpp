@@ -78,10 +78,11 @@ void EditBox::SetText(const CStdString& text) {
     return;
   }
   if (ipMode) {
-    // Groups the text does not give show as zeros; each stays inside its three places.
+    // Groups the text does not give show as zeros; a number that three places cannot hold is
+    // cut to them, so that the mask's points stay where they are.
     int groups[4] = {0, 0, 0, 0};
     std::sscanf(text.c_str(), "%d.%d.%d.%d", &groups[0], &groups[1], &groups[2], &groups[3]);
-    for (int& group : groups) group = std::clamp(group, 0, 255);
+    for (int& group : groups) group = std::clamp(group, 0, 999);
     char shown[32];
     std::snprintf(shown, sizeof shown, "%03d.%03d.%03d.%03d", groups[0], groups[1], groups[2],
                   groups[3]);

@@ -64,6 +64,7 @@ TEST_F(EditBoxTest, SetTextByMode) {
       {address, "Blank_IP", "   .   .   .   ", "   .   .   .   "},
       {address, "192.168.1", "192.168.001.000", "192.168.001.000"},  // unread groups are 0
       {address, "   .   .   .   ", "   .   .   .   ", "   .   .   .   "},
+      {address, "300.-4.12345.7", "300.000.999.007", "300.000.999.007"},
       {plain, "blank_ip", "   .   .   .   ", "   .   .   .   "},
       {plain, "010.000.000.001", "010.000.000.001", "10.0.0.1"},  // read without padding
       {plain, "hello", "hello", "hello"},
