@@ -98,6 +98,7 @@ TEST_F(ExtButtonTest, APressClicksOnlyWhenReleasedInside) {
     EXPECT_FALSE(button->HasCapture());
   }
   // While pressed the pointer decides the clicked look.
+  clicks.clear();
   Send(button, wxEVT_LEFT_DOWN);
   EXPECT_TRUE(button->IsPressed() && button->IsPointerInside());
   EXPECT_EQ(button->CaptionState() & ~1, ButtonData::kClicked);
