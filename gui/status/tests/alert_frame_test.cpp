@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame_machine.h"
+#include "mmsystem.h"
 #include "platform/records/launch_record.h"
 #include "platform/records/sound_record.h"
 #include "platform/testing/clock.h"
@@ -61,6 +62,7 @@ struct ModalCase {
   const char* name;
   std::function<std::unique_ptr<AlertDialog>(const PORTINFO*, INKINFO*)> make;
   int cancel;
+  const char* wave;  // played once as it opens, the sound switch being on; null for none
 };
 
 template <class Dialog>
@@ -72,55 +74,55 @@ std::unique_ptr<AlertDialog> Standard(const PORTINFO* port, INKINFO*) {
 
 TEST(AlertFrameTest, ACancelledModalDialogEndsWithIdokAndResultTwoAfterCancellingThePrint) {
   const ModalCase cases[] = {
-      {"CoverOpenDlg", Standard<CoverOpenDlg>, IDCANCEL},
-      {"GeneralErrorDlg", Standard<GeneralErrorDlg>, IDCANCEL},
-      {"PowerOffDlg", Standard<PowerOffDlg>, IDCANCEL},
-      {"PrintheadChangedDlg", Standard<PrintheadChangedDlg>, IDCANCEL},
-      {"WrongPortDlg", Standard<WrongPortDlg>, IDCANCEL},
-      {"WrongPrintheadDlg", Standard<WrongPrintheadDlg>, IDCANCEL},
-      {"WrongPrinterDlg", Standard<WrongPrinterDlg>, 3},
+      {"CoverOpenDlg", Standard<CoverOpenDlg>, IDCANCEL, "qvx_ntmg.wav"},
+      {"GeneralErrorDlg", Standard<GeneralErrorDlg>, IDCANCEL, "qvx_prpb.wav"},
+      {"PowerOffDlg", Standard<PowerOffDlg>, IDCANCEL, "qvx_ntmg.wav"},
+      {"PrintheadChangedDlg", Standard<PrintheadChangedDlg>, IDCANCEL, "qvx_prpb.wav"},
+      {"WrongPortDlg", Standard<WrongPortDlg>, IDCANCEL, "qvx_cmpb.wav"},
+      {"WrongPrintheadDlg", Standard<WrongPrintheadDlg>, IDCANCEL, "qvx_prpb.wav"},
+      {"WrongPrinterDlg", Standard<WrongPrinterDlg>, 3, "qvx_prpb.wav"},
       {"NoCommunicationDlg",
        [](const PORTINFO* port, INKINFO*) -> std::unique_ptr<AlertDialog> {
          auto dialog = std::make_unique<NoCommunicationDlg>();
          dialog->Init(kCaption, &RecordingCallback, port, 1, "Office", 0);
          return dialog;
        },
-       IDCANCEL},
+       IDCANCEL, "qvx_cmpb.wav"},
       {"Mismatch3DDlg",
        [](const PORTINFO*, INKINFO*) -> std::unique_ptr<AlertDialog> {
          auto dialog = std::make_unique<Mismatch3DDlg>();
          dialog->Init(kCaption, &RecordingCallback, 1);
          return dialog;
        },
-       IDCANCEL},
+       IDCANCEL, "qvx_ntmg.wav"},
       {"PhotoTrayWarningDlg",
        [](const PORTINFO*, INKINFO*) -> std::unique_ptr<AlertDialog> {
          auto dialog = std::make_unique<PhotoTrayWarningDlg>();
          dialog->Init(kCaption, &RecordingCallback, 1);
          return dialog;
        },
-       IDCANCEL},
+       IDCANCEL, nullptr},
       {"PrintQualityUpdateDlg",
        [](const PORTINFO*, INKINFO*) -> std::unique_ptr<AlertDialog> {
          auto dialog = std::make_unique<PrintQualityUpdateDlg>();
          dialog->Init(kCaption, &RecordingCallback, "Office");
          return dialog;
        },
-       IDCANCEL},
+       IDCANCEL, nullptr},
       {"PrintheadMissingDlg",
        [](const PORTINFO* port, INKINFO* ink) -> std::unique_ptr<AlertDialog> {
          auto dialog = std::make_unique<PrintheadMissingDlg>();
          dialog->Init(kCaption, &RecordingCallback, port, 1, ink, 0);
          return dialog;
        },
-       IDCANCEL},
+       IDCANCEL, "qvx_prpb.wav"},
       {"ReserveTankDlg",
        [](const PORTINFO* port, INKINFO* ink) -> std::unique_ptr<AlertDialog> {
          auto dialog = std::make_unique<ReserveTankDlg>();
          dialog->Init(kCaption, &RecordingCallback, ink, port, "Office", 5);
          return dialog;
        },
-       IDCANCEL},
+       IDCANCEL, nullptr},
   };
   for (const ModalCase& c : cases) {
     FrameMachine machine;
@@ -135,6 +137,13 @@ TEST(AlertFrameTest, ACancelledModalDialogEndsWithIdokAndResultTwoAfterCancellin
     EXPECT_EQ(dialog->GetResult(), 2) << c.name;
     EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBCancelPrint, 0}})) << c.name;
     EXPECT_EQ(host.MissedSteps(), 0) << c.name;
+    int plays = 0;
+    for (const auto& sound : platform::sound::Read()) {
+      EXPECT_EQ(sound.sound, c.wave ? c.wave : "") << c.name;
+      EXPECT_EQ(sound.flags, static_cast<DWORD>(SND_FILENAME | SND_ASYNC)) << c.name;
+      ++plays;
+    }
+    EXPECT_EQ(plays, c.wave ? 1 : 0) << c.name;
   }
 }
 
@@ -382,6 +391,26 @@ TEST(AlertFrameTest, EveryModelessDialogOpensFromItsTemplateWithItsFirstResult) 
     EXPECT_EQ(dialog->GetTitleSize(), c.title_size) << c.name;
     dialog->DestroyWindow();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A resource DLL without the dialogs' templates: no window comes up and nothing is sent, a
+// modal run ends at once with the class library's failure and the result of no choice.
+TEST(AlertFrameTest, WithoutItsTemplateADialogShowsNothing) {
+  FrameMachine machine("zarnjswr", "zarnures");
+  const PORTINFO port = FrameMachine::Port();
+  PaperJamDlg jam;
+  EXPECT_FALSE(jam.Display(kCaption, &RecordingCallback, &port, 1));
+  EXPECT_FALSE(jam.IsDisplayed());
+  CoverOpenDlg cover;
+  cover.Init(kCaption, &RecordingCallback, &port, 1);
+  EXPECT_EQ(cover.DoModal(), -1);
+  EXPECT_EQ(cover.GetResult(), 0);
+  EXPECT_TRUE(SentCodes().empty());
+  EXPECT_EQ(Plays("qvx_pajm.wav") + Plays("qvx_ntmg.wav"), 0);
 }
 
 }  // namespace

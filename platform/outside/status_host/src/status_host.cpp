@@ -56,7 +56,7 @@ StatusHost::StatusHost() : previous_(g_current) {
 
 StatusHost::~StatusHost() {
   if (module_) ::FreeLibrary(module_);
-  if (utilities_) ::FreeLibrary(utilities_);
+  // The utilities DLL stays for the rest of the process, as a program's own imports do.
   g_current = previous_;
 }
 
@@ -164,7 +164,8 @@ int StatusHost::Answer(int code, int value, BYTE* data) {
     }
     // The host writes at most the buffer's size; what it has not got reads as zero.
     std::memset(data, 0, static_cast<size_t>(value));
-    std::memcpy(data, bytes.data(), std::min(bytes.size(), static_cast<size_t>(value)));
+    if (!bytes.empty())
+      std::memcpy(data, bytes.data(), std::min(bytes.size(), static_cast<size_t>(value)));
     shown = HexText(data, std::min(value, 6));
   } else if (code == CBErrorTaken && data) {
     shown = HexText(data, 6);
