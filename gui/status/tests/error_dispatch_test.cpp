@@ -245,6 +245,52 @@ TEST_F(WarningRegimeTest, TheProbeHoldsTheMarkUntilTheWarningIsUp) {
   if (other) ::CloseHandle(other);
 }
 
+class CompletePrintTest : public WarningRegimeTest {
+ protected:
+  CompletePrintTest() {
+    StatusMachine::RemoveFile(std::string(kDriverFolder) + "\\zarnjswr.dll");
+    StatusMachine::Install("zarnjswr_psw_complete", "zarnjswr.dll");
+  }
+};
+
+TEST_F(CompletePrintTest, ANewCartridgeIsAskedAboutWhenColourPrintsForBlack) {
+  // The first slot holds colour, the second black.
+  StatusMachine::SetPrinterValue("PSW", "UseColorForBlack", 1);
+  host_.OnDialog(kPrinter, [](HWND dialog) { Press(dialog, 5002); });
+  EXPECT_EQ(printer_.Error(Bits({{3, 0x02}, {3, 0x01}})), RESULT_CONTINUE);
+  EXPECT_EQ(host_.MissedSteps(), 0);
+  EXPECT_EQ(ErrorsTaken(), (std::vector<CallbackCall>{{CBErrorTaken, 0, {0, 0, 0, 0x02, 0, 0}}}));
+  EXPECT_TRUE(StatusMachine::Traced("Printhead Change Error: New Black Cart"));
+  EXPECT_EQ(thePSWMainClass.m_pNewCartridgeDlg, nullptr);
+
+  // Without colour for black nothing is asked, and the choices are cleared.
+  Host::Clear();
+  StatusMachine::SetPrinterValue("PSW", "UseColorForBlack", 0);
+  StatusMachine::SetPrinterValue("PSW", "CompleteToPrint", 3);
+  EXPECT_EQ(printer_.Error(Bits({{3, 0x01}})), RESULT_CONTINUE);
+  EXPECT_EQ(ErrorsTaken(), (std::vector<CallbackCall>{{CBErrorTaken, 0, {0, 0, 0, 0x01, 0, 0}}}));
+  EXPECT_EQ(StatusMachine::PrinterValue("PSW", "CompleteToPrint"), 0);
+  EXPECT_EQ(Host::Codes().back(), CBAlertDone);
+}
+
+class ParallelPortTest : public ErrorDispatchTest {
+ protected:
+  ParallelPortTest() : ErrorDispatchTest("zarnjswr_psw_parallel") {}
+};
+
+TEST_F(ParallelPortTest, AModelWithAParallelPortHasNoWrongPort) {
+  host_.OnDialog(Caption(), [](HWND dialog) { Press(dialog, IDCANCEL); });
+  EXPECT_EQ(printer_.Error(Bits({{0, 0x01}})), RESULT_CANCEL);
+  EXPECT_TRUE(StatusMachine::Traced("No Communication Error"));
+  EXPECT_EQ(StatusMachine::UsageItems(), std::vector<std::string>{"0x602C SN1"});
+  // The power-off check takes the same rule, with its own mark of an earlier port error.
+  host_.OnDialog(Caption(), [](HWND dialog) { Press(dialog, IDCANCEL); });
+  EXPECT_EQ(printer_.Error(Bits({{3, 0x04}})), RESULT_CANCEL);
+  EXPECT_TRUE(StatusMachine::Traced("No Communication Error (from Power Off)"));
+  EXPECT_EQ(g_bPowerOffPortErrorShown, 1);
+  EXPECT_EQ(host_.MissedSteps(), 0);
+}
+
 // The ink-low stages.
 class StageRegimeTest : public ErrorDispatchTest {
  protected:

@@ -31,6 +31,29 @@ TEST_F(ReentryTest, TerminateFromAModalLoopEndsTheRunningDialog) {
   EXPECT_EQ(PSWQueryIsAlertDisplayed(), 0);
 }
 
+TEST_F(ReentryTest, APowerOnResetWhileThePaperOutCancelRunsItsButtonHelp) {
+  // The paper-out dialog's cancel runs the button help modally inside its own handler; the host
+  // resets the printer from that loop: the help ends, the paper-out dialog's window goes at
+  // once and its object once its handler has returned.
+  EXPECT_EQ(printer_.Alert({0x80, 0x01}), RESULT_CONTINUE);
+  ASSERT_TRUE(Displayed(thePSWMainClass.m_pPaperOutDlg));
+  int inner = -1;
+  host_.OnDialog("Office USB", [this, &inner](HWND dialog) {
+    Press(dialog, IDCANCEL);
+    // At the host's next idle time the printer is reset: nobody answers the help, the reset
+    // ends it.
+    platform::ui::WhenIdle([this, &inner] { inner = printer_.Alert({0x01, 0x01}); });
+  });
+  platform::ui::RunUntilIdle();
+  EXPECT_EQ(host_.MissedSteps(), 0);
+  EXPECT_EQ(inner, RESULT_CANCEL);
+  EXPECT_EQ(thePSWMainClass.m_pPaperOutDlg, nullptr);
+  EXPECT_EQ(thePSWMainClass.m_pPressButtonHelpDlg, nullptr);
+  EXPECT_EQ(PSWQueryIsAlertDisplayed(), 0);
+  const std::vector<std::string> items = StatusMachine::UsageItems();
+  EXPECT_NE(std::find(items.begin(), items.end(), "0x602E SN1"), items.end());
+}
+
 TEST_F(ReentryTest, AClearAlertFromTheCallbackBeforeADialogOpens) {
   printer_.Alert({0x80, 0x02});
   Host::Clear();
