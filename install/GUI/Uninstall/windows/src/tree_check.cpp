@@ -138,6 +138,7 @@ void Tree::Enable(const wxTreeItemId& item, bool enable) {
 
 void Tree::Toggle(const wxTreeItemId& item) {
   const int state = StateOf(item);
+  if (state == kTreeStateNone || state == kTreeStateUnavailable) return;
   const bool spreads = ItemHasChildren(item) && !Has(item, kAttrChildIndependent);
   switch (state) {
     case kTreeStateUnchecked:
