@@ -333,8 +333,11 @@ TreeItem Tree::GetRootItem() {
   return ToTreeItem(wxTreeCtrl::GetRootItem());
 }
 
+// The toolkit keeps its hidden root selected until an item is: that is no selection.
 TreeItem Tree::GetSelection() {
-  return ToTreeItem(wxTreeCtrl::GetSelection());
+  const wxTreeItemId selected = wxTreeCtrl::GetSelection();
+  if (HidesRoot() && selected == wxTreeCtrl::GetRootItem()) return kNullTreeItem;
+  return ToTreeItem(selected);
 }
 
 std::vector<TreeItem> Tree::GetChildren(TreeItem item) {

@@ -87,7 +87,7 @@ class Tree : public wxTreeCtrl, public ScriptTree {
 
   // The toolkit's item operations as the script calls them.
   TreeItem GetRootItem() override;
-  TreeItem GetSelection() override;
+  TreeItem GetSelection() override;  // null when none, or only the hidden root
   std::vector<TreeItem> GetChildren(TreeItem item) override;
   TreeItem GetItemParent(TreeItem item) override;
   void SelectItem(TreeItem item) override;
