@@ -54,6 +54,8 @@ class Tree : public wxTreeCtrl, public ScriptTree {
   static TreeItem ToTreeItem(const wxTreeItemId& item);
   // The live item of this tree behind a handle; not ok for -1, 0 or a handle of no live item.
   wxTreeItemId ItemOf(TreeItem item) const;
+  // The same, and not ok for the root when it is hidden.
+  wxTreeItemId ShownItemOf(TreeItem item) const;
 
   // Items and keys.
   int GetItemLevel(TreeItem item);
