@@ -13,7 +13,12 @@
 #include "engine/foundation/string_tokenizer.h"
 #include "engine/toolkit/wx_string.h"
 #include "script/script_control.h"
+#include "windows/bitmap_list_box.h"
+#include "windows/check_box.h"
+#include "windows/dropdown_menu.h"
+#include "windows/edit_box.h"
 #include "windows/ext_button.h"
+#include "windows/radio_button.h"
 #include "windows/own_events.h"
 #include "windows/script_window_of.h"
 
@@ -88,7 +93,10 @@ ChildWindow::ChildWindow(wxWindow* parent, ControlData* descriptor, BaseApp* app
   Bind(EVT_RADIO_SELECT, &ChildWindow::OnRadioSelect, this);
   Bind(EVT_CHECKBOX_CHECK, &ChildWindow::OnCheckboxCheck, this);
 
-  (void)application;
+  if (application) {
+    if (const WindowTemplate* controlTemplates = application->FindWindowTemplate(name))
+      controlTemplates->CreateControls(controls, this, application);
+  }
 
   ScriptControl::parseInitSection(name);
   ScriptControl::parseEnableControlsSection(name);
@@ -155,7 +163,13 @@ void ChildWindow::OnComboboxChange(wxCommandEvent& event) {
 }
 
 void ChildWindow::OnEditChange(wxCommandEvent& event) {
-  RunEvent(event.GetId(), "EditChange");
+  const int id = event.GetId();
+  ControlDirectory& directory = ControlDirectory::Get();
+  if (auto* box = dynamic_cast<EditBox*>(directory.WindowFromId(id))) {
+    const CStdString text = box->GetText();
+    directory.SetValue(id, box->IsIpMode() ? IpAddressValue(text) : text);
+  }
+  RunEvent(id, "EditChange");
 }
 
 void ChildWindow::OnTreeSelectionChanged(wxCommandEvent& event) {
@@ -170,7 +184,7 @@ void ChildWindow::OnFocus(wxFocusEvent& event) {
   wxWindow* control = ControlDirectory::Get().WindowFromId(id);
   ExtButton* defaultButton = ExtButton::FindDefault();
   if (control && defaultButton) {
-    auto* button = wxDynamicCast(control, ExtButton);
+    auto* button = dynamic_cast<ExtButton*>(control);
     defaultButton->SetDefaultLook(!(button && button->GetParent() == defaultButton->GetParent()));
   }
   if (control == LastFocused()) return;
@@ -183,7 +197,8 @@ void ChildWindow::OnTreeChecked(wxCommandEvent& event) {
 }
 
 void ChildWindow::OnMenuClick(wxCommandEvent& event) {
-  (void)event;
+  if (dynamic_cast<DropdownMenu*>(ControlDirectory::Get().WindowFromId(event.GetId())))
+    RunEvent(event.GetId(), "MenuClick");
 }
 
 void ChildWindow::OnDataFinished(wxCommandEvent& event) {
@@ -195,7 +210,12 @@ void ChildWindow::OnLinkClicked(wxCommandEvent& event) {
 }
 
 void ChildWindow::OnImageListChange(wxCommandEvent& event) {
-  (void)event;
+  const int id = event.GetId();
+  ControlDirectory& directory = ControlDirectory::Get();
+  auto* list = dynamic_cast<BitmapListBox*>(directory.WindowFromId(id));
+  if (!list) return;
+  directory.SetValue(id, list->GetSelectedName());
+  RunEvent(id, "ImageListChange");
 }
 
 void ChildWindow::OnPaint(wxPaintEvent& event) {
@@ -208,9 +228,33 @@ void ChildWindow::OnPaint(wxPaintEvent& event) {
 }
 
 void ChildWindow::OnRadioSelect(wxCommandEvent& event) {
-  RunEvent(event.GetId(), "RadioSelect");
+  const int id = event.GetId();
+  ControlDirectory& directory = ControlDirectory::Get();
+  auto radioAt = [&directory](int at) {
+    return dynamic_cast<RadioButton*>(directory.WindowFromId(at));
+  };
+  // The group runs from the nearest button at or below the id that starts a group (or the
+  // lowest button of an unbroken run) up to the next group start.
+  int start = id;
+  for (int at = id; at >= ControlDirectory::kFirstId; --at) {
+    RadioButton* radio = radioAt(at);
+    if (!radio) break;
+    start = at;
+    if (radio->StartsGroup()) break;
+  }
+  const int last = directory.NextId() - 1;
+  for (int at = start; at <= last; ++at) {
+    RadioButton* radio = radioAt(at);
+    if (!radio || (at != start && radio->StartsGroup())) break;
+    directory.SetValue(at, radio->GetValue() ? "true" : "false");
+  }
+  RunEvent(id, "RadioSelect");
 }
 
 void ChildWindow::OnCheckboxCheck(wxCommandEvent& event) {
-  RunEvent(event.GetId(), "CheckboxCheck");
+  const int id = event.GetId();
+  ControlDirectory& directory = ControlDirectory::Get();
+  if (auto* box = dynamic_cast<CheckBox*>(directory.WindowFromId(id)))
+    directory.SetValue(id, box->GetValue() ? "true" : "false");
+  RunEvent(id, "CheckboxCheck");
 }

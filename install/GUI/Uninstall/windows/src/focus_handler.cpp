@@ -4,12 +4,16 @@
 
 #include <wx/window.h>
 
+#include "app/base_app.h"
 #include "app/control_directory.h"
 #include "windows/ext_button.h"
 
-FocusHandler::FocusHandler() = default;
+FocusHandler::FocusHandler() {
+  BaseApp::AddFocusHandler(this);
+}
 
 FocusHandler::~FocusHandler() {
+  BaseApp::RemoveFocusHandler(this);
   // Freed while still on a live control (at the application's end), the handler leaves its
   // chain, so the control never reaches a deleted handler.
   if (auto* control = wxDynamicCast(GetNextHandler(), wxWindow)) control->RemoveEventHandler(this);
@@ -32,7 +36,7 @@ bool FocusHandler::ProcessEvent(wxEvent& event) {
     // up once more.
     std::unique_ptr<wxEvent> copy(event.Clone());
     static_cast<wxEvtHandler*>(control->GetParent())->ProcessEvent(*copy);
-  } else if (type == wxEVT_KEY_DOWN && control && !wxDynamicCast(control, ExtButton) &&
+  } else if (type == wxEVT_KEY_DOWN && control && !dynamic_cast<ExtButton*>(control) &&
              static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_RETURN) {
     if (ExtButton* button = ExtButton::FindDefault(); button && button->IsEnabled()) {
       button->SetFocus();

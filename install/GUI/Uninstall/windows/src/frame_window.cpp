@@ -6,6 +6,7 @@
 #include "engine/foundation/nls_file.h"
 #include "engine/toolkit/wx_string.h"
 #include "windows/child_window.h"
+#include "windows/window_styles.h"
 
 FrameWindow::FrameWindow(BaseApp* application, const ControlTemplate& mainTemplate,
                          const CStdString& title, const wxPoint& position, const wxSize& size,
@@ -13,10 +14,10 @@ FrameWindow::FrameWindow(BaseApp* application, const ControlTemplate& mainTempla
     : wxFrame(nullptr, wxID_ANY, ToWxString(title), position, size, style, "frame"),
       application(application) {
   Centre(wxBOTH);
+  if (IsRTLLanguage(NlsFile::GetLanguage())) ApplyRTLLayout(this);
   auto* child = new ChildWindow(this, nullptr, application, wxPoint(0, 0), wxDefaultSize,
                                 wxVSCROLL | wxHSCROLL | wxTAB_TRAVERSAL);
-  (void)child;
-  (void)mainTemplate;
+  content = mainTemplate.CreateControl(child, application);
   Bind(wxEVT_MENU, &FrameWindow::OnCloseCommand, this, kCloseCommand);
   Bind(wxEVT_CLOSE_WINDOW, &FrameWindow::OnClose, this);
 }

@@ -4,6 +4,7 @@
 #include "app/control_directory.h"
 #include "engine/foundation/language_id.h"
 #include "engine/foundation/nls_file.h"
+#include "windows/window_styles.h"
 
 PopupWindow::PopupWindow(wxWindow* parent, const CStdString& name, BaseApp* application)
     : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -11,8 +12,15 @@ PopupWindow::PopupWindow(wxWindow* parent, const CStdString& name, BaseApp* appl
       name(name) {
   ControlDirectory& directory = ControlDirectory::Get();
   content = directory.WindowFromName(name);
-  (void)application;
+  if (!content && application) {
+    if (const ControlTemplate* control = application->FindControlTemplate(kRootWindowName, name)) {
+      content = control->CreateControl(this, application);
+      ownsContent = content != nullptr;
+    }
+  }
   if (!content) return;
+
+  if (IsRTLLanguage(NlsFile::GetLanguage())) ApplyRTLLayout(this);
 
   SetTitle(content->GetLabel());
   SetClientSize(content->GetSize());
