@@ -28,8 +28,6 @@ constexpr const char kWelcomeScript[] =
     "[Welcome.Next.DataFinished]\nNote(DataFinished)\n"
     "[Welcome.Next.LinkClicked]\nNote(LinkClicked)\n";
 
-using Lines = std::vector<std::string>;
-
 class ChildWindowTest : public WindowEventsTest {
  protected:
   ChildWindowTest() { Script(kWelcomeScript); }
