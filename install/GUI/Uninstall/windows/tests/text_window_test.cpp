@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include <wx/app.h>
 #include <wx/html/htmlcell.h>
 
 #include "engine/toolkit/wx_string.h"
 #include "platform/records/launch_record.h"
+#include "winreg.h"
 #include "windows_test_util.h"
 
 namespace {
@@ -69,11 +75,16 @@ TEST(TextWindowTest, PictureFromTheMachine) {
   m.Write(m.Host("pictures\\wide.bmp"), describe_test::Bitmap(37, 5));
   Frame frame;
   auto* text = new TextWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
-  auto pictureWidth = [&]() -> int {
-    const wxHtmlCell* cell = text->GetInternalRepresentation();
-    // The first cell without children below the body is the picture.
-    while (cell && cell->GetFirstChild()) cell = cell->GetFirstChild();
-    return cell ? cell->GetWidth() : -1;
+  // The page's only cell with a width of its own is the picture's.
+  auto pictureWidth = [&] {
+    std::function<int(const wxHtmlCell*)> widest = [&](const wxHtmlCell* cell) {
+      int found = -1;
+      for (; cell; cell = cell->GetNext())
+        found = std::max(found, cell->IsTerminalCell() ? cell->GetWidth()
+                                                       : widest(cell->GetFirstChild()));
+      return found;
+    };
+    return widest(text->GetInternalRepresentation());
   };
   text->SetText("", "C:\\pictures\\wide.bmp");
   EXPECT_EQ(pictureWidth(), 37);
@@ -86,7 +97,7 @@ TEST(TextWindowTest, LinkOpensAndTellsTheParent) {
   Frame frame;
   auto* text = new TextWindow(frame, 321);
   std::vector<int> clicked;
-  frame.get()->Bind(static_cast<wxEventType>(TextWindow::kLinkClickedEvent),
+  frame.get()->Bind(wxEventTypeTag<wxCommandEvent>(TextWindow::kLinkClickedEvent),
                     [&](wxCommandEvent& event) { clicked.push_back(event.GetId()); });
   text->OnLinkClicked(wxHtmlLinkInfo(""));
   EXPECT_TRUE(clicked.empty());  // queued, not sent
@@ -94,28 +105,52 @@ TEST(TextWindowTest, LinkOpensAndTellsTheParent) {
   EXPECT_EQ(clicked, std::vector<int>{321});
   EXPECT_TRUE(platform::launches::Read().empty());
 
-  text->OnLinkClicked(wxHtmlLinkInfo("http://www.example.com/help"));
+  // A page on the machine opens in the browser registered for it.
+  const std::string browser = "\"C:\\b\\b.exe\" \"%1\"";
+  ASSERT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, ".htm", REG_SZ, "QxPage", 6), ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, "QxPage\\shell\\open\\command", REG_SZ,
+                         browser.c_str(), DWORD(browser.size())),
+            ERROR_SUCCESS);
+  m.Write(m.Host("b\\b.exe"), "#!/bin/sh\nexit 0\n");
+  std::filesystem::permissions(m.Host("b\\b.exe"), std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+  m.Write(m.Host("help\\page.htm"), "<html></html>");
+  text->OnLinkClicked(wxHtmlLinkInfo("C:\\help\\page.htm"));
   wxTheApp->ProcessPendingEvents();
   EXPECT_EQ(clicked, (std::vector<int>{321, 321}));
   const auto launches = platform::launches::Read();
   ASSERT_EQ(launches.size(), 1u);
   EXPECT_EQ(launches[0].verb, "open");
-  EXPECT_EQ(launches[0].file, "http://www.example.com/help");
+  EXPECT_EQ(launches[0].file, "C:\\help\\page.htm");
 }
 
 TEST(TextWindowTest, HandCursorOnlyOverLinks) {
   WindowsMachine m("en");
   Frame frame;
   auto* text = new TextWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
-  text->SetText("<a href=\"x\">link</a>", "");
-  wxHtmlCell* cell = text->GetInternalRepresentation();
-  while (cell && !cell->GetLink())
-    cell = cell->GetFirstChild() ? cell->GetFirstChild() : cell->GetNext();
-  ASSERT_NE(cell, nullptr);
-  text->OnCellMouseHover(cell, 0, 0);
-  EXPECT_TRUE(text->IsLinkCursorShown());
-  text->OnCellMouseHover(text->GetInternalRepresentation(), 0, 0);
-  EXPECT_FALSE(text->IsLinkCursorShown());
+  text->SetText("<a href=\"x\">link</a> plain", "");
+  // The words of the page: the link's, then the plain one.
+  std::vector<wxHtmlCell*> words;
+  std::function<void(wxHtmlCell*)> walk = [&](wxHtmlCell* cell) {
+    for (; cell; cell = cell->GetNext())
+      if (!cell->IsTerminalCell())
+        walk(cell->GetFirstChild());
+      else if (cell->GetWidth() > 0)
+        words.push_back(cell);
+  };
+  walk(text->GetInternalRepresentation());
+  ASSERT_GE(words.size(), 2u);
+  ASSERT_NE(words.front()->GetLink(), nullptr);
+  ASSERT_EQ(words.back()->GetLink(), nullptr);
+  struct Step {
+    wxHtmlCell* cell;
+    bool shown;
+  } steps[] = {{words.back(), false}, {words.front(), true}, {words.front(), true},
+               {words.back(), false}, {nullptr, false}};
+  for (const Step& step : steps) {
+    text->OnCellMouseHover(step.cell, 0, 0);
+    EXPECT_EQ(text->IsLinkCursorShown(), step.shown);
+  }
 }
 
 }  // namespace
