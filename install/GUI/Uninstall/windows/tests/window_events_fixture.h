@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/debug.h>
 #include <wx/frame.h>
 
 #include "app/base_app.h"
@@ -77,6 +78,8 @@ class TemplateApp : public BaseApp {
 class WindowEventsTest : public ::testing::Test {
  protected:
   explicit WindowEventsTest(const std::string& language = "en") : machine_(language) {
+    Asserts().clear();
+    previousAssertHandler = wxSetAssertHandler(&WindowEventsTest::OnAssert);
     std::vector<CStdString> stale;
     ScriptControl::takeQueue(stale);
     frame = new wxFrame(nullptr, wxID_ANY, "test", wxDefaultPosition, wxSize(400, 300));
@@ -95,6 +98,18 @@ class WindowEventsTest : public ::testing::Test {
     ScriptControl::takeQueue(stale);
     machine_.Write(machine_.Host("Script\\test.cgf"), "");
     ScriptControl::Initialize(&application, nullptr, "C:\\Script\\test.cgf");
+    wxSetAssertHandler(previousAssertHandler);
+    for (const std::string& text : Asserts()) ADD_FAILURE() << "toolkit assertion: " << text;
+  }
+
+  static std::vector<std::string>& Asserts() {
+    static std::vector<std::string> asserts;
+    return asserts;
+  }
+  static void OnAssert(const wxString& file, int line, const wxString& function,
+                       const wxString& condition, const wxString& message) {
+    Asserts().push_back(file.ToStdString() + ":" + std::to_string(line) + " " +
+                        condition.ToStdString() + " " + message.ToStdString());
   }
 
   // Writes the script and loads it with the recording extension.
@@ -164,6 +179,7 @@ class WindowEventsTest : public ::testing::Test {
     return data.get();
   }
 
+  wxAssertHandler_t previousAssertHandler = nullptr;
   WindowsMachine machine_;
   std::unique_ptr<TemplateApp> app;
   std::vector<std::unique_ptr<WindowData>> descriptors;
