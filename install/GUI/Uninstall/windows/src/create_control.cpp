@@ -13,8 +13,12 @@
 #include "engine/foundation/nls_file.h"
 #include "engine/toolkit/wx_string.h"
 #include "windows/child_window.h"
+#include "windows/dir_browse.h"
 #include "windows/edit_box.h"
+#include "windows/ext_button.h"
+#include "windows/file_browse.h"
 #include "windows/focus_handler.h"
+#include "windows/sh_browse.h"
 #include "windows/shared_fonts.h"
 #include "windows/standard_text.h"
 #include "windows/text_window.h"
@@ -58,8 +62,14 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
     case kAviWindow:
       break;
 
-    case kButton:
+    case kButton: {
+      auto* button = new ExtButton(parent, id, data, position, size, StyleOr(style, wxNO_BORDER));
+      button->SetLabelFonts(ToWxString(DefaultFaceName()), ToWxString(FixedFaceName()));
+      // The caption carries the look of the language; the button only its place.
+      styleWindow(button->GetLabelWindow(), true);
+      control = button;
       break;
+    }
 
     case kCheckBox:
       break;
@@ -68,9 +78,19 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
       break;
 
     case kComputerBrowse:
+    case kPrinterBrowse: {
+      const bool computer = kind == kComputerBrowse;
+      control = new SHBrowse(parent, id, data,
+                             NlsFile::GetString(computer ? "ComputerBrowse" : "PrinterBrowse"),
+                             computer ? SHBrowse::kComputer : SHBrowse::kPrinter, position, size);
+      styleWindow(control, false);
       break;
+    }
 
     case kDirBrowse:
+      control = new DirBrowse(parent, id, data, NlsFile::GetString("DirBrowse"), position, size,
+                              ToToolkitDialogStyle(style == -1 ? 128 : style));
+      styleWindow(control, false);
       break;
 
     case kEditBox: {
@@ -84,6 +104,9 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
     }
 
     case kFileBrowse:
+      control = new FileBrowse(parent, id, data, NlsFile::GetString("FileBrowse"), position, size,
+                               ToToolkitDialogStyle(style == -1 ? 65 : style));
+      styleWindow(control, false);
       break;
 
     case kGauge: {
@@ -105,9 +128,6 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
       break;
 
     case kMenu:
-      break;
-
-    case kPrinterBrowse:
       break;
 
     case kRadioButton:
