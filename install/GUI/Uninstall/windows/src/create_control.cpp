@@ -15,9 +15,11 @@
 #include "windows/avi_window.h"
 #include "windows/bitmap_list_box.h"
 #include "windows/check_box.h"
+#include "windows/child_window.h"
 #include "windows/combo_box.h"
 #include "windows/dropdown_menu.h"
 #include "windows/edit_box.h"
+#include "windows/focus_handler.h"
 #include "windows/grid_control.h"
 #include "windows/list_box.h"
 #include "windows/radio_button.h"
@@ -37,7 +39,6 @@ long StyleOr(std::int32_t style, long fallback, StyleFamily family = StyleFamily
 }  // namespace
 
 wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application) const {
-  (void)application;
   if (kind == kNoControl || name.empty()) return nullptr;
   SetUpSharedFonts();
   const CStdString language = NlsFile::GetLanguage();
@@ -184,6 +185,11 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
     }
 
     case kWindow:
+      control = new ChildWindow(
+          parent, data, application, position, size,
+          StyleOr(style, wxVSCROLL | wxHSCROLL | wxTAB_TRAVERSAL) | wxTAB_TRAVERSAL);
+      ApplyExtendedStyle(control, extendedStyle);
+      control->SetId(id);
       break;
 
     case kStaticText: {
@@ -223,7 +229,7 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
       control->Move(parentWidth - control->GetSize().GetWidth() - at.x, at.y);
     }
   }
-  // The focus handler goes first on the control's chain here.
+  control->PushEventHandler(new FocusHandler);
   directory.SetWindow(id, control);
   return control;
 }
