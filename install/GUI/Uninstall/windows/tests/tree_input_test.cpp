@@ -148,28 +148,6 @@ TEST_F(TreeInputTest, Keys) {
   EXPECT_EQ(TakeCheckedEvents(), std::vector<int>{kTreeId});
 }
 
-// A window as the script sees it, standing for the frame.
-class FrameView : public ScriptWindow {
- public:
-  explicit FrameView(int id) : id_(id) {}
-  int GetId() override { return id_; }
-  bool IsShown() override { return true; }
-  ScriptWindow* GetParent() override { return nullptr; }
-  void Show(bool) override {}
-  void Enable(bool) override {}
-  void SetFocus() override {}
-  void Move(int, int) override {}
-  void SetSize(int, int) override {}
-  void GetSize(int&, int&) override {}
-  void SetClientSize(int, int) override {}
-  void Reparent(ScriptWindow*) override {}
-  bool IsChildWindow() override { return true; }
-  void SetVirtualSize(int, int) override {}
-
- private:
-  int id_;
-};
-
 TEST_F(TreeInputTest, TheScriptsSelectionEventReachesTheRunningWindow) {
   wxFrame other(nullptr, wxID_ANY, "running");
   const int id = ControlDirectory::Get().Register("Running");
@@ -184,7 +162,7 @@ TEST_F(TreeInputTest, TheScriptsSelectionEventReachesTheRunningWindow) {
   wxTheApp->ProcessPendingEvents();
   events.clear();
 
-  FrameView running(id);
+  windows_test::ScriptWindowStub running(id);
   tree->PostSelectionChanged(&running);
   tree->PostSelectionChanged(nullptr);
   EXPECT_TRUE(events.empty());  // queued, not sent

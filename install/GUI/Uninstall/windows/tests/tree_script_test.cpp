@@ -24,29 +24,7 @@ std::string SectionText(const IniFile& file, const char* name) {
   return text;
 }
 
-// The script's view of the one window it knows, the tree named "Tree".
-class TreeWindow : public ScriptWindow {
- public:
-  explicit TreeWindow(Tree* tree) : tree_(tree) {}
-  int GetId() override { return tree_->GetId(); }
-  bool IsShown() override { return true; }
-  ScriptWindow* GetParent() override { return nullptr; }
-  void Show(bool) override {}
-  void Enable(bool) override {}
-  void SetFocus() override {}
-  void Move(int, int) override {}
-  void SetSize(int, int) override {}
-  void GetSize(int&, int&) override {}
-  void SetClientSize(int, int) override {}
-  void Reparent(ScriptWindow*) override {}
-  bool IsChildWindow() override { return false; }
-  void SetVirtualSize(int, int) override {}
-  ScriptTree* AsTree() override { return TreeViewOf(tree_); }
-
- private:
-  Tree* tree_;
-};
-
+// The window side with one window, the tree named "Tree".
 class TreeHost : public ScriptHost {
  public:
   explicit TreeHost(ScriptWindow* tree) : tree_(tree) {}
@@ -101,7 +79,7 @@ class TreeScriptTest : public TreeFixture {
  protected:
   void SetUp() override {
     TreeFixture::SetUp();
-    window_ = std::make_unique<TreeWindow>(tree);
+    window_ = std::make_unique<windows_test::ScriptWindowStub>(tree->GetId(), tree);
     host_ = std::make_unique<TreeHost>(window_.get());
     ScriptControl::SetHost(host_.get());
   }
@@ -126,7 +104,7 @@ class TreeScriptTest : public TreeFixture {
 
   windows_test::WindowsMachine machine_;
   NoApplication application_;
-  std::unique_ptr<TreeWindow> window_;
+  std::unique_ptr<windows_test::ScriptWindowStub> window_;
   std::unique_ptr<TreeHost> host_;
 };
 
