@@ -2,6 +2,7 @@
 // place in the control directory and its mirrored place in a right-to-left language.
 #include <gtest/gtest.h>
 
+#include "app/base_app.h"
 #include "describe/control_data.h"
 #include "windows/tree.h"
 #include "windows_test_util.h"
@@ -12,7 +13,16 @@ using windows_test::Frame;
 using windows_test::Template;
 using windows_test::WindowsMachine;
 
-TEST(TreeTemplateTest, TreesFromTemplates) {
+// The application frees the focus handlers of its controls at its end; a test does it here.
+class TreeTemplateTest : public testing::Test {
+ protected:
+  ~TreeTemplateTest() override {
+    const std::vector<wxEvtHandler*> handlers = BaseApp::GetFocusHandlers();
+    for (wxEvtHandler* handler : handlers) delete handler;
+  }
+};
+
+TEST_F(TreeTemplateTest, TreesFromTemplates) {
   WindowsMachine machine;
   Frame frame(400, 300);
   TreeControlData named;
@@ -46,7 +56,7 @@ TEST(TreeTemplateTest, TreesFromTemplates) {
   EXPECT_EQ(TreeViewOf(nullptr), nullptr);
 }
 
-TEST(TreeTemplateTest, RightToLeftMirrorsThePlace) {
+TEST_F(TreeTemplateTest, RightToLeftMirrorsThePlace) {
   WindowsMachine machine("he");
   Frame frame(400, 300);
   wxWindow* tree = Template(kTree, "Components", 10, 20, 200, 100).CreateControl(frame, nullptr);
