@@ -12,14 +12,26 @@
 #include "engine/foundation/language_id.h"
 #include "engine/foundation/nls_file.h"
 #include "engine/toolkit/wx_string.h"
+#include "windows/avi_window.h"
+#include "windows/bitmap_list_box.h"
+#include "windows/check_box.h"
+#include "windows/child_window.h"
+#include "windows/combo_box.h"
 #include "windows/dir_browse.h"
+#include "windows/dropdown_menu.h"
 #include "windows/edit_box.h"
 #include "windows/ext_button.h"
 #include "windows/file_browse.h"
+#include "windows/focus_handler.h"
+#include "windows/grid_control.h"
+#include "windows/list_box.h"
+#include "windows/radio_button.h"
 #include "windows/sh_browse.h"
+#include "windows/splitter_window.h"
 #include "windows/shared_fonts.h"
 #include "windows/standard_text.h"
 #include "windows/text_window.h"
+#include "windows/tree.h"
 #include "windows/window_styles.h"
 
 namespace {
@@ -32,7 +44,6 @@ long StyleOr(std::int32_t style, long fallback, StyleFamily family = StyleFamily
 }  // namespace
 
 wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application) const {
-  (void)application;
   if (kind == kNoControl || name.empty()) return nullptr;
   SetUpSharedFonts();
   const CStdString language = NlsFile::GetLanguage();
@@ -53,12 +64,20 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
     ApplyExtendedStyle(window, extendedStyle);
     if (mirrors && mirrorInside) ApplyRTLLayout(window);
   };
-  (void)foreground;
-  (void)background;
+  // The check box and the radio button take their parent's colours, caption included.
+  auto captionedControl = [&](wxControl* control, wxWindow* caption) {
+    styleWindow(caption, true);
+    styleWindow(control, true);
+    if (foreground.IsOk()) control->SetForegroundColour(foreground);
+    if (background.IsOk()) control->SetBackgroundColour(background);
+  };
 
   wxWindow* control = nullptr;
   switch (kind) {
     case kAviWindow:
+      control = new AviWindow(parent, data, position, size, StyleOr(style, wxTAB_TRAVERSAL));
+      control->SetId(id);
+      styleWindow(control, false);
       break;
 
     case kButton: {
@@ -70,10 +89,20 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
       break;
     }
 
-    case kCheckBox:
+    case kCheckBox: {
+      // Always without a border, whatever the template says.
+      auto* box = new CheckBox(parent, id, caption, position, size, wxBORDER_NONE,
+                               wxDefaultValidator, "check");
+      captionedControl(box, box->GetLabelWindow());
+      directory.SetValue(id, "false");
+      control = box;
       break;
+    }
 
     case kComboBox:
+      control =
+          new ComboBox(parent, id, data, position, size, StyleOr(style, wxCB_READONLY | wxCB_SORT));
+      styleWindow(control, true);
       break;
 
     case kComputerBrowse:
@@ -117,23 +146,56 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
       break;
     }
 
-    case kGrid:
+    case kGrid: {
+      auto* grid = new GridControl(parent, id, data, position, size,
+                                   wxBORDER_SIMPLE | wxWANTS_CHARS, "panel");
+      styleWindow(grid, false);
+      grid->Populate();
+      control = grid;
       break;
+    }
 
     case kImageListBox:
+      control = new BitmapListBox(parent, id, data, position,
+                                  StyleOr(style, wxVSCROLL | wxBORDER_SUNKEN), "bitmapListBox");
+      styleWindow(control, false);
       break;
 
     case kListBox:
+      control = new ListBox(parent, id, data, position, size,
+                            StyleOr(style, wxLC_REPORT | wxLC_SINGLE_SEL));
+      styleWindow(control, true);
       break;
 
     case kMenu:
+      control = new DropdownMenu(parent, id, data, position, size, StyleOr(style, 0));
+      styleWindow(control, true);
       break;
 
-    case kRadioButton:
+    case kRadioButton: {
+      auto* button = new RadioButton(parent, id, caption, position, size, StyleOr(style, 0),
+                                     wxDefaultValidator, "radioButton");
+      captionedControl(button, button->GetLabelWindow());
+      control = button;
       break;
+    }
 
-    case kSplitter:
+    case kSplitter: {
+      auto* split = dynamic_cast<SplitterData*>(data);
+      if (!split) break;
+      auto* splitter =
+          new SplitterWindow(parent, id, position, size, StyleOr(style, 0, StyleFamily::kSplitter));
+      styleWindow(splitter, false);
+      if (split->splitMode == wxSPLIT_HORIZONTAL || split->splitMode == wxSPLIT_VERTICAL)
+        splitter->SetSplitMode(split->splitMode);
+      // A mirrored vertical split keeps its sash as far from the right edge.
+      int sash = split->sashPosition;
+      if (rtl && sash > 0 && split->splitMode == wxSPLIT_VERTICAL) sash = width - sash;
+      splitter->SetSashPosition(sash, true);
+      if (style != -1 && (style & wxSP_NOSASH)) splitter->SetSashInvisible(true);
+      control = splitter;
       break;
+    }
 
     case kStaticBox: {
       auto* box = new wxStaticBox(parent, id, ToWxString(caption), position, size,
@@ -144,6 +206,11 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
     }
 
     case kWindow:
+      control = new ChildWindow(
+          parent, data, application, position, size,
+          StyleOr(style, wxVSCROLL | wxHSCROLL | wxTAB_TRAVERSAL) | wxTAB_TRAVERSAL);
+      ApplyExtendedStyle(control, extendedStyle);
+      control->SetId(id);
       break;
 
     case kStaticText: {
@@ -167,8 +234,13 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
       break;
     }
 
-    case kTree:
+    case kTree: {
+      auto* tree = new Tree(parent, id, dynamic_cast<TreeControlData*>(data), position, size,
+                            StyleOr(style, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT));
+      styleWindow(tree, true);
+      control = tree;
       break;
+    }
 
     default:  // 13 and anything unknown make nothing
       break;
@@ -183,7 +255,7 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
       control->Move(parentWidth - control->GetSize().GetWidth() - at.x, at.y);
     }
   }
-  // The focus handler goes first on the control's chain here.
+  control->PushEventHandler(new FocusHandler);
   directory.SetWindow(id, control);
   return control;
 }
