@@ -5,6 +5,7 @@
 
 #include "app/install_engine.h"
 #include "app/install_gui_app.h"
+#include "app/ipc_gui.h"
 #include "app/message_dialog.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/launcher.h"
@@ -31,6 +32,8 @@ void ShowError(const char* caption, const char* message) {
 UninstallApp::UninstallApp() : variableMap(new StringMap) {}
 
 UninstallApp::~UninstallApp() {
+  StopChannel();
+  delete ipc;
   delete variableMap;
 }
 
@@ -77,6 +80,7 @@ bool UninstallApp::OnInit() {
 }
 
 int UninstallApp::OnExit() {
+  StopChannel();
   instanceMutex.Release();
   return BaseApp::OnExit();
 }
@@ -93,34 +97,19 @@ bool UninstallApp::QueryExit() {
                       ResolveText("%Uninstall.CancelRusureTitle%"), wxYES_NO | wxNO_DEFAULT);
     if (box.ShowModal() == wxID_NO) return false;
   }
+  // The window goes once this answers true: the engine's requests must not reach it after.
+  StopChannel();
   WriteLogFooter(GetDebugLog(), "Uninstallation GUI");
   if (rebootRequired) {
     RebootSystem();
     return true;
   }
-  for (const CStdString& program : exitPrograms)
+  std::vector<CStdString> programs;
+  {
+    std::lock_guard<std::mutex> lock(exitProgramsMutex_);
+    programs = exitPrograms;
+  }
+  for (const CStdString& program : programs)
     LaunchProgram(program.c_str(), true, nullptr, SW_SHOWDEFAULT, kExitProgramFlags);
   return true;
-}
-
-void UninstallApp::RunEngine(const CStdString& popup, const CStdString& gauge,
-                             const CStdString& status, const CStdString& stepGauge, bool wait,
-                             bool threaded) {
-  PathObject enginePath = GetSystemPath(SystemPath::kProgramDir);
-  enginePath.SetFileName(kEngineDllName);
-  if (uninstallScript.GetFileName().empty()) {
-    PathObject script = GetSystemPath(SystemPath::kTempDir);
-    script.SetFileName(kScriptFileName);
-    uninstallScript.SetFileName(script.GetFullPath());
-    uninstallScript.SetValue("Version", "ScriptVersion", kProgramVersion);
-    uninstallScript.Write();
-  }
-  InstallEngine engine(enginePath);
-  EngineRequest request{PathObject(uninstallScript.GetFileName()), enginePath, language,
-                        commandLineVariables};
-  GetDebugLog() << "Calling engine with script : " << uninstallScript.GetFileName() << std::endl;
-  GetDebugLog() << "Output log file: " << GetDebugLog().GetFileName() << std::endl;
-  // The threaded run with its channel and popup comes with the windows; every run is
-  // synchronous on this thread until then.
-  RunUninstallEngine(request, rebootFlag);
 }
