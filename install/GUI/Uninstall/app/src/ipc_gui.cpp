@@ -77,6 +77,11 @@ void IpcGui::OnMessage(const IpcRequest& request) {
   applied_.wait(lock, [&] { return handled_ >= number || stopping_; });
 }
 
+bool IpcGui::HasWaitingRequest() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return handled_ < queued_;
+}
+
 void IpcGui::Release() {
   {
     std::lock_guard<std::mutex> lock(mutex_);

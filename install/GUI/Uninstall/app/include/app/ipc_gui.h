@@ -43,6 +43,9 @@ class IpcGui : public IpcHandler {
   // GUI thread: one request's effect on the controls.
   void Apply(const IpcRequest& request);
 
+  // Whether a request waits for the GUI thread.
+  bool HasWaitingRequest();
+
   const CStdString& GetProgressGauge() const { return progressGauge_; }
   const CStdString& GetStepGauge() const { return stepGauge_; }
   const CStdString& GetStatusControl() const { return statusControl_; }
