@@ -12,7 +12,9 @@
 #include "engine/foundation/language_id.h"
 #include "engine/foundation/nls_file.h"
 #include "engine/toolkit/wx_string.h"
+#include "windows/child_window.h"
 #include "windows/edit_box.h"
+#include "windows/focus_handler.h"
 #include "windows/shared_fonts.h"
 #include "windows/standard_text.h"
 #include "windows/text_window.h"
@@ -28,7 +30,6 @@ long StyleOr(std::int32_t style, long fallback, StyleFamily family = StyleFamily
 }  // namespace
 
 wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application) const {
-  (void)application;
   if (kind == kNoControl || name.empty()) return nullptr;
   SetUpSharedFonts();
   const CStdString language = NlsFile::GetLanguage();
@@ -124,6 +125,11 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
     }
 
     case kWindow:
+      control = new ChildWindow(
+          parent, data, application, position, size,
+          StyleOr(style, wxVSCROLL | wxHSCROLL | wxTAB_TRAVERSAL) | wxTAB_TRAVERSAL);
+      ApplyExtendedStyle(control, extendedStyle);
+      control->SetId(id);
       break;
 
     case kStaticText: {
@@ -163,7 +169,7 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
       control->Move(parentWidth - control->GetSize().GetWidth() - at.x, at.y);
     }
   }
-  // The focus handler goes first on the control's chain here.
+  control->PushEventHandler(new FocusHandler);
   directory.SetWindow(id, control);
   return control;
 }
