@@ -21,6 +21,7 @@ PACKAGES=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libminizip-dev zlib1g-dev libmspack-dev
   libwxgtk3.2-dev libexpat1-dev
+  libwxgtk-media3.2-dev gstreamer1.0-plugins-good
   libgtk-3-dev xvfb xauth xdotool x11-apps imagemagick
   clang
 )

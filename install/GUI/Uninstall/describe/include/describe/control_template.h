@@ -11,7 +11,9 @@
 #include "describe/control_geometry.h"
 #include "engine/foundation/std_string.h"
 
+class BaseApp;
 class ControlData;
+class wxWindow;
 
 // The control kinds, named after the description's elements (13 is not produced).
 enum ControlKind : int {
@@ -45,12 +47,22 @@ struct ControlTemplate : ControlGeometry {
   CStdString name;
   ControlData* data = nullptr;  // not owned: the application keeps every descriptor
   CStdString mask;
+
+  // Registers the name and makes the control of the kind in the parent; null for no kind or
+  // name, and for a kind that makes nothing (the name keeps its id). The window library
+  // defines it; the application goes to child windows only.
+  wxWindow* CreateControl(wxWindow* parent, BaseApp* application) const;
 };
 
 class WindowTemplate : public std::vector<ControlTemplate> {
  public:
   // The first control of that name, without case; null when none.
   const ControlTemplate* FindControl(const CStdString& name) const;
+  size_t ControlCount() const { return size(); }
+  // One place per control, in order, each the control made from its template (null where
+  // none was made). The window library defines it.
+  void CreateControls(std::vector<wxWindow*>& controls, wxWindow* parent,
+                      BaseApp* application) const;
 };
 
 // Windows by upper-cased name; the map owns the templates.

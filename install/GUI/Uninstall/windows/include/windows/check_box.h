@@ -1,0 +1,77 @@
+// The program's own check box: a box drawn in fixed system colours and a caption shown as an
+// HTML page in a child text window, whose clicks reach the box. Every toggle posts
+// CheckboxCheck (7778) to the parent window with the value.
+#pragma once
+
+#include <wx/control.h>
+
+#include "engine/foundation/std_string.h"
+
+class TextWindow;
+
+class CheckBox : public wxControl {
+ public:
+  static constexpr int kCheckEvent = 7778;
+
+  // Forwards the caption's left-button presses and releases to the box.
+  class RedirectHandler : public wxEvtHandler {
+   public:
+    explicit RedirectHandler(wxWindow* owner) : owner(owner) {}
+    bool ProcessEvent(wxEvent& event) override;
+
+   private:
+    wxWindow* owner;
+  };
+
+  CheckBox(wxWindow* parent, wxWindowID id, const CStdString& caption,
+           const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+           long style = wxNO_BORDER, const wxValidator& validator = wxDefaultValidator,
+           const wxString& name = "check");
+  ~CheckBox() override;
+
+  virtual void SendEvent();
+  virtual void SetValue(bool flag);
+  virtual bool GetValue() const { return value; }
+  virtual void SetCaption(const CStdString& text);
+  bool Enable(bool enable = true) override;
+
+  TextWindow* GetLabelWindow() const { return labelWindow; }
+  const CStdString& GetCaption() const { return label; }
+  // The side of the box: the character height of the default GUI font.
+  static int BoxSide();
+
+ protected:
+  wxSize DoGetBestSize() const override;
+
+ private:
+  void OnPaint(wxPaintEvent& event);
+  void OnLeftDown(wxMouseEvent& event);
+  void OnLeftUp(wxMouseEvent& event);
+  void OnEnter(wxMouseEvent& event);
+  void OnLeave(wxMouseEvent& event);
+  void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  void OnFocus(wxFocusEvent& event);
+  void OnKillFocus(wxFocusEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnKeyUp(wxKeyEvent& event);
+  void ReleaseCapture();
+  void DrawCheckMark(wxDC& dc, const wxColour& colour, int width);
+
+  RedirectHandler* redirectHandler = nullptr;
+  wxPoint labelPos;
+  TextWindow* labelWindow = nullptr;
+  CStdString label;
+  wxSize boxSize;
+  wxSize labelSize;
+  bool pressed = false;
+  bool pointerInside = false;
+  bool noLabel = false;
+  bool value = false;
+  bool pressedLook = false;
+
+  wxDECLARE_DYNAMIC_CLASS_NO_COPY(CheckBox);
+  wxDECLARE_EVENT_TABLE();
+
+ public:
+  CheckBox() = default;  // for the toolkit's class information only
+};

@@ -1,0 +1,78 @@
+// The program's own radio button: a circle drawn in fixed system colours and an HTML caption,
+// as the check box. Selecting one clears the other buttons of its group (the siblings up to
+// the next button with the group flag); a click posts RadioSelect (7777) to the parent.
+#pragma once
+
+#include <wx/control.h>
+
+#include "engine/foundation/std_string.h"
+
+class TextWindow;
+
+class RadioButton : public wxControl {
+ public:
+  static constexpr int kSelectEvent = 7777;
+  // The toolkit's radio-group flag, the description's RB_GROUP.
+  static constexpr long kGroupStyle = 0x4;
+
+  class RedirectHandler : public wxEvtHandler {
+   public:
+    explicit RedirectHandler(wxWindow* owner) : owner(owner) {}
+    bool ProcessEvent(wxEvent& event) override;
+
+   private:
+    wxWindow* owner;
+  };
+
+  RadioButton(wxWindow* parent, wxWindowID id, const CStdString& caption,
+              const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+              long style = 0, const wxValidator& validator = wxDefaultValidator,
+              const wxString& name = "radioButton");
+  ~RadioButton() override;
+
+  virtual void SendEvent();
+  // Selecting clears the rest of the group; no event is posted.
+  virtual void SetValue(bool flag);
+  virtual bool GetValue() const { return value; }
+  virtual void SetCaption(const CStdString& text);
+  bool Enable(bool enable = true) override;
+
+  bool StartsGroup() const { return (GetWindowStyleFlag() & kGroupStyle) != 0; }
+  TextWindow* GetLabelWindow() const { return labelWindow; }
+  const CStdString& GetCaption() const { return label; }
+
+ protected:
+  wxSize DoGetBestSize() const override;
+
+ private:
+  void OnPaint(wxPaintEvent& event);
+  void OnLeftDown(wxMouseEvent& event);
+  void OnLeftUp(wxMouseEvent& event);
+  void OnEnter(wxMouseEvent& event);
+  void OnLeave(wxMouseEvent& event);
+  void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  void OnFocus(wxFocusEvent& event);
+  void OnKillFocus(wxFocusEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnKeyUp(wxKeyEvent& event);
+  void ReleaseCapture();
+  void ClearGroup();
+
+  RedirectHandler* redirectHandler = nullptr;
+  wxPoint labelPos;
+  TextWindow* labelWindow = nullptr;
+  CStdString label;
+  wxSize boxSize;
+  wxSize labelSize;
+  bool pressed = false;
+  bool pointerInside = false;
+  bool noLabel = false;
+  bool pressedLook = false;
+  bool value = false;
+
+  wxDECLARE_DYNAMIC_CLASS_NO_COPY(RadioButton);
+  wxDECLARE_EVENT_TABLE();
+
+ public:
+  RadioButton() = default;  // for the toolkit's class information only
+};

@@ -1,0 +1,47 @@
+#include "windows/focus_handler.h"
+
+#include <memory>
+
+#include <wx/window.h>
+
+#include "app/base_app.h"
+#include "app/control_directory.h"
+#include "windows/ext_button.h"
+
+FocusHandler::FocusHandler() {
+  BaseApp::AddFocusHandler(this);
+}
+
+FocusHandler::~FocusHandler() {
+  BaseApp::RemoveFocusHandler(this);
+  // Freed while still on a live control (at the application's end), the handler leaves its
+  // chain, so the control never reaches a deleted handler.
+  if (auto* control = wxDynamicCast(GetNextHandler(), wxWindow)) control->RemoveEventHandler(this);
+}
+
+bool FocusHandler::ProcessEvent(wxEvent& event) {
+  wxEvtHandler* next = GetNextHandler();
+  const wxEventType type = event.GetEventType();
+  if (type == wxEVT_DESTROY) {
+    if (auto* control = wxDynamicCast(next, wxWindow);
+        control && event.GetEventObject() == control) {
+      control->RemoveEventHandler(this);
+      return static_cast<wxEvtHandler*>(control)->ProcessEvent(event);
+    }
+  }
+
+  wxWindow* control = ControlDirectory::Get().WindowFromId(event.GetId());
+  if (type == wxEVT_SET_FOCUS && control && control->GetParent()) {
+    // The window itself sees a copy, not the handlers pushed on it: they would hand the event
+    // up once more.
+    std::unique_ptr<wxEvent> copy(event.Clone());
+    static_cast<wxEvtHandler*>(control->GetParent())->ProcessEvent(*copy);
+  } else if (type == wxEVT_KEY_DOWN && control && !dynamic_cast<ExtButton*>(control) &&
+             static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_RETURN) {
+    if (ExtButton* button = ExtButton::FindDefault(); button && button->IsEnabled()) {
+      button->SetFocus();
+      button->Click();
+    }
+  }
+  return next ? next->ProcessEvent(event) : false;
+}

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include "windows/own_events.h"
+#include "window_events_fixture.h"
+
+namespace windows_test {
+namespace {
+
+// Every section of window Welcome and its control Next notes its own name.
+constexpr const char kWelcomeScript[] =
+    "[Welcome.Init]\nNote(Welcome.Init)\n"
+    "[Welcome.EnableControls]\nNote(Welcome.EnableControls)\n"
+    "[Welcome.Next.ButtonClick]\nNote(Welcome.Next.ButtonClick)\n"
+    "[Welcome.Next.ListboxChange]\nNote(ListboxChange)\n"
+    "[Welcome.Next.ComboboxChange]\nNote(ComboboxChange)\n"
+    "[Welcome.Next.EditChange]\nNote(EditChange)\n"
+    "[Welcome.Next.TreeChanging]\nNote(TreeChanging)\n"
+    "[Welcome.Next.TreeChange]\nNote(TreeChange)\n"
+    "[Welcome.Next.OnFocus]\nNote(Next.OnFocus)\n"
+    "[Welcome.Back.OnFocus]\nNote(Back.OnFocus)\n"
+    "[Welcome.Next.CheckboxCheck]\nNote(CheckboxCheck)\n"
+    "[Welcome.Next.DataFinished]\nNote(DataFinished)\n"
+    "[Welcome.Next.LinkClicked]\nNote(LinkClicked)\n";
+
+using Lines = std::vector<std::string>;
+
+class ChildWindowTest : public WindowEventsTest {
+ protected:
+  ChildWindowTest() { Script(kWelcomeScript); }
+
+  wxButton* AddButton(ChildWindow* window, const CStdString& name) {
+    return AddControl(window, name, [](wxWindow* parent, int id) {
+      return new wxButton(parent, id, "Next", wxPoint(10, 10), wxSize(80, 24));
+    });
+  }
+  static void Click(wxWindow* button) {
+    wxCommandEvent click(wxEVT_BUTTON);
+    Send(button, click);
+  }
+};
+
+TEST_F(ChildWindowTest, ABuiltWindowRunsItsInitThenItsEnableControlsOnce) {
+  MakeWindow("Welcome");
+  EXPECT_EQ(Ran(), (Lines{"Note|Welcome.Init", "Note|Welcome.EnableControls"}));
+  // A window without a name runs nothing.
+  MakeWindow("", nullptr, false);
+  EXPECT_EQ(Ran(), Lines{});
+}
+
+TEST_F(ChildWindowTest, AClickRunsTheButtonSectionThenEnableControlsOnlyWhileShown) {
+  struct {
+    bool shown;
+    Lines ran;
+  } cases[] = {
+      {true, {"Note|Welcome.Next.ButtonClick", "Note|Welcome.EnableControls"}},
+      {false, {"Note|Welcome.Next.ButtonClick"}},
+  };
+  ChildWindow* window = MakeWindow("Welcome");
+  wxButton* next = AddButton(window, "Next");
+  for (const auto& c : cases) {
+    window->wxScrolledWindow::Show(c.shown);
+    Ran();
+    Click(next);
+    EXPECT_EQ(Ran(), c.ran) << c.shown;
+  }
+}
+
+TEST_F(ChildWindowTest, ShowingRunsEnableControlsBeforeTheWindowIsShownAndHidingRunsNothing) {
+  ChildWindow* window = MakeWindow("Welcome");
+  window->wxScrolledWindow::Show(false);
+  Ran();
+  std::vector<bool> shownDuring;
+  extension.onCommand = [&](const std::string&) { shownDuring.push_back(window->IsShown()); };
+  window->Show(true);
+  EXPECT_EQ(Ran(), Lines{"Note|Welcome.EnableControls"});
+  EXPECT_EQ(shownDuring, std::vector<bool>{false});
+  EXPECT_TRUE(window->IsShown());
+  window->Show(false);
+  EXPECT_EQ(Ran(), Lines{});
+  EXPECT_FALSE(window->IsShown());
+}
+
+TEST_F(ChildWindowTest, AWindowInsideAWindowRunsItsSectionsBeforeTheOuterOnes) {
+  Script(
+      "[Outer.Init]\nNote(Outer.Init)\n[Outer.EnableControls]\nNote(Outer.EnableControls)\n"
+      "[Inner.Init]\nNote(Inner.Init)\n[Inner.EnableControls]\nNote(Inner.EnableControls)\n");
+  ChildWindow* outer = MakeWindow("Outer");
+  Ran();
+  MakeWindow("Inner", outer);
+  EXPECT_EQ(Ran(), (Lines{"Note|Inner.Init", "Note|Inner.EnableControls"}));
+}
+
+// The toolkit's command events are taken from controls with ids 100 to 999 only; the own
+// events and the focus from any id.
+TEST_F(ChildWindowTest, ControlsFromId1000OnRaiseNoToolkitEvents) {
+  ChildWindow* window = MakeWindow("Welcome");
+  ControlDirectory& directory = ControlDirectory::Get();
+  while (directory.NextId() < 999) directory.Register("Filler");
+  wxButton* below = AddButton(window, "Next");
+  ASSERT_EQ(below->GetId(), 999);
+  wxButton* next = AddButton(window, "Next");
+  ASSERT_EQ(next->GetId(), 1000);
+  window->wxScrolledWindow::Show(false);
+  Ran();
+  Click(below);
+  EXPECT_EQ(Ran(), Lines{"Note|Welcome.Next.ButtonClick"});
+
+  const wxEventType toolkitTypes[] = {wxEVT_BUTTON, wxEVT_LIST_ITEM_SELECTED, wxEVT_COMBOBOX,
+                                      wxEVT_TEXT, wxEVT_TREE_SEL_CHANGED};
+  for (wxEventType type : toolkitTypes) {
+    wxCommandEvent event(type);
+    Send(next, event);
+    EXPECT_EQ(Ran(), Lines{}) << type;
+  }
+  wxCommandEvent check(EVT_CHECKBOX_CHECK);
+  Send(next, check);
+  EXPECT_EQ(Ran(), Lines{"Note|CheckboxCheck"});
+  wxFocusEvent focus(wxEVT_SET_FOCUS);
+  Send(next, focus);
+  EXPECT_EQ(Ran(), Lines{"Note|Next.OnFocus"});
+}
+
+TEST_F(ChildWindowTest, AListChangeStoresTheFirstColumnOfEverySelectedRow) {
+  ChildWindow* window = MakeWindow("Welcome");
+  auto* list = AddControl(window, "Next", [](wxWindow* parent, int id) {
+    auto* list = new wxListCtrl(parent, id, wxPoint(0, 0), wxSize(200, 100), wxLC_REPORT);
+    list->InsertColumn(0, "Name");
+    list->InsertColumn(1, "Size");
+    for (const char* row : {"first", "second", "third"}) {
+      const long at = list->InsertItem(list->GetItemCount(), row);
+      list->SetItem(at, 1, "x");
+    }
+    return list;
+  });
+  list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  Ran();
+  wxListEvent event(wxEVT_LIST_ITEM_SELECTED);
+  Send(list, event);
+  EXPECT_EQ(ControlDirectory::Get().GetValue(list->GetId()), "first\nthird");
+  EXPECT_EQ(Ran().front(), "Note|ListboxChange");
+
+  // Another control raising the event stores nothing but still raises the word.
+  wxButton* other = AddButton(window, "Next");
+  ControlDirectory::Get().SetValue(other->GetId(), "kept");
+  Send(other, event);
+  EXPECT_EQ(ControlDirectory::Get().GetValue(other->GetId()), "kept");
+  EXPECT_EQ(Ran().front(), "Note|ListboxChange");
+}
+
+TEST_F(ChildWindowTest, AComboChangeStoresTheSelectedTextOrNothingSelected) {
+  ChildWindow* window = MakeWindow("Welcome");
+  auto* combo = AddControl(window, "Next", [](wxWindow* parent, int id) {
+    const wxString items[] = {"alpha", "beta"};
+    return new wxComboBox(parent, id, "", wxPoint(0, 0), wxSize(120, -1), 2, items, wxCB_READONLY);
+  });
+  struct {
+    int selection;
+    const char* stored;
+  } cases[] = {{1, "beta"}, {wxNOT_FOUND, ""}, {0, "alpha"}};
+  for (const auto& c : cases) {
+    combo->SetSelection(c.selection);
+    Ran();
+    wxCommandEvent event(wxEVT_COMBOBOX);
+    Send(combo, event);
+    EXPECT_EQ(ControlDirectory::Get().GetValue(combo->GetId()), c.stored) << c.selection;
+    EXPECT_EQ(Ran().front(), "Note|ComboboxChange");
+  }
+}
+
+TEST(IpAddressValueTest, StoresFourPlainNumbers) {
+  struct {
+    const char* text;
+    const char* stored;
+  } cases[] = {
+      {"192.168.1", "192.168.1.0"},       {"10.x.5.7.9", "10.0.5.7"},
+      {"10. 20.  3.4", "10.20.3.4"},      {"010.000.000.001", "10.0.0.1"},
+      {"   .   .   .   ", "0.0.0.0"},     {"", "0.0.0.0"},
+      {"192.168.001.000", "192.168.1.0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IpAddressValue(c.text), c.stored) << c.text;
+}
+
+TEST_F(ChildWindowTest, FocusRaisesOnFocusForEachMoveButNotForTheSameControlAgain) {
+  ChildWindow* window = MakeWindow("Welcome");
+  wxButton* next = AddButton(window, "Next");
+  wxButton* back = AddButton(window, "Back");
+  Ran();
+  const struct {
+    wxWindow* control;
+    Lines ran;
+  } moves[] = {
+      {next, {"Note|Next.OnFocus", "Note|Welcome.EnableControls"}},
+      {back, {"Note|Back.OnFocus", "Note|Welcome.EnableControls"}},
+      {back, {}},  // the focus left the program and came back
+      {next, {"Note|Next.OnFocus", "Note|Welcome.EnableControls"}},
+  };
+  for (const auto& move : moves) {
+    wxFocusEvent focus(wxEVT_SET_FOCUS);
+    Send(move.control, focus);
+    EXPECT_EQ(Ran(), move.ran);
+  }
+}
+
+TEST_F(ChildWindowTest, DataFinishedAndLinkClickedRunOnlyForAnIdWithAWindow) {
+  ChildWindow* window = MakeWindow("Welcome");
+  window->wxScrolledWindow::Show(false);
+  wxButton* next = AddButton(window, "Next");
+  const int windowless = ControlDirectory::Get().Register("Next");
+  Ran();
+  for (int type : {kDataFinishedEvent, kLinkClickedEvent}) {
+    wxCommandEvent event(type, windowless);
+    window->GetEventHandler()->ProcessEvent(event);
+    EXPECT_EQ(Ran(), Lines{}) << type;
+  }
+  wxCommandEvent finished(EVT_DATA_FINISHED, next->GetId());
+  window->GetEventHandler()->ProcessEvent(finished);
+  wxCommandEvent clicked(EVT_LINK_CLICKED, next->GetId());
+  window->GetEventHandler()->ProcessEvent(clicked);
+  EXPECT_EQ(Ran(), (Lines{"Note|DataFinished", "Note|LinkClicked"}));
+}
+
+TEST_F(ChildWindowTest, DestructionErasesItsControlsAndItsOwnId) {
+  ChildWindow* window = MakeWindow("Welcome");
+  wxButton* next = AddButton(window, "Next");
+  window->GetControls().push_back(nullptr);  // an empty place is skipped
+  const int nextId = next->GetId();
+  const int windowId = window->GetId();
+  delete window;
+  ControlDirectory& directory = ControlDirectory::Get();
+  EXPECT_EQ(directory.IdFromName("Next"), -1);
+  EXPECT_EQ(directory.IdFromName("Welcome"), -1);
+  EXPECT_EQ(directory.WindowFromId(nextId), nullptr);
+  EXPECT_EQ(directory.WindowFromId(windowId), nullptr);
+}
+
+TEST_F(ChildWindowTest, ADefaultSizeTakesTheBackgroundPicturesSize) {
+  auto& data = descriptors.emplace_back(std::make_unique<WindowData>());
+  data->backgroundBitmap = std::make_unique<wxImage>(64, 48);
+  data->backgroundColour = wxColour(1, 2, 3);
+  data->textColour = wxColour(4, 5, 6);
+  auto* window = new ChildWindow(frame, data.get(), nullptr, wxPoint(0, 0), wxDefaultSize, 0);
+  EXPECT_EQ(window->GetSize(), wxSize(64, 48));
+  EXPECT_EQ(window->GetVirtualSize(), wxSize(64, 48));
+  EXPECT_EQ(window->GetBackgroundColour(), wxColour(1, 2, 3));
+  EXPECT_EQ(window->GetForegroundColour(), wxColour(4, 5, 6));
+  EXPECT_EQ(window->GetName(), "panel");
+
+  // Without a window descriptor: the system's window colours.
+  ControlData plain;
+  auto* defaults = new ChildWindow(frame, &plain, nullptr, wxPoint(0, 0), wxDefaultSize, 0);
+  EXPECT_EQ(defaults->GetBackgroundColour(), WindowData().backgroundColour);
+  EXPECT_EQ(defaults->GetForegroundColour(), WindowData().textColour);
+}
+
+}  // namespace
+}  // namespace windows_test
