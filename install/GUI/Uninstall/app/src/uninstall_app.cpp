@@ -1,6 +1,7 @@
 #include "app/uninstall_app.h"
 
 #include <wx/frame.h>
+#include <wx/icon.h>
 #include <wx/image.h>
 
 #include "app/install_engine.h"
@@ -14,6 +15,8 @@
 #include "engine/foundation/restart_handling.h"
 #include "engine/foundation/system_path.h"
 #include "engine/foundation/text_resolver.h"
+#include "describe/control_data.h"
+#include "script/script_control.h"
 
 namespace {
 
@@ -74,9 +77,53 @@ bool UninstallApp::OnInit() {
   }
   // The handlers are the process's: a second start-up in one process finds them there.
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
-  // The script engine, the window templates and the main window come with the windows; until
-  // then the start-up ends here.
-  return false;
+  ScriptControl::SetHost(GetScriptHost());
+  if (!ScriptControl::Initialize(GetScriptApplication(), &scriptExtension, guiBaseName + ".cgf"))
+    GetDebugLog() << "UninstallApp::OnInit: ScriptControl::Initialize() failed." << std::endl;
+  // A description without the main window cannot start either: nothing would ever close.
+  if (!buildTemplates() || !FindControlTemplate(kRootWindowName, kMainControlName)) {
+    GetDebugLog() << "UninstallApp::OnInit: buildTemplates() failed." << std::endl;
+    MessageDialog box(nullptr, ResolveText("%BuildTemplateErrorMessage%"),
+                      ResolveText("%InstallErrorTitle%"), wxOK | wxICON_INFORMATION);
+    box.ShowModal();
+    return false;
+  }
+  return CreateMainFrame();
+}
+
+bool UninstallApp::buildTemplates() {
+  PathObject file = GetSystemPath(SystemPath::kProgramDir).GetParent();
+  file.AppendDirectory("Config");
+  file.SetFileName((guiBaseName + ".xml").c_str());
+  return BuildTemplates(file);
+}
+
+bool UninstallApp::CreateMainFrame() {
+  const ControlTemplate* main = FindControlTemplate(kRootWindowName, kMainControlName);
+  if (!main) return false;
+  const CStdString title = main->data ? main->data->GetText() : CStdString();
+  mainFrame = MakeMainFrame(*main, title, wxPoint(main->x, main->y),
+                            wxSize(main->width, main->height), main->style);
+  if (!mainFrame) return false;
+  mainFrame->SetClientSize(main->width, main->height);
+  mainFrame->SetIcon(ProgramIcon());
+  mainFrame->Centre(wxBOTH);
+  if (!exiting) mainFrame->Show();
+  SetTopWindow(mainFrame);
+  return true;
+}
+
+wxFrame* UninstallApp::MakeMainFrame(const ControlTemplate&, const CStdString&, const wxPoint&,
+                                     const wxSize&, long) {
+  return nullptr;
+}
+
+ScriptApplication* UninstallApp::GetScriptApplication() {
+  return nullptr;
+}
+
+ScriptHost* UninstallApp::GetScriptHost() {
+  return nullptr;
 }
 
 int UninstallApp::OnExit() {

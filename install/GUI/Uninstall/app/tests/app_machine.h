@@ -53,6 +53,8 @@ class AppMachine {
     Write(std::string(kConfigFolder) + "/product.ini", kProductIni);
     Write(std::string(kConfigFolder) + "/NLS/en.nls", kEnglish);
     Write(std::string(kConfigFolder) + "/NLS/LangConv.ini", "[Conversion]\n");
+    // The smallest description with a main window.
+    Write(std::string(kConfigFolder) + "/uninstall.xml", "<GUI><Window ID=\"MAIN\"/></GUI>");
     InstallEngine(QVX_OUTSIDE_DIR "/uninstall_engine.so");
     GetDebugLog().SetFileName("");
     ProductIni::Clear();

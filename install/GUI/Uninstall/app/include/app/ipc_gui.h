@@ -21,7 +21,7 @@ class wxWindow;
 using StatusTextKind = std::function<bool(wxWindow*, const CStdString&)>;
 void AddStatusTextKind(StatusTextKind kind);
 
-class IpcGui : public IpcHandler {
+class IpcGui final : public IpcHandler {
  public:
   IpcGui(UninstallApp& app, const CStdString& progressGauge, const CStdString& statusControl,
          const CStdString& stepGauge);

@@ -19,14 +19,23 @@
 
 struct EngineRequest;
 class IpcGui;
+class ScriptApplication;
+class ScriptHost;
+struct ControlTemplate;
 class wxDialog;
 class wxFrame;
+class wxPoint;
+class wxSize;
 class wxWindow;
 
 inline constexpr const char kInstanceMutexName[] =
     "{50340165-E10A-43f1-8D04-62A5A078CD4A-InstallGui}";
 inline constexpr const char kProgramVersion[] = "10.5.0";
 inline constexpr const char kScriptFileName[] = "uninstall.isf";
+
+class wxIcon;
+// The icon group "\"IDI_ICON1\"" of the program's resources; an empty icon without it.
+wxIcon ProgramIcon();
 
 class UninstallApp : public BaseApp {
  public:
@@ -56,9 +65,22 @@ class UninstallApp : public BaseApp {
   // Listener's request of type 5, applied on the GUI thread.
   void AddExitProgram(const CStdString& program);
 
-  // The progress popup of a threaded run, a modal window built from the template of that name
-  // with the top window as parent; null without the windows.
+  // The GUI description "<guiBaseName>.xml" of the configuration folder.
+  bool buildTemplates();
+  // The frame of control "MAIN" of window "ROOT", shown centred unless the application is
+  // exiting; false when there is none.
+  bool CreateMainFrame();
+
+  // What the windows give the application; none without them. The progress popup of a
+  // threaded run: a modal window built from the template of that name, the top window its
+  // parent.
   virtual wxDialog* CreatePopup(const CStdString& name);
+  // The main frame, not yet shown.
+  virtual wxFrame* MakeMainFrame(const ControlTemplate& main, const CStdString& title,
+                                 const wxPoint& position, const wxSize& size, long style);
+  // The script engine's views of the application and of the window side.
+  virtual ScriptApplication* GetScriptApplication();
+  virtual ScriptHost* GetScriptHost();
 
   // The arguments to read instead of the toolkit's (the first is the program path): tests.
   void SetArguments(std::vector<CStdString> arguments) { arguments_ = std::move(arguments); }
