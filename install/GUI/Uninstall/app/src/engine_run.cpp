@@ -51,17 +51,13 @@ void UninstallApp::StartEngineThread(std::unique_ptr<EngineRequest> request,
     if (!ipc->Initialize(IpcHandler::kServer))
       GetDebugLog() << "UninstallApp::RunEngine: no progress channel." << std::endl;
   }
+  JoinEngineThreads(false);
   wxDialog* window = !popup.empty() && !wait ? CreatePopup(popup) : nullptr;
   auto ended = std::make_shared<bool>(false);
-  {
-    std::lock_guard<std::mutex> lock(engineMutex_);
-    ++runningEngines_;
-  }
-  auto* thread = new EngineThread(*this, std::move(request), gauge, wait, ended);
+  // Joinable also when the run does not wait, so that the exit can join it.
+  auto* thread = new EngineThread(*this, std::move(request), gauge, true, ended);
   if (thread->Run() != wxTHREAD_NO_ERROR) {
     delete thread;
-    std::lock_guard<std::mutex> lock(engineMutex_);
-    --runningEngines_;
     if (window) window->Destroy();
     return;
   }
@@ -70,9 +66,24 @@ void UninstallApp::StartEngineThread(std::unique_ptr<EngineRequest> request,
     ServeUntil(ended);
     thread->Wait();
     delete thread;
-  } else if (window) {
+    return;
+  }
+  engineThreads_.emplace_back(thread, ended);
+  if (window) {
     window->ShowModal();
     window->Destroy();
+  }
+}
+
+void UninstallApp::JoinEngineThreads(bool all) {
+  for (auto it = engineThreads_.begin(); it != engineThreads_.end();) {
+    if (!all && !*it->second) {
+      ++it;
+      continue;
+    }
+    it->first->Wait();
+    delete it->first;
+    it = engineThreads_.erase(it);
   }
 }
 
@@ -101,19 +112,11 @@ void UninstallApp::EngineFinished(const CStdString& progressGauge, bool reboot,
   });
   // The window message that wakes the GUI thread's loop.
   wxWakeUpIdle();
-  {
-    std::lock_guard<std::mutex> lock(engineMutex_);
-    --runningEngines_;
-  }
-  engineEnded_.notify_all();
 }
 
 void UninstallApp::StopChannel() {
   if (ipc) ipc->Release();
-  {
-    std::unique_lock<std::mutex> lock(engineMutex_);
-    engineEnded_.wait(lock, [this] { return runningEngines_ == 0; });
-  }
+  JoinEngineThreads(true);
   if (ipc) ipc->Shutdown();
   CloseEngineMessageBoxes();
 }

@@ -13,8 +13,8 @@ class UninstallApp;
 
 class EngineThread : public wxThread {
  public:
-  // Joinable when the run waits for it; a detached thread deletes itself.
-  // `ended` becomes true on the GUI thread once it has taken the run's end.
+  // A detached thread deletes itself. `ended` becomes true on the GUI thread once it has taken the
+  // run's end.
   EngineThread(UninstallApp& app, std::unique_ptr<EngineRequest> request,
                const CStdString& progressGauge, bool joinable, std::shared_ptr<bool> ended);
   ~EngineThread() override;

@@ -3,7 +3,6 @@
 // checks and the windowless engine run, and the work done at exit.
 #pragma once
 
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,6 +17,7 @@
 #include "engine/logs/uninstall_log.h"
 
 struct EngineRequest;
+class EngineThread;
 class IpcGui;
 class ScriptApplication;
 class ScriptHost;
@@ -60,7 +60,7 @@ class UninstallApp : public BaseApp {
   // popup when `progressGauge` is a gauge of one, and `ended` becomes true there.
   void EngineFinished(const CStdString& progressGauge, bool reboot, std::shared_ptr<bool> ended);
   // GUI thread: the listener stops (a waiting request is acknowledged without effect) and the
-  // running engine threads are waited for, so windows and directory may go.
+  // engine threads are joined, so windows and directory may go.
   void StopChannel();
   // Listener's request of type 5, applied on the GUI thread.
   void AddExitProgram(const CStdString& program);
@@ -102,6 +102,8 @@ class UninstallApp : public BaseApp {
 
  private:
   std::vector<CStdString> Arguments() const;
+  // Joins the threads whose end the GUI thread has taken; every thread with `all`.
+  void JoinEngineThreads(bool all);
   void StartEngineThread(std::unique_ptr<EngineRequest> request, const CStdString& popup,
                          const CStdString& gauge, const CStdString& status,
                          const CStdString& stepGauge, bool wait);
@@ -127,10 +129,9 @@ class UninstallApp : public BaseApp {
   bool allowMultipleInstances = false;
 
   std::mutex exitProgramsMutex_;
-  // Engine threads that have not yet handed their end over.
-  std::mutex engineMutex_;
-  std::condition_variable engineEnded_;
-  int runningEngines_ = 0;
+  // The engine threads of runs that did not wait, joined once over: each with the flag its
+  // end sets on the GUI thread. GUI thread only.
+  std::vector<std::pair<EngineThread*, std::shared_ptr<bool>>> engineThreads_;
 
   std::optional<std::vector<CStdString>> arguments_;
 };
