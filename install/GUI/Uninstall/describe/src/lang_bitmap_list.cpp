@@ -1,9 +1,12 @@
 #include "describe/lang_bitmap_list.h"
 
+#include <wx/dc.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
 #include <windows.h>
+
+#include "describe/gui_properties.h"
 
 wxImage LoadImageFile(const CStdString& path, int type) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -48,4 +51,30 @@ int LangBitmapList::FindBitmap(const CStdString& name) const {
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i].EqualsNoCase(name.c_str())) return static_cast<int>(i);
   return -1;
+}
+
+bool LangBitmapList::DrawBitmap(int index, wxDC& dc, int x, int y, bool selected,
+                                bool focused) const {
+  if (index < 0 || index >= count || static_cast<size_t>(index) >= images.size()) return true;
+  wxColour ink = SystemColour(COLOR_WINDOWTEXT);
+  wxColour background = SystemColour(COLOR_WINDOW);
+  if (selected && focused) {
+    ink = SystemColour(COLOR_HIGHLIGHTTEXT);
+    background = SystemColour(COLOR_HIGHLIGHT);
+  } else if (selected) {
+    background = SystemColour(COLOR_3DLIGHT);
+  }
+  const wxImage& image = images[static_cast<size_t>(index)];
+  if (image.IsOk()) {
+    dc.SetBrush(wxBrush(background, wxBRUSHSTYLE_SOLID));
+    dc.SetPen(wxPen(background, 1, wxPENSTYLE_SOLID));
+    dc.DrawRectangle(x, y, image.GetWidth(), image.GetHeight());
+    dc.SetPen(wxPen(ink, 1, wxPENSTYLE_SOLID));
+    for (int row = 0; row < image.GetHeight(); ++row)
+      for (int column = 0; column < image.GetWidth(); ++column)
+        if (image.GetGreen(column, row) == 0) dc.DrawPoint(x + column, y + row);
+  }
+  dc.SetBrush(wxNullBrush);
+  dc.SetPen(wxNullPen);
+  return true;
 }

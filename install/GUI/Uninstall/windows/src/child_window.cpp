@@ -21,6 +21,7 @@
 #include "windows/radio_button.h"
 #include "windows/own_events.h"
 #include "windows/script_window_of.h"
+#include "windows/tree.h"
 
 namespace {
 
@@ -173,7 +174,23 @@ void ChildWindow::OnEditChange(wxCommandEvent& event) {
 }
 
 void ChildWindow::OnTreeSelectionChanged(wxCommandEvent& event) {
-  (void)event;
+  const int id = event.GetId();
+  ControlDirectory& directory = ControlDirectory::Get();
+  auto* tree = dynamic_cast<Tree*>(directory.WindowFromId(id));
+  if (!tree) return;
+  // The event names the item now selected; a queued one without an item asks the tree.
+  wxTreeItemId item;
+  if (auto* treeEvent = dynamic_cast<wxTreeEvent*>(&event)) item = treeEvent->GetItem();
+  if (!item.IsOk() && !tree->HasFlag(wxTR_MULTIPLE)) item = tree->wxTreeCtrl::GetSelection();
+  TreeData* data = item.IsOk() ? tree->GetItemData(item) : nullptr;
+  if (!data) return;
+  const CStdString old = directory.GetValue(id);
+  if (old.EqualsNoCase(data->key.c_str())) return;
+  // The section of the change sees the old key, or the new one when there was none.
+  if (old.empty()) directory.SetValue(id, data->key);
+  RunEvent(id, "TreeChanging");
+  directory.SetValue(id, data->key);
+  RunEvent(id, "TreeChange");
 }
 
 void ChildWindow::OnFocus(wxFocusEvent& event) {
@@ -193,7 +210,8 @@ void ChildWindow::OnFocus(wxFocusEvent& event) {
 }
 
 void ChildWindow::OnTreeChecked(wxCommandEvent& event) {
-  (void)event;
+  if (dynamic_cast<Tree*>(ControlDirectory::Get().WindowFromId(event.GetId())))
+    RunEvent(event.GetId(), "TreeChecked");
 }
 
 void ChildWindow::OnMenuClick(wxCommandEvent& event) {

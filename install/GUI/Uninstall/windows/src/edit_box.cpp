@@ -116,6 +116,11 @@ bool EditBox::Enable(bool enable) {
   return true;
 }
 
+void EditBox::SetMaxLength(unsigned long length) {
+  const auto masked = static_cast<unsigned long>(mask.GetLength());
+  wxTextCtrl::SetMaxLength(std::max(length, masked));
+}
+
 void EditBox::OnChar(wxKeyEvent& event) {
   const int code = event.GetKeyCode();
   // Moving on to the next control is the window's, in every mode.

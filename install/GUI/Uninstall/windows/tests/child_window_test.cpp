@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include "windows/edit_box.h"
 #include "windows/own_events.h"
+#include "windows/tree.h"
 #include "window_events_fixture.h"
 
 namespace windows_test {
@@ -25,10 +28,11 @@ constexpr const char kWelcomeScript[] =
     "[Welcome.Next.OnFocus]\nNote(Next.OnFocus)\n"
     "[Welcome.Back.OnFocus]\nNote(Back.OnFocus)\n"
     "[Welcome.Next.CheckboxCheck]\nNote(CheckboxCheck)\n"
+    "[Welcome.Next.TreeChecked]\nNote(TreeChecked)\n"
+    "[Welcome.Next.MenuClick]\nNote(MenuClick)\n"
+    "[Welcome.Next.ImageListChange]\nNote(ImageListChange)\n"
     "[Welcome.Next.DataFinished]\nNote(DataFinished)\n"
     "[Welcome.Next.LinkClicked]\nNote(LinkClicked)\n";
-
-using Lines = std::vector<std::string>;
 
 class ChildWindowTest : public WindowEventsTest {
  protected:
@@ -257,6 +261,101 @@ TEST_F(ChildWindowTest, ADefaultSizeTakesTheBackgroundPicturesSize) {
   auto* defaults = new ChildWindow(frame, &plain, nullptr, wxPoint(0, 0), wxDefaultSize, 0);
   EXPECT_EQ(defaults->GetBackgroundColour(), WindowData().backgroundColour);
   EXPECT_EQ(defaults->GetForegroundColour(), WindowData().textColour);
+}
+
+TEST_F(ChildWindowTest, AnAddressBoxStoresPlainNumbersAndAPlainBoxItsText) {
+  ChildWindow* window = MakeWindow("Welcome");
+  struct {
+    const char* mask;
+    const char* text;
+    const char* stored;
+  } cases[] = {
+      {"IPADDRESS", "192.168.1", "192.168.1.0"},
+      {"IPADDRESS", "Blank_IP", "0.0.0.0"},
+      {"", "plain words", "plain words"},
+      {"", "10.0.0.1", "10.0.0.1"},
+  };
+  for (const auto& c : cases) {
+    auto* box = AddControl(window, "Next", [&](wxWindow* parent, int id) {
+      return new EditBox(parent, id, "", wxPoint(0, 0), wxSize(150, -1), 0, c.mask, 0);
+    });
+    box->SetText(c.text);
+    Ran();
+    wxCommandEvent changed(wxEVT_TEXT);
+    Send(box, changed);
+    EXPECT_EQ(ControlDirectory::Get().GetValue(box->GetId()), c.stored) << c.text;
+    EXPECT_EQ(Ran().front(), "Note|EditChange");
+  }
+}
+
+TEST_F(ChildWindowTest, ATreeSelectionRaisesTreeChangingWithTheOldKeyThenTreeChange) {
+  ChildWindow* window = MakeWindow("Welcome");
+  window->wxScrolledWindow::Show(false);
+  TreeControlData data;
+  auto* tree = AddControl(window, "Next", [&](wxWindow* parent, int id) {
+    return new Tree(parent, id, &data, wxPoint(0, 0), wxSize(200, 150));
+  });
+  const TreeItem a = tree->AddItem("A", "A", "", true, false, false);
+  const TreeItem b = tree->AddItem("B", "B", "", true, false, false);
+  Ran();
+  ControlDirectory& directory = ControlDirectory::Get();
+  std::vector<std::string> seen;
+  extension.onCommand = [&](const std::string& line) {
+    seen.push_back(line + "=" + directory.GetValue(tree->GetId()));
+  };
+  struct {
+    const char* storedBefore;
+    TreeItem item;
+    Lines seen;
+  } cases[] = {
+      {"", a, {"Note|TreeChanging=A", "Note|TreeChange=A"}},
+      {"A", b, {"Note|TreeChanging=A", "Note|TreeChange=B"}},
+      {"b", b, {}},  // the key in another case: no change
+  };
+  for (const auto& c : cases) {
+    directory.SetValue(tree->GetId(), c.storedBefore);
+    seen.clear();
+    wxTreeEvent changed(wxEVT_TREE_SEL_CHANGED, tree, tree->ItemOf(c.item));
+    Send(tree, changed);
+    EXPECT_EQ(seen, c.seen) << c.storedBefore;
+  }
+  // Another control raises nothing.
+  Ran();
+  wxButton* other = AddButton(window, "Next");
+  wxCommandEvent notATree(wxEVT_TREE_SEL_CHANGED);
+  Send(other, notATree);
+  EXPECT_EQ(Ran(), Lines{});
+}
+
+// The own events that name a class run only for a control of that class; the check box's
+// runs for any control but stores only for a check box.
+TEST_F(ChildWindowTest, OwnEventsOfAClassRunOnlyForThatClass) {
+  ChildWindow* window = MakeWindow("Welcome");
+  window->wxScrolledWindow::Show(false);
+  TreeControlData data;
+  auto* tree = AddControl(window, "Next", [&](wxWindow* parent, int id) {
+    return new Tree(parent, id, &data, wxPoint(0, 0), wxSize(200, 150));
+  });
+  wxButton* button = AddButton(window, "Next");
+  ControlDirectory::Get().SetValue(button->GetId(), "kept");
+  Ran();
+  struct {
+    int type;
+    wxWindow* control;
+    Lines ran;
+  } cases[] = {
+      {kTreeCheckedEvent, tree, {"Note|TreeChecked"}},
+      {kTreeCheckedEvent, button, {}},
+      {kMenuClickEvent, button, {}},
+      {kImageListChangeEvent, button, {}},
+      {kCheckboxCheckEvent, button, {"Note|CheckboxCheck"}},
+  };
+  for (const auto& c : cases) {
+    PostOwnEvent(window, c.type, c.control->GetId());
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(Ran(), c.ran) << c.type;
+  }
+  EXPECT_EQ(ControlDirectory::Get().GetValue(button->GetId()), "kept");
 }
 
 }  // namespace

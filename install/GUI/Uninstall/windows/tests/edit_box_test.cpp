@@ -164,7 +164,8 @@ TEST_F(EditBoxTest, DigitsOnly) {
   EXPECT_EQ(beeps, 1);
   EXPECT_FALSE(Key(box, '-'));
   EXPECT_EQ(beeps, 2);
-  for (int code : std::initializer_list<int>{'0', '9', WXK_BACK, WXK_DELETE, WXK_LEFT, WXK_END, 0xE9}) {
+  for (int code :
+       std::initializer_list<int>{'0', '9', WXK_BACK, WXK_DELETE, WXK_LEFT, WXK_END, 0xE9}) {
     SCOPED_TRACE(code);
     EXPECT_TRUE(Key(box, code));
   }

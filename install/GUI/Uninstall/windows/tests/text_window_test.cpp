@@ -80,8 +80,8 @@ TEST(TextWindowTest, PictureFromTheMachine) {
     std::function<int(const wxHtmlCell*)> widest = [&](const wxHtmlCell* cell) {
       int found = -1;
       for (; cell; cell = cell->GetNext())
-        found = std::max(found, cell->IsTerminalCell() ? cell->GetWidth()
-                                                       : widest(cell->GetFirstChild()));
+        found = std::max(found,
+                         cell->IsTerminalCell() ? cell->GetWidth() : widest(cell->GetFirstChild()));
       return found;
     };
     return widest(text->GetInternalRepresentation());
@@ -108,8 +108,8 @@ TEST(TextWindowTest, LinkOpensAndTellsTheParent) {
   // A page on the machine opens in the browser registered for it.
   const std::string browser = "\"C:\\b\\b.exe\" \"%1\"";
   ASSERT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, ".htm", REG_SZ, "QxPage", 6), ERROR_SUCCESS);
-  ASSERT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, "QxPage\\shell\\open\\command", REG_SZ,
-                         browser.c_str(), DWORD(browser.size())),
+  ASSERT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, "QxPage\\shell\\open\\command", REG_SZ, browser.c_str(),
+                         DWORD(browser.size())),
             ERROR_SUCCESS);
   m.Write(m.Host("b\\b.exe"), "#!/bin/sh\nexit 0\n");
   std::filesystem::permissions(m.Host("b\\b.exe"), std::filesystem::perms::owner_all,
@@ -145,8 +145,11 @@ TEST(TextWindowTest, HandCursorOnlyOverLinks) {
   struct Step {
     wxHtmlCell* cell;
     bool shown;
-  } steps[] = {{words.back(), false}, {words.front(), true}, {words.front(), true},
-               {words.back(), false}, {nullptr, false}};
+  } steps[] = {{words.back(), false},
+               {words.front(), true},
+               {words.front(), true},
+               {words.back(), false},
+               {nullptr, false}};
   for (const Step& step : steps) {
     text->OnCellMouseHover(step.cell, 0, 0);
     EXPECT_EQ(text->IsLinkCursorShown(), step.shown);

@@ -10,17 +10,20 @@
 #include <string>
 #include <vector>
 
+#include <wx/debug.h>
 #include <wx/frame.h>
 
 #include "app/base_app.h"
 #include "app/control_directory.h"
 #include "describe/control_data.h"
-#include "engine_test_util.h"
 #include "script/script_control.h"
 #include "windows/child_window.h"
 #include "windows/focus_handler.h"
+#include "windows_test_util.h"
 
 namespace windows_test {
+
+using Lines = std::vector<std::string>;
 
 // Takes every statement: "Name|param|param".
 class RecordingExtension : public ScriptExtension {
@@ -59,29 +62,59 @@ class NoApplication : public ScriptApplication {
   unsigned char reboot = 0;
 };
 
+// An application whose window templates a test fills, and whose close question it answers.
+class TemplateApp : public BaseApp {
+ public:
+  bool QueryExit() override {
+    ++exitQuestions;
+    return allowExit;
+  }
+  WindowTemplateMap& Templates() { return windowTemplates; }
+
+  bool allowExit = true;
+  int exitQuestions = 0;
+};
+
 class WindowEventsTest : public ::testing::Test {
  protected:
-  WindowEventsTest() {
-    ControlDirectory::Get().ResetForTest();
+  explicit WindowEventsTest(const std::string& language = "en") : machine_(language) {
+    Asserts().clear();
+    previousAssertHandler = wxSetAssertHandler(&WindowEventsTest::OnAssert);
     std::vector<CStdString> stale;
     ScriptControl::takeQueue(stale);
     frame = new wxFrame(nullptr, wxID_ANY, "test", wxDefaultPosition, wxSize(400, 300));
   }
   ~WindowEventsTest() override {
     delete frame;
+    if (app) {
+      wxAppConsole* toolkit = wxApp::GetInstance();
+      app.reset();
+      wxApp::SetInstance(toolkit);
+    }
     // What the application frees at its end.
     const std::vector<wxEvtHandler*> handlers = BaseApp::GetFocusHandlers();
     for (wxEvtHandler* handler : handlers) delete handler;
     std::vector<CStdString> stale;
     ScriptControl::takeQueue(stale);
-    engine_test::WriteHostFile(machine_.host("Script/test.cgf"), "");
+    machine_.Write(machine_.Host("Script\\test.cgf"), "");
     ScriptControl::Initialize(&application, nullptr, "C:\\Script\\test.cgf");
-    ControlDirectory::Get().ResetForTest();
+    wxSetAssertHandler(previousAssertHandler);
+    for (const std::string& text : Asserts()) ADD_FAILURE() << "toolkit assertion: " << text;
+  }
+
+  static std::vector<std::string>& Asserts() {
+    static std::vector<std::string> asserts;
+    return asserts;
+  }
+  static void OnAssert(const wxString& file, int line, const wxString& function,
+                       const wxString& condition, const wxString& message) {
+    Asserts().push_back(file.ToStdString() + ":" + std::to_string(line) + " " +
+                        condition.ToStdString() + " " + message.ToStdString());
   }
 
   // Writes the script and loads it with the recording extension.
   void Script(const std::string& text) {
-    engine_test::WriteHostFile(machine_.host("Script/test.cgf"), text);
+    machine_.Write(machine_.Host("Script\\test.cgf"), text);
     ASSERT_TRUE(ScriptControl::Initialize(&application, &extension, "C:\\Script\\test.cgf"));
   }
   // The statements run since the last call.
@@ -95,10 +128,7 @@ class WindowEventsTest : public ::testing::Test {
   // as a template's window is; `registered` false leaves it without an id.
   ChildWindow* MakeWindow(const CStdString& name, wxWindow* parent = nullptr,
                           bool registered = true, const wxPoint& position = wxPoint(0, 0)) {
-    auto& data = descriptors.emplace_back(std::make_unique<WindowData>());
-    data->windowId = name;
-    data->SetText(name + " title");
-    auto* window = new ChildWindow(parent ? parent : frame, data.get(), nullptr, position,
+    auto* window = new ChildWindow(parent ? parent : frame, Descriptor(name), nullptr, position,
                                    wxSize(300, 200), wxVSCROLL | wxHSCROLL | wxTAB_TRAVERSAL);
     if (registered) {
       ControlDirectory& directory = ControlDirectory::Get();
@@ -127,7 +157,31 @@ class WindowEventsTest : public ::testing::Test {
     control->GetEventHandler()->ProcessEvent(event);
   }
 
-  engine_test::MachineWithLog machine_;
+  // The application object of this test, the toolkit's own staying the global one.
+  TemplateApp& App() {
+    if (!app) {
+      wxAppConsole* toolkit = wxApp::GetInstance();
+      app = std::make_unique<TemplateApp>();
+      wxApp::SetInstance(toolkit);
+    }
+    return *app;
+  }
+  // A window template of these controls, under that name.
+  void StoreTemplate(const CStdString& name, std::vector<ControlTemplate> controls) {
+    auto stored = std::make_unique<WindowTemplate>();
+    for (ControlTemplate& control : controls) stored->push_back(control);
+    App().Templates().Store(name, std::move(stored));
+  }
+  WindowData* Descriptor(const CStdString& windowId) {
+    auto& data = descriptors.emplace_back(std::make_unique<WindowData>());
+    data->windowId = windowId;
+    data->SetText(windowId + " title");
+    return data.get();
+  }
+
+  wxAssertHandler_t previousAssertHandler = nullptr;
+  WindowsMachine machine_;
+  std::unique_ptr<TemplateApp> app;
   std::vector<std::unique_ptr<WindowData>> descriptors;
 
   RecordingExtension extension;

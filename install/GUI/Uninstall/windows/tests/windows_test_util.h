@@ -2,6 +2,7 @@
 // frame of a known client size to put controls in, and templates written in a line.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include <wx/frame.h>
@@ -59,5 +60,50 @@ inline ControlTemplate Template(int kind, const char* name, int x, int y, int wi
   control.data = data;
   return control;
 }
+
+}  // namespace windows_test
+
+#include <memory>
+
+#include <wx/app.h>
+
+#include "app/base_app.h"
+
+namespace windows_test {
+
+// An application object holding the templates of a description written into the
+// configuration folder; the toolkit's application stays the global one.
+class Templates {
+ public:
+  Templates(const describe_test::DescribeMachine& m, const std::string& description) {
+    m.Write(m.Config("uninstall.xml"), description);
+    wxAppConsole* toolkit = wxApp::GetInstance();
+    app_ = std::make_unique<BaseApp>();
+    wxApp::SetInstance(toolkit);
+    built =
+        app_->BuildTemplates(PathObject(std::string(describe_test::kConfig) + "\\uninstall.xml"));
+  }
+  ~Templates() {
+    wxAppConsole* toolkit = wxApp::GetInstance();
+    app_.reset();
+    wxApp::SetInstance(toolkit);
+  }
+  Templates(const Templates&) = delete;
+  Templates& operator=(const Templates&) = delete;
+
+  BaseApp* operator->() const { return app_.get(); }
+  BaseApp* get() const { return app_.get(); }
+  // The control of that window; it must be there.
+  const ControlTemplate& Control(const char* window, const char* control) const {
+    const ControlTemplate* found = app_->FindControlTemplate(window, control);
+    if (!found) throw std::runtime_error(std::string("no template ") + window + "." + control);
+    return *found;
+  }
+
+  bool built = false;
+
+ private:
+  std::unique_ptr<BaseApp> app_;
+};
 
 }  // namespace windows_test

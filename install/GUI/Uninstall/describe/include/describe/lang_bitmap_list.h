@@ -6,6 +6,8 @@
 
 #include <wx/image.h>
 
+class wxDC;
+
 #include "engine/foundation/path_object.h"
 #include "engine/foundation/std_string.h"
 
@@ -18,6 +20,10 @@ class LangBitmapList {
   bool LoadBitmaps(const PathObject& folder, const std::vector<CStdString>& names);
   // The index of the name among the loaded ones, without case; -1 when absent.
   int FindBitmap(const CStdString& name) const;
+  // Draws picture `index` at (x, y): pixels without green as ink on the background, in the
+  // system's list colours (highlight colours for the selected row of a focused list, the 3D
+  // light colour for that of an unfocused one). True.
+  bool DrawBitmap(int index, wxDC& dc, int x, int y, bool selected, bool focused) const;
 
   int GetCount() const { return count; }
   const wxImage& GetImage(int index) const { return images[static_cast<size_t>(index)]; }

@@ -40,9 +40,5 @@ class BitmapListBox : public wxScrolledWindow {
   int selection = -1;
   const LangBitmapList* bitmapList = nullptr;  // not owned
 
-  wxDECLARE_DYNAMIC_CLASS_NO_COPY(BitmapListBox);
-  wxDECLARE_EVENT_TABLE();
-
- public:
-  BitmapListBox() = default;  // for the toolkit's class information only
+  wxDECLARE_ABSTRACT_CLASS(BitmapListBox);
 };

@@ -69,9 +69,5 @@ class CheckBox : public wxControl {
   bool value = false;
   bool pressedLook = false;
 
-  wxDECLARE_DYNAMIC_CLASS_NO_COPY(CheckBox);
-  wxDECLARE_EVENT_TABLE();
-
- public:
-  CheckBox() = default;  // for the toolkit's class information only
+  wxDECLARE_ABSTRACT_CLASS(CheckBox);
 };

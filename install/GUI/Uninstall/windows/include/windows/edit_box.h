@@ -28,6 +28,9 @@ class EditBox : public wxTextCtrl {
   virtual CStdString GetText() const;
   // False when the box already was in that state.
   bool Enable(bool enable = true) override;
+  // The length limit of typing. A masked box keeps its whole mask whatever the limit: the
+  // toolkit would cut its text to it, where Windows only stops typing.
+  void SetMaxLength(unsigned long length) override;
 
   bool IsBoxEnabled() const { return enabled; }
   bool IsIpMode() const { return ipMode; }

@@ -3,7 +3,6 @@
 // editor's client data).
 #pragma once
 
-#include <wx/generic/grideditors.h>
 #include <wx/grid.h>
 
 class FastComboEditor : public wxGridCellChoiceEditor {

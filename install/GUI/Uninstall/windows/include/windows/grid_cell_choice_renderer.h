@@ -1,7 +1,7 @@
 // Draws a grid's choice cell: its value beside a drop-down button drawn in system colours.
 #pragma once
 
-#include <wx/generic/gridctrl.h>
+#include <wx/dc.h>
 #include <wx/grid.h>
 
 class GridCellChoiceRenderer : public wxGridCellStringRenderer {

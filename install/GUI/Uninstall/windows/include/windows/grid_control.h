@@ -39,9 +39,5 @@ class GridControl : public wxGrid {
   GridData* gridData = nullptr;  // not owned
   std::unique_ptr<ScriptGrid> view;
 
-  wxDECLARE_DYNAMIC_CLASS_NO_COPY(GridControl);
-  wxDECLARE_EVENT_TABLE();
-
- public:
-  GridControl() = default;  // for the toolkit's class information only
+  wxDECLARE_ABSTRACT_CLASS(GridControl);
 };

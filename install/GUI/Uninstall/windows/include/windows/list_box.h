@@ -42,6 +42,8 @@ class ListBox : public wxListCtrl {
   void OnChar(wxKeyEvent& event);
   void OnDataFinished(wxCommandEvent& event);
   void StopWaitThread();
+  bool HasStateImages() const;
+  int RowState(long row) const;
 
   BoxData* boxData = nullptr;  // not owned
   std::unique_ptr<BoxDataWaitThread> waitThread;

@@ -70,9 +70,5 @@ class RadioButton : public wxControl {
   bool pressedLook = false;
   bool value = false;
 
-  wxDECLARE_DYNAMIC_CLASS_NO_COPY(RadioButton);
-  wxDECLARE_EVENT_TABLE();
-
- public:
-  RadioButton() = default;  // for the toolkit's class information only
+  wxDECLARE_ABSTRACT_CLASS(RadioButton);
 };

@@ -1,0 +1,172 @@
+// What the tests of the list, check, grid and menu controls share: a machine with a debug log,
+// a shown frame whose panel records the program's own events that reach it, the toolkit's
+// pending work run to its end, picture files, and a box data whose fill a test holds.
+#pragma once
+
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+
+#include "../../describe/tests/describe_test_util.h"
+#include "app/control_directory.h"
+#include "describe/box_data.h"
+#include "engine/toolkit/wx_string.h"
+#include "platform/testing/eventually.h"
+
+namespace controls_test {
+
+using describe_test::DescribeMachine;
+
+// One event as the parent saw it.
+struct SeenEvent {
+  int type;
+  int id;
+  int value;
+};
+
+// A panel that keeps every event of the program's own types (7000 to 7778) that reaches it.
+class EventPanel : public wxPanel {
+ public:
+  explicit EventPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
+    for (int type : {7000, 7010, 7020, 7030, 7040, 7777, 7778})
+      Bind(wxEventTypeTag<wxCommandEvent>(type), [this](wxCommandEvent& event) {
+        seen.push_back({static_cast<int>(event.GetEventType()), event.GetId(), event.GetInt()});
+      });
+  }
+  std::vector<SeenEvent> Of(int type) const {
+    std::vector<SeenEvent> found;
+    for (const SeenEvent& event : seen)
+      if (event.type == type) found.push_back(event);
+    return found;
+  }
+  std::vector<SeenEvent> seen;
+};
+
+// A shown frame for the controls of one test, destroyed with the test.
+class TestFrame {
+ public:
+  TestFrame() {
+    ControlDirectory::Get().ResetForTest();
+    frame = new wxFrame(nullptr, wxID_ANY, "controls", wxPoint(0, 0), wxSize(640, 480));
+    panel = new EventPanel(frame);
+    frame->Show();
+  }
+  ~TestFrame() {
+    frame->Destroy();
+    Pump();
+    ControlDirectory::Get().ResetForTest();
+  }
+  TestFrame(const TestFrame&) = delete;
+  TestFrame& operator=(const TestFrame&) = delete;
+
+  // Registers a control made by `make` with the id the directory gives it.
+  template <typename Make>
+  auto Add(const CStdString& name, Make make) {
+    const int id = ControlDirectory::Get().Register(name);
+    auto* control = make(panel, id);
+    ControlDirectory::Get().SetWindow(id, control);
+    return control;
+  }
+
+  static void Pump() {
+    for (int round = 0; round < 5; ++round) {
+      wxTheApp->ProcessPendingEvents();
+      wxTheApp->Yield(true);
+    }
+  }
+
+  wxFrame* frame;
+  EventPanel* panel;
+};
+
+// A 24-bit bitmap file whose pixel (x, y) is pixel(x, y) as 0xRRGGBB.
+template <typename Pixel>
+std::string BitmapFile(int width, int height, Pixel pixel) {
+  wxImage image(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const unsigned colour = pixel(x, y);
+      image.SetRGB(x, y, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+    }
+  const int row = (width * 3 + 3) & ~3;
+  std::string bytes(static_cast<size_t>(54 + row * height), '\0');
+  auto put = [&](int at, int value, int count) {
+    for (int i = 0; i < count; ++i)
+      bytes[static_cast<size_t>(at + i)] = static_cast<char>(value >> (8 * i));
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put(2, static_cast<int>(bytes.size()), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, width, 4);
+  put(22, height, 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const size_t at = 54 + static_cast<size_t>((height - 1 - y) * row + x * 3);
+      bytes[at] = static_cast<char>(image.GetBlue(x, y));
+      bytes[at + 1] = static_cast<char>(image.GetGreen(x, y));
+      bytes[at + 2] = static_cast<char>(image.GetRed(x, y));
+    }
+  return bytes;
+}
+
+// Box data with fixed entries, filled on the wait thread when asked; a held fill waits for
+// Release before it puts its entries in.
+class HeldBoxData : public BoxData {
+ public:
+  explicit HeldBoxData(std::vector<CStdString> filled, bool onThread = true, bool held = true)
+      : filled(std::move(filled)), held(held) {
+    fillsOnThread = onThread;
+    waitText = "Searching";
+  }
+  void Fill() override {
+    std::unique_lock<std::mutex> guard(mutex);
+    started = true;
+    changed.notify_all();
+    changed.wait(guard, [this] { return !held; });
+    ++fills;
+    wxArrayString values;
+    for (const CStdString& value : filled) values.Add(ToWxString(value));
+    SwapValues(values);
+  }
+  void Release() {
+    std::lock_guard<std::mutex> guard(mutex);
+    held = false;
+    changed.notify_all();
+  }
+  void WaitStarted() {
+    std::unique_lock<std::mutex> guard(mutex);
+    changed.wait(guard, [this] { return started; });
+  }
+  int Fills() {
+    std::lock_guard<std::mutex> guard(mutex);
+    return fills;
+  }
+
+ private:
+  std::vector<CStdString> filled;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool held;
+  bool started = false;
+  int fills = 0;
+};
+
+// Box data holding the given entries (and columns), filled synchronously.
+inline void SetEntries(BoxData& data, const std::vector<CStdString>& entries) {
+  wxArrayString values;
+  for (const CStdString& entry : entries) values.Add(ToWxString(entry));
+  data.SetValues(values);
+}
+
+}  // namespace controls_test
