@@ -333,8 +333,11 @@ TreeItem Tree::GetRootItem() {
   return ToTreeItem(wxTreeCtrl::GetRootItem());
 }
 
+// The toolkit keeps its hidden root selected until an item is: that is no selection.
 TreeItem Tree::GetSelection() {
-  return ToTreeItem(wxTreeCtrl::GetSelection());
+  const wxTreeItemId selected = wxTreeCtrl::GetSelection();
+  if (HidesRoot() && selected == wxTreeCtrl::GetRootItem()) return kNullTreeItem;
+  return ToTreeItem(selected);
 }
 
 std::vector<TreeItem> Tree::GetChildren(TreeItem item) {
@@ -354,24 +357,26 @@ TreeItem Tree::GetItemParent(TreeItem item) {
 }
 
 // The hidden root can be neither shown nor selected: calls on it do nothing.
-void Tree::SelectItem(TreeItem item) {
+wxTreeItemId Tree::ShownItemOf(TreeItem item) const {
   const wxTreeItemId id = ItemOf(item);
-  if (id.IsOk() && !(HidesRoot() && id == wxTreeCtrl::GetRootItem())) wxTreeCtrl::SelectItem(id);
+  if (HasFlag(wxTR_HIDE_ROOT) && id == wxTreeCtrl::GetRootItem()) return wxTreeItemId();
+  return id;
+}
+
+void Tree::SelectItem(TreeItem item) {
+  if (const wxTreeItemId id = ShownItemOf(item); id.IsOk()) wxTreeCtrl::SelectItem(id);
 }
 
 void Tree::Expand(TreeItem item) {
-  const wxTreeItemId id = ItemOf(item);
-  if (id.IsOk() && !(HidesRoot() && id == wxTreeCtrl::GetRootItem())) wxTreeCtrl::Expand(id);
+  if (const wxTreeItemId id = ShownItemOf(item); id.IsOk()) wxTreeCtrl::Expand(id);
 }
 
 void Tree::Collapse(TreeItem item) {
-  const wxTreeItemId id = ItemOf(item);
-  if (id.IsOk() && !(HidesRoot() && id == wxTreeCtrl::GetRootItem())) wxTreeCtrl::Collapse(id);
+  if (const wxTreeItemId id = ShownItemOf(item); id.IsOk()) wxTreeCtrl::Collapse(id);
 }
 
 void Tree::EnsureVisible(TreeItem item) {
-  const wxTreeItemId id = ItemOf(item);
-  if (id.IsOk() && !(HidesRoot() && id == wxTreeCtrl::GetRootItem())) wxTreeCtrl::EnsureVisible(id);
+  if (const wxTreeItemId id = ShownItemOf(item); id.IsOk()) wxTreeCtrl::EnsureVisible(id);
 }
 
 void Tree::Delete(TreeItem item) {

@@ -60,8 +60,7 @@ void Tree::OnLeftUp(wxMouseEvent& event) {
 void Tree::OnRightDown(wxMouseEvent& event) {
   if (HitTest(event.GetPosition()).IsOk()) return;
   CStdString key = ControlDirectory::Get().GetValue(GetId());
-  const wxTreeItemId stored = ItemOf(FindItem(key, false));
-  if (stored.IsOk() && !(HidesRoot() && stored == wxTreeCtrl::GetRootItem()))
+  if (const wxTreeItemId stored = ShownItemOf(FindItem(key, false)); stored.IsOk())
     wxTreeCtrl::SelectItem(stored);
   event.Skip();
 }

@@ -54,6 +54,8 @@ class Tree : public wxTreeCtrl, public ScriptTree {
   static TreeItem ToTreeItem(const wxTreeItemId& item);
   // The live item of this tree behind a handle; not ok for -1, 0 or a handle of no live item.
   wxTreeItemId ItemOf(TreeItem item) const;
+  // The same, and not ok for the root when it is hidden.
+  wxTreeItemId ShownItemOf(TreeItem item) const;
 
   // Items and keys.
   int GetItemLevel(TreeItem item);
@@ -87,7 +89,7 @@ class Tree : public wxTreeCtrl, public ScriptTree {
 
   // The toolkit's item operations as the script calls them.
   TreeItem GetRootItem() override;
-  TreeItem GetSelection() override;
+  TreeItem GetSelection() override;  // null when none, or only the hidden root
   std::vector<TreeItem> GetChildren(TreeItem item) override;
   TreeItem GetItemParent(TreeItem item) override;
   void SelectItem(TreeItem item) override;
