@@ -1,6 +1,7 @@
 #include "describe/lang_bitmap_list.h"
 
 #include <wx/dc.h>
+#include <wx/graphics.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
@@ -65,6 +66,10 @@ bool LangBitmapList::DrawBitmap(int index, wxDC& dc, int x, int y, bool selected
     background = SystemColour(COLOR_3DLIGHT);
   }
   const wxImage& image = images[static_cast<size_t>(index)];
+  // Whole pixels: the toolkit's smoothing would blend the picture's edges into its surround.
+  wxGraphicsContext* context = dc.GetGraphicsContext();
+  const wxAntialiasMode smoothing = context ? context->GetAntialiasMode() : wxANTIALIAS_NONE;
+  if (context) context->SetAntialiasMode(wxANTIALIAS_NONE);
   if (image.IsOk()) {
     dc.SetBrush(wxBrush(background, wxBRUSHSTYLE_SOLID));
     dc.SetPen(wxPen(background, 1, wxPENSTYLE_SOLID));
@@ -74,6 +79,7 @@ bool LangBitmapList::DrawBitmap(int index, wxDC& dc, int x, int y, bool selected
       for (int column = 0; column < image.GetWidth(); ++column)
         if (image.GetGreen(column, row) == 0) dc.DrawPoint(x + column, y + row);
   }
+  if (context) context->SetAntialiasMode(smoothing);
   dc.SetBrush(wxNullBrush);
   dc.SetPen(wxNullPen);
   return true;

@@ -73,7 +73,7 @@ AviWindow::~AviWindow() {
 
 void AviWindow::Play() {
   if (player) {
-    player->SeekToStart();
+    if (opened) player->SeekToStart();
   } else {
     player = MakePlayer(this);
     platform::paths::Resolved clip;

@@ -78,7 +78,9 @@ void DropdownMenu::BuildMenu() {
       menu->AppendSeparator();
       continue;
     }
-    menu->Append(next, ToWxString(label), wxString(), wxITEM_NORMAL);
+    // The toolkit takes an empty label for a stock item's: a blank shows the same.
+    menu->Append(next, label.empty() ? wxString(" ") : ToWxString(label), wxString(),
+                 wxITEM_NORMAL);
     itemValues[next] = value;
     Bind(wxEVT_MENU, &DropdownMenu::OnMenuSelected, this, next);
     ++next;

@@ -52,8 +52,8 @@ TEST(ListBoxTest, EntriesFillTheColumnsTheyHaveAndNoMore) {
       {{}, {"a|b|c", "x"}, {{"a"}, {"x"}}, 0},
   };
   for (const Case& c : cases) {
-    TestFrame test;
     BoxData data;
+    TestFrame test;
     for (const ColumnSpec& column : c.columns) data.AddColumn(column);
     SetEntries(data, c.entries);
     ListBox* list = MakeList(test, &data);
@@ -88,8 +88,8 @@ TEST(ListBoxTest, TheFirstRowIsSelectedAndStoredUnlessHighlightIsSkipped) {
       {{}, false, {}, "kept"},
   };
   for (const Case& c : cases) {
-    TestFrame test;
     BoxData data;
+    TestFrame test;
     SetEntries(data, c.entries);
     data.SetSkipHighlight(c.skip);
     ListBox* list = test.Add("List", [&](wxWindow* parent, int id) {
@@ -104,8 +104,8 @@ TEST(ListBoxTest, TheFirstRowIsSelectedAndStoredUnlessHighlightIsSkipped) {
 
 TEST(ListBoxTest, AThreadedFillShowsTheWaitingHeadingAndDropsRefreshesUntilItEnds) {
   DescribeMachine machine;
-  TestFrame test;
   HeldBoxData data({"x|1", "y|2"});
+  TestFrame test;
   ListBox* list = MakeList(test, &data);
   data.WaitStarted();
   ASSERT_TRUE(list->IsFilling());
@@ -134,8 +134,8 @@ TEST(ListBoxTest, AThreadedFillShowsTheWaitingHeadingAndDropsRefreshesUntilItEnd
 
 TEST(ListBoxTest, AListDestroyedDuringItsFillWaitsAndHearsNothingAfterwards) {
   DescribeMachine machine;
-  TestFrame test;
   HeldBoxData data({"late"});
+  TestFrame test;
   ListBox* list = MakeList(test, &data);
   data.WaitStarted();
   std::atomic<bool> destroying = false;
@@ -157,8 +157,8 @@ TEST(ListBoxTest, RowIconsToggleWithTheMouseAndSpaceUnlessTheRowIsDisabled) {
   machine.Write(machine.Host("off.bmp"), BitmapFile(12, 16, white));
   machine.Write(machine.Host("on.bmp"),
                 BitmapFile(12, 16, [](int x, int) { return x < 6 ? 0x000000u : 0xFFFFFFu; }));
-  TestFrame test;
   BoxData data;
+  TestFrame test;
   data.AddItemImage({"OFF", "C:\\off.bmp"});
   data.AddItemImage({"on", "C:\\on.bmp"});
   data.AddItemImage({"Other", "C:\\missing.bmp"});
@@ -217,8 +217,8 @@ TEST(ListBoxTest, RowIconsToggleWithTheMouseAndSpaceUnlessTheRowIsDisabled) {
 
 TEST(ListBoxTest, NamedOperationsChangeTheDataAndRefreshTheList) {
   DescribeMachine machine;
-  TestFrame test;
   BoxData data;
+  TestFrame test;
   SetEntries(data, {"r0", "r1", "r2"});
   ListBox* list = MakeList(test, &data);
   AddValueToControl("list", "r3", false);
@@ -239,8 +239,8 @@ TEST(ListBoxTest, NamedOperationsChangeTheDataAndRefreshTheList) {
 
 TEST(ListBoxTest, TheScriptViewReadsAndReplacesTheRows) {
   DescribeMachine machine;
-  TestFrame test;
   BoxData data;
+  TestFrame test;
   data.AddColumn({"A", 50});
   data.AddColumn({"B", 50});
   SetEntries(data, {"a|1", "b|2"});
@@ -273,8 +273,8 @@ TEST(ComboBoxTest, ItemsAreTheFirstPartsAndTheFirstInOrderIsStored) {
       {{"b|1", "a|2"}, wxCB_READONLY | wxCB_SORT, {"a", "b"}, "a"},
   };
   for (const Case& c : cases) {
-    TestFrame test;
     BoxData data;
+    TestFrame test;
     SetEntries(data, c.entries);
     ComboBox* combo = test.Add("Combo", [&](wxWindow* parent, int id) {
       return new ComboBox(parent, id, &data, wxDefaultPosition, wxDefaultSize, c.style);
@@ -290,8 +290,8 @@ TEST(ComboBoxTest, ItemsAreTheFirstPartsAndTheFirstInOrderIsStored) {
 
 TEST(ComboBoxTest, NamedOperationsAndTheScriptViewWorkOnTheBoxData) {
   DescribeMachine machine;
-  TestFrame test;
   BoxData data;
+  TestFrame test;
   SetEntries(data, {"one"});
   ComboBox* combo =
       test.Add("Combo", [&](wxWindow* parent, int id) { return new ComboBox(parent, id, &data); });

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <wx/app.h>
@@ -14,7 +15,7 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 
-#include "../../describe/tests/describe_test_util.h"
+#include "describe_test_util.h"
 #include "app/control_directory.h"
 #include "describe/box_data.h"
 #include "engine/toolkit/wx_string.h"
