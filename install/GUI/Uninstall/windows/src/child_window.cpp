@@ -140,7 +140,7 @@ void ChildWindow::OnButtonClick(wxCommandEvent& event) {
 void ChildWindow::OnListboxChange(wxCommandEvent& event) {
   const int id = event.GetId();
   ControlDirectory& directory = ControlDirectory::Get();
-  if (auto* list = wxDynamicCast(directory.WindowFromId(id), wxListCtrl)) {
+  if (auto* list = dynamic_cast<wxListCtrl*>(directory.WindowFromId(id))) {
     CStdString value;
     for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
          row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
@@ -155,7 +155,7 @@ void ChildWindow::OnListboxChange(wxCommandEvent& event) {
 void ChildWindow::OnComboboxChange(wxCommandEvent& event) {
   const int id = event.GetId();
   ControlDirectory& directory = ControlDirectory::Get();
-  if (auto* combo = wxDynamicCast(directory.WindowFromId(id), wxComboBox)) {
+  if (auto* combo = dynamic_cast<wxComboBox*>(directory.WindowFromId(id))) {
     const int selection = combo->GetSelection();
     directory.SetValue(
         id, selection == wxNOT_FOUND ? CStdString() : FromWxString(combo->GetString(selection)));

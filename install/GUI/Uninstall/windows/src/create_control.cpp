@@ -12,9 +12,22 @@
 #include "engine/foundation/language_id.h"
 #include "engine/foundation/nls_file.h"
 #include "engine/toolkit/wx_string.h"
+#include "windows/avi_window.h"
+#include "windows/bitmap_list_box.h"
+#include "windows/check_box.h"
 #include "windows/child_window.h"
+#include "windows/combo_box.h"
+#include "windows/dir_browse.h"
+#include "windows/dropdown_menu.h"
 #include "windows/edit_box.h"
+#include "windows/ext_button.h"
+#include "windows/file_browse.h"
 #include "windows/focus_handler.h"
+#include "windows/grid_control.h"
+#include "windows/list_box.h"
+#include "windows/radio_button.h"
+#include "windows/sh_browse.h"
+#include "windows/splitter_window.h"
 #include "windows/shared_fonts.h"
 #include "windows/standard_text.h"
 #include "windows/text_window.h"
@@ -51,27 +64,61 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
     ApplyExtendedStyle(window, extendedStyle);
     if (mirrors && mirrorInside) ApplyRTLLayout(window);
   };
-  (void)foreground;
-  (void)background;
+  // The check box and the radio button take their parent's colours, caption included.
+  auto captionedControl = [&](wxControl* control, wxWindow* caption) {
+    styleWindow(caption, true);
+    styleWindow(control, true);
+    if (foreground.IsOk()) control->SetForegroundColour(foreground);
+    if (background.IsOk()) control->SetBackgroundColour(background);
+  };
 
   wxWindow* control = nullptr;
   switch (kind) {
     case kAviWindow:
+      control = new AviWindow(parent, data, position, size, StyleOr(style, wxTAB_TRAVERSAL));
+      control->SetId(id);
+      styleWindow(control, false);
       break;
 
-    case kButton:
+    case kButton: {
+      auto* button = new ExtButton(parent, id, data, position, size, StyleOr(style, wxNO_BORDER));
+      button->SetLabelFonts(ToWxString(DefaultFaceName()), ToWxString(FixedFaceName()));
+      // The caption carries the look of the language; the button only its place.
+      styleWindow(button->GetLabelWindow(), true);
+      control = button;
       break;
+    }
 
-    case kCheckBox:
+    case kCheckBox: {
+      // Always without a border, whatever the template says.
+      auto* box = new CheckBox(parent, id, caption, position, size, wxBORDER_NONE,
+                               wxDefaultValidator, "check");
+      captionedControl(box, box->GetLabelWindow());
+      directory.SetValue(id, "false");
+      control = box;
       break;
+    }
 
     case kComboBox:
+      control =
+          new ComboBox(parent, id, data, position, size, StyleOr(style, wxCB_READONLY | wxCB_SORT));
+      styleWindow(control, true);
       break;
 
     case kComputerBrowse:
+    case kPrinterBrowse: {
+      const bool computer = kind == kComputerBrowse;
+      control = new SHBrowse(parent, id, data,
+                             NlsFile::GetString(computer ? "ComputerBrowse" : "PrinterBrowse"),
+                             computer ? SHBrowse::kComputer : SHBrowse::kPrinter, position, size);
+      styleWindow(control, false);
       break;
+    }
 
     case kDirBrowse:
+      control = new DirBrowse(parent, id, data, NlsFile::GetString("DirBrowse"), position, size,
+                              ToToolkitDialogStyle(style == -1 ? 128 : style));
+      styleWindow(control, false);
       break;
 
     case kEditBox: {
@@ -85,6 +132,9 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
     }
 
     case kFileBrowse:
+      control = new FileBrowse(parent, id, data, NlsFile::GetString("FileBrowse"), position, size,
+                               ToToolkitDialogStyle(style == -1 ? 65 : style));
+      styleWindow(control, false);
       break;
 
     case kGauge: {
@@ -96,26 +146,56 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
       break;
     }
 
-    case kGrid:
+    case kGrid: {
+      auto* grid = new GridControl(parent, id, data, position, size,
+                                   wxBORDER_SIMPLE | wxWANTS_CHARS, "panel");
+      styleWindow(grid, false);
+      grid->Populate();
+      control = grid;
       break;
+    }
 
     case kImageListBox:
+      control = new BitmapListBox(parent, id, data, position,
+                                  StyleOr(style, wxVSCROLL | wxBORDER_SUNKEN), "bitmapListBox");
+      styleWindow(control, false);
       break;
 
     case kListBox:
+      control = new ListBox(parent, id, data, position, size,
+                            StyleOr(style, wxLC_REPORT | wxLC_SINGLE_SEL));
+      styleWindow(control, true);
       break;
 
     case kMenu:
+      control = new DropdownMenu(parent, id, data, position, size, StyleOr(style, 0));
+      styleWindow(control, true);
       break;
 
-    case kPrinterBrowse:
+    case kRadioButton: {
+      auto* button = new RadioButton(parent, id, caption, position, size, StyleOr(style, 0),
+                                     wxDefaultValidator, "radioButton");
+      captionedControl(button, button->GetLabelWindow());
+      control = button;
       break;
+    }
 
-    case kRadioButton:
+    case kSplitter: {
+      auto* split = dynamic_cast<SplitterData*>(data);
+      if (!split) break;
+      auto* splitter =
+          new SplitterWindow(parent, id, position, size, StyleOr(style, 0, StyleFamily::kSplitter));
+      styleWindow(splitter, false);
+      if (split->splitMode == wxSPLIT_HORIZONTAL || split->splitMode == wxSPLIT_VERTICAL)
+        splitter->SetSplitMode(split->splitMode);
+      // A mirrored vertical split keeps its sash as far from the right edge.
+      int sash = split->sashPosition;
+      if (rtl && sash > 0 && split->splitMode == wxSPLIT_VERTICAL) sash = width - sash;
+      splitter->SetSashPosition(sash, true);
+      if (style != -1 && (style & wxSP_NOSASH)) splitter->SetSashInvisible(true);
+      control = splitter;
       break;
-
-    case kSplitter:
-      break;
+    }
 
     case kStaticBox: {
       auto* box = new wxStaticBox(parent, id, ToWxString(caption), position, size,

@@ -275,14 +275,17 @@ TEST(CreateControlTest, WindowTemplateMakesEveryControlInOrder) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->ControlCount(), 4u);
   Frame frame;
+  // A record of a kind that makes nothing leaves its place empty.
+  WindowTemplate withGap = *page;
+  withGap[1].kind = 13;
   // A list that was longer is cut, one that was shorter grows.
   std::vector<wxWindow*> controls(7, frame.get());
-  page->CreateControls(controls, frame, templates.get());
+  withGap.CreateControls(controls, frame, templates.get());
   ASSERT_EQ(controls.size(), 4u);
   ControlDirectory& directory = ControlDirectory::Get();
   EXPECT_EQ(controls[0], directory.WindowFromName("A"));
   EXPECT_NE(controls[0], nullptr);
-  EXPECT_EQ(controls[1], nullptr);  // no window of that kind yet: an empty place
+  EXPECT_EQ(controls[1], nullptr);  // an empty place
   EXPECT_EQ(directory.IdFromName("Skipped"), 101);
   EXPECT_NE(dynamic_cast<EditBox*>(controls[2]), nullptr);
   EXPECT_NE(dynamic_cast<TextWindow*>(controls[3]), nullptr);

@@ -1,0 +1,251 @@
+#include "windows/check_box.h"
+
+#include <algorithm>
+
+#include <wx/dcclient.h>
+#include <wx/dcscreen.h>
+#include <wx/settings.h>
+
+#include <windows.h>
+
+#include "app/control_directory.h"
+#include "describe/gui_properties.h"
+#include "engine/foundation/language_id.h"
+#include "engine/foundation/nls_file.h"
+#include "windows/check_control_kinds.h"
+#include "windows/text_window.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(CheckBox, wxWindow);
+
+bool CheckBox::RedirectHandler::ProcessEvent(wxEvent& event) {
+  const wxEventType type = event.GetEventType();
+  // A press on the caption is a press on the box.
+  if (owner && (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_UP))
+    return static_cast<wxEvtHandler*>(owner)->ProcessEvent(event);
+  return wxEvtHandler::ProcessEvent(event);
+}
+
+int CheckBox::BoxSide() {
+  static const int side = [] {
+    wxScreenDC dc;
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    return dc.GetCharHeight();
+  }();
+  return side;
+}
+
+CheckBox::CheckBox(wxWindow* parent, wxWindowID id, const CStdString& caption,
+                   const wxPoint& position, const wxSize& size, long style,
+                   const wxValidator& validator, const wxString& name)
+    : wxControl(parent, id, position, size, style, validator, name) {
+  AddCheckControlKinds();
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  noLabel = caption.empty();
+  boxSize = GetBestSize();
+  const int side = boxSize.GetWidth();
+  labelPos = wxPoint(IsRTLLanguage(NlsFile::GetLanguage()) ? side - 8 : side + 6, 1);
+  labelSize = wxSize(std::max(1, size.GetWidth() - side - 10), std::max(1, size.GetHeight() - 3));
+  label = caption;
+  labelWindow = new TextWindow(this, wxID_ANY, labelPos, labelSize, wxHW_SCROLLBAR_NEVER);
+  redirectHandler = new RedirectHandler(this);
+  labelWindow->PushEventHandler(redirectHandler);
+  labelWindow->SetText(label, "");
+  labelWindow->Show();
+
+  Bind(wxEVT_PAINT, &CheckBox::OnPaint, this);
+  Bind(wxEVT_LEFT_DOWN, &CheckBox::OnLeftDown, this);
+  Bind(wxEVT_LEFT_UP, &CheckBox::OnLeftUp, this);
+  Bind(wxEVT_ENTER_WINDOW, &CheckBox::OnEnter, this);
+  Bind(wxEVT_LEAVE_WINDOW, &CheckBox::OnLeave, this);
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, &CheckBox::OnCaptureLost, this);
+  Bind(wxEVT_SET_FOCUS, &CheckBox::OnFocus, this);
+  Bind(wxEVT_KILL_FOCUS, &CheckBox::OnKillFocus, this);
+  Bind(wxEVT_KEY_DOWN, &CheckBox::OnKeyDown, this);
+  Bind(wxEVT_KEY_UP, &CheckBox::OnKeyUp, this);
+
+  // Ids are never reused: a new box finds no stored value and starts unchecked.
+  SetValue(ControlDirectory::Get().GetValue(GetId()) == "true");
+  SendEvent();
+}
+
+CheckBox::~CheckBox() {
+  if (HasCapture()) ReleaseMouse();
+  labelWindow->PopEventHandler(false);
+  labelWindow->Destroy();
+  delete redirectHandler;
+}
+
+wxSize CheckBox::DoGetBestSize() const {
+  const int side = BoxSide();
+  if (GetLabel().empty()) return wxSize(side, side);
+  int width = 0, height = 0;
+  GetTextExtent(GetLabel(), &width, &height);
+  return wxSize(width + GetCharWidth() + side, std::max(height, side));
+}
+
+void CheckBox::SendEvent() {
+  wxWindow* parent = GetParent();
+  if (!parent) return;
+  wxCommandEvent event(wxEventTypeTag<wxCommandEvent>(kCheckEvent), GetId());
+  event.SetEventObject(this);
+  event.SetInt(GetValue() ? 1 : 0);
+  parent->GetEventHandler()->AddPendingEvent(event);
+}
+
+void CheckBox::SetValue(bool flag) {
+  if (flag == value) return;
+  value = flag;
+  pressed = false;
+  pointerInside = false;
+  Refresh();
+  SendEvent();
+}
+
+void CheckBox::SetCaption(const CStdString& text) {
+  label = text;
+  labelWindow->SetText(label, "");
+  labelWindow->Show();
+}
+
+bool CheckBox::Enable(bool enable) {
+  labelWindow->Enable(enable);
+  labelWindow->SetText(label, "");
+  const bool result = wxControl::Enable(enable);
+  Refresh(true);
+  return result;
+}
+
+void CheckBox::DrawCheckMark(wxDC& dc, const wxColour& colour, int width) {
+  const int side = boxSize.GetWidth();
+  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  dc.SetPen(wxPen(colour, width));
+  dc.DrawLine(4, side / 2 + 3, 7, side / 2 + 6);
+  dc.DrawLine(7, side / 2 + 6, side - 3, 6);
+}
+
+void CheckBox::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  const wxSize size = GetClientSize();
+  const int side = boxSize.GetWidth();
+  dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+  dc.SetBrush(wxBrush(GetBackgroundColour()));
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.DrawRectangle(0, 0, size.GetWidth(), size.GetHeight());
+  labelWindow->SetText(label, "");
+
+  auto box = [&](const wxColour& brush, const wxColour& pen, int at, int less) {
+    dc.SetBrush(wxBrush(brush));
+    dc.SetPen(wxPen(pen));
+    dc.DrawRectangle(at, at + 2, side - less, side - less);
+  };
+  const wxColour white(255, 255, 255);
+  box(white, white, 1, 0);
+  box(SystemColour(COLOR_3DDKSHADOW), SystemColour(COLOR_3DDKSHADOW), 1, 1);
+  box(wxColour(128, 128, 128), wxColour(192, 192, 192), 2, 2);
+  box(*wxBLACK, *wxBLACK, 2, 3);
+  box(white, white, 3, 4);
+  if (pressedLook) box(SystemColour(COLOR_3DLIGHT), SystemColour(COLOR_INACTIVEBORDER), 3, 4);
+
+  if (pressed && pointerInside) {
+    DrawCheckMark(dc, SystemColour(COLOR_BTNTEXT), 2);
+  } else if (HasFocus() && !noLabel) {
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(SystemColour(COLOR_3DDKSHADOW), 1, wxPENSTYLE_DOT));
+    const int x = labelPos.x;
+    if (IsRTLLanguage(NlsFile::GetLanguage()))
+      dc.DrawRectangle(x + 12, 0, size.GetWidth() - x - 12, size.GetHeight() - 1);
+    else
+      dc.DrawRectangle(x - 1, 0, size.GetWidth() - x, size.GetHeight() - 1);
+  }
+  if (value) DrawCheckMark(dc, SystemColour(COLOR_BTNTEXT), 2);
+  if (!IsEnabled()) {
+    box(SystemColour(COLOR_INACTIVEBORDER), SystemColour(COLOR_INACTIVEBORDER), 3, 4);
+    if (value) DrawCheckMark(dc, wxColour(128, 128, 128), 1);
+  }
+  dc.SetBrush(wxNullBrush);
+  dc.SetPen(wxNullPen);
+}
+
+void CheckBox::ReleaseCapture() {
+  if (!HasCapture()) return;
+  ReleaseMouse();
+  pressed = false;
+  pressedLook = false;
+}
+
+void CheckBox::OnLeftDown(wxMouseEvent&) {
+  CaptureMouse();
+  SetFocus();
+  SetValue(!value);
+  pressed = true;
+  pressedLook = true;
+  pointerInside = true;
+  Refresh();
+}
+
+void CheckBox::OnLeftUp(wxMouseEvent&) {
+  const bool click = pressed && pointerInside;
+  pressedLook = false;
+  ReleaseCapture();
+  pressed = false;
+  Refresh();
+  // The press changed the value; a release over the box reports it once more.
+  if (click) SendEvent();
+}
+
+void CheckBox::OnEnter(wxMouseEvent&) {
+  if (!pressed) return;
+  pointerInside = true;
+  pressedLook = false;
+  Refresh();
+}
+
+void CheckBox::OnLeave(wxMouseEvent&) {
+  if (!pressed) return;
+  pointerInside = false;
+  pressedLook = false;
+  Refresh();
+}
+
+void CheckBox::OnCaptureLost(wxMouseCaptureLostEvent&) {
+  pressed = false;
+  pointerInside = false;
+  Refresh();
+}
+
+void CheckBox::OnFocus(wxFocusEvent& event) {
+  Refresh();
+  event.Skip();
+}
+
+void CheckBox::OnKillFocus(wxFocusEvent& event) {
+  ReleaseCapture();
+  Refresh();
+  event.Skip();
+}
+
+void CheckBox::OnKeyDown(wxKeyEvent& event) {
+  if (event.GetKeyCode() != WXK_SPACE || event.AltDown()) {
+    event.Skip();
+    return;
+  }
+  SetValue(!value);
+  pressed = false;
+  pointerInside = true;
+  pressedLook = false;
+  Refresh();
+}
+
+void CheckBox::OnKeyUp(wxKeyEvent& event) {
+  if (event.GetKeyCode() != WXK_SPACE || event.AltDown()) {
+    event.Skip();
+    return;
+  }
+  pressed = false;
+  pointerInside = false;
+  pressedLook = false;
+  Refresh();
+  SendEvent();
+}
