@@ -282,7 +282,9 @@ void Tree::Hide(const wxTreeItemId& item, bool selected) {
 
 void Tree::HideItem(TreeItem item, bool selected) {
   const wxTreeItemId id = ItemOf(item);
-  if (id.IsOk() && id != wxTreeCtrl::GetRootItem()) Hide(id, selected);
+  if (!id.IsOk() || id == wxTreeCtrl::GetRootItem()) return;
+  pressedItem = wxTreeItemId();
+  Hide(id, selected);
 }
 
 void Tree::Reparent(const wxTreeItemId& item, const wxTreeItemId& newParent, bool keepPath) {
@@ -326,6 +328,7 @@ void Tree::ReparentItem(TreeItem item, TreeItem newParent, bool keepPath) {
   // A move under itself or its own descendants has no place to go.
   for (wxTreeItemId up = parent; up.IsOk(); up = wxTreeCtrl::GetItemParent(up))
     if (up == id) return;
+  pressedItem = wxTreeItemId();
   Reparent(id, parent, keepPath);
 }
 
@@ -382,8 +385,12 @@ void Tree::EnsureVisible(TreeItem item) {
 void Tree::Delete(TreeItem item) {
   const wxTreeItemId id = ItemOf(item);
   if (!id.IsOk()) return;
-  if (id == pressedItem) pressedItem = wxTreeItemId();
-  wxTreeCtrl::Delete(id);
+  pressedItem = wxTreeItemId();
+  // The root goes with its items only: every item is added below it.
+  if (id == wxTreeCtrl::GetRootItem())
+    DeleteChildren(id);
+  else
+    wxTreeCtrl::Delete(id);
 }
 
 ScriptTree* TreeViewOf(wxWindow* window) {

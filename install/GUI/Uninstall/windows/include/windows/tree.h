@@ -95,6 +95,7 @@ class Tree : public wxTreeCtrl, public ScriptTree {
   void SelectItem(TreeItem item) override;
   void Expand(TreeItem item) override;
   void Collapse(TreeItem item) override;
+  // The root stays: deleting it deletes its items.
   void Delete(TreeItem item) override;
   void EnsureVisible(TreeItem item) override;
   bool HidesRoot() override { return HasFlag(wxTR_HIDE_ROOT); }
