@@ -1,6 +1,7 @@
 #include "windowed/windowed_app.h"
 
 #include "app/ipc_gui.h"
+#include "script/script_control.h"
 #include "windowed/toolkit_script_window.h"
 #include "windows/frame_window.h"
 #include "windows/popup_window.h"
@@ -24,6 +25,8 @@ WindowedUninstallApp::WindowedUninstallApp() {
 WindowedUninstallApp::~WindowedUninstallApp() {
   StopChannel();
   SetScriptWindowLookup(nullptr);
+  // The script engine outlives the application in a process that makes another.
+  if (ScriptControl::GetHost() == &host_) ScriptControl::SetHost(nullptr);
 }
 
 wxDialog* WindowedUninstallApp::CreatePopup(const CStdString& name) {
