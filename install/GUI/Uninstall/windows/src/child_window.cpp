@@ -5,6 +5,7 @@
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/listctrl.h>
+#include <wx/weakref.h>
 #include <wx/treectrl.h>
 
 #include "app/base_app.h"
@@ -35,9 +36,10 @@ WindowData& DefaultWindowData() {
   return data;
 }
 
-// The window that last raised "OnFocus", for the whole process.
-wxWindow*& LastFocused() {
-  static wxWindow* window = nullptr;
+// The window that last raised "OnFocus", for the whole process; it forgets a window that is
+// gone, so a new window at the same address still counts as a move.
+wxWeakRef<wxWindow>& LastFocused() {
+  static wxWeakRef<wxWindow> window;
   return window;
 }
 
@@ -113,7 +115,6 @@ ChildWindow::~ChildWindow() {
     control = nullptr;
   }
   if (GetId() != wxID_ANY) directory.Erase(GetId());
-  if (LastFocused() == this) LastFocused() = nullptr;
 }
 
 bool ChildWindow::Show(bool show) {
@@ -204,7 +205,7 @@ void ChildWindow::OnFocus(wxFocusEvent& event) {
     auto* button = dynamic_cast<ExtButton*>(control);
     defaultButton->SetDefaultLook(!(button && button->GetParent() == defaultButton->GetParent()));
   }
-  if (control == LastFocused()) return;
+  if (control == LastFocused().get()) return;
   LastFocused() = control;
   RunEvent(id, "OnFocus");
 }
