@@ -262,7 +262,7 @@ void Tree::AddItemDependency(TreeItem item, const CStdString& name) {
   if (TreeData* data = GetItemData(ItemOf(item))) data->dependencies.push_back(name);
 }
 
-void Tree::Hide(const wxTreeItemId& item, bool selected) {
+void Tree::HideBranch(const wxTreeItemId& item, bool selected) {
   TreeData* data = GetItemData(item);
   TreeData* parentData = data ? GetItemData(wxTreeCtrl::GetItemParent(item)) : nullptr;
   if (!parentData) return;
@@ -270,7 +270,7 @@ void Tree::Hide(const wxTreeItemId& item, bool selected) {
   for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk();
        child = GetFirstChild(item, cookie)) {
     const size_t before = GetChildrenCount(item, false);
-    Hide(child, selected);
+    HideBranch(child, selected);
     // A child that cannot be hidden would come round again.
     if (GetChildrenCount(item, false) == before) break;
   }
@@ -284,10 +284,10 @@ void Tree::HideItem(TreeItem item, bool selected) {
   const wxTreeItemId id = ItemOf(item);
   if (!id.IsOk() || id == wxTreeCtrl::GetRootItem()) return;
   pressedItem = wxTreeItemId();
-  Hide(id, selected);
+  HideBranch(id, selected);
 }
 
-void Tree::Reparent(const wxTreeItemId& item, const wxTreeItemId& newParent, bool keepPath) {
+void Tree::MoveBranch(const wxTreeItemId& item, const wxTreeItemId& newParent, bool keepPath) {
   TreeData* data = GetItemData(item);
   if (!data || !GetItemData(newParent)) return;
   // Under the root the item is keyed by its name alone, as every top-level item is.
@@ -315,7 +315,7 @@ void Tree::Reparent(const wxTreeItemId& item, const wxTreeItemId& newParent, boo
   for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk();
        child = GetFirstChild(item, cookie)) {
     const size_t before = GetChildrenCount(item, false);
-    Reparent(child, moved, keepPath);
+    MoveBranch(child, moved, keepPath);
     if (GetChildrenCount(item, false) == before) break;
   }
   wxTreeCtrl::Delete(item);
@@ -329,7 +329,7 @@ void Tree::ReparentItem(TreeItem item, TreeItem newParent, bool keepPath) {
   for (wxTreeItemId up = parent; up.IsOk(); up = wxTreeCtrl::GetItemParent(up))
     if (up == id) return;
   pressedItem = wxTreeItemId();
-  Reparent(id, parent, keepPath);
+  MoveBranch(id, parent, keepPath);
 }
 
 TreeItem Tree::GetRootItem() {

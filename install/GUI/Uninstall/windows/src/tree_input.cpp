@@ -43,7 +43,7 @@ void Tree::OnLeftUp(wxMouseEvent& event) {
   SetFocus();
   // The check box and the expander are where the toolkit draws them.
   if ((flags & wxTREE_HITTEST_ONITEMSTATEICON) && Has(item, kAttrCheckBox) && !Disabled(item)) {
-    Toggle(item);
+    ToggleCheck(item);
   } else if ((flags & wxTREE_HITTEST_ONITEMBUTTON) && HasFlag(wxTR_HAS_BUTTONS)) {
     if (ItemHasChildren(item)) {
       if (IsExpanded(item))
@@ -73,7 +73,7 @@ void Tree::OnKeyUp(wxKeyEvent& event) {
   const wxTreeItemId root = wxTreeCtrl::GetRootItem();
   switch (event.GetKeyCode()) {
     case WXK_SPACE:
-      Toggle(selected);
+      ToggleCheck(selected);
       break;
     case WXK_UP:
     case WXK_DOWN: {

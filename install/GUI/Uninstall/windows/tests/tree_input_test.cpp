@@ -105,6 +105,11 @@ TEST_F(TreeInputTest, TheButtonExpandsAndCollapses) {
   Click(button);
   EXPECT_TRUE(tree->IsExpanded(tree->ItemOf(Item("A"))));
   EXPECT_EQ(State("A"), kTreeStateUnchecked);
+  // The toolkit's own toggle still folds the item and checks nothing.
+  static_cast<wxTreeCtrl*>(tree)->Toggle(tree->ItemOf(Item("A")));
+  EXPECT_FALSE(tree->IsExpanded(tree->ItemOf(Item("A"))));
+  EXPECT_EQ(State("A"), kTreeStateUnchecked);
+  EXPECT_TRUE(TakeCheckedEvents().empty());
 }
 
 TEST_F(TreeInputTest, ARightClickBesideTheItemsSelectsTheStoredOne) {

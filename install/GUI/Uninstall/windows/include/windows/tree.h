@@ -109,8 +109,8 @@ class Tree : public wxTreeCtrl, public ScriptTree {
   wxTreeItemId SearchDescendants(const wxTreeItemId& start, const CStdString& text, bool byPath);
   CStdString PathOf(const wxTreeItemId& item);
   TreeRecord* ChildByName(wxTreeItemId& start, const CStdString& name, wxTreeItemId& found);
-  void Hide(const wxTreeItemId& item, bool selected);
-  void Reparent(const wxTreeItemId& item, const wxTreeItemId& newParent, bool keepPath);
+  void HideBranch(const wxTreeItemId& item, bool selected);
+  void MoveBranch(const wxTreeItemId& item, const wxTreeItemId& newParent, bool keepPath);
 
   int StateOf(const wxTreeItemId& item);
   bool Checked(const wxTreeItemId& item);
@@ -120,9 +120,9 @@ class Tree : public wxTreeCtrl, public ScriptTree {
   void Check(const wxTreeItemId& item, bool check, bool propagate, bool force);
   void CheckChildren(const wxTreeItemId& item, bool check);
   void UpdateParents(const wxTreeItemId& item);
-  void Enable(const wxTreeItemId& item, bool enable);
+  void SetItemEnabled(const wxTreeItemId& item, bool enable);
   void Lock(const wxTreeItemId& item, bool lock);
-  void Toggle(const wxTreeItemId& item);
+  void ToggleCheck(const wxTreeItemId& item);
 
   void OnLeftDown(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
