@@ -47,7 +47,8 @@ TEST(AppScriptHostTest, WindowsByNameAndTheirViews) {
   // No template of that name: nothing is made, and a popup without content shows nothing.
   EXPECT_EQ(host.CreateFromTemplate("ROOT", "Missing", view), nullptr);
   host.RunPopupWindow(nullptr, "Missing");
-  EXPECT_EQ(host.GetTopWindow(), nullptr);
+  // Without a top window of its own the toolkit answers its first frame.
+  EXPECT_EQ(ToolkitScriptWindow::WindowOf(host.GetTopWindow()), frame);
   EXPECT_EQ(host.GetRebootIndication(), app->GetRebootIndication());
   EXPECT_EQ(&host.GetVariables(), &app->GetVariables());
 
