@@ -79,7 +79,8 @@ build() {
 }
 
 # Runs, under the thread sanitizer, the test programs whose code runs threads: the kernel, the
-# window system, the controls, the class library, the uninstall engine and the utilities DLL
+# window system, the controls, the class library, the uninstall engine, the utilities DLL and the
+# uninstaller's threaded engine run
 # (the tsan test preset picks them by label). Every report of every process, the programs the
 # tests start included, goes to a file: any file fails the run, whatever the test made of it.
 test_tsan() {

@@ -4,9 +4,9 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "app/uninstall_app.h"
+#include "windowed/windowed_app.h"
 
-wxIMPLEMENT_APP_NO_MAIN(UninstallApp);
+wxIMPLEMENT_APP_NO_MAIN(WindowedUninstallApp);
 
 int main(int argc, char** argv) {
   if (!wxEntryStart(argc, argv)) return 255;

@@ -108,6 +108,10 @@ void SetMessageBoxSeam(MessageBoxSeam seam) {
   Seam() = std::move(seam);
 }
 
+const MessageBoxSeam& GetMessageBoxSeam() {
+  return Seam();
+}
+
 MessageDialog::MessageDialog(wxWindow* parent, const CStdString& message, const CStdString& caption,
                              long style, const wxPoint& position)
     : wxMessageDialog(parent, ToWxString(message), ToWxString(caption), style, position),

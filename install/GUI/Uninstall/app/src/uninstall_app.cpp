@@ -1,10 +1,12 @@
 #include "app/uninstall_app.h"
 
 #include <wx/frame.h>
+#include <wx/icon.h>
 #include <wx/image.h>
 
 #include "app/install_engine.h"
 #include "app/install_gui_app.h"
+#include "app/ipc_gui.h"
 #include "app/message_dialog.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/launcher.h"
@@ -13,6 +15,8 @@
 #include "engine/foundation/restart_handling.h"
 #include "engine/foundation/system_path.h"
 #include "engine/foundation/text_resolver.h"
+#include "describe/control_data.h"
+#include "script/script_control.h"
 
 namespace {
 
@@ -31,6 +35,8 @@ void ShowError(const char* caption, const char* message) {
 UninstallApp::UninstallApp() : variableMap(new StringMap) {}
 
 UninstallApp::~UninstallApp() {
+  StopChannel();
+  delete ipc;
   delete variableMap;
 }
 
@@ -71,12 +77,57 @@ bool UninstallApp::OnInit() {
   }
   // The handlers are the process's: a second start-up in one process finds them there.
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
-  // The script engine, the window templates and the main window come with the windows; until
-  // then the start-up ends here.
-  return false;
+  ScriptControl::SetHost(GetScriptHost());
+  if (!ScriptControl::Initialize(GetScriptApplication(), &scriptExtension, guiBaseName + ".cgf"))
+    GetDebugLog() << "UninstallApp::OnInit: ScriptControl::Initialize() failed." << std::endl;
+  // A description without the main window cannot start either: nothing would ever close.
+  if (!buildTemplates() || !FindControlTemplate(kRootWindowName, kMainControlName)) {
+    GetDebugLog() << "UninstallApp::OnInit: buildTemplates() failed." << std::endl;
+    MessageDialog box(nullptr, ResolveText("%BuildTemplateErrorMessage%"),
+                      ResolveText("%InstallErrorTitle%"), wxOK | wxICON_INFORMATION);
+    box.ShowModal();
+    return false;
+  }
+  return CreateMainFrame();
+}
+
+bool UninstallApp::buildTemplates() {
+  PathObject file = GetSystemPath(SystemPath::kProgramDir).GetParent();
+  file.AppendDirectory("Config");
+  file.SetFileName((guiBaseName + ".xml").c_str());
+  return BuildTemplates(file);
+}
+
+bool UninstallApp::CreateMainFrame() {
+  const ControlTemplate* main = FindControlTemplate(kRootWindowName, kMainControlName);
+  if (!main) return false;
+  const CStdString title = main->data ? main->data->GetText() : CStdString();
+  mainFrame = MakeMainFrame(*main, title, wxPoint(main->x, main->y),
+                            wxSize(main->width, main->height), main->style);
+  if (!mainFrame) return false;
+  mainFrame->SetClientSize(main->width, main->height);
+  mainFrame->SetIcon(ProgramIcon());
+  mainFrame->Centre(wxBOTH);
+  if (!exiting) mainFrame->Show();
+  SetTopWindow(mainFrame);
+  return true;
+}
+
+wxFrame* UninstallApp::MakeMainFrame(const ControlTemplate&, const CStdString&, const wxPoint&,
+                                     const wxSize&, long) {
+  return nullptr;
+}
+
+ScriptApplication* UninstallApp::GetScriptApplication() {
+  return nullptr;
+}
+
+ScriptHost* UninstallApp::GetScriptHost() {
+  return nullptr;
 }
 
 int UninstallApp::OnExit() {
+  StopChannel();
   instanceMutex.Release();
   return BaseApp::OnExit();
 }
@@ -93,34 +144,19 @@ bool UninstallApp::QueryExit() {
                       ResolveText("%Uninstall.CancelRusureTitle%"), wxYES_NO | wxNO_DEFAULT);
     if (box.ShowModal() == wxID_NO) return false;
   }
+  // The window goes once this answers true: the engine's requests must not reach it after.
+  StopChannel();
   WriteLogFooter(GetDebugLog(), "Uninstallation GUI");
   if (rebootRequired) {
     RebootSystem();
     return true;
   }
-  for (const CStdString& program : exitPrograms)
+  std::vector<CStdString> programs;
+  {
+    std::lock_guard<std::mutex> lock(exitProgramsMutex_);
+    programs = exitPrograms;
+  }
+  for (const CStdString& program : programs)
     LaunchProgram(program.c_str(), true, nullptr, SW_SHOWDEFAULT, kExitProgramFlags);
   return true;
-}
-
-void UninstallApp::RunEngine(const CStdString& popup, const CStdString& gauge,
-                             const CStdString& status, const CStdString& stepGauge, bool wait,
-                             bool threaded) {
-  PathObject enginePath = GetSystemPath(SystemPath::kProgramDir);
-  enginePath.SetFileName(kEngineDllName);
-  if (uninstallScript.GetFileName().empty()) {
-    PathObject script = GetSystemPath(SystemPath::kTempDir);
-    script.SetFileName(kScriptFileName);
-    uninstallScript.SetFileName(script.GetFullPath());
-    uninstallScript.SetValue("Version", "ScriptVersion", kProgramVersion);
-    uninstallScript.Write();
-  }
-  InstallEngine engine(enginePath);
-  EngineRequest request{PathObject(uninstallScript.GetFileName()), enginePath, language,
-                        commandLineVariables};
-  GetDebugLog() << "Calling engine with script : " << uninstallScript.GetFileName() << std::endl;
-  GetDebugLog() << "Output log file: " << GetDebugLog().GetFileName() << std::endl;
-  // The threaded run with its channel and popup comes with the windows; every run is
-  // synchronous on this thread until then.
-  RunUninstallEngine(request, rebootFlag);
 }

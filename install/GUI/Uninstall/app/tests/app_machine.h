@@ -53,6 +53,8 @@ class AppMachine {
     Write(std::string(kConfigFolder) + "/product.ini", kProductIni);
     Write(std::string(kConfigFolder) + "/NLS/en.nls", kEnglish);
     Write(std::string(kConfigFolder) + "/NLS/LangConv.ini", "[Conversion]\n");
+    // The smallest description with a main window.
+    Write(std::string(kConfigFolder) + "/uninstall.xml", "<GUI><Window ID=\"MAIN\"/></GUI>");
     InstallEngine(QVX_OUTSIDE_DIR "/uninstall_engine.so");
     GetDebugLog().SetFileName("");
     ProductIni::Clear();
@@ -105,27 +107,29 @@ inline std::string AppMachine::TempLog() const {
 }
 
 // An application object for one test; the toolkit's application stays the global one.
-class TestApp {
+template <typename App>
+class TestAppOf {
  public:
-  explicit TestApp(std::vector<CStdString> arguments) {
+  explicit TestAppOf(std::vector<CStdString> arguments) {
     wxAppConsole* toolkit = wxApp::GetInstance();
-    app_ = std::make_unique<UninstallApp>();
+    app_ = std::make_unique<App>();
     wxApp::SetInstance(toolkit);
     arguments.insert(arguments.begin(), kProgramPath);
     app_->SetArguments(std::move(arguments));
   }
-  ~TestApp() {
+  ~TestAppOf() {
     wxAppConsole* toolkit = wxApp::GetInstance();
     app_->OnExit();
     app_.reset();
     wxApp::SetInstance(toolkit);
   }
-  UninstallApp* operator->() { return app_.get(); }
-  UninstallApp& operator*() { return *app_; }
+  App* operator->() { return app_.get(); }
+  App& operator*() { return *app_; }
 
  private:
-  std::unique_ptr<UninstallApp> app_;
+  std::unique_ptr<App> app_;
 };
+using TestApp = TestAppOf<UninstallApp>;
 
 inline bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

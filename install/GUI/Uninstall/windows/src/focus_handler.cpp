@@ -42,11 +42,13 @@ bool FocusHandler::ProcessEvent(wxEvent& event) {
   }
 
   wxWindow* control = ControlDirectory::Get().WindowFromId(event.GetId());
-  if (type == wxEVT_SET_FOCUS && control && control->GetParent()) {
+  wxWindow* parent = control ? control->GetParent() : nullptr;
+  if (type == wxEVT_SET_FOCUS && parent && !parent->IsTopLevel()) {
     // The window itself sees a copy, not the handlers pushed on it: they would hand the event
-    // up once more.
+    // up once more. A frame or dialog around a window raises no script events, and its own
+    // focus handling would move the focus again.
     std::unique_ptr<wxEvent> copy(event.Clone());
-    static_cast<wxEvtHandler*>(control->GetParent())->ProcessEvent(*copy);
+    static_cast<wxEvtHandler*>(parent)->ProcessEvent(*copy);
   } else if (type == wxEVT_KEY_DOWN && control && !dynamic_cast<ExtButton*>(control) &&
              static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_RETURN) {
     if (ExtButton* button = ExtButton::FindDefault(); button && button->IsEnabled()) {

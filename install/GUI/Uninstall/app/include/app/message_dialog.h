@@ -25,6 +25,7 @@ struct MessageBoxQuestion {
 // While set, boxes are not shown: the seam gives the system answer (IDOK ..., 0 a failure).
 using MessageBoxSeam = std::function<int(const MessageBoxQuestion&)>;
 void SetMessageBoxSeam(MessageBoxSeam seam);
+const MessageBoxSeam& GetMessageBoxSeam();
 
 class MessageDialog : public wxMessageDialog {
  public:
