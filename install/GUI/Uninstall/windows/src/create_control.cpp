@@ -31,6 +31,7 @@
 #include "windows/shared_fonts.h"
 #include "windows/standard_text.h"
 #include "windows/text_window.h"
+#include "windows/tree.h"
 #include "windows/window_styles.h"
 
 namespace {
@@ -233,8 +234,13 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
       break;
     }
 
-    case kTree:
+    case kTree: {
+      auto* tree = new Tree(parent, id, dynamic_cast<TreeControlData*>(data), position, size,
+                            StyleOr(style, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT));
+      styleWindow(tree, true);
+      control = tree;
       break;
+    }
 
     default:  // 13 and anything unknown make nothing
       break;

@@ -262,7 +262,7 @@ void Tree::AddItemDependency(TreeItem item, const CStdString& name) {
   if (TreeData* data = GetItemData(ItemOf(item))) data->dependencies.push_back(name);
 }
 
-void Tree::Hide(const wxTreeItemId& item, bool selected) {
+void Tree::HideBranch(const wxTreeItemId& item, bool selected) {
   TreeData* data = GetItemData(item);
   TreeData* parentData = data ? GetItemData(wxTreeCtrl::GetItemParent(item)) : nullptr;
   if (!parentData) return;
@@ -270,7 +270,7 @@ void Tree::Hide(const wxTreeItemId& item, bool selected) {
   for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk();
        child = GetFirstChild(item, cookie)) {
     const size_t before = GetChildrenCount(item, false);
-    Hide(child, selected);
+    HideBranch(child, selected);
     // A child that cannot be hidden would come round again.
     if (GetChildrenCount(item, false) == before) break;
   }
@@ -282,10 +282,12 @@ void Tree::Hide(const wxTreeItemId& item, bool selected) {
 
 void Tree::HideItem(TreeItem item, bool selected) {
   const wxTreeItemId id = ItemOf(item);
-  if (id.IsOk() && id != wxTreeCtrl::GetRootItem()) Hide(id, selected);
+  if (!id.IsOk() || id == wxTreeCtrl::GetRootItem()) return;
+  pressedItem = wxTreeItemId();
+  HideBranch(id, selected);
 }
 
-void Tree::Reparent(const wxTreeItemId& item, const wxTreeItemId& newParent, bool keepPath) {
+void Tree::MoveBranch(const wxTreeItemId& item, const wxTreeItemId& newParent, bool keepPath) {
   TreeData* data = GetItemData(item);
   if (!data || !GetItemData(newParent)) return;
   // Under the root the item is keyed by its name alone, as every top-level item is.
@@ -313,7 +315,7 @@ void Tree::Reparent(const wxTreeItemId& item, const wxTreeItemId& newParent, boo
   for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk();
        child = GetFirstChild(item, cookie)) {
     const size_t before = GetChildrenCount(item, false);
-    Reparent(child, moved, keepPath);
+    MoveBranch(child, moved, keepPath);
     if (GetChildrenCount(item, false) == before) break;
   }
   wxTreeCtrl::Delete(item);
@@ -326,15 +328,19 @@ void Tree::ReparentItem(TreeItem item, TreeItem newParent, bool keepPath) {
   // A move under itself or its own descendants has no place to go.
   for (wxTreeItemId up = parent; up.IsOk(); up = wxTreeCtrl::GetItemParent(up))
     if (up == id) return;
-  Reparent(id, parent, keepPath);
+  pressedItem = wxTreeItemId();
+  MoveBranch(id, parent, keepPath);
 }
 
 TreeItem Tree::GetRootItem() {
   return ToTreeItem(wxTreeCtrl::GetRootItem());
 }
 
+// The toolkit keeps its hidden root selected until an item is: that is no selection.
 TreeItem Tree::GetSelection() {
-  return ToTreeItem(wxTreeCtrl::GetSelection());
+  const wxTreeItemId selected = wxTreeCtrl::GetSelection();
+  if (HidesRoot() && selected == wxTreeCtrl::GetRootItem()) return kNullTreeItem;
+  return ToTreeItem(selected);
 }
 
 std::vector<TreeItem> Tree::GetChildren(TreeItem item) {
@@ -354,31 +360,37 @@ TreeItem Tree::GetItemParent(TreeItem item) {
 }
 
 // The hidden root can be neither shown nor selected: calls on it do nothing.
-void Tree::SelectItem(TreeItem item) {
+wxTreeItemId Tree::ShownItemOf(TreeItem item) const {
   const wxTreeItemId id = ItemOf(item);
-  if (id.IsOk() && !(HidesRoot() && id == wxTreeCtrl::GetRootItem())) wxTreeCtrl::SelectItem(id);
+  if (HasFlag(wxTR_HIDE_ROOT) && id == wxTreeCtrl::GetRootItem()) return wxTreeItemId();
+  return id;
+}
+
+void Tree::SelectItem(TreeItem item) {
+  if (const wxTreeItemId id = ShownItemOf(item); id.IsOk()) wxTreeCtrl::SelectItem(id);
 }
 
 void Tree::Expand(TreeItem item) {
-  const wxTreeItemId id = ItemOf(item);
-  if (id.IsOk() && !(HidesRoot() && id == wxTreeCtrl::GetRootItem())) wxTreeCtrl::Expand(id);
+  if (const wxTreeItemId id = ShownItemOf(item); id.IsOk()) wxTreeCtrl::Expand(id);
 }
 
 void Tree::Collapse(TreeItem item) {
-  const wxTreeItemId id = ItemOf(item);
-  if (id.IsOk() && !(HidesRoot() && id == wxTreeCtrl::GetRootItem())) wxTreeCtrl::Collapse(id);
+  if (const wxTreeItemId id = ShownItemOf(item); id.IsOk()) wxTreeCtrl::Collapse(id);
 }
 
 void Tree::EnsureVisible(TreeItem item) {
-  const wxTreeItemId id = ItemOf(item);
-  if (id.IsOk() && !(HidesRoot() && id == wxTreeCtrl::GetRootItem())) wxTreeCtrl::EnsureVisible(id);
+  if (const wxTreeItemId id = ShownItemOf(item); id.IsOk()) wxTreeCtrl::EnsureVisible(id);
 }
 
 void Tree::Delete(TreeItem item) {
   const wxTreeItemId id = ItemOf(item);
   if (!id.IsOk()) return;
-  if (id == pressedItem) pressedItem = wxTreeItemId();
-  wxTreeCtrl::Delete(id);
+  pressedItem = wxTreeItemId();
+  // The root goes with its items only: every item is added below it.
+  if (id == wxTreeCtrl::GetRootItem())
+    DeleteChildren(id);
+  else
+    wxTreeCtrl::Delete(id);
 }
 
 ScriptTree* TreeViewOf(wxWindow* window) {

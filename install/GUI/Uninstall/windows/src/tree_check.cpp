@@ -59,10 +59,10 @@ void Tree::Lock(const wxTreeItemId& item, bool lock) {
   if (lock) {
     ++data->dependencyLock;
     Check(item, true, true, false);
-    Enable(item, false);
+    SetItemEnabled(item, false);
   } else if (data->dependencyLock > 0) {
     // A release without a lock leaves the count at 0, so a later lock is released again.
-    if (--data->dependencyLock == 0) Enable(item, true);
+    if (--data->dependencyLock == 0) SetItemEnabled(item, true);
   }
   if (Has(item, kAttrIndependent)) return;
   std::vector<wxTreeItemId> children;
@@ -78,7 +78,7 @@ void Tree::Check(const wxTreeItemId& item, bool check, bool propagate, bool forc
   const bool disabled = Disabled(item);
   if ((disabled && !force) || StateOf(item) == kTreeStateUnavailable) return;
   SetState(item, check ? kTreeStateChecked : kTreeStateUnchecked);
-  if (disabled) Enable(item, true);
+  if (disabled) SetItemEnabled(item, true);
   if (!propagate) return;
   if (ItemHasChildren(item) && !Has(item, kAttrChildIndependent)) CheckChildren(item, check);
   UpdateParents(item);
@@ -130,13 +130,13 @@ void Tree::UpdateParents(const wxTreeItemId& item) {
   }
 }
 
-void Tree::Enable(const wxTreeItemId& item, bool enable) {
+void Tree::SetItemEnabled(const wxTreeItemId& item, bool enable) {
   if (!Has(item, kAttrCheckBox)) return;
   SetItemTextColour(item, wxColour(enable ? "BLACK" : "GREY"));
   GetItemData(item)->enabled = enable;
 }
 
-void Tree::Toggle(const wxTreeItemId& item) {
+void Tree::ToggleCheck(const wxTreeItemId& item) {
   const int state = StateOf(item);
   if (state == kTreeStateNone || state == kTreeStateUnavailable) return;
   const bool spreads = ItemHasChildren(item) && !Has(item, kAttrChildIndependent);
@@ -196,8 +196,8 @@ void Tree::CheckItem(TreeItem item, bool check, bool propagate, bool force) {
   Check(ItemOf(item), check, propagate, force);
 }
 void Tree::EnableItem(TreeItem item, bool enable) {
-  Enable(ItemOf(item), enable);
+  SetItemEnabled(ItemOf(item), enable);
 }
 void Tree::ToggleItem(TreeItem item) {
-  Toggle(ItemOf(item));
+  ToggleCheck(ItemOf(item));
 }

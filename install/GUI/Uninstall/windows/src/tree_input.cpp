@@ -43,7 +43,7 @@ void Tree::OnLeftUp(wxMouseEvent& event) {
   SetFocus();
   // The check box and the expander are where the toolkit draws them.
   if ((flags & wxTREE_HITTEST_ONITEMSTATEICON) && Has(item, kAttrCheckBox) && !Disabled(item)) {
-    Toggle(item);
+    ToggleCheck(item);
   } else if ((flags & wxTREE_HITTEST_ONITEMBUTTON) && HasFlag(wxTR_HAS_BUTTONS)) {
     if (ItemHasChildren(item)) {
       if (IsExpanded(item))
@@ -60,8 +60,7 @@ void Tree::OnLeftUp(wxMouseEvent& event) {
 void Tree::OnRightDown(wxMouseEvent& event) {
   if (HitTest(event.GetPosition()).IsOk()) return;
   CStdString key = ControlDirectory::Get().GetValue(GetId());
-  const wxTreeItemId stored = ItemOf(FindItem(key, false));
-  if (stored.IsOk() && !(HidesRoot() && stored == wxTreeCtrl::GetRootItem()))
+  if (const wxTreeItemId stored = ShownItemOf(FindItem(key, false)); stored.IsOk())
     wxTreeCtrl::SelectItem(stored);
   event.Skip();
 }
@@ -74,7 +73,7 @@ void Tree::OnKeyUp(wxKeyEvent& event) {
   const wxTreeItemId root = wxTreeCtrl::GetRootItem();
   switch (event.GetKeyCode()) {
     case WXK_SPACE:
-      Toggle(selected);
+      ToggleCheck(selected);
       break;
     case WXK_UP:
     case WXK_DOWN: {

@@ -300,6 +300,11 @@ TEST_F(TreeCheckTest, HandlesOfNoItemDoNothing) {
   EXPECT_EQ(tree->GetItemParent(Item("P.a")), Item("P"));
   EXPECT_EQ(tree->GetChildren(root).size(), 1u);
   EXPECT_TRUE(TakeCheckedEvents().empty());
+  // Deleting the root empties the tree, which takes new items again.
+  tree->Delete(root);
+  EXPECT_EQ(tree->GetRootItem(), root);
+  EXPECT_TRUE(tree->GetChildren(root).empty());
+  EXPECT_TRUE(IsValidTreeItem(Add("again")));
 }
 
 }  // namespace

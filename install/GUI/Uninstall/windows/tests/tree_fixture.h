@@ -18,6 +18,30 @@
 
 namespace windows_test {
 
+// A window as the script sees it: an id, and the tree as its view when it stands for one.
+class ScriptWindowStub : public ScriptWindow {
+ public:
+  explicit ScriptWindowStub(int id, Tree* tree = nullptr) : id_(id), tree_(tree) {}
+  int GetId() override { return id_; }
+  bool IsShown() override { return true; }
+  ScriptWindow* GetParent() override { return nullptr; }
+  void Show(bool) override {}
+  void Enable(bool) override {}
+  void SetFocus() override {}
+  void Move(int, int) override {}
+  void SetSize(int, int) override {}
+  void GetSize(int&, int&) override {}
+  void SetClientSize(int, int) override {}
+  void Reparent(ScriptWindow*) override {}
+  bool IsChildWindow() override { return tree_ == nullptr; }
+  void SetVirtualSize(int, int) override {}
+  ScriptTree* AsTree() override { return TreeViewOf(tree_); }
+
+ private:
+  int id_;
+  Tree* tree_;
+};
+
 class TreeFixture : public testing::Test {
  protected:
   static constexpr int kTreeId = 123;

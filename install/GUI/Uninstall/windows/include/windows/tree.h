@@ -54,6 +54,8 @@ class Tree : public wxTreeCtrl, public ScriptTree {
   static TreeItem ToTreeItem(const wxTreeItemId& item);
   // The live item of this tree behind a handle; not ok for -1, 0 or a handle of no live item.
   wxTreeItemId ItemOf(TreeItem item) const;
+  // The same, and not ok for the root when it is hidden.
+  wxTreeItemId ShownItemOf(TreeItem item) const;
 
   // Items and keys.
   int GetItemLevel(TreeItem item);
@@ -87,12 +89,13 @@ class Tree : public wxTreeCtrl, public ScriptTree {
 
   // The toolkit's item operations as the script calls them.
   TreeItem GetRootItem() override;
-  TreeItem GetSelection() override;
+  TreeItem GetSelection() override;  // null when none, or only the hidden root
   std::vector<TreeItem> GetChildren(TreeItem item) override;
   TreeItem GetItemParent(TreeItem item) override;
   void SelectItem(TreeItem item) override;
   void Expand(TreeItem item) override;
   void Collapse(TreeItem item) override;
+  // The root stays: deleting it deletes its items.
   void Delete(TreeItem item) override;
   void EnsureVisible(TreeItem item) override;
   bool HidesRoot() override { return HasFlag(wxTR_HIDE_ROOT); }
@@ -106,8 +109,8 @@ class Tree : public wxTreeCtrl, public ScriptTree {
   wxTreeItemId SearchDescendants(const wxTreeItemId& start, const CStdString& text, bool byPath);
   CStdString PathOf(const wxTreeItemId& item);
   TreeRecord* ChildByName(wxTreeItemId& start, const CStdString& name, wxTreeItemId& found);
-  void Hide(const wxTreeItemId& item, bool selected);
-  void Reparent(const wxTreeItemId& item, const wxTreeItemId& newParent, bool keepPath);
+  void HideBranch(const wxTreeItemId& item, bool selected);
+  void MoveBranch(const wxTreeItemId& item, const wxTreeItemId& newParent, bool keepPath);
 
   int StateOf(const wxTreeItemId& item);
   bool Checked(const wxTreeItemId& item);
@@ -117,9 +120,9 @@ class Tree : public wxTreeCtrl, public ScriptTree {
   void Check(const wxTreeItemId& item, bool check, bool propagate, bool force);
   void CheckChildren(const wxTreeItemId& item, bool check);
   void UpdateParents(const wxTreeItemId& item);
-  void Enable(const wxTreeItemId& item, bool enable);
+  void SetItemEnabled(const wxTreeItemId& item, bool enable);
   void Lock(const wxTreeItemId& item, bool lock);
-  void Toggle(const wxTreeItemId& item);
+  void ToggleCheck(const wxTreeItemId& item);
 
   void OnLeftDown(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
