@@ -133,6 +133,40 @@ bool PortsKnown(Reg& reg, std::string_view list) {
   return true;
 }
 
+// "\\PC2" → the computer of the machine's network it names, as machine.ini spells it; nullopt
+// for anything else (this computer, a printer's name, an unknown computer).
+std::optional<std::string> NetworkComputerName(const char* name) {
+  const std::string_view text(name);
+  if (text.size() < 3 || text.substr(0, 2) != "\\\\") return std::nullopt;
+  const std::string_view bare = text.substr(2);
+  if (bare.find('\\') != std::string_view::npos) return std::nullopt;
+  for (const std::string& computer : platform::Machine().network_computers) {
+    std::string_view listed = computer;
+    while (!listed.empty() && listed.front() == '\\') listed.remove_prefix(1);
+    if (platform::EqualNoCaseAnsi(listed, bare)) return std::string(listed);
+  }
+  return std::nullopt;
+}
+
+// The printers that a computer of the network shares, as the computer describes them; whether
+// one is its own user's default means nothing to others.
+DWORD ReadSharedPrinters(const std::string& computer, std::vector<PrinterRecord>* printers) {
+  return ReadOn(computer, [&](Reg& reg) -> DWORD {
+    printers->clear();
+    auto root = reg.Find(reg.Lm(), kPrintersKey);
+    if (!root) return 0;
+    for (const std::string& name : reg.Subkeys(*root)) {
+      auto key = reg.Find(*root, name);
+      if (!key) continue;
+      std::optional<PrinterRecord> p = ReadPrinter(reg, *key);
+      if (!p || !(p->attributes & PRINTER_ATTRIBUTE_SHARED)) continue;
+      p->attributes &= ~PRINTER_ATTRIBUTE_DEFAULT;
+      printers->push_back(std::move(*p));
+    }
+    return 0;
+  });
+}
+
 bool ValidPrinterName(std::string_view name) {
   return !name.empty() && name.size() < 221 && name.find_first_of("\\,!") == std::string_view::npos;
 }
@@ -155,7 +189,16 @@ BOOL WINAPI EnumPrintersA(DWORD Flags, LPSTR Name, DWORD Level, LPBYTE pPrinterE
   if (!PrinterInfoSize(Level)) return Fail(ERROR_INVALID_LEVEL);
   std::optional<std::string> server;
   if ((Flags & PRINTER_ENUM_NAME) && Name && *Name) {
-    if (!IsLocalServer(Name)) return Fail(ERROR_INVALID_NAME);
+    if (!IsLocalServer(Name)) {
+      // Another computer of the network lists the printers it shares, named after it.
+      const std::optional<std::string> computer = NetworkComputerName(Name);
+      if (!computer) return Fail(ERROR_INVALID_NAME);
+      std::vector<PrinterRecord> printers;
+      if (DWORD error = ReadSharedPrinters(*computer, &printers)) return Fail(error);
+      Answer answer(PrinterInfoSize(Level));
+      for (const PrinterRecord& p : printers) AddPrinterInfo(answer, Level, p, "\\\\" + *computer);
+      return answer.Deliver(pPrinterEnum, cbBuf, pcbNeeded, pcReturned);
+    }
     server = LocalServerName();
   }
   const bool local = Flags & (PRINTER_ENUM_LOCAL | PRINTER_ENUM_NAME);

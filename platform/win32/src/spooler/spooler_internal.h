@@ -84,6 +84,10 @@ class Reg {
 // error; so do these (a database that cannot be used gives its error).
 [[nodiscard]] DWORD Read(const std::function<DWORD(Reg&)>& work);
 [[nodiscard]] DWORD Write(const std::function<DWORD(Reg&)>& work);
+// The same on the database of a computer of the machine's network ("PC2" or "\\PC2");
+// ERROR_BAD_NETPATH for a computer the machine does not know.
+[[nodiscard]] DWORD ReadOn(const std::string& computer, const std::function<DWORD(Reg&)>& work);
+[[nodiscard]] DWORD WriteOn(const std::string& computer, const std::function<DWORD(Reg&)>& work);
 
 // The top of every spooler call: the fault switch's fault for `function`, then a stopped
 // spooler service (RPC_S_SERVER_UNAVAILABLE). True when the call must fail; the last error is

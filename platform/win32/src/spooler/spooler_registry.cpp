@@ -165,6 +165,20 @@ DWORD Write(const std::function<DWORD(Reg&)>& work) {
   return store->Write([&] { return work(reg); });
 }
 
+DWORD ReadOn(const std::string& computer, const std::function<DWORD(Reg&)>& work) {
+  std::shared_ptr<registry::Store> store;
+  if (DWORD error = registry::RemoteStore(computer, &store)) return error;
+  Reg reg(*store);
+  return store->Read([&] { return work(reg); });
+}
+
+DWORD WriteOn(const std::string& computer, const std::function<DWORD(Reg&)>& work) {
+  std::shared_ptr<registry::Store> store;
+  if (DWORD error = registry::RemoteStore(computer, &store)) return error;
+  Reg reg(*store);
+  return store->Write([&] { return work(reg); });
+}
+
 std::u16string AnsiToWide(std::string_view ansi) {
   return Utf8ToUtf16(AnsiToUtf8(ansi));
 }

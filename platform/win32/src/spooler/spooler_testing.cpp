@@ -11,7 +11,7 @@
 namespace platform::spooler::testing {
 
 DWORD AddPrinter(const TestPrinter& p) {
-  return Write([&](Reg& reg) -> DWORD {
+  const auto work = [&](Reg& reg) -> DWORD {
     const std::string path = std::string(kPrintersKey) + "\\" + p.name;
     if (auto old = reg.Find(reg.Lm(), path)) reg.DeleteTree(*old);
     const std::int64_t key = reg.Ensure(reg.Lm(), path);
@@ -28,7 +28,8 @@ DWORD AddPrinter(const TestPrinter& p) {
     reg.SetDword(key, "Priority", p.priority);
     reg.Ensure(key, "PrinterDriverData");
     return 0;
-  });
+  };
+  return p.computer.empty() ? Write(work) : WriteOn(p.computer, work);
 }
 
 DWORD AddDriver(const TestDriver& d) {

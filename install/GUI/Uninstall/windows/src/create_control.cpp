@@ -17,12 +17,16 @@
 #include "windows/check_box.h"
 #include "windows/child_window.h"
 #include "windows/combo_box.h"
+#include "windows/dir_browse.h"
 #include "windows/dropdown_menu.h"
 #include "windows/edit_box.h"
+#include "windows/ext_button.h"
+#include "windows/file_browse.h"
 #include "windows/focus_handler.h"
 #include "windows/grid_control.h"
 #include "windows/list_box.h"
 #include "windows/radio_button.h"
+#include "windows/sh_browse.h"
 #include "windows/splitter_window.h"
 #include "windows/shared_fonts.h"
 #include "windows/standard_text.h"
@@ -75,8 +79,14 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
       styleWindow(control, false);
       break;
 
-    case kButton:
+    case kButton: {
+      auto* button = new ExtButton(parent, id, data, position, size, StyleOr(style, wxNO_BORDER));
+      button->SetLabelFonts(ToWxString(DefaultFaceName()), ToWxString(FixedFaceName()));
+      // The caption carries the look of the language; the button only its place.
+      styleWindow(button->GetLabelWindow(), true);
+      control = button;
       break;
+    }
 
     case kCheckBox: {
       // Always without a border, whatever the template says.
@@ -95,9 +105,19 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
       break;
 
     case kComputerBrowse:
+    case kPrinterBrowse: {
+      const bool computer = kind == kComputerBrowse;
+      control = new SHBrowse(parent, id, data,
+                             NlsFile::GetString(computer ? "ComputerBrowse" : "PrinterBrowse"),
+                             computer ? SHBrowse::kComputer : SHBrowse::kPrinter, position, size);
+      styleWindow(control, false);
       break;
+    }
 
     case kDirBrowse:
+      control = new DirBrowse(parent, id, data, NlsFile::GetString("DirBrowse"), position, size,
+                              ToToolkitDialogStyle(style == -1 ? 128 : style));
+      styleWindow(control, false);
       break;
 
     case kEditBox: {
@@ -111,6 +131,9 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
     }
 
     case kFileBrowse:
+      control = new FileBrowse(parent, id, data, NlsFile::GetString("FileBrowse"), position, size,
+                               ToToolkitDialogStyle(style == -1 ? 65 : style));
+      styleWindow(control, false);
       break;
 
     case kGauge: {
@@ -146,9 +169,6 @@ wxWindow* ControlTemplate::CreateControl(wxWindow* parent, BaseApp* application)
     case kMenu:
       control = new DropdownMenu(parent, id, data, position, size, StyleOr(style, 0));
       styleWindow(control, true);
-      break;
-
-    case kPrinterBrowse:
       break;
 
     case kRadioButton: {

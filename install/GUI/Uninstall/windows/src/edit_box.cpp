@@ -78,10 +78,11 @@ void EditBox::SetText(const CStdString& text) {
     return;
   }
   if (ipMode) {
-    // Groups the text does not give show as zeros; each stays inside its three places.
+    // Groups the text does not give show as zeros; a number that three places cannot hold is
+    // cut to them, so that the mask's points stay where they are.
     int groups[4] = {0, 0, 0, 0};
     std::sscanf(text.c_str(), "%d.%d.%d.%d", &groups[0], &groups[1], &groups[2], &groups[3]);
-    for (int& group : groups) group = std::clamp(group, 0, 255);
+    for (int& group : groups) group = std::clamp(group, 0, 999);
     char shown[32];
     std::snprintf(shown, sizeof shown, "%03d.%03d.%03d.%03d", groups[0], groups[1], groups[2],
                   groups[3]);
@@ -156,19 +157,16 @@ void EditBox::OnMaskedKey(wxKeyEvent& event) {
   }
   switch (code) {
     case WXK_RIGHT:
-      if (ipMode && (pos == 3 || pos == 7 || pos == 11)) {
+    case WXK_LEFT: {
+      // Leaving an address group over its point tidies the group being left.
+      const long edge = code == WXK_RIGHT ? 3 : 4;
+      if (ipMode && (pos == edge || pos == edge + 4 || pos == edge + 8)) {
         TidyIpGroup(pos);
         SetInsertionPoint(pos);
       }
       event.Skip();
       return;
-    case WXK_LEFT:
-      if (ipMode && (pos == 4 || pos == 8 || pos == 12)) {
-        TidyIpGroup(pos);
-        SetInsertionPoint(pos);
-      }
-      event.Skip();
-      return;
+    }
     case WXK_BACK:
       if (pos == 0) return;
       if (templateAt(pos - 1) == ' ') ReplaceAt(pos - 1, ' ');

@@ -64,6 +64,7 @@ TEST_F(EditBoxTest, SetTextByMode) {
       {address, "Blank_IP", "   .   .   .   ", "   .   .   .   "},
       {address, "192.168.1", "192.168.001.000", "192.168.001.000"},  // unread groups are 0
       {address, "   .   .   .   ", "   .   .   .   ", "   .   .   .   "},
+      {address, "300.-4.12345.7", "300.000.999.007", "300.000.999.007"},
       {plain, "blank_ip", "   .   .   .   ", "   .   .   .   "},
       {plain, "010.000.000.001", "010.000.000.001", "10.0.0.1"},  // read without padding
       {plain, "hello", "hello", "hello"},
@@ -184,6 +185,7 @@ TEST_F(EditBoxTest, EnabledLook) {
   EXPECT_FALSE(box->IsEditable());
   EXPECT_TRUE(box->IsEnabled());  // the native box can still take the focus
   EXPECT_EQ(box->GetBackgroundColour(), wxColour(212, 208, 200));
+  ASSERT_TRUE(wxColour("GREY").IsOk());
   EXPECT_EQ(box->GetForegroundColour(), wxColour("GREY"));
   EXPECT_FALSE(Key(box, 'a'));
   EXPECT_FALSE(Key(box, WXK_BACK));

@@ -35,6 +35,27 @@ TEST(TextWindowTest, PageInTheParentsColoursAndTheLanguagesCharset) {
   EXPECT_FALSE(text->AcceptsFocus());
 }
 
+// The text is in the language's code page; the view shows its characters.
+TEST(TextWindowTest, TextInTheLanguagesCodePage) {
+  struct Case {
+    const char* language;
+    const char* bytes;
+    const wchar_t* shown;
+  } cases[] = {
+      {"he", "\xf9\xec\xe5\xed", L"\u05e9\u05dc\u05d5\u05dd"},
+      {"ru", "\xcc\xe8\xf0", L"\u041c\u0438\u0440"},
+      {"en", "caf\xe9", L"caf\u00e9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    WindowsMachine m(c.language);
+    Frame frame;
+    auto* text = new TextWindow(frame, wxID_ANY);
+    text->SetText(c.bytes, "");
+    EXPECT_EQ(text->ToText(), wxString(c.shown));
+  }
+}
+
 TEST(TextWindowTest, ColoursOfTheStates) {
   WindowsMachine m("en");
   Frame frame;

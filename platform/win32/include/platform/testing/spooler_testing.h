@@ -22,9 +22,10 @@ struct TestPrinter {
   DWORD attributes = PRINTER_ATTRIBUTE_LOCAL;
   DWORD status = 0;
   DWORD priority = 1;
+  std::string computer;  // "": this machine; else a computer of its network ("PC2")
 };
-// Writes the printer (replacing one of that name). Nothing is checked: a test may describe a
-// printer whose driver or port is missing. Returns 0 or the registry's error.
+// Writes the printer (replacing one of that name) on its computer. Nothing is checked: a test
+// may describe a printer whose driver or port is missing. Returns 0 or the registry's error.
 DWORD AddPrinter(const TestPrinter& printer);
 
 struct TestDriver {
