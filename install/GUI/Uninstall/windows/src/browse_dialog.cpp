@@ -30,8 +30,8 @@ wxString DriveFolder() {
 
 wxString ShowPathDialog(const BrowseQuestion& question) {
   if (question.kind == BrowseQuestion::Kind::kFolder) {
-    wxDirDialog dialog(question.parent, ToWxString(question.title), question.folder,
-                       question.style, wxDefaultPosition, wxDefaultSize, "wxDirCtrl");
+    wxDirDialog dialog(question.parent, ToWxString(question.title), question.folder, question.style,
+                       wxDefaultPosition, wxDefaultSize, "wxDirCtrl");
     dialog.ShowModal();
     return dialog.GetPath();
   }
@@ -68,7 +68,7 @@ CStdString AskForPath(BrowseQuestion question) {
 
 CStdString AskForNetworkItem(BrowseQuestion question) {
   question.choices = question.kind == BrowseQuestion::Kind::kPrinter ? NetworkPrinterNames()
-                                                                    : NetworkComputerNames();
+                                                                     : NetworkComputerNames();
   if (question.choices.empty()) return CStdString();
   const wxString chosen = Seam() ? Seam()(question) : ShowChooser(question);
   return FromWxString(chosen);
@@ -108,8 +108,7 @@ std::vector<CStdString> NetworkPrinterNames() {
     EnumPrintersA(PRINTER_ENUM_NAME, server.data(), 1, nullptr, 0, &needed, &count);
     if (needed == 0) continue;
     std::vector<BYTE> buffer(needed);
-    if (!EnumPrintersA(PRINTER_ENUM_NAME, server.data(), 1, buffer.data(), needed, &needed,
-                       &count))
+    if (!EnumPrintersA(PRINTER_ENUM_NAME, server.data(), 1, buffer.data(), needed, &needed, &count))
       continue;
     const auto* printers = reinterpret_cast<const PRINTER_INFO_1A*>(buffer.data());
     for (DWORD i = 0; i < count; ++i)

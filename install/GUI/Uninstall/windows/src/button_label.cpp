@@ -3,11 +3,9 @@
 #include <wx/dcclient.h>
 #include <wx/html/htmlcell.h>
 
-wxBEGIN_EVENT_TABLE(ButtonLabel, TextWindow)
-  EVT_PAINT(ButtonLabel::OnPaint)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ButtonLabel, TextWindow) EVT_PAINT(ButtonLabel::OnPaint) wxEND_EVENT_TABLE()
 
-ButtonLabel::ButtonLabel(wxWindow* button, const wxPoint& position, const wxSize& size)
+    ButtonLabel::ButtonLabel(wxWindow* button, const wxPoint& position, const wxSize& size)
     : TextWindow(button, wxID_ANY, position, size, wxHW_SCROLLBAR_NEVER) {}
 
 void ButtonLabel::SetStateImage(const wxBitmap& image) {

@@ -5,6 +5,7 @@
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/listctrl.h>
+#include <wx/weakref.h>
 #include <wx/treectrl.h>
 
 #include "app/base_app.h"
@@ -35,9 +36,10 @@ WindowData& DefaultWindowData() {
   return data;
 }
 
-// The window that last raised "OnFocus", for the whole process.
-wxWindow*& LastFocused() {
-  static wxWindow* window = nullptr;
+// The window that last raised "OnFocus", for the whole process; it forgets a window that is
+// gone, so a new window at the same address still counts as a move.
+wxWeakRef<wxWindow>& LastFocused() {
+  static wxWeakRef<wxWindow> window;
   return window;
 }
 
@@ -113,7 +115,6 @@ ChildWindow::~ChildWindow() {
     control = nullptr;
   }
   if (GetId() != wxID_ANY) directory.Erase(GetId());
-  if (LastFocused() == this) LastFocused() = nullptr;
 }
 
 bool ChildWindow::Show(bool show) {
@@ -140,7 +141,7 @@ void ChildWindow::OnButtonClick(wxCommandEvent& event) {
 void ChildWindow::OnListboxChange(wxCommandEvent& event) {
   const int id = event.GetId();
   ControlDirectory& directory = ControlDirectory::Get();
-  if (auto* list = wxDynamicCast(directory.WindowFromId(id), wxListCtrl)) {
+  if (auto* list = dynamic_cast<wxListCtrl*>(directory.WindowFromId(id))) {
     CStdString value;
     for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
          row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
@@ -155,7 +156,7 @@ void ChildWindow::OnListboxChange(wxCommandEvent& event) {
 void ChildWindow::OnComboboxChange(wxCommandEvent& event) {
   const int id = event.GetId();
   ControlDirectory& directory = ControlDirectory::Get();
-  if (auto* combo = wxDynamicCast(directory.WindowFromId(id), wxComboBox)) {
+  if (auto* combo = dynamic_cast<wxComboBox*>(directory.WindowFromId(id))) {
     const int selection = combo->GetSelection();
     directory.SetValue(
         id, selection == wxNOT_FOUND ? CStdString() : FromWxString(combo->GetString(selection)));
@@ -204,7 +205,7 @@ void ChildWindow::OnFocus(wxFocusEvent& event) {
     auto* button = dynamic_cast<ExtButton*>(control);
     defaultButton->SetDefaultLook(!(button && button->GetParent() == defaultButton->GetParent()));
   }
-  if (control == LastFocused()) return;
+  if (control == LastFocused().get()) return;
   LastFocused() = control;
   RunEvent(id, "OnFocus");
 }

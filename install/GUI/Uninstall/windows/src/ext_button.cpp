@@ -13,40 +13,33 @@
 
 wxIMPLEMENT_ABSTRACT_CLASS(ExtButton, wxWindow);
 
-wxBEGIN_EVENT_TABLE(ExtButton, wxControl)
-  EVT_PAINT(ExtButton::OnPaint)
-  EVT_LEFT_DOWN(ExtButton::OnLeftDown)
-  EVT_LEFT_UP(ExtButton::OnLeftUp)
-  EVT_MOUSE_CAPTURE_LOST(ExtButton::OnCaptureLost)
-  EVT_ENTER_WINDOW(ExtButton::OnEnter)
-  EVT_LEAVE_WINDOW(ExtButton::OnLeave)
-  EVT_SET_FOCUS(ExtButton::OnSetFocus)
-  EVT_KILL_FOCUS(ExtButton::OnKillFocus)
-  EVT_KEY_DOWN(ExtButton::OnKeyDown)
-  EVT_KEY_UP(ExtButton::OnKeyUp)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ExtButton, wxControl) EVT_PAINT(ExtButton::OnPaint)
+    EVT_LEFT_DOWN(ExtButton::OnLeftDown) EVT_LEFT_UP(ExtButton::OnLeftUp)
+        EVT_MOUSE_CAPTURE_LOST(ExtButton::OnCaptureLost) EVT_ENTER_WINDOW(ExtButton::OnEnter)
+            EVT_LEAVE_WINDOW(ExtButton::OnLeave) EVT_SET_FOCUS(ExtButton::OnSetFocus)
+                EVT_KILL_FOCUS(ExtButton::OnKillFocus) EVT_KEY_DOWN(ExtButton::OnKeyDown)
+                    EVT_KEY_UP(ExtButton::OnKeyUp) wxEND_EVENT_TABLE()
 
-namespace {
+                        namespace {
+  ButtonData* AsButtonData(ControlData * descriptor) {
+    if (auto* button = dynamic_cast<ButtonData*>(descriptor)) return button;
+    // A descriptor of another kind gives the look a button has without one.
+    static ButtonData fallback;
+    return &fallback;
+  }
 
-ButtonData* AsButtonData(ControlData* descriptor) {
-  if (auto* button = dynamic_cast<ButtonData*>(descriptor)) return button;
-  // A descriptor of another kind gives the look a button has without one.
-  static ButtonData fallback;
-  return &fallback;
-}
+  // A colour the description left unset is the system's of that role.
+  wxColour Or(const wxColour& colour, int system) {
+    if (colour.IsOk()) return colour;
+    const DWORD rgb = GetSysColor(system);
+    return wxColour(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+  }
 
-// A colour the description left unset is the system's of that role.
-wxColour Or(const wxColour& colour, int system) {
-  if (colour.IsOk()) return colour;
-  const DWORD rgb = GetSysColor(system);
-  return wxColour(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
-
-wxBitmap LoadBitmap(const CStdString& path) {
-  if (path.empty()) return wxBitmap();
-  const wxImage image = LoadImageFile(path, wxBITMAP_TYPE_BMP);
-  return image.IsOk() ? wxBitmap(image) : wxBitmap();
-}
+  wxBitmap LoadBitmap(const CStdString& path) {
+    if (path.empty()) return wxBitmap();
+    const wxImage image = LoadImageFile(path, wxBITMAP_TYPE_BMP);
+    return image.IsOk() ? wxBitmap(image) : wxBitmap();
+  }
 
 }  // namespace
 
@@ -172,6 +165,19 @@ int ExtButton::CaptionState() const {
   return pressed && pointerInside ? ButtonData::kClicked + focused : focused;
 }
 
+ExtButton::Look ExtButton::CurrentLook() const {
+  if (pressed && pointerInside) return Look::kPressed;
+  return HasKeyboardFocus() || defaultLook ? Look::kFocus : Look::kNormal;
+}
+
+const wxBitmap* ExtButton::LookImage() const {
+  const Look look = CurrentLook();
+  if (look == Look::kPressed) return downBitmap.IsOk() ? &downBitmap : nullptr;
+  if (!IsEnabled() && disabledBitmap.IsOk()) return &disabledBitmap;
+  if (look == Look::kFocus && HasKeyboardFocus() && focusBitmap.IsOk()) return &focusBitmap;
+  return upBitmap.IsOk() ? &upBitmap : nullptr;
+}
+
 void ExtButton::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   const CStdString caption = descriptor->GetCaption(CaptionState());
@@ -205,23 +211,16 @@ void ExtButton::OnPaint(wxPaintEvent&) {
       line(focus, 0, h - 1, w - 1, h - 1);
       line(focus, w - 1, 0, w - 1, h);
     };
-    const bool enabled = IsEnabled();
-    if (pressed && pointerInside) {
-      if (downBitmap.IsOk()) labelWindow->SetStateImage(downBitmap);
-      labelWindow->Move(pressedLabelPos);
+    const Look look = CurrentLook();
+    if (const wxBitmap* image = LookImage()) labelWindow->SetStateImage(*image);
+    labelWindow->Move(look == Look::kPressed ? pressedLabelPos : labelPos);
+    if (look == Look::kPressed) {
       outer();
       line(shadow, 1, 1, w - 2, 1);
       line(shadow, 1, 1, 1, h - 2);
       line(shadow, 1, h - 2, w - 2, h - 2);
       line(shadow, w - 2, 1, w - 2, h - 1);
-    } else if (focused || defaultLook) {
-      if (!enabled && disabledBitmap.IsOk())
-        labelWindow->SetStateImage(disabledBitmap);
-      else if (focused && focusBitmap.IsOk())
-        labelWindow->SetStateImage(focusBitmap);
-      else if (upBitmap.IsOk())
-        labelWindow->SetStateImage(upBitmap);
-      labelWindow->Move(labelPos);
+    } else if (look == Look::kFocus) {
       outer();
       line(outline, 1, 1, w - 2, 1);
       line(outline, 1, 1, 1, h - 2);
@@ -230,11 +229,6 @@ void ExtButton::OnPaint(wxPaintEvent&) {
       line(focus, 1, h - 2, w - 2, h - 2);
       line(focus, w - 2, 1, w - 2, h - 1);
     } else {
-      if (!enabled && disabledBitmap.IsOk())
-        labelWindow->SetStateImage(disabledBitmap);
-      else if (upBitmap.IsOk())
-        labelWindow->SetStateImage(upBitmap);
-      labelWindow->Move(labelPos);
       line(outline, 0, 0, w - 1, 0);
       line(outline, 0, 0, 0, h - 1);
       line(shadow, 1, h - 2, w - 2, h - 2);

@@ -8,6 +8,18 @@
 #include "app/control_directory.h"
 #include "windows/ext_button.h"
 
+namespace {
+
+// The control at the end of the chain below the handler: other handlers (a scrolled window's
+// own) may sit between them.
+wxWindow* ControlBelow(const wxEvtHandler* handler) {
+  for (wxEvtHandler* next = handler->GetNextHandler(); next; next = next->GetNextHandler())
+    if (next->IsKindOf(wxCLASSINFO(wxWindow))) return static_cast<wxWindow*>(next);
+  return nullptr;
+}
+
+}  // namespace
+
 FocusHandler::FocusHandler() {
   BaseApp::AddFocusHandler(this);
 }
@@ -16,26 +28,27 @@ FocusHandler::~FocusHandler() {
   BaseApp::RemoveFocusHandler(this);
   // Freed while still on a live control (at the application's end), the handler leaves its
   // chain, so the control never reaches a deleted handler.
-  if (auto* control = wxDynamicCast(GetNextHandler(), wxWindow)) control->RemoveEventHandler(this);
+  if (wxWindow* control = ControlBelow(this)) control->RemoveEventHandler(this);
 }
 
 bool FocusHandler::ProcessEvent(wxEvent& event) {
   wxEvtHandler* next = GetNextHandler();
   const wxEventType type = event.GetEventType();
   if (type == wxEVT_DESTROY) {
-    if (auto* control = wxDynamicCast(next, wxWindow);
-        control && event.GetEventObject() == control) {
+    if (wxWindow* control = ControlBelow(this); control && event.GetEventObject() == control) {
       control->RemoveEventHandler(this);
-      return static_cast<wxEvtHandler*>(control)->ProcessEvent(event);
+      return next ? next->ProcessEvent(event) : false;
     }
   }
 
   wxWindow* control = ControlDirectory::Get().WindowFromId(event.GetId());
-  if (type == wxEVT_SET_FOCUS && control && control->GetParent()) {
+  wxWindow* parent = control ? control->GetParent() : nullptr;
+  if (type == wxEVT_SET_FOCUS && parent && !parent->IsTopLevel()) {
     // The window itself sees a copy, not the handlers pushed on it: they would hand the event
-    // up once more.
+    // up once more. A frame or dialog around a window raises no script events, and its own
+    // focus handling would move the focus again.
     std::unique_ptr<wxEvent> copy(event.Clone());
-    static_cast<wxEvtHandler*>(control->GetParent())->ProcessEvent(*copy);
+    static_cast<wxEvtHandler*>(parent)->ProcessEvent(*copy);
   } else if (type == wxEVT_KEY_DOWN && control && !dynamic_cast<ExtButton*>(control) &&
              static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_RETURN) {
     if (ExtButton* button = ExtButton::FindDefault(); button && button->IsEnabled()) {

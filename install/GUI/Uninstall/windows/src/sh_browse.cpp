@@ -4,7 +4,7 @@
 #include "engine/foundation/os_info.h"
 #include "windows/browse_dialog.h"
 #include "windows/edit_box.h"
-#include "windows/file_browse.h"
+#include "windows/path_browse.h"
 
 SHBrowse::SHBrowse(wxWindow* parent, wxWindowID id, ControlData* data, const CStdString& title,
                    int kind, const wxPoint& position, const wxSize& size)

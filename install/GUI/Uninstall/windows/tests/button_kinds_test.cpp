@@ -55,16 +55,16 @@ TEST(ButtonKinds, EachKindMakesItsButtonWithItsTitleAndDialogStyle) {
     static_cast<ExtButton*>(window)->Click();
     EXPECT_EQ(asked.title, c.title);
     EXPECT_EQ(asked.style, c.dialogStyle);
-    EXPECT_EQ(asked.kind, c.kind == kFileBrowse ? BrowseQuestion::Kind::kFile
-                                                : BrowseQuestion::Kind::kFolder);
+    EXPECT_EQ(asked.kind,
+              c.kind == kFileBrowse ? BrowseQuestion::Kind::kFile : BrowseQuestion::Kind::kFolder);
   }
   for (int kind : {kComputerBrowse, kPrinterBrowse}) {
     SCOPED_TRACE(kind);
     ControlTemplate control = Template(kind, "Network", 10, 10, 80, 24, &data);
     auto* browse = dynamic_cast<SHBrowse*>(control.CreateControl(frame, nullptr));
     ASSERT_NE(browse, nullptr);
-    EXPECT_EQ(browse->BrowseFlags(), kind == kComputerBrowse ? kBrowseForComputer
-                                                             : kBrowseForPrinter);
+    EXPECT_EQ(browse->BrowseFlags(),
+              kind == kComputerBrowse ? kBrowseForComputer : kBrowseForPrinter);
     EXPECT_EQ(browse->GetWindowStyleFlag() & wxBORDER_MASK, static_cast<long>(wxNO_BORDER));
   }
   SetBrowseSeam({});
@@ -98,8 +98,9 @@ TEST(ButtonKinds, ABrokenButtonDescriptionMakesAnEmptyButton) {
   ButtonData pictures;
   pictures.SetImages("C:\\missing\\up.bmp", "C:\\missing\\down.bmp", "", "C:\\missing\\f.bmp");
   pictures.simple = false;
-  for (ControlData* data : {static_cast<ControlData*>(&notAButton),
-                            static_cast<ControlData*>(&pictures), static_cast<ControlData*>(nullptr)}) {
+  for (ControlData* data :
+       {static_cast<ControlData*>(&notAButton), static_cast<ControlData*>(&pictures),
+        static_cast<ControlData*>(nullptr)}) {
     for (int kind : {kButton, kFileBrowse, kDirBrowse, kComputerBrowse, kPrinterBrowse}) {
       ControlTemplate control = Template(kind, "Odd", 0, 0, 4, 4, data);
       auto* button = dynamic_cast<ExtButton*>(control.CreateControl(frame, nullptr));

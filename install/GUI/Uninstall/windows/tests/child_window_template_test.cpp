@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "windows/ext_button.h"
+#include "windows/popup_window.h"
 #include "windows/window_styles.h"
 #include "window_events_fixture.h"
 
@@ -70,6 +72,73 @@ TEST_F(ChildWindowTemplateTest, AnInnerWindowRunsItsSectionsWhileTheOuterMakesIt
   delete outer;
   for (const char* name : {"Outer", "First", "Inner", "Later"})
     EXPECT_EQ(directory.IdFromName(name), -1) << name;
+}
+
+TEST_F(ChildWindowTemplateTest, AClickOfNextRunsItsSectionThenEnableControlsWhileShown) {
+  Script(
+      "[Welcome.EnableControls]\nNote(Welcome.EnableControls)\n"
+      "[Welcome.Next.ButtonClick]\nNote(Welcome.Next.ButtonClick)\n");
+  ButtonData next;
+  StoreTemplate("Welcome", {Template(kButton, "Next", 10, 10, 80, 24, &next)});
+  const ControlTemplate welcomeTemplate = WindowTemplateOf("Welcome", 0);
+  auto* welcome = dynamic_cast<ChildWindow*>(welcomeTemplate.CreateControl(frame, &App()));
+  ASSERT_NE(welcome, nullptr);
+  auto* button = dynamic_cast<ExtButton*>(ControlDirectory::Get().WindowFromName("Next"));
+  ASSERT_NE(button, nullptr);
+  struct {
+    bool shown;
+    Lines ran;
+  } cases[] = {
+      {true, {"Note|Welcome.Next.ButtonClick", "Note|Welcome.EnableControls"}},
+      {false, {"Note|Welcome.Next.ButtonClick"}},
+  };
+  for (const auto& c : cases) {
+    welcome->wxScrolledWindow::Show(c.shown);
+    Ran();
+    button->Click();
+    EXPECT_EQ(Ran(), c.ran) << c.shown;
+  }
+  // Showing it again runs its EnableControls before it shows.
+  welcome->Show(true);
+  EXPECT_EQ(Ran(), Lines{"Note|Welcome.EnableControls"});
+}
+
+TEST_F(ChildWindowTemplateTest, AButtonWithId1000RunsNoSection) {
+  Script("[Late.Next.ButtonClick]\nNote(Late.Next.ButtonClick)\n");
+  ControlDirectory& directory = ControlDirectory::Get();
+  ButtonData next;
+  StoreTemplate("Late", {Template(kButton, "Next", 10, 10, 80, 24, &next)});
+  while (directory.NextId() < 999) directory.Register("Filler");
+  // The window takes 999, its button 1000.
+  const ControlTemplate lateTemplate = WindowTemplateOf("Late", 0);
+  std::unique_ptr<wxWindow> late(lateTemplate.CreateControl(frame, &App()));
+  auto* button = dynamic_cast<ExtButton*>(directory.WindowFromName("Next"));
+  ASSERT_NE(button, nullptr);
+  ASSERT_EQ(button->GetId(), 1000);
+  Ran();
+  button->Click();
+  EXPECT_EQ(Ran(), Lines{});
+}
+
+TEST_F(ChildWindowTemplateTest, APopupOfARootTemplateOwnsItsContent) {
+  Script("[Progress.Init]\nNote(Progress.Init)\n");
+  StoreTemplate(kRootWindowName, {WindowTemplateOf("Progress", 0, 0)});
+  ControlDirectory& directory = ControlDirectory::Get();
+  auto* popup = new PopupWindow(frame, "Progress", &App());
+  EXPECT_EQ(Ran(), Lines{"Note|Progress.Init"});
+  auto* content = dynamic_cast<ChildWindow*>(popup->GetContent());
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->GetParent(), popup);
+  EXPECT_EQ(directory.WindowFromName("Progress"), content);
+  EXPECT_EQ(popup->GetTitle(), "Progress title");
+  EXPECT_EQ(popup->GetClientSize(), wxSize(200, 100));
+  // A scrolled window always has the vertical scroll bit, so the popup keeps its own style.
+  EXPECT_EQ(popup->GetWindowStyleFlag() & (wxCAPTION | wxVSCROLL), wxCAPTION);
+  popup->CallAfter([popup] { popup->EndModal(wxID_CANCEL); });
+  EXPECT_EQ(popup->ShowModal(), wxID_CANCEL);
+  delete popup;
+  EXPECT_EQ(directory.IdFromName("Progress"), -1);
+  EXPECT_EQ(directory.IdFromName("ProgressPopup"), -1);
 }
 
 class RightToLeftTemplateTest : public ChildWindowTemplateTest {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -7,8 +9,10 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include "windows/check_box.h"
 #include "windows/edit_box.h"
 #include "windows/own_events.h"
+#include "windows/radio_button.h"
 #include "windows/tree.h"
 #include "window_events_fixture.h"
 
@@ -28,6 +32,7 @@ constexpr const char kWelcomeScript[] =
     "[Welcome.Next.OnFocus]\nNote(Next.OnFocus)\n"
     "[Welcome.Back.OnFocus]\nNote(Back.OnFocus)\n"
     "[Welcome.Next.CheckboxCheck]\nNote(CheckboxCheck)\n"
+    "[Welcome.Next.RadioSelect]\nNote(RadioSelect)\n"
     "[Welcome.Next.TreeChecked]\nNote(TreeChecked)\n"
     "[Welcome.Next.MenuClick]\nNote(MenuClick)\n"
     "[Welcome.Next.ImageListChange]\nNote(ImageListChange)\n"
@@ -356,6 +361,57 @@ TEST_F(ChildWindowTest, OwnEventsOfAClassRunOnlyForThatClass) {
     EXPECT_EQ(Ran(), c.ran) << c.type;
   }
   EXPECT_EQ(ControlDirectory::Get().GetValue(button->GetId()), "kept");
+}
+
+// The group of 130 to 132 ends where 133 starts a group of its own; 129 is no radio button.
+TEST_F(ChildWindowTest, ARadioSelectionStoresEveryButtonOfItsGroupOnly) {
+  ChildWindow* window = MakeWindow("Welcome");
+  window->wxScrolledWindow::Show(false);
+  ControlDirectory& directory = ControlDirectory::Get();
+  while (directory.NextId() < 129) directory.Register("Filler");
+  AddButton(window, "Next");
+  std::map<int, RadioButton*> radios;
+  for (int id = 130; id <= 133; ++id) {
+    const long style = id == 130 || id == 133 ? RadioButton::kGroupStyle : 0;
+    radios[id] = AddControl(window, "Next", [&](wxWindow* parent, int at) {
+      return new RadioButton(parent, at, "choice", wxPoint(0, 0), wxSize(80, 20), style);
+    });
+    ASSERT_EQ(radios[id]->GetId(), id);
+  }
+  struct {
+    int selected;
+    int raisedBy;
+  } cases[] = {{131, 131}, {130, 132}, {132, 130}};
+  for (const auto& c : cases) {
+    radios[c.selected]->SetValue(true);
+    wxTheApp->ProcessPendingEvents();
+    Ran();
+    for (int id = 129; id <= 133; ++id) directory.SetValue(id, "");
+    PostOwnEvent(window, kRadioSelectEvent, c.raisedBy);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(Ran(), Lines{"Note|RadioSelect"});
+    for (int id = 130; id <= 132; ++id)
+      EXPECT_EQ(directory.GetValue(id), id == c.selected ? "true" : "false") << c.selected;
+    EXPECT_EQ(directory.GetValue(129), "");
+    EXPECT_EQ(directory.GetValue(133), "");
+  }
+}
+
+TEST_F(ChildWindowTest, ACheckBoxStoresItsState) {
+  ChildWindow* window = MakeWindow("Welcome");
+  window->wxScrolledWindow::Show(false);
+  auto* box = AddControl(window, "Next", [](wxWindow* parent, int id) {
+    return new CheckBox(parent, id, "check", wxPoint(0, 0), wxSize(80, 20));
+  });
+  for (bool value : {true, false}) {
+    box->SetValue(value);
+    wxTheApp->ProcessPendingEvents();  // the box's own events, if any
+    Ran();
+    PostOwnEvent(window, kCheckboxCheckEvent, box->GetId());
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(Ran(), Lines{"Note|CheckboxCheck"});
+    EXPECT_EQ(ControlDirectory::Get().GetValue(box->GetId()), value ? "true" : "false");
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and the browse buttons' dialogs with their edit boxes.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,7 @@ TEST_F(ExtButtonTest, APressClicksOnlyWhenReleasedInside) {
     EXPECT_FALSE(button->HasCapture());
   }
   // While pressed the pointer decides the clicked look.
+  clicks.clear();
   Send(button, wxEVT_LEFT_DOWN);
   EXPECT_TRUE(button->IsPressed() && button->IsPointerInside());
   EXPECT_EQ(button->CaptionState() & ~1, ButtonData::kClicked);
@@ -175,6 +177,47 @@ TEST_F(ExtButtonTest, AButtonWithoutAParentOrOfAnotherDescriptorStillWorks) {
   EXPECT_FALSE(pictures->GetLabelWindow()->IsEnabled());
   EXPECT_EQ(pictures->CaptionState(), ButtonData::kDisabled);
   pictures->Update();
+}
+
+TEST_F(ExtButtonTest, EachLookShowsItsPictureAndAMissingOneKeepsTheLast) {
+  // Pictures of distinct sizes, to tell them apart.
+  auto picture = [&](const char* name, int size) {
+    wxImage(size, size)
+        .SaveFile(wxString::FromUTF8((machine.drive('C') / name).string()), wxBITMAP_TYPE_BMP);
+    return CStdString("C:\\") + name;
+  };
+  ButtonData all;
+  all.SetImages(picture("up.bmp", 3), picture("down.bmp", 4), picture("off.bmp", 5),
+                picture("focus.bmp", 6));
+  ExtButton* button = Button(&all);
+  auto size = [](const wxBitmap* image) { return image ? image->GetWidth() : 0; };
+  EXPECT_EQ(button->CurrentLook(), ExtButton::Look::kNormal);
+  EXPECT_EQ(size(button->LookImage()), 3);
+  Send(button, wxEVT_LEFT_DOWN);
+  EXPECT_EQ(button->CurrentLook(), ExtButton::Look::kPressed);
+  EXPECT_EQ(size(button->LookImage()), 4);
+  Send(button, wxEVT_LEAVE_WINDOW);
+  EXPECT_NE(button->CurrentLook(), ExtButton::Look::kPressed);
+  Send(button, wxEVT_LEFT_UP);
+  button->SetDefaultLook(true);
+  EXPECT_EQ(button->CurrentLook(), ExtButton::Look::kFocus);
+  button->Enable(false);
+  EXPECT_EQ(size(button->LookImage()), 5);
+  EXPECT_EQ(button->CaptionState(), ButtonData::kDisabled);
+
+  // With the focus picture alone the normal look finds none: the caption keeps what it shows.
+  ButtonData focusOnly;
+  focusOnly.SetImages("", "", "", picture("focus2.bmp", 7));
+  EXPECT_EQ(Button(&focusOnly, 101)->LookImage(), nullptr);
+  // Pictures that are missing or do not decode are never shown.
+  std::ofstream(machine.drive('C') / "broken.bmp") << "not a picture";
+  ButtonData broken;
+  broken.SetImages("C:\\broken.bmp", "C:\\missing.bmp", "", "");
+  ExtButton* none = Button(&broken, 102);
+  EXPECT_EQ(none->LookImage(), nullptr);
+  Send(none, wxEVT_LEFT_DOWN);
+  EXPECT_EQ(none->LookImage(), nullptr);
+  Send(none, wxEVT_LEFT_UP);
 }
 
 TEST_F(ExtButtonTest, HidingTheDefaultButtonMovesTheDefaultLookToTheNextOne) {
@@ -334,9 +377,9 @@ TEST(SHBrowseMachine, VistaAsksForTheNewDialogAndNoNetworkShowsNothing) {
   BrowseButtonData data;
   for (int kind : {SHBrowse::kComputer, SHBrowse::kPrinter}) {
     SHBrowse browse(frame, 170, &data, "", kind, wxDefaultPosition, wxSize(80, 24));
-    EXPECT_EQ(browse.BrowseFlags(),
-              (kind == SHBrowse::kComputer ? kBrowseForComputer : kBrowseForPrinter) |
-                  kBrowseVistaStyle);
+    EXPECT_EQ(
+        browse.BrowseFlags(),
+        (kind == SHBrowse::kComputer ? kBrowseForComputer : kBrowseForPrinter) | kBrowseVistaStyle);
     browse.Click();
   }
   EXPECT_EQ(asked, 0);

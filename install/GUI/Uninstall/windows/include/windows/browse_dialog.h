@@ -24,10 +24,10 @@ struct BrowseQuestion {
   Kind kind = Kind::kFile;
   wxWindow* parent = nullptr;
   CStdString title;
-  CStdString wildcard;   // the file dialog's filter
-  long style = 0;        // the file or folder dialog's toolkit style
-  unsigned flags = 0;    // the chooser's shell browser flags
-  wxString folder;       // the host folder the file or folder dialog opens in
+  CStdString wildcard;              // the file dialog's filter
+  long style = 0;                   // the file or folder dialog's toolkit style
+  unsigned flags = 0;               // the chooser's shell browser flags
+  wxString folder;                  // the host folder the file or folder dialog opens in
   std::vector<CStdString> choices;  // the chooser's: computer names or "\\computer\printer"
 };
 

@@ -1,26 +1,12 @@
-// The browse button of a folder: its click opens the folder dialog, writes the chosen folder
-// into the linked edit box (and the control directory), then clicks as any button does.
+// The browse button of a folder: its click opens the folder dialog.
 #pragma once
 
-#include "engine/foundation/std_string.h"
-#include "windows/ext_button.h"
+#include "windows/path_browse.h"
 
-class BrowseButtonData;
-class EditBox;
-
-class DirBrowse : public ExtButton {
+class DirBrowse : public PathBrowse {
  public:
   DirBrowse(wxWindow* parent, wxWindowID id, ControlData* descriptor, const CStdString& title,
-            const wxPoint& position, const wxSize& size, long dialogStyle);
-
-  void Click() override;
-  EditBox* GetEditBox() const { return editBox; }
-  const CStdString& LastPath() const { return lastPath; }
-
- private:
-  CStdString lastPath;
-  long dialogStyle;
-  BrowseButtonData* browseData;  // not owned
-  EditBox* editBox;              // not owned
-  CStdString title;
+            const wxPoint& position, const wxSize& size, long dialogStyle)
+      : PathBrowse(BrowseQuestion::Kind::kFolder, parent, id, descriptor, title, position, size,
+                   dialogStyle) {}
 };

@@ -54,6 +54,11 @@ class ExtButton : public wxControl {
   // The caption state of this moment: 0 normal, 1 selected, 2 clicked, 3 selected-clicked,
   // 4 disabled.
   int CaptionState() const;
+  // The frame drawn now, and the picture that goes behind the caption with it: null when the
+  // look's rule finds no picture, and the caption keeps the one it shows.
+  enum class Look { kNormal, kFocus, kPressed };
+  Look CurrentLook() const;
+  const wxBitmap* LookImage() const;
   const ButtonData& Descriptor() const { return *descriptor; }
 
  protected:

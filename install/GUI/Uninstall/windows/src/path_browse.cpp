@@ -1,8 +1,7 @@
-#include "windows/file_browse.h"
+#include "windows/path_browse.h"
 
 #include "app/control_directory.h"
 #include "describe/control_data.h"
-#include "windows/browse_dialog.h"
 #include "windows/edit_box.h"
 
 EditBox* LinkedEditBox(const BrowseButtonData* data) {
@@ -11,20 +10,25 @@ EditBox* LinkedEditBox(const BrowseButtonData* data) {
   return wxDynamicCast(window, EditBox);
 }
 
-FileBrowse::FileBrowse(wxWindow* parent, wxWindowID id, ControlData* data, const CStdString& title,
-                       const wxPoint& position, const wxSize& size, long dialogStyle)
+PathBrowse::PathBrowse(BrowseQuestion::Kind dialog, wxWindow* parent, wxWindowID id,
+                       ControlData* data, const CStdString& title, const wxPoint& position,
+                       const wxSize& size, long dialogStyle)
     : ExtButton(parent, id, data, position, size, wxNO_BORDER),
+      dialog(dialog),
       dialogStyle(dialogStyle),
       browseData(dynamic_cast<BrowseButtonData*>(data)),
       editBox(LinkedEditBox(browseData)),
       title(title) {}
 
-void FileBrowse::Click() {
+void PathBrowse::Click() {
   BrowseQuestion question;
-  question.kind = BrowseQuestion::Kind::kFile;
+  question.kind = dialog;
   question.parent = GetParent();
   question.title = title;
-  question.wildcard = browseData ? browseData->GetWildcard() : CStdString("*.*");
+  if (dialog == BrowseQuestion::Kind::kFile) {
+    if (browseData) question.wildcard = browseData->GetWildcard();
+    if (question.wildcard.empty()) question.wildcard = "*.*";  // every file
+  }
   question.style = dialogStyle;
   const CStdString chosen = AskForPath(question);
   // A cancel leaves the box and the last choice as they were.
