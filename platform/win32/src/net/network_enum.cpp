@@ -108,8 +108,8 @@ std::vector<Resource> Connected() {
   std::vector<Resource> items;
   for (const Connection& c : Connections()) {
     const bool share = c.remote.find('\\', 2) != std::string::npos;
-    items.push_back(Resource{RESOURCE_CONNECTED, RESOURCETYPE_DISK,
-                             share ? RESOURCEDISPLAYTYPE_SHARE : RESOURCEDISPLAYTYPE_SERVER,
+    const DWORD display = share ? RESOURCEDISPLAYTYPE_SHARE : RESOURCEDISPLAYTYPE_SERVER;
+    items.push_back(Resource{RESOURCE_CONNECTED, RESOURCETYPE_DISK, display,
                              RESOURCEUSAGE_CONNECTABLE, c.remote, ""});
   }
   return items;

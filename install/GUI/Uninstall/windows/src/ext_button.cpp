@@ -147,7 +147,7 @@ bool ExtButton::Show(bool show) {
   ExtButton* after = FindDefault();
   if (!((result && show && after == this) || (!show && before == this))) return result;
   // While another button has the focus, the default look stays with the focused one's window.
-  if (auto* focused = wxDynamicCast(wxWindow::FindFocus(), ExtButton))
+  if (auto* focused = dynamic_cast<ExtButton*>(wxWindow::FindFocus()))
     if (!after || after->GetParent() == focused->GetParent()) return result;
   SetDefaultLook(show);
   if (show && before) before->SetDefaultLook(false);

@@ -7,7 +7,7 @@
 EditBox* LinkedEditBox(const BrowseButtonData* data) {
   if (!data) return nullptr;
   wxWindow* window = ControlDirectory::Get().WindowFromName(data->GetEditBoxId());
-  return wxDynamicCast(window, EditBox);
+  return dynamic_cast<EditBox*>(window);
 }
 
 PathBrowse::PathBrowse(BrowseQuestion::Kind dialog, wxWindow* parent, wxWindowID id,

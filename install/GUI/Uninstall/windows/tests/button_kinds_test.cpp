@@ -74,6 +74,9 @@ TEST(ButtonKinds, EachKindMakesItsButtonWithItsTitleAndDialogStyle) {
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetWindowStyleFlag() & wxBORDER_MASK, static_cast<long>(wxNO_BORDER));
   EXPECT_EQ(made->GetLabelWindow()->GetParent(), made);
+  // The class tests know the button, and the browse buttons, by the button's own name.
+  EXPECT_EQ(wxString(made->GetClassInfo()->GetClassName()), "ExtButton");
+  EXPECT_EQ(wxString(made->GetClassInfo()->GetBaseClassName1()), "wxWindow");
 }
 
 TEST(ButtonKinds, HebrewMirrorsAButtonInItsParent) {
