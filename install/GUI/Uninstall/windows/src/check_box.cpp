@@ -176,7 +176,8 @@ void CheckBox::ReleaseCapture() {
 }
 
 void CheckBox::OnLeftDown(wxMouseEvent&) {
-  CaptureMouse();
+  // A window not on the screen cannot hold the mouse.
+  if (IsShownOnScreen() && !HasCapture()) CaptureMouse();
   SetFocus();
   SetValue(!value);
   pressed = true;

@@ -177,7 +177,8 @@ void RadioButton::ReleaseCapture() {
 }
 
 void RadioButton::OnLeftDown(wxMouseEvent&) {
-  CaptureMouse();
+  // A window not on the screen cannot hold the mouse.
+  if (IsShownOnScreen() && !HasCapture()) CaptureMouse();
   pressed = true;
   pointerInside = true;
   pressedLook = true;

@@ -3,7 +3,9 @@
 // pending work run to its end, picture files, and a box data whose fill a test holds.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -16,6 +18,7 @@
 #include <wx/panel.h>
 
 #include "describe_test_util.h"
+#include "app/base_app.h"
 #include "app/control_directory.h"
 #include "describe/box_data.h"
 #include "engine/toolkit/wx_string.h"
@@ -60,8 +63,17 @@ class TestFrame {
     frame->Show();
   }
   ~TestFrame() {
-    frame->Destroy();
     Pump();
+    // The handlers that templates push go before the windows, as the windows' owners do it.
+    const std::vector<wxEvtHandler*>& pushed = BaseApp::GetFocusHandlers();
+    std::function<void(wxWindow*)> unhook = [&](wxWindow* window) {
+      for (wxWindow* child : window->GetChildren()) unhook(child);
+      wxEvtHandler* top = window->GetEventHandler();
+      if (top != window && std::find(pushed.begin(), pushed.end(), top) != pushed.end())
+        window->RemoveEventHandler(top);
+    };
+    unhook(frame);
+    delete frame;
     ControlDirectory::Get().ResetForTest();
   }
   TestFrame(const TestFrame&) = delete;
@@ -76,11 +88,10 @@ class TestFrame {
     return control;
   }
 
+  // The toolkit's queued events; not its idle work, which would also end the windows that
+  // other tests left for it to destroy.
   static void Pump() {
-    for (int round = 0; round < 5; ++round) {
-      wxTheApp->ProcessPendingEvents();
-      wxTheApp->Yield(true);
-    }
+    for (int round = 0; round < 5; ++round) wxTheApp->ProcessPendingEvents();
   }
 
   wxFrame* frame;
