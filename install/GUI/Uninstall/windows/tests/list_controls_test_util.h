@@ -101,33 +101,15 @@ class TestFrame {
 // A 24-bit bitmap file whose pixel (x, y) is pixel(x, y) as 0xRRGGBB.
 template <typename Pixel>
 std::string BitmapFile(int width, int height, Pixel pixel) {
-  wxImage image(width, height);
+  std::string bytes = describe_test::Bitmap(width, height);
+  const int row = (width * 3 + 3) & ~3;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const unsigned colour = pixel(x, y);
-      image.SetRGB(x, y, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
-    }
-  const int row = (width * 3 + 3) & ~3;
-  std::string bytes(static_cast<size_t>(54 + row * height), '\0');
-  auto put = [&](int at, int value, int count) {
-    for (int i = 0; i < count; ++i)
-      bytes[static_cast<size_t>(at + i)] = static_cast<char>(value >> (8 * i));
-  };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put(2, static_cast<int>(bytes.size()), 4);
-  put(10, 54, 4);
-  put(14, 40, 4);
-  put(18, width, 4);
-  put(22, height, 4);
-  put(26, 1, 2);
-  put(28, 24, 2);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
+      // Rows go bottom up, each pixel blue, green, red.
       const size_t at = 54 + static_cast<size_t>((height - 1 - y) * row + x * 3);
-      bytes[at] = static_cast<char>(image.GetBlue(x, y));
-      bytes[at + 1] = static_cast<char>(image.GetGreen(x, y));
-      bytes[at + 2] = static_cast<char>(image.GetRed(x, y));
+      for (int channel = 0; channel < 3; ++channel)
+        bytes[at + static_cast<size_t>(channel)] = static_cast<char>(colour >> (8 * channel));
     }
   return bytes;
 }
