@@ -70,7 +70,7 @@ class TestFrame {
       for (wxWindow* child : window->GetChildren()) unhook(child);
       wxEvtHandler* top = window->GetEventHandler();
       if (top != window && std::find(pushed.begin(), pushed.end(), top) != pushed.end())
-        window->RemoveEventHandler(top);
+        delete top;  // a focus handler leaves its window's chain as it goes
     };
     unhook(frame);
     delete frame;
