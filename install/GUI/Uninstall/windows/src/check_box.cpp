@@ -17,40 +17,20 @@
 
 wxIMPLEMENT_ABSTRACT_CLASS(CheckBox, wxWindow);
 
-bool CheckBox::RedirectHandler::ProcessEvent(wxEvent& event) {
-  const wxEventType type = event.GetEventType();
-  // A press on the caption is a press on the box.
-  if (owner && (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_UP))
-    return static_cast<wxEvtHandler*>(owner)->ProcessEvent(event);
-  return wxEvtHandler::ProcessEvent(event);
-}
-
 int CheckBox::BoxSide() {
-  static const int side = [] {
-    wxScreenDC dc;
-    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-    return dc.GetCharHeight();
-  }();
-  return side;
+  return caption_parts::BoxSide();
 }
 
-CheckBox::CheckBox(wxWindow* parent, wxWindowID id, const CStdString& caption,
-                   const wxPoint& position, const wxSize& size, long style,
-                   const wxValidator& validator, const wxString& name)
+CheckBox::CheckBox(wxWindow* parent, wxWindowID id, const CStdString& text, const wxPoint& position,
+                   const wxSize& size, long style, const wxValidator& validator,
+                   const wxString& name)
     : wxControl(parent, id, position, size, style, validator, name) {
   AddCheckControlKinds();
   SetBackgroundStyle(wxBG_STYLE_PAINT);
-  noLabel = caption.empty();
+  noLabel = text.empty();
   boxSize = GetBestSize();
-  const int side = boxSize.GetWidth();
-  labelPos = wxPoint(IsRTLLanguage(NlsFile::GetLanguage()) ? side - 8 : side + 6, 1);
-  labelSize = wxSize(std::max(1, size.GetWidth() - side - 10), std::max(1, size.GetHeight() - 3));
-  label = caption;
-  labelWindow = new TextWindow(this, wxID_ANY, labelPos, labelSize, wxHW_SCROLLBAR_NEVER);
-  redirectHandler = new RedirectHandler(this);
-  labelWindow->PushEventHandler(redirectHandler);
-  labelWindow->SetText(label, "");
-  labelWindow->Show();
+  label = text;
+  caption = caption_parts::MakeCaption(this, boxSize.GetWidth(), size, label);
 
   Bind(wxEVT_PAINT, &CheckBox::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &CheckBox::OnLeftDown, this);
@@ -70,17 +50,11 @@ CheckBox::CheckBox(wxWindow* parent, wxWindowID id, const CStdString& caption,
 
 CheckBox::~CheckBox() {
   if (HasCapture()) ReleaseMouse();
-  labelWindow->PopEventHandler(false);
-  labelWindow->Destroy();
-  delete redirectHandler;
+  caption_parts::RemoveCaption(caption);
 }
 
 wxSize CheckBox::DoGetBestSize() const {
-  const int side = BoxSide();
-  if (GetLabel().empty()) return wxSize(side, side);
-  int width = 0, height = 0;
-  GetTextExtent(GetLabel(), &width, &height);
-  return wxSize(width + GetCharWidth() + side, std::max(height, side));
+  return caption_parts::BestSize(*this);
 }
 
 void CheckBox::SendEvent() {
@@ -103,13 +77,13 @@ void CheckBox::SetValue(bool flag) {
 
 void CheckBox::SetCaption(const CStdString& text) {
   label = text;
-  labelWindow->SetText(label, "");
-  labelWindow->Show();
+  caption.window->SetText(label, "");
+  caption.window->Show();
 }
 
 bool CheckBox::Enable(bool enable) {
-  labelWindow->Enable(enable);
-  labelWindow->SetText(label, "");
+  caption.window->Enable(enable);
+  caption.window->SetText(label, "");
   const bool result = wxControl::Enable(enable);
   Refresh(true);
   return result;
@@ -132,7 +106,7 @@ void CheckBox::OnPaint(wxPaintEvent&) {
   dc.SetBrush(wxBrush(GetBackgroundColour()));
   dc.SetPen(*wxTRANSPARENT_PEN);
   dc.DrawRectangle(0, 0, size.GetWidth(), size.GetHeight());
-  labelWindow->SetText(label, "");
+  caption.window->SetText(label, "");
 
   auto box = [&](const wxColour& brush, const wxColour& pen, int at, int less) {
     dc.SetBrush(wxBrush(brush));
@@ -150,14 +124,7 @@ void CheckBox::OnPaint(wxPaintEvent&) {
   if (pressed && pointerInside) {
     DrawCheckMark(dc, SystemColour(COLOR_BTNTEXT), 2);
   } else if (HasFocus() && !noLabel) {
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.SetPen(wxPen(SystemColour(COLOR_3DDKSHADOW), 1, wxPENSTYLE_DOT));
-    const int x = labelPos.x;
-    if (IsRTLLanguage(NlsFile::GetLanguage()))
-      dc.DrawRectangle(x + 12, 0, size.GetWidth() - x - 12, size.GetHeight() - 1);
-    else
-      dc.DrawRectangle(x - 1, 0, size.GetWidth() - x, size.GetHeight() - 1);
+    caption_parts::DrawFocusRect(dc, caption.position.x, size);
   }
   if (value) DrawCheckMark(dc, SystemColour(COLOR_BTNTEXT), 2);
   if (!IsEnabled()) {
@@ -176,7 +143,8 @@ void CheckBox::ReleaseCapture() {
 }
 
 void CheckBox::OnLeftDown(wxMouseEvent&) {
-  CaptureMouse();
+  // A window not on the screen cannot hold the mouse.
+  if (IsShownOnScreen() && !HasCapture()) CaptureMouse();
   SetFocus();
   SetValue(!value);
   pressed = true;

@@ -36,8 +36,12 @@ bool FocusHandler::ProcessEvent(wxEvent& event) {
   const wxEventType type = event.GetEventType();
   if (type == wxEVT_DESTROY) {
     if (wxWindow* control = ControlBelow(this); control && event.GetEventObject() == control) {
+      // Its control going, the handler has nothing left to do: it leaves the chain and the
+      // application's list, so that windows made again and again leave no handlers behind.
       control->RemoveEventHandler(this);
-      return next ? next->ProcessEvent(event) : false;
+      const bool processed = next ? next->ProcessEvent(event) : false;
+      delete this;
+      return processed;
     }
   }
 

@@ -16,30 +16,16 @@
 
 wxIMPLEMENT_ABSTRACT_CLASS(RadioButton, wxWindow);
 
-bool RadioButton::RedirectHandler::ProcessEvent(wxEvent& event) {
-  const wxEventType type = event.GetEventType();
-  if (owner && (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_UP))
-    return static_cast<wxEvtHandler*>(owner)->ProcessEvent(event);
-  return wxEvtHandler::ProcessEvent(event);
-}
-
-RadioButton::RadioButton(wxWindow* parent, wxWindowID id, const CStdString& caption,
+RadioButton::RadioButton(wxWindow* parent, wxWindowID id, const CStdString& text,
                          const wxPoint& position, const wxSize& size, long style,
                          const wxValidator& validator, const wxString& name)
     : wxControl(parent, id, position, size, style, validator, name) {
   AddCheckControlKinds();
   SetBackgroundStyle(wxBG_STYLE_PAINT);
-  noLabel = caption.empty();
+  noLabel = text.empty();
   boxSize = GetBestSize();
-  const int side = boxSize.GetWidth();
-  labelPos = wxPoint(IsRTLLanguage(NlsFile::GetLanguage()) ? side - 8 : side + 6, 1);
-  labelSize = wxSize(std::max(1, size.GetWidth() - side - 10), std::max(1, size.GetHeight() - 3));
-  label = caption;
-  labelWindow = new TextWindow(this, wxID_ANY, labelPos, labelSize, wxHW_SCROLLBAR_NEVER);
-  redirectHandler = new RedirectHandler(this);
-  labelWindow->PushEventHandler(redirectHandler);
-  labelWindow->SetText(label, "");
-  labelWindow->Show();
+  label = text;
+  caption = caption_parts::MakeCaption(this, boxSize.GetWidth(), size, label);
 
   Bind(wxEVT_PAINT, &RadioButton::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &RadioButton::OnLeftDown, this);
@@ -59,17 +45,11 @@ RadioButton::RadioButton(wxWindow* parent, wxWindowID id, const CStdString& capt
 
 RadioButton::~RadioButton() {
   if (HasCapture()) ReleaseMouse();
-  labelWindow->PopEventHandler(false);
-  labelWindow->Destroy();
-  delete redirectHandler;
+  caption_parts::RemoveCaption(caption);
 }
 
 wxSize RadioButton::DoGetBestSize() const {
-  const int side = CheckBox::BoxSide();
-  if (GetLabel().empty()) return wxSize(side, side);
-  int width = 0, height = 0;
-  GetTextExtent(GetLabel(), &width, &height);
-  return wxSize(width + GetCharWidth() + side, std::max(height, side));
+  return caption_parts::BestSize(*this);
 }
 
 void RadioButton::SendEvent() {
@@ -111,13 +91,13 @@ void RadioButton::ClearGroup() {
 
 void RadioButton::SetCaption(const CStdString& text) {
   label = text;
-  labelWindow->SetText(label, "");
-  labelWindow->Show();
+  caption.window->SetText(label, "");
+  caption.window->Show();
 }
 
 bool RadioButton::Enable(bool enable) {
-  labelWindow->Enable(enable);
-  labelWindow->SetText(label, "");
+  caption.window->Enable(enable);
+  caption.window->SetText(label, "");
   const bool result = wxControl::Enable(enable);
   Refresh(true);
   return result;
@@ -130,7 +110,7 @@ void RadioButton::OnPaint(wxPaintEvent&) {
   dc.SetBrush(wxBrush(GetBackgroundColour()));
   dc.SetPen(*wxTRANSPARENT_PEN);
   dc.DrawRectangle(0, 0, size.GetWidth(), size.GetHeight());
-  labelWindow->SetText(label, "");
+  caption.window->SetText(label, "");
 
   const int r = boxSize.GetWidth() / 2 - 1;
   const int d = 2 * (r / 2);
@@ -151,14 +131,7 @@ void RadioButton::OnPaint(wxPaintEvent&) {
   if (pressed && pointerInside) {
     circle(light, wxPen(inactive), at, d);
   } else if (HasFocus() && !noLabel) {
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.SetPen(wxPen(shadow, 1, wxPENSTYLE_DOT));
-    const int x = labelPos.x;
-    if (IsRTLLanguage(NlsFile::GetLanguage()))
-      dc.DrawRectangle(x + 12, 0, size.GetWidth() - x - 12, size.GetHeight() - 1);
-    else
-      dc.DrawRectangle(x - 1, 0, size.GetWidth() - x, size.GetHeight() - 1);
+    caption_parts::DrawFocusRect(dc, caption.position.x, size);
   }
   if (value) circle(text, wxPen(text), at, d);
   if (!IsEnabled()) {
@@ -177,7 +150,8 @@ void RadioButton::ReleaseCapture() {
 }
 
 void RadioButton::OnLeftDown(wxMouseEvent&) {
-  CaptureMouse();
+  // A window not on the screen cannot hold the mouse.
+  if (IsShownOnScreen() && !HasCapture()) CaptureMouse();
   pressed = true;
   pointerInside = true;
   pressedLook = true;

@@ -13,6 +13,7 @@
 #include "windows/edit_box.h"
 #include "windows/own_events.h"
 #include "windows/radio_button.h"
+#include "windows/script_window_of.h"
 #include "windows/tree.h"
 #include "window_events_fixture.h"
 
@@ -412,6 +413,45 @@ TEST_F(ChildWindowTest, ACheckBoxStoresItsState) {
     EXPECT_EQ(Ran(), Lines{"Note|CheckboxCheck"});
     EXPECT_EQ(ControlDirectory::Get().GetValue(box->GetId()), value ? "true" : "false");
   }
+}
+
+// Stands for the host's view of one window; only its identity matters here.
+class WindowView : public ScriptWindow {
+ public:
+  int GetId() override { return -1; }
+  bool IsShown() override { return true; }
+  ScriptWindow* GetParent() override { return nullptr; }
+  void Show(bool) override {}
+  void Enable(bool) override {}
+  void SetFocus() override {}
+  void Move(int, int) override {}
+  void SetSize(int, int) override {}
+  void GetSize(int& width, int& height) override { width = height = 0; }
+  void SetClientSize(int, int) override {}
+  void Reparent(ScriptWindow*) override {}
+  bool IsChildWindow() override { return true; }
+  void SetVirtualSize(int, int) override {}
+};
+
+TEST_F(ChildWindowTest, ASectionRunsWithTheWindowAsTheHostSeesIt) {
+  Script("[Welcome.Next.ButtonClick]\nPopupWindow(Progress)\n");
+  ChildWindow* window = MakeWindow("Welcome");
+  wxButton* next = AddButton(window, "Next");
+  WindowView view;
+  const struct {
+    bool installed;
+    ScriptWindow* parent;
+  } cases[] = {{false, nullptr}, {true, &view}};
+  for (const auto& c : cases) {
+    if (c.installed)
+      SetScriptWindowLookup([&](wxWindow* of) { return of == window ? &view : nullptr; });
+    application.popups.clear();
+    Click(next);
+    ASSERT_EQ(application.popups.size(), 1u);
+    EXPECT_EQ(application.popups[0].first, c.parent);
+    EXPECT_EQ(application.popups[0].second, "Progress");
+  }
+  SetScriptWindowLookup(nullptr);
 }
 
 }  // namespace

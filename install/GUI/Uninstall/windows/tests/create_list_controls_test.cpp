@@ -9,17 +9,20 @@
 #include "windows/grid_control.h"
 #include "windows/list_box.h"
 #include "windows/splitter_window.h"
+#include "list_controls_test_util.h"
 #include "windows_test_util.h"
 
 using namespace windows_test;
 
 TEST(CreateListControlsTest, EachKindGetsItsClassAndDefaultStyle) {
   WindowsMachine m;
-  Frame frame;
   BoxData box;
   GridData grid;
   ImageListData images;
   AviData clip;
+  // Destroyed at once with its controls, before the descriptors.
+  controls_test::TestFrame test;
+  wxWindow* frame = test.panel;
   struct Case {
     int kind;
     ControlData* data;
@@ -71,8 +74,9 @@ TEST(CreateListControlsTest, AMirroredVerticalSplitterMeasuresItsSashFromTheRigh
   };
   for (const Case& c : cases) {
     WindowsMachine m(c.language);
-    Frame frame(600, 400);
     SplitterData data;
+    controls_test::TestFrame test;
+    wxWindow* frame = test.panel;
     data.splitMode = c.mode;
     data.sashPosition = c.sash;
     auto* splitter = dynamic_cast<SplitterWindow*>(
@@ -82,8 +86,9 @@ TEST(CreateListControlsTest, AMirroredVerticalSplitterMeasuresItsSashFromTheRigh
     EXPECT_EQ(splitter->GetSashPosition(), c.expected) << c.language << " " << c.mode;
   }
   WindowsMachine m;
-  Frame frame;
   BoxData notSplitter;
+  controls_test::TestFrame test;
+  wxWindow* frame = test.panel;
   EXPECT_EQ(Template(kSplitter, "NoData", 0, 0, 50, 50, &notSplitter).CreateControl(frame, nullptr),
             nullptr);
   EXPECT_NE(ControlDirectory::Get().IdFromName("NoData"), -1);

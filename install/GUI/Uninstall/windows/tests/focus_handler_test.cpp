@@ -116,7 +116,7 @@ TEST_F(FocusHandlerTest, FocusOnAButtonOfTheDefaultsWindowTakesItsDefaultLook) {
 }
 
 // However the control goes, its handler is off its chain first (the toolkit asserts
-// otherwise, and the fixture fails on any assertion).
+// otherwise, and the fixture fails on any assertion); the sanitizer sees any double free.
 TEST_F(FocusHandlerTest, AHandlerLeavesItsControlsChainHoweverEitherGoes) {
   enum class Ends { kControlDeleted, kParentDestroyed, kHandlerFreedFirst };
   const Ends ends[] = {Ends::kControlDeleted, Ends::kParentDestroyed, Ends::kHandlerFreedFirst};
@@ -145,7 +145,8 @@ TEST_F(FocusHandlerTest, AHandlerLeavesItsControlsChainHoweverEitherGoes) {
           break;
       }
       delete parent;
-      if (end != Ends::kHandlerFreedFirst) delete handler;  // as the application does
+      // A handler whose control went has freed itself and left the application's list.
+      EXPECT_EQ(std::find(handlers.begin(), handlers.end(), handler), handlers.end());
     }
   }
 }

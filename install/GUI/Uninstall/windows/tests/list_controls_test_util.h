@@ -3,7 +3,9 @@
 // pending work run to its end, picture files, and a box data whose fill a test holds.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -16,6 +18,7 @@
 #include <wx/panel.h>
 
 #include "describe_test_util.h"
+#include "app/base_app.h"
 #include "app/control_directory.h"
 #include "describe/box_data.h"
 #include "engine/toolkit/wx_string.h"
@@ -60,8 +63,17 @@ class TestFrame {
     frame->Show();
   }
   ~TestFrame() {
-    frame->Destroy();
     Pump();
+    // The handlers that templates push go before the windows, as the windows' owners do it.
+    const std::vector<wxEvtHandler*>& pushed = BaseApp::GetFocusHandlers();
+    std::function<void(wxWindow*)> unhook = [&](wxWindow* window) {
+      for (wxWindow* child : window->GetChildren()) unhook(child);
+      wxEvtHandler* top = window->GetEventHandler();
+      if (top != window && std::find(pushed.begin(), pushed.end(), top) != pushed.end())
+        delete top;  // a focus handler leaves its window's chain as it goes
+    };
+    unhook(frame);
+    delete frame;
     ControlDirectory::Get().ResetForTest();
   }
   TestFrame(const TestFrame&) = delete;
@@ -76,11 +88,10 @@ class TestFrame {
     return control;
   }
 
+  // The toolkit's queued events; not its idle work, which would also end the windows that
+  // other tests left for it to destroy.
   static void Pump() {
-    for (int round = 0; round < 5; ++round) {
-      wxTheApp->ProcessPendingEvents();
-      wxTheApp->Yield(true);
-    }
+    for (int round = 0; round < 5; ++round) wxTheApp->ProcessPendingEvents();
   }
 
   wxFrame* frame;
@@ -90,33 +101,15 @@ class TestFrame {
 // A 24-bit bitmap file whose pixel (x, y) is pixel(x, y) as 0xRRGGBB.
 template <typename Pixel>
 std::string BitmapFile(int width, int height, Pixel pixel) {
-  wxImage image(width, height);
+  std::string bytes = describe_test::Bitmap(width, height);
+  const int row = (width * 3 + 3) & ~3;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const unsigned colour = pixel(x, y);
-      image.SetRGB(x, y, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
-    }
-  const int row = (width * 3 + 3) & ~3;
-  std::string bytes(static_cast<size_t>(54 + row * height), '\0');
-  auto put = [&](int at, int value, int count) {
-    for (int i = 0; i < count; ++i)
-      bytes[static_cast<size_t>(at + i)] = static_cast<char>(value >> (8 * i));
-  };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put(2, static_cast<int>(bytes.size()), 4);
-  put(10, 54, 4);
-  put(14, 40, 4);
-  put(18, width, 4);
-  put(22, height, 4);
-  put(26, 1, 2);
-  put(28, 24, 2);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
+      // Rows go bottom up, each pixel blue, green, red.
       const size_t at = 54 + static_cast<size_t>((height - 1 - y) * row + x * 3);
-      bytes[at] = static_cast<char>(image.GetBlue(x, y));
-      bytes[at + 1] = static_cast<char>(image.GetGreen(x, y));
-      bytes[at + 2] = static_cast<char>(image.GetRed(x, y));
+      for (int channel = 0; channel < 3; ++channel)
+        bytes[at + static_cast<size_t>(channel)] = static_cast<char>(colour >> (8 * channel));
     }
   return bytes;
 }

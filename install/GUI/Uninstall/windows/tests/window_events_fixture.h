@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/debug.h>
@@ -33,7 +34,8 @@ class RecordingExtension : public ScriptExtension {
     for (const CStdString& parameter : parameters) line += "|" + parameter;
     ran.push_back(line);
     if (onCommand) onCommand(line);
-    return 1;
+    // "Note" is taken here; anything else goes on to the built-in commands.
+    return name == "Note" ? 1 : 2;
   }
   bool ResolveString(const CStdString& text, CStdString& resolved) override {
     resolved = text;
@@ -55,7 +57,11 @@ class NoApplication : public ScriptApplication {
   ScriptWindow* CreateFromTemplate(const CStdString&, const CStdString&, ScriptWindow*) override {
     return nullptr;
   }
-  void RunPopupWindow(ScriptWindow*, const CStdString&) override {}
+  void RunPopupWindow(ScriptWindow* parent, const CStdString& name) override {
+    popups.push_back({parent, name});
+  }
+
+  std::vector<std::pair<ScriptWindow*, CStdString>> popups;
 
   std::vector<CStdString> stack;
   StringMap variables;

@@ -6,6 +6,7 @@
 #include <wx/control.h>
 
 #include "engine/foundation/std_string.h"
+#include "windows/caption_parts.h"
 
 class TextWindow;
 
@@ -13,15 +14,8 @@ class CheckBox : public wxControl {
  public:
   static constexpr int kCheckEvent = 7778;
 
-  // Forwards the caption's left-button presses and releases to the box.
-  class RedirectHandler : public wxEvtHandler {
-   public:
-    explicit RedirectHandler(wxWindow* owner) : owner(owner) {}
-    bool ProcessEvent(wxEvent& event) override;
-
-   private:
-    wxWindow* owner;
-  };
+  // Hands the caption's left-button presses and releases to the control.
+  using RedirectHandler = CaptionRedirectHandler;
 
   CheckBox(wxWindow* parent, wxWindowID id, const CStdString& caption,
            const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
@@ -35,7 +29,7 @@ class CheckBox : public wxControl {
   virtual void SetCaption(const CStdString& text);
   bool Enable(bool enable = true) override;
 
-  TextWindow* GetLabelWindow() const { return labelWindow; }
+  TextWindow* GetLabelWindow() const { return caption.window; }
   const CStdString& GetCaption() const { return label; }
   // The side of the box: the character height of the default GUI font.
   static int BoxSide();
@@ -57,12 +51,9 @@ class CheckBox : public wxControl {
   void ReleaseCapture();
   void DrawCheckMark(wxDC& dc, const wxColour& colour, int width);
 
-  RedirectHandler* redirectHandler = nullptr;
-  wxPoint labelPos;
-  TextWindow* labelWindow = nullptr;
+  caption_parts::Caption caption;  // the redirect handler, the place and the window
   CStdString label;
   wxSize boxSize;
-  wxSize labelSize;
   bool pressed = false;
   bool pointerInside = false;
   bool noLabel = false;

@@ -7,12 +7,14 @@
 
 class FocusHandler : public wxEvtHandler {
  public:
-  // Entered in the application's process-wide list of focus handlers, which frees it.
+  // Entered in the application's process-wide list of focus handlers. A handler frees itself
+  // when its control is destroyed; the application frees those still on a control at its end.
   FocusHandler();
   ~FocusHandler() override;
 
   // Passes the event on to the next handler of the control's chain and answers as it does.
   // When the control is being destroyed, the handler takes itself off the control's chain
-  // first: the toolkit wants every pushed handler gone before a window dies.
+  // first (the toolkit wants every pushed handler gone before a window dies), then frees
+  // itself.
   bool ProcessEvent(wxEvent& event) override;
 };

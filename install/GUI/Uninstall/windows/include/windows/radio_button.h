@@ -6,6 +6,7 @@
 #include <wx/control.h>
 
 #include "engine/foundation/std_string.h"
+#include "windows/caption_parts.h"
 
 class TextWindow;
 
@@ -38,7 +39,7 @@ class RadioButton : public wxControl {
   bool Enable(bool enable = true) override;
 
   bool StartsGroup() const { return (GetWindowStyleFlag() & kGroupStyle) != 0; }
-  TextWindow* GetLabelWindow() const { return labelWindow; }
+  TextWindow* GetLabelWindow() const { return caption.window; }
   const CStdString& GetCaption() const { return label; }
 
  protected:
@@ -58,12 +59,9 @@ class RadioButton : public wxControl {
   void ReleaseCapture();
   void ClearGroup();
 
-  RedirectHandler* redirectHandler = nullptr;
-  wxPoint labelPos;
-  TextWindow* labelWindow = nullptr;
+  caption_parts::Caption caption;  // the redirect handler, the place and the window
   CStdString label;
   wxSize boxSize;
-  wxSize labelSize;
   bool pressed = false;
   bool pointerInside = false;
   bool noLabel = false;
