@@ -85,7 +85,12 @@ DebugBufLog::int_type DebugBufLog::overflow(int_type c) {
   if (!exit_hooked_ && file_name_ && *file_name_) {
     AppendLine(file_name_, "");
     exit_hooked_ = true;
-    std::atexit(&FlushAtExit);
+    // A static object rather than atexit: its destructor is registered with this module, so
+    // a module that holds a copy of the log and is unloaded takes its hook along (a bare
+    // atexit hook would be called into the unloaded code at exit).
+    static struct ExitFlush {
+      ~ExitFlush() { FlushAtExit(); }
+    } exit_flush;
   }
   line_.push_back(traits_type::to_char_type(c));
   if (traits_type::to_char_type(c) == '\n') flushLine();
