@@ -14,9 +14,10 @@
 
 namespace {
 
+// Never destroyed: handlers still on a window when the process ends stay reachable.
 std::vector<wxEvtHandler*>& FocusHandlers() {
-  static std::vector<wxEvtHandler*> handlers;
-  return handlers;
+  static auto* handlers = new std::vector<wxEvtHandler*>;
+  return *handlers;
 }
 
 }  // namespace
