@@ -2,6 +2,7 @@
 
 #include "windows/front_end_font_enumerator.h"
 
+#include "engine/foundation/nls_file.h"
 #include "engine/toolkit/wx_string.h"
 
 namespace {
@@ -52,6 +53,31 @@ wxFontEncoding GetLanguageFontEncoding(const CStdString& language) {
 CStdString GetLanguageCharset(const CStdString& language) {
   const LanguageRow* row = FindLanguage(language);
   return row ? row->charset : "Windows-1252";
+}
+
+wxString FromCharset(const CStdString& text, const CStdString& charset) {
+  wxCSConv conversion(ToWxString(charset));
+  if (conversion.IsOk()) {
+    // With its terminating zero: some code pages hold a character back until they know that
+    // no combining mark follows (Windows-1255 does), and fail a text that ends without one.
+    wxString converted(text.c_str(), conversion, static_cast<size_t>(text.GetLength()) + 1);
+    if (!converted.empty() && converted.Last() == wxUniChar(0)) converted.RemoveLast();
+    if (!converted.empty() || text.empty()) return converted;
+  }
+  return ToWxString(text);
+}
+
+wxString LanguageText(const CStdString& text) {
+  return FromCharset(text, GetLanguageCharset(NlsFile::GetLanguage()));
+}
+
+CStdString LanguageBytes(const wxString& text) {
+  wxCSConv conversion(ToWxString(GetLanguageCharset(NlsFile::GetLanguage())));
+  if (conversion.IsOk()) {
+    const wxScopedCharBuffer bytes = text.mb_str(conversion);
+    if (bytes.length() > 0 || text.empty()) return CStdString(bytes.data(), bytes.length());
+  }
+  return FromWxString(text);
 }
 
 std::unique_ptr<wxFont> CreateLanguageFont(const CStdString& language, CStdString face,

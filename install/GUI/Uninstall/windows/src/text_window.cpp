@@ -36,16 +36,6 @@ CStdString HtmlColour(const wxColour& colour) {
   return text;
 }
 
-// The page's bytes in the language's code page, as the toolkit's text.
-wxString PageText(const CStdString& page, const CStdString& charset) {
-  wxCSConv conversion(ToWxString(charset));
-  if (conversion.IsOk()) {
-    wxString converted(page.c_str(), conversion, static_cast<size_t>(page.GetLength()));
-    if (!converted.empty() || page.empty()) return converted;
-  }
-  return ToWxString(page);
-}
-
 }  // namespace
 
 TextWindow::TextWindow(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
@@ -74,7 +64,7 @@ void TextWindow::SetText(const CStdString& text, const CStdString& image) {
   page = "<html><meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + charset +
          "\"><body text=" + HtmlColour(foreground) + " bgcolor=" + HtmlColour(background) + ">" +
          picture + text + "</body></html>";
-  SetPage(PageText(page, charset));
+  SetPage(FromCharset(page, charset));
 }
 
 void TextWindow::OnCellMouseHover(wxHtmlCell* cell, wxCoord x, wxCoord y) {

@@ -1,5 +1,7 @@
 #include "windows/tree.h"
 
+#include "windows/language_fonts.h"
+
 #include "describe/control_data.h"
 #include "engine/foundation/string_tokenizer.h"
 #include "engine/toolkit/wx_string.h"
@@ -213,7 +215,7 @@ wxTreeItemId Tree::CreateItem(const wxTreeItemId& parent, const CStdString& key,
   const TreeData* parentData = GetItemData(parent);
   const int level = (parentData ? parentData->level : -1) + 1;
   const wxTreeItemId item =
-      AppendItem(parent, ToWxString(label), -1, -1,
+      AppendItem(parent, LanguageText(label), -1, -1,
                  new TreeData(key, NameOfKey(key), labelFormat, windowLink, level));
   SetItemTextColour(item, *wxBLACK);
   return item;
@@ -250,12 +252,12 @@ void Tree::SetItemLabel(TreeItem item, const CStdString& value) {
     label.Replace("%s", value.c_str());
     data->labelValue = value;
   }
-  wxTreeCtrl::SetItemText(id, ToWxString(label));
+  wxTreeCtrl::SetItemText(id, LanguageText(label));
 }
 
 void Tree::SetItemText(TreeItem item, const CStdString& text) {
   const wxTreeItemId id = ItemOf(item);
-  if (id.IsOk()) wxTreeCtrl::SetItemText(id, ToWxString(text));
+  if (id.IsOk()) wxTreeCtrl::SetItemText(id, LanguageText(text));
 }
 
 void Tree::AddItemDependency(TreeItem item, const CStdString& name) {
@@ -294,7 +296,7 @@ void Tree::MoveBranch(const wxTreeItemId& item, const wxTreeItemId& newParent, b
   const CStdString newKey =
       newParent == wxTreeCtrl::GetRootItem() ? data->name : PathOf(newParent) + "." + data->name;
   const wxTreeItemId moved =
-      ItemOf(AddItem(newKey, FromWxString(wxTreeCtrl::GetItemText(item)), data->windowLink,
+      ItemOf(AddItem(newKey, LanguageBytes(wxTreeCtrl::GetItemText(item)), data->windowLink,
                      Has(item, kAttrCheckBox), false, false));
   TreeData* created = GetItemData(moved);
   if (!created) return;

@@ -8,6 +8,27 @@
 
 namespace {
 
+TEST(LanguageFontsTest, TextComesThroughItsCodePage) {
+  struct Case {
+    const char* bytes;
+    const char* charset;
+    const wchar_t* shown;
+  } cases[] = {
+      // A Hebrew text that ends in a letter: the code page holds the last one back for a
+      // combining mark that could follow.
+      {"\xee\xe3\xf4\xf1\xe5\xfa", "Windows-1255", L"\x05de\x05d3\x05e4\x05e1\x05d5\x05ea"},
+      {"Quorvex \xe9", "Windows-1252", L"Quorvex \x00e9"},
+      {"\xc0\xe1", "Windows-1251", L"\x0410\x0431"},
+      {"", "Windows-1255", L""},
+      // A charset the toolkit does not know: byte for byte.
+      {"a\xee", "x-no-such-charset", L"a\x00ee"},
+  };
+  for (const Case& c : cases) {
+    const wxString shown = FromCharset(c.bytes, c.charset);
+    EXPECT_EQ(shown, wxString(c.shown)) << c.charset << " " << c.bytes;
+  }
+}
+
 TEST(LanguageFontsTest, EncodingAndCharsetByLanguage) {
   struct Case {
     const char* code;
