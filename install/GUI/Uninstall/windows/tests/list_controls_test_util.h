@@ -18,6 +18,7 @@
 #include <wx/panel.h>
 
 #include "describe_test_util.h"
+#include "windows_test_util.h"
 #include "app/base_app.h"
 #include "app/control_directory.h"
 #include "describe/box_data.h"
@@ -64,15 +65,7 @@ class TestFrame {
   }
   ~TestFrame() {
     Pump();
-    // The handlers that templates push go before the windows, as the windows' owners do it.
-    const std::vector<wxEvtHandler*>& pushed = BaseApp::GetFocusHandlers();
-    std::function<void(wxWindow*)> unhook = [&](wxWindow* window) {
-      for (wxWindow* child : window->GetChildren()) unhook(child);
-      wxEvtHandler* top = window->GetEventHandler();
-      if (top != window && std::find(pushed.begin(), pushed.end(), top) != pushed.end())
-        delete top;  // a focus handler leaves its window's chain as it goes
-    };
-    unhook(frame);
+    windows_test::FreeFocusHandlers(frame);
     delete frame;
     ControlDirectory::Get().ResetForTest();
   }

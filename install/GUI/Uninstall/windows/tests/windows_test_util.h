@@ -2,11 +2,13 @@
 // frame of a known client size to put controls in, and templates written in a line.
 #pragma once
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include <wx/frame.h>
 
+#include "app/base_app.h"
 #include "app/control_directory.h"
 #include "describe/control_template.h"
 #include "describe_test_util.h"
@@ -31,6 +33,15 @@ class WindowsMachine : public describe_test::DescribeMachine {
   }
 };
 
+// Frees the focus handlers that templates pushed on the window and its children, as the
+// application frees them at its end (each leaves its control's chain).
+inline void FreeFocusHandlers(wxWindow* window) {
+  for (wxWindow* child : window->GetChildren()) FreeFocusHandlers(child);
+  const std::vector<wxEvtHandler*>& pushed = BaseApp::GetFocusHandlers();
+  wxEvtHandler* top = window->GetEventHandler();
+  if (top != window && std::find(pushed.begin(), pushed.end(), top) != pushed.end()) delete top;
+}
+
 // A frame whose client area is width x height, destroyed with the test.
 class Frame {
  public:
@@ -38,7 +49,10 @@ class Frame {
       : frame_(new wxFrame(nullptr, wxID_ANY, "test")) {
     frame_->SetClientSize(width, height);
   }
-  ~Frame() { frame_->Destroy(); }
+  ~Frame() {
+    FreeFocusHandlers(frame_);
+    frame_->Destroy();
+  }
   Frame(const Frame&) = delete;
   Frame& operator=(const Frame&) = delete;
   wxFrame* get() const { return frame_; }

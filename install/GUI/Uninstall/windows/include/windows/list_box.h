@@ -26,7 +26,7 @@ class ListBox : public wxListCtrl {
   void RefreshFromData(bool soft, bool fill);
   void Rebuild();
   // 0 until the first rebuild has ended.
-  int GetItemCount() const;
+  int GetItemCount() const override;
   int GetDataCount() const;
   bool IsRowTicked(long row) const;
   bool IsRowEnabled(long row) const;

@@ -18,7 +18,7 @@ class SplitterWindow : public wxSplitterWindow {
   ~SplitterWindow() override;
 
   bool AcceptsFocus() const override;
-  virtual bool SplitVertically(wxWindow* window1, wxWindow* window2, int sashPosition = 0);
+  bool SplitVertically(wxWindow* window1, wxWindow* window2, int sashPosition = 0) override;
   // The logical first pane; under mirroring, `fallBack` gives the toolkit's first window when
   // the second is empty (an unsplit splitter holds its one window there).
   virtual wxWindow* GetFirstWindow(bool fallBack) const;
