@@ -3,6 +3,8 @@
 #include "status/printhead_dialogs.h"
 
 #include "alert_layouts.h"
+#include "status/psw_globals.h"
+#include "utilities/ink_display.h"
 
 using namespace alert_layouts;
 
@@ -47,10 +49,6 @@ AlertLayout PrintheadMissingLayout() {
   layout.buttons = {Plain(2), Confirming(5017), HelpButton(), SecondHelp()};
   layout.draw_order = {1059, 5061, 5017, 2, 1007, 1008};
   layout.help_disabled = {1007, 1008};
-  layout.commands = {{1008, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 217},
-                     {1055, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 217},
-                     {1007, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 218},
-                     {1056, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 218}};
   return layout;
 }
 
@@ -70,9 +68,7 @@ AlertLayout PrintheadThermalLayout() {
   layout.commands = {{IDOK, RESULT_CONTINUE},
                      {IDCANCEL, RESULT_CONTINUE},
                      {1007, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 214},
-                     {1051, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 214},
-                     {1008, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 213},
-                     {1055, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 213}};
+                     {1051, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 214}};
   layout.cancel_control = 0;
   return layout;
 }
@@ -91,6 +87,7 @@ AlertLayout ClosingAlert(UINT template_id) {
 AlertLayout PrintheadShortLayout() {
   AlertLayout layout = ClosingAlert(5112);
   layout.title_control = 5063;
+  layout.texts = {{1010, {}}, {1011, {}}, {1051, {}}};
   layout.pictures = {Header(), Condition(5064), Second(5011)};
   return layout;
 }
@@ -167,11 +164,18 @@ AlertLayout WrongPrintheadLayout() {
   layout.buttons = {Plain(2), HelpButton(), SecondHelp()};
   layout.draw_order = {1059, 5061, 1007, 1008, 2};
   layout.help_disabled = {1007, 1008};
-  layout.commands = {{1007, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 221},
-                     {1056, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 221},
-                     {1008, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 220},
-                     {1055, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 220}};
   return layout;
+}
+
+// Whether a numeric setting of the product has this value.
+bool SettingIs(const char* key, DWORD value) {
+  return g_PSWProduct.CompareSetting(key, value) == 1;
+}
+
+CString LoadText(UINT id) {
+  CString text;
+  if (!text.LoadString(id)) text.Empty();
+  return text;
 }
 
 }  // namespace
@@ -183,6 +187,20 @@ void PrintheadChangedDlg::Init(const char* caption, PSWHostCallback callback, co
   StoreArguments(caption, callback, port, sound);
 }
 
+void PrintheadChangedDlg::DoDataExchange(CDataExchange* pDX) {
+  AlertDialog::DoDataExchange(pDX);
+  if (::GetDlgItem(m_hWnd, 5042)) DDX_Control(pDX, 5042, m_Message);
+}
+
+BOOL PrintheadChangedDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  if (m_Message.m_hWnd) {
+    m_Message.SetBkColor(RGB(255, 255, 255));
+    m_Message.SetWindowText(LoadText(SettingIs("IDO_VARO_GUI_OPTION", 1) ? 277 : 226));
+  }
+  return TRUE;
+}
+
 PrintheadMissingDlg::PrintheadMissingDlg() : AlertDialog(PrintheadMissingLayout()) {}
 
 void PrintheadMissingDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
@@ -192,7 +210,32 @@ void PrintheadMissingDlg::Init(const char* caption, PSWHostCallback callback, co
   m_bRetryContinues = retry_continues;
 }
 
+BOOL PrintheadMissingDlg::OnInitDialog() {
+  // The tanks show the cartridges that are physically in the printer: the host's own record
+  // is changed, not a copy.
+  if (m_pInkInfo) {
+    m_pInkInfo->iLogCartID1 = m_pInkInfo->iPhysCartID1;
+    m_pInkInfo->iLogCartID2 = m_pInkInfo->iPhysCartID2;
+  }
+  return AlertDialog::OnInitDialog();
+}
+
 BOOL PrintheadMissingDlg::OnAlertCommand(int control) {
+  if (control == 1008 || control == 1055) {
+    if (SettingIs("IDO_VARO_GUI_OPTION", 1)) {
+      CGUIInkDisplay display;
+      display.SetInkInfo(m_pInkInfo, nullptr);
+      display.LaunchReorderInkApp();
+    } else {
+      Callback(CBShowTopic, 217, nullptr);
+    }
+    return TRUE;
+  }
+  if (control == 1007 || control == 1056) {
+    Callback(CBShowTopic, 218, nullptr);
+    RepaintButton(ButtonControl(1008));
+    return TRUE;
+  }
   if (control != 5017) return AlertDialog::OnAlertCommand(control);
   // What the host writes is not looked at: the controller asks again itself.
   BYTE scratch[8] = {};
@@ -209,11 +252,45 @@ BOOL PrintheadThermalDlg::Display(const char* caption, PSWHostCallback callback,
   return ShowModeless(caption, callback, port, sound);
 }
 
+BOOL PrintheadThermalDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(LoadText(111));
+  if (SettingIs("IDO_VARO_INKLOW_WARNING_OPTION", 1)) {
+    if (CWnd* why = GetDlgItem(1051)) why->ShowWindow(SW_HIDE);
+  }
+  return TRUE;
+}
+
+BOOL PrintheadThermalDlg::OnAlertCommand(int control) {
+  if (control != 1008 && control != 1055) return AlertDialog::OnAlertCommand(control);
+  if (SettingIs("IDO_VARO_INKLOW_WARNING_OPTION", 1)) {
+    CGUIInkDisplay display;
+    display.LaunchReorderInkApp();
+  } else {
+    Callback(CBShowTopic, 213, nullptr);
+  }
+  RepaintButton(ButtonControl(1008));
+  return TRUE;
+}
+
 PrintheadShortDlg::PrintheadShortDlg() : AlertDialog(PrintheadShortLayout()) {}
 
 BOOL PrintheadShortDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
                                 int sound) {
   return ShowModeless(caption, callback, port, sound);
+}
+
+BOOL PrintheadShortDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  if (transbkstatic* first = TextControl(1010); first && first->m_hWnd) first->SetBold();
+  // Only the printers of ink style 3 say how to reach the printhead; the others keep the
+  // template's words.
+  if (SettingIs("IDO_INKSTYLE", 3)) {
+    const UINT message = SettingIs("IDO_PRINTHEAD_COVEROPEN", 1) ? 5166 : 5150;
+    if (transbkstatic* text = TextControl(1011); text && text->m_hWnd)
+      text->SetWindowText(LoadText(message));
+  }
+  return TRUE;
 }
 
 PrintingFailureDlg::PrintingFailureDlg() : AlertDialog(PrintingFailureLayout()) {}
@@ -256,4 +333,15 @@ WrongPrintheadDlg::WrongPrintheadDlg() : AlertDialog(WrongPrintheadLayout()) {}
 void WrongPrintheadDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
                              int sound) {
   StoreArguments(caption, callback, port, sound);
+}
+
+BOOL WrongPrintheadDlg::OnAlertCommand(int control) {
+  int topic = 0;
+  if (control == 1007 || control == 1056) topic = 221;
+  if (control == 1008 || control == 1055) topic = 220;
+  if (!topic) return AlertDialog::OnAlertCommand(control);
+  Callback(CBShowTopic, topic, nullptr);
+  // Either topic repaints the second button, whichever control asked for it.
+  RepaintButton(ButtonControl(1008));
+  return TRUE;
 }

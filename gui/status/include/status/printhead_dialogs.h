@@ -4,6 +4,7 @@
 #pragma once
 
 #include "status/alert_dialog.h"
+#include "utilities/trans_static_edit.h"
 
 // The printhead was changed; modal.
 class PrintheadChangedDlg : public AlertDialog {
@@ -11,6 +12,12 @@ class PrintheadChangedDlg : public AlertDialog {
  public:
   PrintheadChangedDlg();
   void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+
+  TransStaticEdit m_Message;
 };
 
 // A printhead or cartridge is missing; modal, with the ink tanks.
@@ -22,6 +29,7 @@ class PrintheadMissingDlg : public AlertDialog {
             INKINFO* ink, int retry_continues);
 
  protected:
+  BOOL OnInitDialog() override;
   BOOL OnAlertCommand(int control) override;
 
   int m_bRetryContinues = 0;
@@ -33,6 +41,10 @@ class PrintheadThermalDlg : public AlertDialog {
  public:
   PrintheadThermalDlg();
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnInitDialog() override;
+  BOOL OnAlertCommand(int control) override;
 };
 
 // A printhead has a short; modeless.
@@ -41,6 +53,9 @@ class PrintheadShortDlg : public AlertDialog {
  public:
   PrintheadShortDlg();
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnInitDialog() override;
 };
 
 // Printing failed; modeless.
@@ -92,4 +107,7 @@ class WrongPrintheadDlg : public AlertDialog {
  public:
   WrongPrintheadDlg();
   void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnAlertCommand(int control) override;
 };

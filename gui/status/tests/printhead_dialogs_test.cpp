@@ -1,0 +1,194 @@
+// The printhead, printing-failure and wrong-setup dialogs: the retry of a missing cartridge and
+// the record it shows, the composed failure text, the close of a hot printhead's window by any
+// path, the wrong printer's only cancel, and the wrong printhead's topics.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame_machine.h"
+#include "status/printhead_dialogs.h"
+
+using frame_testing::FrameMachine;
+using frame_testing::kCaption;
+using frame_testing::RecordingCallback;
+using frame_testing::Sent;
+using frame_testing::SentCodes;
+using mfc_testing::DllHost;
+
+namespace {
+
+std::string Loaded(UINT id) {
+  CString text;
+  if (!text.LoadString(id)) return "";
+  return static_cast<const char*>(text);
+}
+
+TEST(PrintheadDialogsTest, RetryOnAMissingCartridgeAsksForTheErrorAndShowsThePhysicalCartridges) {
+  const struct {
+    int retry_continues;
+    int result;
+  } cases[] = {{1, RESULT_CONTINUE}, {0, REQUERY_ERROR}};
+  for (const auto& c : cases) {
+    FrameMachine machine;
+    const PORTINFO port = FrameMachine::Port();
+    INKINFO ink{};
+    ink.iLogCartID1 = 1;
+    ink.iLogCartID2 = 2;
+    ink.iPhysCartID1 = 0x21;
+    ink.iPhysCartID2 = 0x32;
+    PrintheadMissingDlg missing;
+    missing.Init(kCaption, &RecordingCallback, &port, 0, &ink, c.retry_continues);
+    DWORD shown1 = 0, shown2 = 0;
+    std::string title, message;
+    DllHost host;
+    host.OnDialog(kCaption, [&](HWND window) {
+      shown1 = ink.iLogCartID1;
+      shown2 = ink.iLogCartID2;
+      title = DllHost::Text(window, 1023);
+      message = DllHost::Text(window, 1024);
+      DllHost::Click(window, 5017);
+    });
+    EXPECT_EQ(missing.DoModal(), IDOK);
+    EXPECT_EQ(missing.GetResult(), c.result) << c.retry_continues;
+    EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBQueryOtherError, 6}}));
+    EXPECT_EQ(shown1, 0x21u);
+    EXPECT_EQ(shown2, 0x32u);
+    EXPECT_EQ(ink.iPhysCartID1, 0x21u);
+    EXPECT_EQ(title, Loaded(180));
+    EXPECT_EQ(message, Loaded(179));
+    EXPECT_EQ(host.MissedSteps(), 0);
+  }
+}
+
+TEST(PrintheadDialogsTest, APrintingFailureListsItsStepsEachOnALineOfItsOwn) {
+  FrameMachine machine;
+  const PORTINFO port = FrameMachine::Port();
+  PrintingFailureDlg failure;
+  ASSERT_TRUE(failure.Display(kCaption, &RecordingCallback, &port, 0));
+  std::string steps;
+  for (UINT id : {7u, 17u, 18u, 19u, 20u, 9u, 21u}) {
+    ASSERT_FALSE(Loaded(id).empty()) << id;
+    steps += Loaded(id) + "\n";
+  }
+  EXPECT_EQ(DllHost::Text(failure.m_hWnd, 1011), steps);
+  EXPECT_EQ(DllHost::Text(failure.m_hWnd, 1017), Loaded(16));
+  EXPECT_EQ(DllHost::Text(failure.m_hWnd, 1010), Loaded(6));
+  failure.DestroyWindow();
+}
+
+// Escape and the close box end a hot printhead's window as OK does: while its window is left
+// behind, no later thermal alert could be shown.
+TEST(PrintheadDialogsTest, EveryWayOfClosingAHotPrintheadsWindowDestroysItWithResultOne) {
+  const struct {
+    const char* way;
+    std::function<void(HWND)> close;
+  } cases[] = {
+      {"OK", [](HWND window) { DllHost::Click(window, IDOK); }},
+      {"Escape", [](HWND) { platform::ui::PressKey(VK_ESCAPE); }},
+      {"close box", [](HWND window) { ::PostMessageA(window, WM_CLOSE, 0, 0); }},
+  };
+  for (const auto& c : cases) {
+    FrameMachine machine;
+    const PORTINFO port = FrameMachine::Port();
+    PrintheadThermalDlg thermal;
+    ASSERT_TRUE(thermal.Display(kCaption, &RecordingCallback, &port, 0));
+    EXPECT_EQ(DllHost::Text(thermal.m_hWnd, IDOK), Loaded(111));
+    ::SetActiveWindow(thermal.m_hWnd);
+    ::SetFocus(thermal.m_hWnd);
+    c.close(thermal.m_hWnd);
+    platform::ui::RunUntilIdle();
+    EXPECT_FALSE(thermal.IsDisplayed()) << c.way;
+    EXPECT_EQ(thermal.GetResult(), RESULT_CONTINUE) << c.way;
+    EXPECT_TRUE(SentCodes().empty()) << c.way;
+    // Shown again, it gets a new window.
+    ASSERT_TRUE(thermal.Display(kCaption, &RecordingCallback, &port, 0)) << c.way;
+    EXPECT_TRUE(thermal.IsDisplayed()) << c.way;
+    thermal.DestroyWindow();
+  }
+}
+
+TEST(PrintheadDialogsTest, OnlyTheWrongPrintersOwnButtonCancelsThePrint) {
+  const struct {
+    const char* way;
+    std::function<void(HWND)> close;
+    int result;
+    std::vector<Sent> sent;
+  } cases[] = {
+      {"Escape", [](HWND) { platform::ui::PressKey(VK_ESCAPE); }, RESULT_SHOWN, {}},
+      {"button 3",
+       [](HWND window) { DllHost::Click(window, 3); },
+       RESULT_CANCEL,
+       {{CBCancelPrint, 0}}},
+  };
+  for (const auto& c : cases) {
+    FrameMachine machine;
+    const PORTINFO port = FrameMachine::Port();
+    WrongPrinterDlg wrong;
+    wrong.Init(kCaption, &RecordingCallback, &port, 0);
+    DllHost host;
+    host.OnDialog(kCaption, c.close);
+    EXPECT_EQ(wrong.DoModal(), c.result == RESULT_CANCEL ? IDOK : IDCANCEL) << c.way;
+    EXPECT_EQ(wrong.GetResult(), c.result) << c.way;
+    EXPECT_EQ(SentCodes(), c.sent) << c.way;
+    EXPECT_EQ(host.MissedSteps(), 0) << c.way;
+  }
+}
+
+// Whether the dialog's window is asked to paint the place of a control, after the test armed
+// the watch: seen in its paint message, before the painting validates the place.
+struct PaintWatch {
+  HWND dialog = nullptr;
+  int control = 0;
+  bool armed = false;
+  bool seen = false;
+  WNDPROC original = nullptr;
+};
+PaintWatch g_watch;
+
+LRESULT CALLBACK WatchingProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_PAINT && g_watch.armed) {
+    RECT place{};
+    ::GetWindowRect(::GetDlgItem(window, g_watch.control), &place);
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+    HRGN update = ::CreateRectRgn(0, 0, 0, 0);
+    const int kind = ::GetUpdateRgn(window, update, FALSE);
+    if (kind != NULLREGION && kind != ERROR && ::RectInRegion(update, &place)) g_watch.seen = true;
+    ::DeleteObject(update);
+  }
+  return ::CallWindowProcA(g_watch.original, window, message, wparam, lparam);
+}
+
+TEST(PrintheadDialogsTest, TheWrongPrintheadsTopicsAskTheHostAndRepaintTheSecondButton) {
+  const struct {
+    int control;
+    int topic;
+  } cases[] = {{1007, 221}, {1056, 221}, {1008, 220}, {1055, 220}};
+  for (const auto& c : cases) {
+    FrameMachine machine;
+    const PORTINFO port = FrameMachine::Port();
+    WrongPrintheadDlg wrong;
+    wrong.Init(kCaption, &RecordingCallback, &port, 0);
+    DllHost host;
+    host.OnDialog(kCaption, [&](HWND window) {
+      ::UpdateWindow(window);
+      g_watch = PaintWatch{window, 1008};
+      g_watch.original = reinterpret_cast<WNDPROC>(
+          ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchingProc)));
+      // Only what the dialog asks for after the host's answer counts.
+      frame_testing::DuringCallback() = [](int) { g_watch.armed = true; };
+      DllHost::Click(window, c.control);
+      platform::ui::RunUntilIdle();
+      frame_testing::DuringCallback() = nullptr;
+      g_watch.armed = false;
+      DllHost::Click(window, IDCANCEL);
+    });
+    EXPECT_EQ(wrong.DoModal(), IDOK);
+    EXPECT_TRUE(g_watch.seen) << c.control;
+    EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBShowTopic, c.topic}, {CBCancelPrint, 0}}))
+        << c.control;
+  }
+}
+
+}  // namespace
