@@ -78,6 +78,44 @@ TEST(PrintheadDialogsTest, APrintingFailureListsItsStepsEachOnALineOfItsOwn) {
   failure.DestroyWindow();
 }
 
+// Only a printhead that is reseated gets words of its own, naming its cover when it has one.
+TEST(PrintheadDialogsTest, AShortedPrintheadsStepsDependOnTheKindOfPrintheadAndItsCover) {
+  const struct {
+    const char* settings;
+    UINT message;  // 0: the template's text
+  } cases[] = {{"zarnjswr", 0},
+               {"zarnjswr_psw_cover", 0},
+               {"zarnjswr_psw_head", 5150},
+               {"zarnjswr_psw_head_cover", 5166}};
+  for (const auto& c : cases) {
+    FrameMachine machine(c.settings);
+    const PORTINFO port = FrameMachine::Port();
+    PrintheadShortDlg shorted;
+    ASSERT_TRUE(shorted.Display(kCaption, &RecordingCallback, &port, 0)) << c.settings;
+    EXPECT_EQ(DllHost::Text(shorted.m_hWnd, 1011),
+              c.message ? Loaded(c.message) : "Switch the printer off and on again.")
+        << c.settings;
+    shorted.DestroyWindow();
+  }
+}
+
+// The seller's low-ink warning leaves out why a hot printhead happened.
+TEST(PrintheadDialogsTest, AHotPrintheadsWhyTextIsHiddenUnderTheSellersWarning) {
+  const struct {
+    const char* settings;
+    bool visible;
+  } cases[] = {{"zarnjswr", false}, {"zarnjswr_psw_stages", true}};
+  for (const auto& c : cases) {
+    FrameMachine machine(c.settings);
+    const PORTINFO port = FrameMachine::Port();
+    PrintheadThermalDlg thermal;
+    ASSERT_TRUE(thermal.Display(kCaption, &RecordingCallback, &port, 0)) << c.settings;
+    EXPECT_EQ(::IsWindowVisible(::GetDlgItem(thermal.m_hWnd, 1051)) != 0, c.visible) << c.settings;
+    EXPECT_EQ(DllHost::Text(thermal.m_hWnd, 1051), Loaded(96)) << c.settings;
+    thermal.DestroyWindow();
+  }
+}
+
 // Escape and the close box end a hot printhead's window as OK does: while its window is left
 // behind, no later thermal alert could be shown.
 TEST(PrintheadDialogsTest, EveryWayOfClosingAHotPrintheadsWindowDestroysItWithResultOne) {
