@@ -314,6 +314,14 @@ void PrintQualityUpdateDlg::Init(const char* caption, PSWHostCallback callback,
   m_strPrinterName = printer_name ? printer_name : "";
 }
 
+BOOL PrintQualityUpdateDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  // Both buttons wear the cancel pair's faces: their words tell them apart.
+  if (CWnd* go_on = GetDlgItem(IDOK)) go_on->SetWindowText(LoadText(267));
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->SetWindowText(LoadText(133));
+  return TRUE;
+}
+
 WrongPortDlg::WrongPortDlg() : AlertDialog(WrongPortLayout()) {}
 
 void WrongPortDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,

@@ -229,4 +229,43 @@ TEST(PrintheadDialogsTest, TheWrongPrintheadsTopicsAskTheHostAndRepaintTheSecond
   }
 }
 
+TEST(PrintheadDialogsTest, APrintQualityUpdateGoesOnOrCancelsThePrintByItsButtonsWords) {
+  const struct {
+    const char* way;
+    std::function<void(HWND)> close;
+    int result;
+    std::vector<Sent> sent;
+  } cases[] = {
+      {"go on", [](HWND window) { DllHost::Click(window, IDOK); }, RESULT_CONTINUE, {}},
+      {"cancel",
+       [](HWND window) { DllHost::Click(window, IDCANCEL); },
+       RESULT_CANCEL,
+       {{CBCancelPrint, 0}}},
+      {"Escape",
+       [](HWND) { platform::ui::PressKey(VK_ESCAPE); },
+       RESULT_CANCEL,
+       {{CBCancelPrint, 0}}},
+  };
+  for (const auto& c : cases) {
+    FrameMachine machine;
+    PrintQualityUpdateDlg update;
+    update.Init(kCaption, &RecordingCallback, "Office");
+    std::string go_on, cancel, title;
+    DllHost host;
+    host.OnDialog(kCaption, [&](HWND window) {
+      go_on = DllHost::Text(window, IDOK);
+      cancel = DllHost::Text(window, IDCANCEL);
+      title = DllHost::Text(window, 1077);
+      c.close(window);
+    });
+    EXPECT_EQ(update.DoModal(), IDOK) << c.way;
+    EXPECT_EQ(update.GetResult(), c.result) << c.way;
+    EXPECT_EQ(SentCodes(), c.sent) << c.way;
+    EXPECT_EQ(go_on, Loaded(267));
+    EXPECT_EQ(cancel, Loaded(133));
+    EXPECT_EQ(title, Loaded(1077));
+    EXPECT_EQ(host.MissedSteps(), 0) << c.way;
+  }
+}
+
 }  // namespace

@@ -82,6 +82,8 @@ class PrintQualityUpdateDlg : public AlertDialog {
   void Init(const char* caption, PSWHostCallback callback, const char* printer_name);
 
  protected:
+  BOOL OnInitDialog() override;
+
   CString m_strPrinterName;
 };
 
