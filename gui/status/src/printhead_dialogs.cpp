@@ -134,6 +134,7 @@ AlertLayout WrongPortLayout() {
   AlertLayout layout = Printhead(5105);
   layout.wave = "qvx_cmpb.wav";
   layout.title_control = 5106;
+  layout.texts = {{1010, {}}, {1011, {}}, {1051, {}}};
   layout.pictures = {Header(), Second(5011)};
   layout.buttons = {Plain(2), HelpButton()};
   layout.draw_order = {1059, 5061, 2, 1007};
@@ -170,6 +171,11 @@ AlertLayout WrongPrintheadLayout() {
 // Whether a numeric setting of the product has this value.
 bool SettingIs(const char* key, DWORD value) {
   return g_PSWProduct.CompareSetting(key, value) == 1;
+}
+
+// The first line of a message stands out.
+void MakeBold(transbkstatic* text) {
+  if (text && text->m_hWnd) text->SetBold();
 }
 
 CString LoadText(UINT id) {
@@ -282,7 +288,7 @@ BOOL PrintheadShortDlg::Display(const char* caption, PSWHostCallback callback, c
 
 BOOL PrintheadShortDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  if (transbkstatic* first = TextControl(1010); first && first->m_hWnd) first->SetBold();
+  MakeBold(TextControl(1010));
   // Only the printers of ink style 3 say how to reach the printhead; the others keep the
   // template's words.
   if (SettingIs("IDO_INKSTYLE", 3)) {
@@ -298,6 +304,12 @@ PrintingFailureDlg::PrintingFailureDlg() : AlertDialog(PrintingFailureLayout()) 
 BOOL PrintingFailureDlg::Display(const char* caption, PSWHostCallback callback,
                                  const PORTINFO* port, int sound) {
   return ShowModeless(caption, callback, port, sound);
+}
+
+BOOL PrintingFailureDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  MakeBold(TextControl(1010));
+  return TRUE;
 }
 
 PhotoTrayWarningDlg::PhotoTrayWarningDlg() : AlertDialog(PhotoTrayWarningLayout()) {}
@@ -329,6 +341,12 @@ void WrongPortDlg::Init(const char* caption, PSWHostCallback callback, const POR
   StoreArguments(caption, callback, port, sound);
 }
 
+BOOL WrongPortDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  MakeBold(TextControl(1010));
+  return TRUE;
+}
+
 WrongPrinterDlg::WrongPrinterDlg() : AlertDialog(WrongPrinterLayout()) {}
 
 void WrongPrinterDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
@@ -336,11 +354,23 @@ void WrongPrinterDlg::Init(const char* caption, PSWHostCallback callback, const 
   StoreArguments(caption, callback, port, sound);
 }
 
+BOOL WrongPrinterDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  MakeBold(TextControl(5020));
+  return TRUE;
+}
+
 WrongPrintheadDlg::WrongPrintheadDlg() : AlertDialog(WrongPrintheadLayout()) {}
 
 void WrongPrintheadDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
                              int sound) {
   StoreArguments(caption, callback, port, sound);
+}
+
+BOOL WrongPrintheadDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  MakeBold(TextControl(1010));
+  return TRUE;
 }
 
 BOOL WrongPrintheadDlg::OnAlertCommand(int control) {

@@ -64,6 +64,9 @@ class PrintingFailureDlg : public AlertDialog {
  public:
   PrintingFailureDlg();
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnInitDialog() override;
 };
 
 // The photo tray is in the way; modal.
@@ -93,6 +96,9 @@ class WrongPortDlg : public AlertDialog {
  public:
   WrongPortDlg();
   void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnInitDialog() override;
 };
 
 // The printer on the port is not the one the driver is for; modal.
@@ -101,6 +107,9 @@ class WrongPrinterDlg : public AlertDialog {
  public:
   WrongPrinterDlg();
   void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnInitDialog() override;
 };
 
 // The printhead does not fit the printer; modal.
@@ -111,5 +120,6 @@ class WrongPrintheadDlg : public AlertDialog {
   void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
+  BOOL OnInitDialog() override;
   BOOL OnAlertCommand(int control) override;
 };
