@@ -3,6 +3,9 @@
 #include "status/mechanism_dialogs.h"
 
 #include "alert_layouts.h"
+#include "joined_strings.h"
+#include "printer_values.h"
+#include "status/psw_globals.h"
 
 using namespace alert_layouts;
 
@@ -111,11 +114,38 @@ void CoverOpenDlg::Init(const char* caption, PSWHostCallback callback, const POR
   StoreArguments(caption, callback, port, sound);
 }
 
+BOOL CoverOpenDlg::OnInitDialog() {
+  const BOOL result = AlertDialog::OnInitDialog();
+  const bool all_in_one = PSWSettingIs("IDO_AIO_FAMILY", 1);
+  if (transbkstatic* title = TextControl(5018); title && title->m_hWnd)
+    title->SetWindowText(JoinedStrings({all_in_one ? 5130u : 112u}));
+  CString advice;
+  if (all_in_one && PSWSettingIs("IDO_SCANNER_SUPPORT", 1))
+    advice = JoinedStrings({2, 197, 198, 199});
+  else if (all_in_one)
+    advice = JoinedStrings({2, 269, 270});
+  else
+    advice = JoinedStrings({2, 113, 114});
+  if (transbkstatic* text = TextControl(1009); text && text->m_hWnd) text->SetWindowText(advice);
+  return result;
+}
+
 CheckExitTrayDlg::CheckExitTrayDlg() : AlertDialog(CheckExitTrayLayout()) {}
 
 BOOL CheckExitTrayDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
                                int sound) {
   return ShowModeless(caption, callback, port, sound);
+}
+
+BOOL CheckExitTrayDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  if (CWnd* spare = GetDlgItem(5014)) spare->ShowWindow(SW_HIDE);
+  SetFocus();
+  return FALSE;
+}
+
+void CheckExitTrayDlg::OnReAlertShown() {
+  g_PSWSpy.OutputData(CString("Show/Hide Check Exit Tray Dialog"));
 }
 
 BOOL CheckExitTrayDlg::OnAlertCommand(int control) {

@@ -21,6 +21,10 @@ class CoverOpenDlg : public AlertDialog {
  public:
   CoverOpenDlg();
   void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  // The title and advice of an all-in-one, with or without a scanner, or of a printer.
+  BOOL OnInitDialog() override;
 };
 
 // The exit tray is to be checked; modeless, comes back after a pause until the host says the
@@ -32,7 +36,9 @@ class CheckExitTrayDlg : public AlertDialog {
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
+  BOOL OnInitDialog() override;
   BOOL OnAlertCommand(int control) override;
+  void OnReAlertShown() override;
 };
 
 // The automatic alignment failed; modal.
