@@ -1,0 +1,59 @@
+// The cover-open dialog's title and advice for a printer and for an all-in-one with and without
+// a scanner.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame_machine.h"
+#include "status/alert_dialogs.h"
+
+using frame_testing::FrameMachine;
+using frame_testing::kCaption;
+using frame_testing::RecordingCallback;
+using frame_testing::Sent;
+using frame_testing::SentCodes;
+using mfc_testing::DllHost;
+
+namespace {
+
+std::string Strings(std::vector<UINT> ids) {
+  std::string joined;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    CString text;
+    EXPECT_TRUE(text.LoadString(ids[i])) << ids[i];
+    if (i) joined += "\n";
+    joined += static_cast<const char*>(text);
+  }
+  return joined;
+}
+
+TEST(MechanismDialogsTest, TheCoverOpenAdviceFollowsTheKindOfProduct) {
+  const struct {
+    const char* settings;
+    UINT title;
+    std::vector<UINT> advice;
+  } cases[] = {
+      {"zarnjswr", 112, {2, 113, 114}},
+      {"zarnjswr_psw_aio", 5130, {2, 269, 270}},
+      {"zarnjswr_psw_aio_scanner", 5130, {2, 197, 198, 199}},
+  };
+  for (const auto& c : cases) {
+    FrameMachine machine(c.settings);
+    const PORTINFO port = FrameMachine::Port();
+    CoverOpenDlg cover;
+    cover.Init(kCaption, &RecordingCallback, &port, 0);
+    DllHost host;
+    host.OnDialog(kCaption, [&c](HWND window) {
+      EXPECT_EQ(DllHost::Text(window, 5018), Strings({c.title})) << c.settings;
+      EXPECT_EQ(DllHost::Text(window, 1009), Strings(c.advice)) << c.settings;
+      DllHost::Click(window, IDOK);
+    });
+    EXPECT_EQ(cover.DoModal(), IDOK) << c.settings;
+    EXPECT_EQ(host.MissedSteps(), 0) << c.settings;
+    EXPECT_EQ(cover.GetResult(), 12) << c.settings;
+    EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBQueryOtherError, 1000}})) << c.settings;
+  }
+}
+
+}  // namespace
