@@ -74,7 +74,7 @@ AlertLayout AutoAlignFailedLayout() {
   layout.template_id = 5095;
   layout.wave = "qvx_prpb.wav";
   layout.title_control = 5050;
-  layout.texts = {{5052, {5161}}, {5053, {5160}}};
+  layout.texts = {{5051, {}}, {5052, {5161}}, {5053, {5160}}};
   layout.pictures = {Header(), Second(5009), {5055, 5055, kInPlace}, {5054, 5054, kInPlace}};
   layout.buttons = {Plain(3)};
   layout.draw_order = {1059, 5061, 5055, 5054, 3};
@@ -161,8 +161,45 @@ void AutoAlignFailedDlg::Init(const char* caption, PSWHostCallback callback, con
   StoreArguments(caption, callback, port, sound);
 }
 
+BOOL AutoAlignFailedDlg::OnInitDialog() {
+  const BOOL result = AlertDialog::OnInitDialog();
+  if (transbkstatic* heading = TextControl(5051)) heading->SetBold();
+  const auto set = [this](int control, UINT string) {
+    if (transbkstatic* text = TextControl(control); text && text->m_hWnd)
+      text->SetWindowText(JoinedStrings({string}));
+  };
+  const auto hide = [this](int control) {
+    if (CWnd* window = GetDlgItem(control)) window->ShowWindow(SW_HIDE);
+  };
+  if (PSWSettingIs("IDO_STANDALONE_SCANALIGNMENT", 1)) {
+    set(5052, 5156);
+    set(5053, 5157);
+    hide(5051);
+  }
+  if (PSWSettingIs("IDO_INKSTYLE", 3)) {
+    set(5052, 5148);
+    set(5053, 5149);
+  }
+  if (PSWSettingIs("IDO_SUPPORT_AUTOALIGN_ONLY", 1)) hide(5053);
+  return result;
+}
+
 Mismatch3DDlg::Mismatch3DDlg() : AlertDialog(Mismatch3DLayout()) {}
 
 void Mismatch3DDlg::Init(const char* caption, PSWHostCallback callback, int sound) {
   StoreArguments(caption, callback, nullptr, sound);
+}
+
+void Mismatch3DDlg::DoDataExchange(CDataExchange* pDX) {
+  AlertDialog::DoDataExchange(pDX);
+  if (::GetDlgItem(m_hWnd, 5140)) DDX_Control(pDX, 5140, m_Advice);
+}
+
+BOOL Mismatch3DDlg::OnInitDialog() {
+  const BOOL result = AlertDialog::OnInitDialog();
+  if (m_Advice.m_hWnd) m_Advice.SetWindowText(JoinedStrings({5143}));
+  // The buttons draw their labels over their pictures.
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->SetWindowText(JoinedStrings({133}));
+  if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(JoinedStrings({132}));
+  return result;
 }

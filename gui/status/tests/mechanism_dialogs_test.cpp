@@ -1,5 +1,5 @@
 // The cover-open dialog's title and advice for a printer and for an all-in-one with and without
-// a scanner.
+// a scanner; the alignment-failure advice by the product's alignment; the 3D-mismatch texts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +54,60 @@ TEST(MechanismDialogsTest, TheCoverOpenAdviceFollowsTheKindOfProduct) {
     EXPECT_EQ(cover.GetResult(), 12) << c.settings;
     EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBQueryOtherError, 1000}})) << c.settings;
   }
+}
+
+bool Visible(HWND dialog, int control) {
+  return ::IsWindowVisible(::GetDlgItem(dialog, control)) != 0;
+}
+
+TEST(MechanismDialogsTest, TheAlignmentFailureAdviceFollowsHowTheProductAligns) {
+  const struct {
+    const char* settings;
+    UINT first, second;
+    bool heading, second_shown;
+  } cases[] = {
+      {"zarnjswr", 5161, 5160, true, true},
+      {"zarnjswr_psw_scan_align", 5156, 5157, false, true},
+      {"zarnjswr_psw_autoalign_only", 5161, 5160, true, false},
+  };
+  for (const auto& c : cases) {
+    FrameMachine machine(c.settings);
+    const PORTINFO port = FrameMachine::Port();
+    AutoAlignFailedDlg align;
+    align.Init(kCaption, &RecordingCallback, &port, 0);
+    DllHost host;
+    host.OnDialog(kCaption, [&c](HWND window) {
+      EXPECT_EQ(DllHost::Text(window, 5052), Strings({c.first})) << c.settings;
+      EXPECT_EQ(DllHost::Text(window, 5053), Strings({c.second})) << c.settings;
+      EXPECT_EQ(Visible(window, 5051), c.heading) << c.settings;
+      EXPECT_TRUE(Visible(window, 5052)) << c.settings;
+      EXPECT_EQ(Visible(window, 5053), c.second_shown) << c.settings;
+      DllHost::Click(window, 3);
+    });
+    EXPECT_EQ(align.DoModal(), IDOK) << c.settings;
+    EXPECT_EQ(host.MissedSteps(), 0) << c.settings;
+    EXPECT_EQ(align.GetResult(), 1) << c.settings;
+    EXPECT_TRUE(SentCodes().empty()) << c.settings;
+  }
+}
+
+TEST(MechanismDialogsTest, The3DMismatchShowsItsAdviceAndLabelsAndLeavesTheNewQueryToTheController) {
+  FrameMachine machine;
+  Mismatch3DDlg mismatch;
+  mismatch.Init(kCaption, &RecordingCallback, 0);
+  DllHost host;
+  host.OnDialog(kCaption, [](HWND window) {
+    EXPECT_EQ(DllHost::Text(window, 5138), Strings({5141}));
+    EXPECT_EQ(DllHost::Text(window, 5139), Strings({5142}));
+    EXPECT_EQ(DllHost::Text(window, 5140), Strings({5143}));
+    EXPECT_EQ(DllHost::Text(window, IDOK), Strings({132}));
+    EXPECT_EQ(DllHost::Text(window, IDCANCEL), Strings({133}));
+    DllHost::Click(window, IDOK);
+  });
+  EXPECT_EQ(mismatch.DoModal(), IDOK);
+  EXPECT_EQ(host.MissedSteps(), 0);
+  EXPECT_EQ(mismatch.GetResult(), 12);
+  EXPECT_TRUE(SentCodes().empty());
 }
 
 }  // namespace

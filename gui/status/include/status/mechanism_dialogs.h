@@ -3,6 +3,7 @@
 #pragma once
 
 #include "status/alert_dialog.h"
+#include "utilities/trans_static_edit.h"
 
 // The carrier cannot move; modeless.
 class CarrierStallDlg : public AlertDialog {
@@ -47,6 +48,11 @@ class AutoAlignFailedDlg : public AlertDialog {
  public:
   AutoAlignFailedDlg();
   void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  // The advice of a stand-alone scanner alignment, of the ink style 3 and of a product that
+  // aligns only automatically.
+  BOOL OnInitDialog() override;
 };
 
 // The 3D cartridge does not match the printer; modal, without a port record.
@@ -55,4 +61,10 @@ class Mismatch3DDlg : public AlertDialog {
  public:
   Mismatch3DDlg();
   void Init(const char* caption, PSWHostCallback callback, int sound);
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+
+  TransStaticEdit m_Advice;
 };
