@@ -23,6 +23,7 @@ AlertLayout CarrierStallLayout() {
   layout.mode = AlertLayout::Modeless;
   layout.wave = "qvx_prpb.wav";
   layout.title_control = 5062;
+  layout.texts = {{1010, {}}};
   layout.pictures = {Corner(), Header(), Condition(5064), Second(5011)};
   layout.buttons = {Plain(2), HelpButton()};
   layout.draw_order = {5000, 1059, 5061, 2, 1007};
@@ -105,6 +106,41 @@ BOOL CarrierStallDlg::Display(const char* caption, PSWHostCallback callback, con
                               int sound) {
   m_bModeless = 1;
   return ShowModeless(caption, callback, port, sound);
+}
+
+void CarrierStallDlg::DoDataExchange(CDataExchange* pDX) {
+  AlertDialog::DoDataExchange(pDX);
+  if (::GetDlgItem(m_hWnd, 1011)) DDX_Control(pDX, 1011, m_Advice);
+}
+
+BOOL CarrierStallDlg::OnInitDialog() {
+  const BOOL result = AlertDialog::OnInitDialog();
+  const bool ink_style_3 = PSWSettingIs("IDO_INKSTYLE", 3);
+  // 0: the template's text stays (a product with a press-and-release button of another ink
+  // style has no advice of its own).
+  UINT advice = 0;
+  if (PSWSettingIs("IDO_SELECT_BUTTON", 1)) {
+    if (PSWSettingIs("IDO_PAPERJAM_CHECK", 1))
+      advice = ink_style_3 ? 281 : 282;
+    else if (PSWSettingIs("IDO_PAPERFEED_STARTBTN", 1))
+      advice = ink_style_3 ? 5173 : 5174;
+    else
+      advice = ink_style_3 ? 5152 : 5144;
+  } else if (PSWSettingIs("IDO_PAPERJAM_ARROW", 1)) {
+    advice = ink_style_3 ? 5154 : 5153;
+  } else if (PSWSettingIs("IDO_PRESSRELEASE_BUTTON", 1)) {
+    advice = ink_style_3 ? 5165 : 0;
+  } else if (ink_style_3) {
+    advice = 5151;
+  } else {
+    advice = PSWSettingIs("IDO_INKSTYLE", 2) ? 5172 : 249;
+  }
+  if (m_Advice.m_hWnd) {
+    if (advice) m_Advice.SetWindowText(JoinedStrings({advice}));
+    m_Advice.SetBkColor(0xFFFFFF);
+  }
+  if (transbkstatic* heading = TextControl(1010)) heading->SetBold();
+  return result;
 }
 
 CoverOpenDlg::CoverOpenDlg() : AlertDialog(CoverOpenLayout()) {}

@@ -1,5 +1,6 @@
 // The cover-open dialog's title and advice for a printer and for an all-in-one with and without
-// a scanner; the alignment-failure advice by the product's alignment; the 3D-mismatch texts.
+// a scanner; the carrier-stall advice and close; the alignment-failure advice by the product's
+// alignment; the 3D-mismatch texts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +57,20 @@ TEST(MechanismDialogsTest, TheCoverOpenAdviceFollowsTheKindOfProduct) {
   }
 }
 
+TEST(MechanismDialogsTest, TheCarrierStallAdvisesAndClosingCancelsThePrintAndEndsTheAlert) {
+  FrameMachine machine;
+  const PORTINFO port = FrameMachine::Port();
+  CarrierStallDlg stall;
+  ASSERT_TRUE(stall.Display(kCaption, &RecordingCallback, &port, 0));
+  EXPECT_EQ(stall.GetResult(), 0);
+  EXPECT_EQ(DllHost::Text(stall.m_hWnd, 1011), Strings({249}));
+  DllHost::Click(stall.m_hWnd, IDCANCEL);
+  platform::ui::RunUntilIdle();
+  EXPECT_FALSE(stall.IsDisplayed());
+  EXPECT_EQ(stall.GetResult(), 2);
+  EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBCancelPrint, 0}, {CBAlertDone, 0}}));
+}
+
 bool Visible(HWND dialog, int control) {
   return ::IsWindowVisible(::GetDlgItem(dialog, control)) != 0;
 }
@@ -91,7 +106,8 @@ TEST(MechanismDialogsTest, TheAlignmentFailureAdviceFollowsHowTheProductAligns) 
   }
 }
 
-TEST(MechanismDialogsTest, The3DMismatchShowsItsAdviceAndLabelsAndLeavesTheNewQueryToTheController) {
+TEST(MechanismDialogsTest,
+     The3DMismatchShowsItsAdviceAndLabelsAndLeavesTheNewQueryToTheController) {
   FrameMachine machine;
   Mismatch3DDlg mismatch;
   mismatch.Init(kCaption, &RecordingCallback, 0);

@@ -13,7 +13,12 @@ class CarrierStallDlg : public AlertDialog {
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  // The advice names the printer's buttons as the product has them.
+  BOOL OnInitDialog() override;
+
   int m_bModeless = 0;
+  TransStaticEdit m_Advice;
 };
 
 // The printer's cover is open; modal.
