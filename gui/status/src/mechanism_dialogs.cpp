@@ -3,6 +3,9 @@
 #include "status/mechanism_dialogs.h"
 
 #include "alert_layouts.h"
+#include "joined_strings.h"
+#include "printer_values.h"
+#include "status/psw_globals.h"
 
 using namespace alert_layouts;
 
@@ -20,6 +23,7 @@ AlertLayout CarrierStallLayout() {
   layout.mode = AlertLayout::Modeless;
   layout.wave = "qvx_prpb.wav";
   layout.title_control = 5062;
+  layout.texts = {{1010, {}}};
   layout.pictures = {Corner(), Header(), Condition(5064), Second(5011)};
   layout.buttons = {Plain(2), HelpButton()};
   layout.draw_order = {5000, 1059, 5061, 2, 1007};
@@ -71,7 +75,7 @@ AlertLayout AutoAlignFailedLayout() {
   layout.template_id = 5095;
   layout.wave = "qvx_prpb.wav";
   layout.title_control = 5050;
-  layout.texts = {{5052, {5161}}, {5053, {5160}}};
+  layout.texts = {{5051, {}}, {5052, {5161}}, {5053, {5160}}};
   layout.pictures = {Header(), Second(5009), {5055, 5055, kInPlace}, {5054, 5054, kInPlace}};
   layout.buttons = {Plain(3)};
   layout.draw_order = {1059, 5061, 5055, 5054, 3};
@@ -104,6 +108,41 @@ BOOL CarrierStallDlg::Display(const char* caption, PSWHostCallback callback, con
   return ShowModeless(caption, callback, port, sound);
 }
 
+void CarrierStallDlg::DoDataExchange(CDataExchange* pDX) {
+  AlertDialog::DoDataExchange(pDX);
+  if (::GetDlgItem(m_hWnd, 1011)) DDX_Control(pDX, 1011, m_Advice);
+}
+
+BOOL CarrierStallDlg::OnInitDialog() {
+  const BOOL result = AlertDialog::OnInitDialog();
+  const bool ink_style_3 = PSWSettingIs("IDO_INKSTYLE", 3);
+  // 0: the template's text stays (a product with a press-and-release button of another ink
+  // style has no advice of its own).
+  UINT advice = 0;
+  if (PSWSettingIs("IDO_SELECT_BUTTON", 1)) {
+    if (PSWSettingIs("IDO_PAPERJAM_CHECK", 1))
+      advice = ink_style_3 ? 281 : 282;
+    else if (PSWSettingIs("IDO_PAPERFEED_STARTBTN", 1))
+      advice = ink_style_3 ? 5173 : 5174;
+    else
+      advice = ink_style_3 ? 5152 : 5144;
+  } else if (PSWSettingIs("IDO_PAPERJAM_ARROW", 1)) {
+    advice = ink_style_3 ? 5154 : 5153;
+  } else if (PSWSettingIs("IDO_PRESSRELEASE_BUTTON", 1)) {
+    advice = ink_style_3 ? 5165 : 0;
+  } else if (ink_style_3) {
+    advice = 5151;
+  } else {
+    advice = PSWSettingIs("IDO_INKSTYLE", 2) ? 5172 : 249;
+  }
+  if (m_Advice.m_hWnd) {
+    if (advice) m_Advice.SetWindowText(JoinedStrings({advice}));
+    m_Advice.SetBkColor(0xFFFFFF);
+  }
+  if (transbkstatic* heading = TextControl(1010)) heading->SetBold();
+  return result;
+}
+
 CoverOpenDlg::CoverOpenDlg() : AlertDialog(CoverOpenLayout()) {}
 
 void CoverOpenDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
@@ -111,11 +150,38 @@ void CoverOpenDlg::Init(const char* caption, PSWHostCallback callback, const POR
   StoreArguments(caption, callback, port, sound);
 }
 
+BOOL CoverOpenDlg::OnInitDialog() {
+  const BOOL result = AlertDialog::OnInitDialog();
+  const bool all_in_one = PSWSettingIs("IDO_AIO_FAMILY", 1);
+  if (transbkstatic* title = TextControl(5018); title && title->m_hWnd)
+    title->SetWindowText(JoinedStrings({all_in_one ? 5130u : 112u}));
+  CString advice;
+  if (all_in_one && PSWSettingIs("IDO_SCANNER_SUPPORT", 1))
+    advice = JoinedStrings({2, 197, 198, 199});
+  else if (all_in_one)
+    advice = JoinedStrings({2, 269, 270});
+  else
+    advice = JoinedStrings({2, 113, 114});
+  if (transbkstatic* text = TextControl(1009); text && text->m_hWnd) text->SetWindowText(advice);
+  return result;
+}
+
 CheckExitTrayDlg::CheckExitTrayDlg() : AlertDialog(CheckExitTrayLayout()) {}
 
 BOOL CheckExitTrayDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
                                int sound) {
   return ShowModeless(caption, callback, port, sound);
+}
+
+BOOL CheckExitTrayDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  if (CWnd* spare = GetDlgItem(5014)) spare->ShowWindow(SW_HIDE);
+  SetFocus();
+  return FALSE;
+}
+
+void CheckExitTrayDlg::OnReAlertShown() {
+  g_PSWSpy.OutputData(CString("Show/Hide Check Exit Tray Dialog"));
 }
 
 BOOL CheckExitTrayDlg::OnAlertCommand(int control) {
@@ -131,8 +197,45 @@ void AutoAlignFailedDlg::Init(const char* caption, PSWHostCallback callback, con
   StoreArguments(caption, callback, port, sound);
 }
 
+BOOL AutoAlignFailedDlg::OnInitDialog() {
+  const BOOL result = AlertDialog::OnInitDialog();
+  if (transbkstatic* heading = TextControl(5051)) heading->SetBold();
+  const auto set = [this](int control, UINT string) {
+    if (transbkstatic* text = TextControl(control); text && text->m_hWnd)
+      text->SetWindowText(JoinedStrings({string}));
+  };
+  const auto hide = [this](int control) {
+    if (CWnd* window = GetDlgItem(control)) window->ShowWindow(SW_HIDE);
+  };
+  if (PSWSettingIs("IDO_STANDALONE_SCANALIGNMENT", 1)) {
+    set(5052, 5156);
+    set(5053, 5157);
+    hide(5051);
+  }
+  if (PSWSettingIs("IDO_INKSTYLE", 3)) {
+    set(5052, 5148);
+    set(5053, 5149);
+  }
+  if (PSWSettingIs("IDO_SUPPORT_AUTOALIGN_ONLY", 1)) hide(5053);
+  return result;
+}
+
 Mismatch3DDlg::Mismatch3DDlg() : AlertDialog(Mismatch3DLayout()) {}
 
 void Mismatch3DDlg::Init(const char* caption, PSWHostCallback callback, int sound) {
   StoreArguments(caption, callback, nullptr, sound);
+}
+
+void Mismatch3DDlg::DoDataExchange(CDataExchange* pDX) {
+  AlertDialog::DoDataExchange(pDX);
+  if (::GetDlgItem(m_hWnd, 5140)) DDX_Control(pDX, 5140, m_Advice);
+}
+
+BOOL Mismatch3DDlg::OnInitDialog() {
+  const BOOL result = AlertDialog::OnInitDialog();
+  if (m_Advice.m_hWnd) m_Advice.SetWindowText(JoinedStrings({5143}));
+  // The buttons draw their labels over their pictures.
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->SetWindowText(JoinedStrings({133}));
+  if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(JoinedStrings({132}));
+  return result;
 }

@@ -51,6 +51,13 @@ void PowerOffDlg::Init(const char* caption, PSWHostCallback callback, const PORT
   StoreArguments(caption, callback, port, sound);
 }
 
+BOOL PowerOffDlg::OnInitDialog() {
+  const BOOL result = AlertDialog::OnInitDialog();
+  // The name of the printer's button stands out.
+  if (transbkstatic* button_name = TextControl(5013)) button_name->SetBold();
+  return result;
+}
+
 PrinterLockDlg::PrinterLockDlg() : AlertDialog(PrinterLockLayout()) {}
 
 BOOL PrinterLockDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,

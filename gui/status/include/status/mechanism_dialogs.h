@@ -3,6 +3,7 @@
 #pragma once
 
 #include "status/alert_dialog.h"
+#include "utilities/trans_static_edit.h"
 
 // The carrier cannot move; modeless.
 class CarrierStallDlg : public AlertDialog {
@@ -12,7 +13,12 @@ class CarrierStallDlg : public AlertDialog {
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  // The advice names the printer's buttons as the product has them.
+  BOOL OnInitDialog() override;
+
   int m_bModeless = 0;
+  TransStaticEdit m_Advice;
 };
 
 // The printer's cover is open; modal.
@@ -21,6 +27,10 @@ class CoverOpenDlg : public AlertDialog {
  public:
   CoverOpenDlg();
   void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  // The title and advice of an all-in-one, with or without a scanner, or of a printer.
+  BOOL OnInitDialog() override;
 };
 
 // The exit tray is to be checked; modeless, comes back after a pause until the host says the
@@ -32,7 +42,9 @@ class CheckExitTrayDlg : public AlertDialog {
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
+  BOOL OnInitDialog() override;
   BOOL OnAlertCommand(int control) override;
+  void OnReAlertShown() override;
 };
 
 // The automatic alignment failed; modal.
@@ -41,6 +53,11 @@ class AutoAlignFailedDlg : public AlertDialog {
  public:
   AutoAlignFailedDlg();
   void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  // The advice of a stand-alone scanner alignment, of the ink style 3 and of a product that
+  // aligns only automatically.
+  BOOL OnInitDialog() override;
 };
 
 // The 3D cartridge does not match the printer; modal, without a port record.
@@ -49,4 +66,10 @@ class Mismatch3DDlg : public AlertDialog {
  public:
   Mismatch3DDlg();
   void Init(const char* caption, PSWHostCallback callback, int sound);
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+
+  TransStaticEdit m_Advice;
 };

@@ -9,6 +9,9 @@ class PowerOffDlg : public AlertDialog {
  public:
   PowerOffDlg();
   void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnInitDialog() override;
 };
 
 // The printer is locked; modeless, confirmed with result 3.
