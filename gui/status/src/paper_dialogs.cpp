@@ -78,9 +78,10 @@ AlertLayout PaperWidthLayout() {
   layout.template_id = 5104;
   layout.mode = AlertLayout::Modeless;
   layout.wave = "qvx_ntmg.wav";
-  layout.sound = AlertLayout::AfterCreate;
+  layout.sound = AlertLayout::NoSound;
   layout.topmost = AlertLayout::TopmostWhenShown;
   layout.title_control = 5056;
+  layout.texts = {{5057, {}}};
   layout.pictures = {Header(), Second(5011)};
   layout.buttons = {Plain(2), HelpButton(5059)};
   layout.draw_order = {1059, 5061, 2, 5059};
@@ -207,6 +208,9 @@ void Hide(CWnd& dialog, AlertLayout& layout, int control) {
 // end them; the usage item follows their end.
 void RunButtonHelp(const CString& caption, int sound, const char* serial_number) {
   if (thePSWMainClass.m_pPressButtonHelpDlg) return;
+  // A click reaches the handler in the host's module state, whose resources are the host's: the
+  // help's template is in the status window's resource DLL.
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
   auto* help = new PressButtonHelpDlg;
   thePSWMainClass.m_pPressButtonHelpDlg = help;
   help->Init(caption, sound);
@@ -330,7 +334,21 @@ PaperWidthDlg::PaperWidthDlg() : AlertDialog(PaperWidthLayout()) {}
 
 BOOL PaperWidthDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
                             int sound) {
-  return ShowModeless(caption, callback, port, sound);
+  if (IsDisplayed()) return TRUE;
+  // The window comes first: its initialisation sees none of the arguments.
+  if (!Create(m_Layout.template_id, nullptr)) return FALSE;
+  StoreArguments(caption, callback, port, sound);
+  PlayWave();
+  SetWindowText(m_strTitle);
+  ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+  ShowWindow(SW_SHOW);
+  return TRUE;
+}
+
+BOOL PaperWidthDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  if (transbkstatic* text = TextControl(5057); text && text->m_hWnd) text->SetBold();
+  return TRUE;
 }
 
 PressButtonHelpDlg::PressButtonHelpDlg() : AlertDialog(PressButtonHelpLayout()) {}

@@ -47,6 +47,9 @@ class PaperWidthDlg : public AlertDialog {
  public:
   PaperWidthDlg();
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnInitDialog() override;
 };
 
 // Which printer button to press; modal, run by the paper-out dialogs after their Cancel.
