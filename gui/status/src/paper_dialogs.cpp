@@ -2,6 +2,9 @@
 // frame.
 #include "status/paper_dialogs.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "alert_layouts.h"
 #include "status/psw_globals.h"
 #include "status/psw_main_class.h"
@@ -75,9 +78,10 @@ AlertLayout PaperWidthLayout() {
   layout.template_id = 5104;
   layout.mode = AlertLayout::Modeless;
   layout.wave = "qvx_ntmg.wav";
-  layout.sound = AlertLayout::AfterCreate;
+  layout.sound = AlertLayout::NoSound;
   layout.topmost = AlertLayout::TopmostWhenShown;
   layout.title_control = 5056;
+  layout.texts = {{5057, {}}};
   layout.pictures = {Header(), Second(5011)};
   layout.buttons = {Plain(2), HelpButton(5059)};
   layout.draw_order = {1059, 5061, 2, 5059};
@@ -114,8 +118,8 @@ AlertLayout PaperJamLayout(UINT template_id, UINT title, UINT picture) {
   layout.topmost = AlertLayout::TopmostWhenShown;
   layout.title_control = 1009;
   layout.title_string = title;
-  layout.texts = {{1010, {6}}, {1011, {7, 8, 9, 10}, "\n\n"}, {1050, {95}}, {5039, {164}},
-                  {5013, {102}}};
+  layout.texts = {
+      {1010, {6}}, {1011, {7, 8, 9, 10}, "\n\n"}, {1050, {95}}, {5039, {164}}, {5013, {102}}};
   layout.pictures = {Header(), Corner(), Condition(picture), Second(5011)};
   layout.buttons = {Plain(2), HelpButton(), SecondHelp()};
   layout.draw_order = {1059, 5000, 5061, 2, 1007, 1008};
@@ -159,6 +163,8 @@ AlertLayout LcnaLayout() {
   layout.topmost = AlertLayout::TopmostWhenShown;
   layout.title_control = 5047;
   layout.title_size_string = 8008;
+  layout.sound = AlertLayout::NoSound;
+  layout.texts = {{5048, {}}};
   layout.pictures = {{5061, 5091, kOrigin}};
   layout.buttons = {Plain(1), Plain(2)};
   layout.draw_order = {5061, 1, 2};
@@ -167,10 +173,44 @@ AlertLayout LcnaLayout() {
   return layout;
 }
 
+// Whether the product's paper-handling setting is 1.
+bool Setting(const char* name) {
+  return g_PSWProduct.CompareSetting(name, DWORD{1}) == 1;
+}
+
+CString LoadText(UINT id) {
+  CString text;
+  if (!text.LoadString(id)) text.Empty();
+  return text;
+}
+
+CString Joined(std::initializer_list<UINT> strings) {
+  CString joined;
+  for (UINT id : strings) {
+    if (!joined.IsEmpty()) joined += "\n";
+    joined += LoadText(id);
+  }
+  return joined;
+}
+
+void SetPicture(AlertLayout& layout, int control, UINT bitmap) {
+  for (AlertLayout::Picture& picture : layout.pictures)
+    if (picture.control == control) picture.bitmap = bitmap;
+}
+
+// A control that is not shown is not drawn by the background pass either.
+void Hide(CWnd& dialog, AlertLayout& layout, int control) {
+  if (CWnd* window = dialog.GetDlgItem(control)) window->ShowWindow(SW_HIDE);
+  std::erase(layout.draw_order, control);
+}
+
 // The printer-button instructions after a paper-out cancel, run modally where the teardown can
 // end them; the usage item follows their end.
 void RunButtonHelp(const CString& caption, int sound, const char* serial_number) {
   if (thePSWMainClass.m_pPressButtonHelpDlg) return;
+  // A click reaches the handler in the host's module state, whose resources are the host's: the
+  // help's template is in the status window's resource DLL.
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
   auto* help = new PressButtonHelpDlg;
   thePSWMainClass.m_pPressButtonHelpDlg = help;
   help->Init(caption, sound);
@@ -190,6 +230,50 @@ BOOL PaperOutDlg::Display(const char* caption, PSWHostCallback callback, const P
   m_bFromAlert = from_alert;
   m_nTrayMode = tray_mode;
   return ShowModeless(caption, callback, port, sound);
+}
+
+BOOL PaperOutDlg::OnInitDialog() {
+  // Which text names the printer's paper-feed button, and what to do with it.
+  struct Chain {
+    bool holds;
+    UINT instructions;
+    UINT button;
+  };
+  const bool select = Setting("IDO_SELECT_BUTTON");
+  const bool start = Setting("IDO_PAPERFEED_STARTBTN");
+  const Chain chain[] = {
+      {select && Setting("IDO_PAPERJAM_CHECK"), 279, 280},
+      {select && start, 276, 275},
+      {select, 5120, 5121},
+      {Setting("IDO_PAPERFEED_ARROW_BUTTON"), 255, 254},
+      {Setting("IDO_PAPERFEED_POWERRESUME"), 5200, 102},
+      {start, 276, 275},
+      {true, 191, 104},
+  };
+  const Chain* chosen = chain;
+  while (!chosen->holds) ++chosen;
+  CString instructions = LoadText(chosen->instructions);
+  if (m_nTrayMode == 1) {
+    m_Layout.title_string = 185;
+    instructions = Joined({187, 189});
+  } else if (m_nTrayMode == 3) {
+    m_Layout.title_string = 186;
+    instructions = Joined({188, 190});
+  } else {
+    m_Layout.title_string = 1;
+  }
+  SetPicture(m_Layout, 5000, m_nTrayMode == 3 ? 5008 : 5092);
+  AlertDialog::OnInitDialog();
+  if (transbkstatic* text = TextControl(1009); text && text->m_hWnd)
+    text->SetWindowText(instructions);
+  if (transbkstatic* text = TextControl(5014); text && text->m_hWnd) {
+    text->SetWindowText(LoadText(chosen->button));
+    text->SetBold();
+  }
+  if (g_PSWProduct.CompareSetting("IDO_PAPERFEED_BUTTON", DWORD{0}) == 1)
+    Hide(*this, m_Layout, 5014);
+  SetFocus();
+  return TRUE;
 }
 
 BOOL PaperOutDlg::OnAlertCommand(int control) {
@@ -222,6 +306,12 @@ BOOL PaperOut2ndFeederDlg::Display(const char* caption, PSWHostCallback callback
   return ShowModeless(caption, callback, port, sound);
 }
 
+BOOL PaperOut2ndFeederDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  SetFocus();
+  return TRUE;
+}
+
 BOOL PaperOut2ndFeederDlg::OnAlertCommand(int control) {
   if (control == IDOK) {
     if (m_bFromAlert) {
@@ -244,7 +334,21 @@ PaperWidthDlg::PaperWidthDlg() : AlertDialog(PaperWidthLayout()) {}
 
 BOOL PaperWidthDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
                             int sound) {
-  return ShowModeless(caption, callback, port, sound);
+  if (IsDisplayed()) return TRUE;
+  // The window comes first: its initialisation sees none of the arguments.
+  if (!Create(m_Layout.template_id, nullptr)) return FALSE;
+  StoreArguments(caption, callback, port, sound);
+  PlayWave();
+  SetWindowText(m_strTitle);
+  ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+  ShowWindow(SW_SHOW);
+  return TRUE;
+}
+
+BOOL PaperWidthDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  if (transbkstatic* text = TextControl(5057); text && text->m_hWnd) text->SetBold();
+  return TRUE;
 }
 
 PressButtonHelpDlg::PressButtonHelpDlg() : AlertDialog(PressButtonHelpLayout()) {}
@@ -253,6 +357,33 @@ void PressButtonHelpDlg::Init(const char* caption, int sound) {
   StoreArguments(caption, nullptr, nullptr, sound);
   // The instructions make no sound.
   m_bSound = 0;
+}
+
+BOOL PressButtonHelpDlg::OnInitDialog() {
+  struct Choice {
+    bool holds;
+    UINT picture;
+    UINT name;
+    CString text;
+  };
+  const Choice choices[] = {
+      {Setting("IDO_PRESS_PAUSE"), 5147, 5170, LoadText(5169)},
+      {Setting("IDO_PRESS_CANCEL"), 5147, 5168, LoadText(5167)},
+      {Setting("IDO_PRESS_STOPCLEAR"), 5147, 5146, LoadText(5145)},
+      {Setting("IDO_POWERBUTTON_3SEC"), 5007, 102, LoadText(5164)},
+      {g_PSWProduct.CompareSetting("IDO_PRESSPOWERONCE", DWORD{0}) == 1, 5007, 102,
+       LoadText(58) + "\n\n" + Joined({59, 60, 61})},
+      {true, 5007, 102, LoadText(5119)},
+  };
+  const Choice* chosen = choices;
+  while (!chosen->holds) ++chosen;
+  SetPicture(m_Layout, 5000, chosen->picture);
+  AlertDialog::OnInitDialog();
+  if (transbkstatic* text = TextControl(5013); text && text->m_hWnd)
+    text->SetWindowText(LoadText(chosen->name));
+  if (transbkstatic* text = TextControl(1040); text && text->m_hWnd)
+    text->SetWindowText(chosen->text);
+  return TRUE;
 }
 
 PaperJamDlg::PaperJamDlg() : AlertDialog(PaperJamLayout(1004, 5, 5007)) {}
@@ -264,7 +395,67 @@ BOOL PaperJamDlg::Display(const char* caption, PSWHostCallback callback, const P
   return ShowModeless(caption, callback, port, sound);
 }
 
+BOOL PaperJamDlg::OnInitDialog() {
+  const bool multitray = Setting("IDO_MULTITRAY_PAPERJAMS");
+  const bool select = Setting("IDO_SELECT_BUTTON");
+  const bool check = Setting("IDO_PAPERJAM_CHECK");
+  const bool start = Setting("IDO_PAPERFEED_STARTBTN");
+  const bool arrow = Setting("IDO_PAPERJAM_ARROW");
+  m_Layout.title_string = multitray ? 192 : 5;
+  SetPicture(m_Layout, 5000, multitray ? 5101 : (select || arrow) ? 5008 : 5007);
+  AlertDialog::OnInitDialog();
+
+  CString instructions = Instructions() + "\n\n";
+  if (!multitray) instructions += LoadText(184);
+  SetInstructions(instructions);
+
+  UINT step = 0;
+  if (select)
+    step = check ? 280 : start ? 275 : 5121;
+  else
+    step = arrow ? 254 : 102;
+  if (transbkstatic* text = TextControl(5013); text && text->m_hWnd) {
+    text->SetWindowText(LoadText(step));
+    text->SetBold();
+  }
+  if (multitray) Hide(*this, m_Layout, 5013);
+  if (!Setting("IDO_SUPPORT_BANNERPRINTING") || !Setting("IDO_SUPPORT_BANNERHELPONPAPERJAMDLG")) {
+    Hide(*this, m_Layout, 1008);
+    Hide(*this, m_Layout, 5039);
+  }
+  return TRUE;
+}
+
+CString PaperJamDlg::Instructions() const {
+  if (Setting("IDO_SELECT_BUTTON")) {
+    const UINT second = Setting("IDO_PAPERJAM_CHECK")       ? 278
+                        : Setting("IDO_PAPERFEED_STARTBTN") ? 5175
+                                                            : 272;
+    return Joined({271, second, 273});
+  }
+  if (Setting("IDO_PAPERJAM_ARROW")) return Joined({271, 253, 273});
+  if (Setting("IDO_PAPERJAM_REMOVE")) return Joined({271, 5163, 273});
+  return Joined({7, 8, 9, 10});
+}
+
+void PaperJamDlg::SetInstructions(const CString& text) {
+  if (transbkstatic* control = TextControl(1011); control && control->m_hWnd)
+    control->SetWindowText(text);
+}
+
 PaperJam2Dlg::PaperJam2Dlg() : PaperJamDlg(PaperJamLayout(5093, 183, 5100)) {}
+
+BOOL PaperJam2Dlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  SetInstructions(Instructions() + "\n\n");
+  SetFocus();
+  return TRUE;
+}
+
+CString PaperJam2Dlg::Instructions() const {
+  if (!Setting("IDO_SELECT_BUTTON")) return Joined({7, 8, 9, 10});
+  return Joined({271, Setting("IDO_PAPERJAM_CHECK") ? 278u : 272u, 273});
+}
 
 PaperJam3Dlg::PaperJam3Dlg() : AlertDialog(PaperJam3Layout()) {}
 
@@ -286,7 +477,23 @@ BOOL RearDoorOpenDlg::OnAlertCommand(int control) {
   return TRUE;
 }
 
+BEGIN_MESSAGE_MAP(LcnaDlg, AlertDialog)
+ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
 LcnaDlg::LcnaDlg() : AlertDialog(LcnaLayout()) {}
+
+BOOL LcnaDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  if (transbkstatic* text = TextControl(5048); text && text->m_hWnd) text->SetBold();
+  // Its sound closes the initialisation.
+  PlayWave();
+  return TRUE;
+}
+
+HBRUSH LcnaDlg::OnCtlColor(CDC*, CWnd*, UINT) {
+  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+}
 
 BOOL LcnaDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
                       int sound) {

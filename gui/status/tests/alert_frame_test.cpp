@@ -197,7 +197,8 @@ TEST(AlertFrameTest, WithoutCompiledHelpTheHelpControlsAreDisabledAndOpenNothing
 }
 
 TEST(AlertFrameTest, HelpStartsTheViewerOnTheTopicOfTheHelpFileBesideTheStatusWindow) {
-  FrameMachine machine;
+  // A printer with banner help, so that the second help is shown.
+  FrameMachine machine("zarnjswr_psw_jam_check");
   const PORTINFO port = FrameMachine::Port();
   PaperJamDlg jam;
   ASSERT_TRUE(jam.Display(kCaption, &RecordingCallback, &port, 0));

@@ -19,6 +19,7 @@ class PaperOutDlg : public AlertDialog {
   static int m_bFromAlert;
 
  protected:
+  BOOL OnInitDialog() override;
   BOOL OnAlertCommand(int control) override;
   void OnReAlertShown() override;
 
@@ -36,6 +37,7 @@ class PaperOut2ndFeederDlg : public AlertDialog {
   static int m_bFromAlert;
 
  protected:
+  BOOL OnInitDialog() override;
   BOOL OnAlertCommand(int control) override;
 };
 
@@ -45,6 +47,9 @@ class PaperWidthDlg : public AlertDialog {
  public:
   PaperWidthDlg();
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnInitDialog() override;
 };
 
 // Which printer button to press; modal, run by the paper-out dialogs after their Cancel.
@@ -53,9 +58,13 @@ class PressButtonHelpDlg : public AlertDialog {
  public:
   PressButtonHelpDlg();
   void Init(const char* caption, int sound);
+
+ protected:
+  BOOL OnInitDialog() override;
 };
 
-// The paper jammed; modeless.
+// The paper jammed; modeless. Its title, instructions, step text, picture and second help
+// follow the product's paper handling.
 class PaperJamDlg : public AlertDialog {
   DECLARE_DYNAMIC(PaperJamDlg)
  public:
@@ -64,13 +73,22 @@ class PaperJamDlg : public AlertDialog {
 
  protected:
   explicit PaperJamDlg(const AlertLayout& layout);
+  BOOL OnInitDialog() override;
+  // The instructions as the product's settings choose them, without their ending.
+  virtual CString Instructions() const;
+  // Puts the composed instructions into their text control.
+  void SetInstructions(const CString& text);
 };
 
-// The paper jammed in the second path; modeless.
+// The paper jammed at the second sensor; modeless, the smaller variant without a step text.
 class PaperJam2Dlg : public PaperJamDlg {
   DECLARE_DYNAMIC(PaperJam2Dlg)
  public:
   PaperJam2Dlg();
+
+ protected:
+  BOOL OnInitDialog() override;
+  CString Instructions() const override;
 };
 
 // The paper jammed at the third sensor; modeless.
@@ -98,4 +116,10 @@ class LcnaDlg : public AlertDialog {
  public:
   LcnaDlg();
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnInitDialog() override;
+  // Every control is on white.
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  DECLARE_MESSAGE_MAP()
 };
