@@ -63,7 +63,8 @@ TEST(MechanismDialogsTest, TheCarrierStallAdvisesAndClosingCancelsThePrintAndEnd
   CarrierStallDlg stall;
   ASSERT_TRUE(stall.Display(kCaption, &RecordingCallback, &port, 0));
   EXPECT_EQ(stall.GetResult(), 0);
-  EXPECT_EQ(DllHost::Text(stall.m_hWnd, 1011), Strings({249}));
+  // The demo product's printhead is of ink style 2, which has an advice of its own.
+  EXPECT_EQ(DllHost::Text(stall.m_hWnd, 1011), Strings({5172}));
   DllHost::Click(stall.m_hWnd, IDCANCEL);
   platform::ui::RunUntilIdle();
   EXPECT_FALSE(stall.IsDisplayed());
