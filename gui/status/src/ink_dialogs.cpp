@@ -252,7 +252,11 @@ LowInkWarningDlg::~LowInkWarningDlg() {
 }
 
 void LowInkWarningDlg::ReleaseWarningName() {
-  if (m_hWarning) ::CloseHandle(m_hWarning);
+  if (!m_hWarning) return;
+  // The name goes with the last handle; the hold taken at its creation goes first, so that no
+  // hold keeps it (a handle that found the name holds nothing, and the release fails quietly).
+  ::ReleaseMutex(m_hWarning);
+  ::CloseHandle(m_hWarning);
   m_hWarning = nullptr;
 }
 

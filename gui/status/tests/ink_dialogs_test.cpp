@@ -398,6 +398,21 @@ TEST(InkDialogsTest, EnterActsAsSpaceOnlyInKeyboardMessages) {
   EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBAlertDone, 0}}));
 }
 
+// The machine's taskbar section replaced by `section`.
+void UseTaskbar(const std::string& section) {
+  const auto path = platform::MachineRoot() / "machine.ini";
+  std::ifstream in(path, std::ios::binary);
+  std::string kept;
+  bool skipping = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] == '[') skipping = line.rfind("[Taskbar]", 0) == 0;
+    if (!skipping) kept += line + "\n";
+  }
+  in.close();
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << kept << "[Taskbar]\n" << section;
+  platform::ResetMachine();
+}
+
 TEST(InkDialogsTest, TheWarningSitsAtTheScreenCornerClearOfTheTaskbar) {
   const struct {
     const char* taskbar;
@@ -414,10 +429,7 @@ TEST(InkDialogsTest, TheWarningSitsAtTheScreenCornerClearOfTheTaskbar) {
   };
   for (const auto& c : cases) {
     FrameMachine machine;
-    // The frame's machine with this taskbar.
-    std::ofstream(platform::MachineRoot() / "machine.ini", std::ios::binary | std::ios::app)
-        << "\n[Taskbar]\n"
-        << c.taskbar;
+    UseTaskbar(c.taskbar);
     const PORTINFO port = FrameMachine::Port();
     INKINFO ink{};
     ink.InkPercent1 = 25;
