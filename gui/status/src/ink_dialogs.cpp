@@ -9,6 +9,7 @@
 #include "printer_values.h"
 #include "shellapi.h"
 #include "status/psw_main_class.h"
+#include "utilities/key_messages.h"
 
 using namespace alert_layouts;
 
@@ -394,18 +395,8 @@ void LowInkWarningDlg::PlaceAtScreenCorner() {
 }
 
 BOOL LowInkWarningDlg::PreTranslateMessage(MSG* pMsg) {
-  switch (pMsg->message) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-    case WM_SYSCHAR:
-      if (pMsg->wParam == VK_RETURN) pMsg->wParam = VK_SPACE;
-      break;
-    default:
-      break;
-  }
+  if (utilities_keys::IsKeyMessage(pMsg->message) && pMsg->wParam == VK_RETURN)
+    pMsg->wParam = VK_SPACE;
   return AlertDialog::PreTranslateMessage(pMsg);
 }
 

@@ -4,8 +4,10 @@
 // flags, order box, name across processes, place on the screen and keyboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame_machine.h"
@@ -16,7 +18,7 @@
 #include "shellapi.h"
 #include "status/alert_dialogs.h"
 #include "status/psw_main_class.h"
-#include "utilities/registry.h"
+#include "status_machine.h"
 
 using frame_testing::FrameMachine;
 using frame_testing::kCaption;
@@ -27,7 +29,8 @@ using mfc_testing::DllHost;
 
 namespace {
 
-constexpr const char* kPrinter = "Office";
+using status_testing::kPrinter;
+using status_testing::StatusMachine;
 // Cartridge ids by family: black, colour, photo and the alternate colour cartridge.
 constexpr DWORD kBlackId = 0x31;
 constexpr DWORD kColourId = 0x51;
@@ -43,24 +46,6 @@ std::string String(UINT id) {
   char text[512] = {};
   ::LoadStringA(AfxGetResourceHandle(), id, text, sizeof text);
   return text;
-}
-
-// A DWORD value of the printer's subkey; -1 when it is missing.
-long long PrinterValue(const char* subkey, const std::string& name) {
-  CRegistry registry;
-  registry.SetFriendlyName(kPrinter);
-  if (!registry.Open(nullptr, subkey, 0, KEY_READ)) return -1;
-  DWORD value = 0;
-  DWORD size = sizeof value;
-  std::string value_name = name;
-  try {
-    registry.Read(reinterpret_cast<BYTE*>(&value), &size, nullptr, value_name.data());
-  } catch (CRegistryException* e) {
-    e->Delete();
-    return -1;
-  }
-  registry.Close();
-  return value;
 }
 
 void Paint(HWND window) {
@@ -126,7 +111,7 @@ TEST(InkDialogsTest, InkLowChoosesItsTextsAndSoundByKindAndLevelAndRecordsTheLev
     EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 1051), String(97)) << c.name;
     EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 5015), String(103)) << c.name;
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog.m_hWnd, 1052))) << c.name;
-    EXPECT_EQ(PrinterValue("PSW", c.value), c.level) << c.name;
+    EXPECT_EQ(StatusMachine::PrinterValue("PSW", c.value), c.level) << c.name;
     const auto sounds = platform::sound::Read();
     ASSERT_EQ(sounds.size(), 1u) << c.name;
     EXPECT_EQ(sounds[0].sound, c.wave) << c.name;
@@ -300,16 +285,17 @@ TEST(InkDialogsTest, TheWarningsBandDecidesItsCaptionItsTopmostStateAndTheFlagsO
     Paint(warning.m_hWnd);
     EXPECT_EQ(Topmost(warning.m_hWnd), c.critical) << c.name;
     // The levels and the job-status options are written at the display.
-    EXPECT_EQ(PrinterValue("PSW", "K Ink Low"), c.ink.InkPercent1) << c.name;
-    EXPECT_EQ(PrinterValue("PSW", "CMY Ink Low"),
+    EXPECT_EQ(StatusMachine::PrinterValue("PSW", "K Ink Low"), c.ink.InkPercent1) << c.name;
+    EXPECT_EQ(StatusMachine::PrinterValue("PSW", "CMY Ink Low"),
               std::min({c.ink.InkPercent2, c.ink.InkPercent3, c.ink.InkPercent4}))
         << c.name;
-    EXPECT_EQ(PrinterValue("PSW", "KCM Ink Low"), 90) << c.name;
-    EXPECT_EQ(PrinterValue("JSW", "Show Process Window"), 1) << c.name;
-    EXPECT_EQ(PrinterValue("JSW", "Job Progress Minimized"), 0) << c.name;
+    EXPECT_EQ(StatusMachine::PrinterValue("PSW", "KCM Ink Low"), 90) << c.name;
+    EXPECT_EQ(StatusMachine::PrinterValue("JSW", "Show Process Window"), 1) << c.name;
+    EXPECT_EQ(StatusMachine::PrinterValue("JSW", "Job Progress Minimized"), 0) << c.name;
     RECT window{};
     ::GetWindowRect(warning.m_hWnd, &window);
-    EXPECT_EQ(PrinterValue("GUI", "wndheight"), window.bottom - window.top) << c.name;
+    EXPECT_EQ(StatusMachine::PrinterValue("GUI", "wndheight"), window.bottom - window.top)
+        << c.name;
     EXPECT_EQ(::IsDlgButtonChecked(warning.m_hWnd, 1008), BST_UNCHECKED) << c.name;
     if (c.ordered) DllHost::Click(warning.m_hWnd, 1008);
     platform::ui::RunUntilIdle();
@@ -318,11 +304,14 @@ TEST(InkDialogsTest, TheWarningsBandDecidesItsCaptionItsTopmostStateAndTheFlagsO
     EXPECT_FALSE(warning.IsDisplayed()) << c.name;
     EXPECT_EQ(warning.GetResult(), 1) << c.name;
     EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBAlertDone, 0}})) << c.name;
-    EXPECT_EQ(PrinterValue("PSW", "CartAlreadyOrdered"), c.ordered ? 1 : 0) << c.name;
+    EXPECT_EQ(StatusMachine::PrinterValue("PSW", "CartAlreadyOrdered"), c.ordered ? 1 : 0)
+        << c.name;
     for (const char* flag : {"Warning1OccuredBlack", "Warning1OccuredColor"})
-      EXPECT_EQ(PrinterValue("PSW", flag), c.first_pair ? 1 : -1) << c.name << " " << flag;
+      EXPECT_EQ(StatusMachine::PrinterValue("PSW", flag), c.first_pair ? 1 : -1)
+          << c.name << " " << flag;
     for (const char* flag : {"Warning2OccuredBlack", "Warning2OccuredColor"})
-      EXPECT_EQ(PrinterValue("PSW", flag), c.second_pair ? 1 : -1) << c.name << " " << flag;
+      EXPECT_EQ(StatusMachine::PrinterValue("PSW", flag), c.second_pair ? 1 : -1)
+          << c.name << " " << flag;
   }
 }
 
@@ -352,7 +341,7 @@ TEST(InkDialogsTest, TheWarningHoldsItsNameUntilItsWindowGoesByAnyPath) {
     platform::ui::RunUntilIdle();
     EXPECT_FALSE(warning.IsDisplayed()) << c.name;
     EXPECT_FALSE(WarningNameExists()) << c.name;
-    EXPECT_EQ(PrinterValue("PSW", "CartAlreadyOrdered"), c.flags ? 0 : -1) << c.name;
+    EXPECT_EQ(StatusMachine::PrinterValue("PSW", "CartAlreadyOrdered"), c.flags ? 0 : -1) << c.name;
     // The object shows the next warning with the name again.
     warning.Display(kCaption, &RecordingCallback, &ink, &port, kPrinter, INK_K);
     EXPECT_TRUE(WarningNameExists()) << c.name;
@@ -394,7 +383,7 @@ TEST(InkDialogsTest, EnterActsAsSpaceOnlyInKeyboardMessages) {
   }
   EXPECT_FALSE(warning.IsDisplayed());
   EXPECT_EQ(warning.GetResult(), 1);
-  EXPECT_EQ(PrinterValue("PSW", "Warning1OccuredBlack"), 1);
+  EXPECT_EQ(StatusMachine::PrinterValue("PSW", "Warning1OccuredBlack"), 1);
   EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBAlertDone, 0}}));
 }
 
