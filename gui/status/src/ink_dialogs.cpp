@@ -197,7 +197,10 @@ int InkLowDlg::Display(const char* caption, PSWHostCallback callback, INKINFO* i
   DWORD disposition = 0;
   m_Registry.Create(disposition, nullptr, "PSW", 0, KEY_ALL_ACCESS, nullptr);
   ShowModeless(caption, callback, port, sound);
-  if (IsDisplayed()) SetFocus();
+  if (IsDisplayed())
+    SetFocus();
+  else
+    m_Registry.Close();  // the initialisation that closes it never ran
   return 1;
 }
 

@@ -437,4 +437,23 @@ TEST(InkDialogsTest, TheWarningSitsAtTheScreenCornerClearOfTheTaskbar) {
   }
 }
 
+// A resource DLL without the templates: nothing comes up, nothing is sent, and a warning that
+// did not come up keeps no other warning away.
+TEST(InkDialogsTest, WithoutTheirTemplatesTheInkDialogsShowNothing) {
+  FrameMachine machine("zarnjswr", "zarnures");
+  const PORTINFO port = FrameMachine::Port();
+  INKINFO ink{};
+  InkLowDlg low;
+  EXPECT_EQ(low.Display(kCaption, &RecordingCallback, &ink, &port, 1, kPrinter, INK_K), 1);
+  EXPECT_FALSE(low.IsDisplayed());
+  InkOutDlg out;
+  EXPECT_FALSE(out.Display(kCaption, &RecordingCallback, &ink, &port, kPrinter, 2));
+  LowInkWarningDlg warning;
+  EXPECT_EQ(warning.Display(kCaption, &RecordingCallback, &ink, &port, kPrinter, INK_K), 1);
+  EXPECT_FALSE(warning.IsDisplayed());
+  EXPECT_FALSE(WarningNameExists());
+  EXPECT_TRUE(SentCodes().empty());
+  EXPECT_TRUE(platform::sound::Read().empty());
+}
+
 }  // namespace
