@@ -2,9 +2,14 @@
 #include "status/ink_dialogs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "alert_layouts.h"
+#include "mmsystem.h"
+#include "printer_values.h"
+#include "shellapi.h"
 #include "status/psw_main_class.h"
+#include "utilities/key_messages.h"
 
 using namespace alert_layouts;
 
@@ -23,8 +28,11 @@ AlertLayout InkLowLayout() {
   AlertLayout layout;
   layout.template_id = 1006;
   layout.mode = AlertLayout::Modeless;
-  layout.wave = "qvx_bllo.wav";
+  // Its wave plays without cutting off one still playing: the dialog plays it itself.
+  layout.sound = AlertLayout::NoSound;
   layout.topmost = AlertLayout::TopmostWhenShown;
+  // The tanks are drawn over the background before the topmost state goes.
+  layout.drop_topmost = AlertLayout::KeepTopmost;
   layout.title_control = 1014;
   layout.title_string = 81;
   layout.texts = {{1046, {85}}, {1051, {97}}, {5015, {103}}};
@@ -46,12 +54,15 @@ AlertLayout LowInkWarningLayout() {
   layout.mode = AlertLayout::Modeless;
   layout.sound = AlertLayout::NoSound;
   layout.topmost = AlertLayout::TopmostWhenShown;
+  // The dialog drops the topmost state itself, after its link and buttons, unless critical.
+  layout.drop_topmost = AlertLayout::KeepTopmost;
+  // The title keeps the template's text and its size.
   layout.title_control = 1014;
   layout.title_size_string = 0;
-  layout.texts = {{5045, {1061}}};
+  layout.texts = {{5045, {1061}}, {1068, {}}};
   layout.pictures = {{1059, 5093, kOrigin}, {5061, 5099, kInPlace}, {1060, 5098, kInPlace}};
   layout.buttons = {Plain(1007), Plain(2)};
-  layout.draw_order = {1059, 5061, 1007, 2};
+  layout.draw_order = {1059, 5061};
   // Closing the warning is its acknowledgement.
   layout.cancel_result = RESULT_CONTINUE;
   layout.cancel_codes = AlertLayout::DoneOnly;
@@ -125,72 +136,420 @@ LONG LevelOf(const INKINFO* ink, int kind) {
   return ink->InkPercent1;
 }
 
+// The ink tanks of the ink dialogs' templates, in the order the ink display takes them.
+constexpr int kTankControls[4] = {5008, 5005, 5006, 5007};
+
+void BindTanks(CDialog& dialog, CDataExchange* pDX, CGUIInkTank (&tanks)[4]) {
+  for (int i = 0; i < 4; ++i)
+    if (::GetDlgItem(dialog.m_hWnd, kTankControls[i])) DDX_Control(pDX, kTankControls[i], tanks[i]);
+}
+
+void InitializeTanks(CGUIInkDisplay& display, INKINFO* ink, CGUIInkTank (&tanks)[4]) {
+  display.SetInkInfo(ink, nullptr);
+  auto tank = [&tanks](int i) { return tanks[i].m_hWnd ? &tanks[i] : nullptr; };
+  display.InitializeInkTanks(tank(0), CGUIInkTank::BMP_SET1, tank(1), CGUIInkTank::BMP_SET1,
+                             tank(2), CGUIInkTank::BMP_SET1, tank(3), CGUIInkTank::BMP_SET1);
+}
+
+// What the ink-low alert says about a kind: its title, its messages for a level up to 5, up
+// to 15 and above, and its sound.
+struct InkLowTexts {
+  UINT title;
+  UINT message_low;
+  UINT message_lower;
+  UINT message_high;
+  const char* wave;
+};
+constexpr InkLowTexts kBlackLow = {81, 174, 171, 85, "qvx_bllo.wav"};
+constexpr InkLowTexts kColourLow = {154, 175, 172, 155, "qvx_cllo.wav"};
+constexpr InkLowTexts kPhotoLow = {153, 176, 173, 152, "qvx_phlo.wav"};
+
+// The name of the value that records a kind's level in the "PSW" key.
+char* LevelValueName(int kind) {
+  static char black[] = "K Ink Low";
+  static char colour[] = "CMY Ink Low";
+  static char photo[] = "KCM Ink Low";
+  return kind == INK_CMY ? colour : kind == INK_KCM ? photo : black;
+}
+
+void WriteDword(CRegistry& registry, char* name, LONG value) {
+  const DWORD data = static_cast<DWORD>(value);
+  registry.Write(name, reinterpret_cast<const BYTE*>(&data), sizeof data, REG_DWORD);
+}
+
 }  // namespace
 
 InkLowDlg::InkLowDlg() : AlertDialog(InkLowLayout()) {}
 
+BEGIN_MESSAGE_MAP(InkLowDlg, AlertDialog)
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
 int InkLowDlg::Display(const char* caption, PSWHostCallback callback, INKINFO* ink,
                        const PORTINFO* port, int sound, const char* printer_name, int ink_kind) {
-  m_pInkInfo = ink;
+  if (IsDisplayed()) return 1;
+  m_InkCopy = ink ? *ink : INKINFO{};
+  m_pInkInfo = &m_InkCopy;
   m_strPrinterName = printer_name ? printer_name : "";
   m_nInkKind = ink_kind;
-  m_Layout.wave = ink_kind == INK_CMY   ? "qvx_cllo.wav"
-                  : ink_kind == INK_KCM ? "qvx_phlo.wav"
-                                        : "qvx_bllo.wav";
+  // A registry failure leaves through the export's catch, before any window exists.
+  m_Registry.SetFriendlyName(m_strPrinterName);
+  DWORD disposition = 0;
+  m_Registry.Create(disposition, nullptr, "PSW", 0, KEY_ALL_ACCESS, nullptr);
   ShowModeless(caption, callback, port, sound);
-  if (IsDisplayed()) SetFocus();
+  if (IsDisplayed())
+    SetFocus();
+  else
+    m_Registry.Close();  // the initialisation that closes it never ran
   return 1;
 }
+
+void InkLowDlg::DoDataExchange(CDataExchange* pDX) {
+  AlertDialog::DoDataExchange(pDX);
+  BindTanks(*this, pDX, m_Tanks);
+}
+
+BOOL InkLowDlg::OnInitDialog() {
+  m_InkDisplay.SetInkInfo(&m_InkCopy, nullptr);
+  const LONG level = LevelOf(&m_InkCopy, m_nInkKind);
+  const bool alternate_colour =
+      m_InkDisplay.IsItALTCMY(CGUIInkDisplay::CART_LOGICAL, CGUIInkDisplay::CART_POSITION1) != 0;
+  const InkLowTexts& texts = m_nInkKind == INK_KCM || (m_nInkKind == INK_CMY && alternate_colour)
+                                 ? kPhotoLow
+                             : m_nInkKind == INK_CMY ? kColourLow
+                                                     : kBlackLow;
+  m_Layout.title_string = texts.title;
+  m_Layout.texts[0].strings = {level <= 5    ? texts.message_low
+                               : level <= 15 ? texts.message_lower
+                                             : texts.message_high};
+  m_Layout.wave = texts.wave;
+  AlertDialog::OnInitDialog();
+  // A sound this process still plays is not cut off; the new one is then not heard.
+  if (m_bSound) ::PlaySoundA(texts.wave, nullptr, SND_FILENAME | SND_NOSTOP | SND_ASYNC);
+  WriteDword(m_Registry, LevelValueName(m_nInkKind), level);
+  m_Registry.Close();
+  for (int hidden : {1052, 1008})
+    if (CWnd* control = GetDlgItem(hidden)) control->ShowWindow(SW_HIDE);
+  InitializeTanks(m_InkDisplay, &m_InkCopy, m_Tanks);
+  return TRUE;
+}
+
+BOOL InkLowDlg::OnEraseBkgnd(CDC* pDC) {
+  AlertDialog::OnEraseBkgnd(pDC);
+  m_InkDisplay.DrawTanks(pDC);
+  ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  return FALSE;
+}
+
+BEGIN_MESSAGE_MAP(LowInkWarningDlg, AlertDialog)
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
+ON_WM_NCPAINT()
+ON_WM_NCACTIVATE()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
 
 LowInkWarningDlg::LowInkWarningDlg() : AlertDialog(LowInkWarningLayout()) {}
 
 LowInkWarningDlg::~LowInkWarningDlg() {
-  if (m_hWarning) ::CloseHandle(m_hWarning);
+  ReleaseWarningName();
+}
+
+void LowInkWarningDlg::ReleaseWarningName() {
+  if (!m_hWarning) return;
+  // The name goes with the last handle; the hold taken at its creation goes first, so that no
+  // hold keeps it (a handle that found the name holds nothing, and the release fails quietly).
+  ::ReleaseMutex(m_hWarning);
+  ::CloseHandle(m_hWarning);
+  m_hWarning = nullptr;
+}
+
+void LowInkWarningDlg::ReadThresholds() {
+  const CString path = PSWSetting("IDO_VARO_SUPPLIES_REG_PATH") + PSWSetting("IDO_PRINTER_MODEL");
+  m_Registry.Open(HKEY_LOCAL_MACHINE, path, 0, KEY_ALL_ACCESS);
+  for (auto [name, member] : {std::pair<const char*, int*>{"LowInkAlert", &m_nLowInkAlert},
+                              {"LowInkWarning", &m_nLowInkWarning},
+                              {"LowInkWarning2", &m_nLowInkWarning2}}) {
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    DWORD type = 0;
+    try {
+      m_Registry.Read(reinterpret_cast<BYTE*>(&value), &size, &type, const_cast<char*>(name));
+      // A value of another type is no threshold: the member keeps what it held.
+      if (type == REG_DWORD && size == sizeof value) *member = static_cast<int>(value);
+    } catch (CRegistryException* e) {
+      e->Delete();
+    }
+  }
+  m_Registry.Close();
 }
 
 int LowInkWarningDlg::Display(const char* caption, PSWHostCallback callback, INKINFO* ink,
                               const PORTINFO* port, const char* printer_name, int ink_kind) {
-  m_pInkInfo = ink;
+  if (IsDisplayed()) return 1;
+  m_InkCopy = ink ? *ink : INKINFO{};
+  m_pInkInfo = &m_InkCopy;
   m_strPrinterName = printer_name ? printer_name : "";
   m_nInkKind = ink_kind;
-  // One warning at a time in the logon session: the name exists while this one is shown.
-  if (!m_hWarning) m_hWarning = ::CreateMutexA(nullptr, TRUE, "Warning");
-  ShowModeless(caption, callback, port, 0);
-  // A warning that did not come up (no template) must not keep the others away.
-  if (!IsDisplayed() && m_hWarning) {
-    ::CloseHandle(m_hWarning);
-    m_hWarning = nullptr;
+  ReadThresholds();
+  m_bCritical = LevelOf(&m_InkCopy, m_nInkKind) <= m_nLowInkAlert;
+  m_crCaption = m_bCritical ? 0x0000FF : 0x00FFFF;
+  // A critical warning keeps its red picture and stays above every window.
+  m_Layout.draw_order = {1059, m_bCritical ? 1060 : 5061};
+
+  m_Registry.SetFriendlyName(m_strPrinterName);
+  for (auto [name, value] :
+       {std::pair<const char*, LONG>{"Show Process Window", 1}, {"Job Progress Minimized", 0}}) {
+    DWORD disposition = 0;
+    m_Registry.Create(disposition, nullptr, "JSW", 0, KEY_ALL_ACCESS, nullptr);
+    WriteDword(m_Registry, const_cast<char*>(name), value);
+    m_Registry.Close();
   }
-  // The caption bar shows the printer's name, not the port.
-  if (IsDisplayed()) {
-    SetWindowText(m_strPrinterName);
-    if (CWnd* close = GetDlgItem(IDCANCEL)) close->SetFocus();
+
+  // Kept whether the name is new or not; the controller asked before the display.
+  ReleaseWarningName();
+  m_hWarning = ::CreateMutexA(nullptr, TRUE, "Warning");
+  if (!ShowModeless(caption, callback, port, 0)) {
+    // A warning that did not come up must not keep the others away.
+    ReleaseWarningName();
+    return 1;
   }
+  // The caption bar's text, for the window's title as well as its drawn caption.
+  CString text;
+  text.LoadString(m_bCritical ? 1063 : 1062);
+  SetWindowText(m_strPrinterName + text);
+  if (CWnd* close = GetDlgItem(IDCANCEL)) close->SetFocus();
+
+  CRect window;
+  GetWindowRect(window);
+  DWORD disposition = 0;
+  m_Registry.Create(disposition, nullptr, "GUI", 0, KEY_ALL_ACCESS, nullptr);
+  static char height_name[] = "wndheight";
+  try {
+    WriteDword(m_Registry, height_name, window.Height());
+  } catch (CRegistryException* e) {
+    e->Delete();
+    WriteDword(m_Registry, height_name, window.Height());
+  }
+  m_Registry.Close();
   return 1;
 }
 
-void LowInkWarningDlg::Cancel() {
-  if (m_hWarning) {
-    ::CloseHandle(m_hWarning);
-    m_hWarning = nullptr;
+void LowInkWarningDlg::DoDataExchange(CDataExchange* pDX) {
+  AlertDialog::DoDataExchange(pDX);
+  if (::GetDlgItem(m_hWnd, 1064)) DDX_Control(pDX, 1064, m_CountryLink);
+  if (::GetDlgItem(m_hWnd, 1008)) DDX_Control(pDX, 1008, m_AlreadyOrdered);
+}
+
+BOOL LowInkWarningDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  CString text;
+  text.LoadString(m_bCritical ? 1063 : 1062);
+  const CString caption = m_strPrinterName + text;
+  m_CaptionBar.Initialize(this);
+  m_CaptionBar.SetCaptionBkColor(m_crCaption);
+  m_CaptionBar.SetCaptionText(caption);
+
+  m_strPhone = m_TeleIni.GetDefaultPhoneNumber(m_strCountry);
+  if (m_CountryLink.m_hWnd) {
+    m_CountryLink.Initialize(1000, 1000, 1000, 0x00FF00, 0xFFFFFF);
+    m_CountryLink.SetWindowText(m_strCountry);
   }
+  if (transbkstatic* phone = TextControl(1068); phone && phone->m_hWnd)
+    phone->SetWindowText(m_strPhone);
+  if (m_AlreadyOrdered.m_hWnd) m_AlreadyOrdered.SetCheck(BST_UNCHECKED);
+  PlaceAtScreenCorner();
+
+  DWORD disposition = 0;
+  m_Registry.Create(disposition, nullptr, "PSW", 0, KEY_ALL_ACCESS, nullptr);
+  WriteDword(m_Registry, LevelValueName(INK_K), LevelOf(&m_InkCopy, INK_K));
+  WriteDword(m_Registry, LevelValueName(INK_CMY), LevelOf(&m_InkCopy, INK_CMY));
+  WriteDword(m_Registry, LevelValueName(INK_KCM), LevelOf(&m_InkCopy, INK_KCM));
+  m_Registry.Close();
+  return TRUE;
+}
+
+void LowInkWarningDlg::PlaceAtScreenCorner() {
+  CRect work;
+  ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  CRect window;
+  GetWindowRect(window);
+  APPBARDATA taskbar{};
+  taskbar.cbSize = sizeof taskbar;
+  ::SHAppBarMessage(ABM_GETTASKBARPOS, &taskbar);
+  const int bar_width = taskbar.rc.right - taskbar.rc.left;
+  const int bar_height = taskbar.rc.bottom - taskbar.rc.top;
+  // From widths and heights, as if the work area began at the screen's origin.
+  int x = work.Width() - window.Width();
+  int y = work.Height() - window.Height();
+  const UINT_PTR state = ::SHAppBarMessage(ABM_GETSTATE, &taskbar);
+  if (state == ABS_AUTOHIDE || state == (ABS_AUTOHIDE | ABS_ALWAYSONTOP)) {
+    if (taskbar.uEdge == ABE_BOTTOM)
+      y -= bar_height;
+    else if (taskbar.uEdge == ABE_RIGHT)
+      x -= bar_width;
+  } else if (state == ABS_ALWAYSONTOP) {
+    if (taskbar.uEdge == ABE_TOP)
+      y += bar_height;
+    else if (taskbar.uEdge == ABE_LEFT)
+      x += bar_width;
+  }
+  MoveWindow(x, y, window.Width(), window.Height(), FALSE);
+}
+
+BOOL LowInkWarningDlg::PreTranslateMessage(MSG* pMsg) {
+  if (utilities_keys::IsKeyMessage(pMsg->message) && pMsg->wParam == VK_RETURN)
+    pMsg->wParam = VK_SPACE;
+  return AlertDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL LowInkWarningDlg::OnAlertCommand(int control) {
+  if (control == 1007) {
+    m_InkDisplay.SetInkInfo(&m_InkCopy, nullptr);
+    m_InkDisplay.LaunchReorderInkAppSilentMode();
+    return TRUE;
+  }
+  if (control == 1064) {
+    ChooseCountry();
+    return TRUE;
+  }
+  return AlertDialog::OnAlertCommand(control);
+}
+
+void LowInkWarningDlg::ChooseCountry() {
+  m_TeleIni.OnSelectCountryLink();
+  m_strPhone = m_TeleIni.GetDefaultPhoneNumber(m_strCountry);
+  if (!IsDisplayed()) return;
+  auto refresh = [this](CWnd* control) {
+    CRect place;
+    control->GetWindowRect(place);
+    ScreenToClient(place);
+    InvalidateRect(place, TRUE);
+  };
+  if (m_CountryLink.m_hWnd) {
+    m_CountryLink.SetWindowText(m_strCountry);
+    refresh(&m_CountryLink);
+  }
+  if (transbkstatic* phone = TextControl(1068); phone && phone->m_hWnd) {
+    phone->UpdateText(m_strPhone);
+    refresh(phone);
+  }
+}
+
+void LowInkWarningDlg::Cancel() {
+  auto write = [this](const CString& name, DWORD value) {
+    DWORD disposition = 0;
+    m_Registry.Create(disposition, nullptr, "PSW", 0, KEY_ALL_ACCESS, nullptr);
+    CString value_name = name;
+    WriteDword(m_Registry, value_name.GetBuffer(0), static_cast<LONG>(value));
+    m_Registry.Close();
+  };
+  const bool ordered = m_AlreadyOrdered.m_hWnd && m_AlreadyOrdered.GetCheck() != BST_UNCHECKED;
+  write(PSWSetting("IDO_KEY_NAME_CART_ALREADY_ORDERED"), ordered ? 1 : 0);
+  // Both flags of the band, whatever the cartridge.
+  const LONG level = LevelOf(&m_InkCopy, m_nInkKind);
+  if (m_nLowInkWarning2 < level && level <= m_nLowInkWarning) {
+    write(PSWSetting("IDO_KEY_NAME_WARNING1_ALREADY_OCCURED_BLACK"), 1);
+    write(PSWSetting("IDO_KEY_NAME_WARNING1_ALREADY_OCCURED_COLOR"), 1);
+  } else if (m_nLowInkAlert < level && level <= m_nLowInkWarning2) {
+    write(PSWSetting("IDO_KEY_NAME_WARNING2_ALREADY_OCCURED_BALCK"), 1);
+    write(PSWSetting("IDO_KEY_NAME_WARNING2_ALREADY_OCCURED_COLOR"), 1);
+  }
+  ReleaseWarningName();
   AlertDialog::Cancel();
+}
+
+void LowInkWarningDlg::OnDestroy() {
+  // However the window goes, the other warnings of the session are no longer kept away.
+  ReleaseWarningName();
+  CDialog::OnDestroy();
+}
+
+BOOL LowInkWarningDlg::OnEraseBkgnd(CDC* pDC) {
+  AlertDialog::OnEraseBkgnd(pDC);
+  if (m_CountryLink.m_hWnd) m_CountryLink.DrawButton(pDC);
+  for (int control : {1007, 2})
+    if (CGUIButton* button = ButtonControl(control); button && button->m_hWnd)
+      button->DrawButton(pDC);
+  if (!m_bCritical)
+    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  return FALSE;
+}
+
+HBRUSH LowInkWarningDlg::OnCtlColor(CDC*, CWnd*, UINT) {
+  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+}
+
+void LowInkWarningDlg::OnNcPaint() {
+  Default();
+  m_CaptionBar.OnNcPaint();
+}
+
+BOOL LowInkWarningDlg::OnNcActivate(BOOL) {
+  // The caption keeps its colour when the warning is not the active window.
+  m_CaptionBar.OnNcPaint();
+  return TRUE;
 }
 
 InkOutDlg::InkOutDlg() : AlertDialog(InkOutLayout()) {}
 
+BEGIN_MESSAGE_MAP(InkOutDlg, AlertDialog)
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
 BOOL InkOutDlg::Display(const char* caption, PSWHostCallback callback, INKINFO* ink,
                         const PORTINFO* port, const char* printer_name, int kind) {
   (void)printer_name;
-  m_pInkInfo = ink;
+  if (IsDisplayed()) return TRUE;
+  m_InkCopy = ink ? *ink : INKINFO{};
+  m_pInkInfo = &m_InkCopy;
   m_nKind = kind;
-  if (ink) {
-    m_dwLogCartID1 = ink->iLogCartID1;
-    m_dwLogCartID2 = ink->iLogCartID2;
+  m_dwLogCartID1 = m_InkCopy.iLogCartID1;
+  m_dwLogCartID2 = m_InkCopy.iLogCartID2;
+  return ShowModeless(caption, callback, port, 0);
+}
+
+void InkOutDlg::DoDataExchange(CDataExchange* pDX) {
+  AlertDialog::DoDataExchange(pDX);
+  BindTanks(*this, pDX, m_Tanks);
+}
+
+BOOL InkOutDlg::OnInitDialog() {
+  using Color = CGUIInkTank::InkColor;
+  // A class the tables do not know keeps the template's texts.
+  UINT title = 0;
+  UINT message = 0;
+  if (m_nKind == 1) {
+    const Color color = m_InkDisplay.WhatIsIt(static_cast<int>(m_dwLogCartID1));
+    if (color == Color::INK_CMY) {
+      title = 245;
+      message = 248;
+    } else if (color == Color::INK_ALTCMY) {
+      title = 246;
+      message = 247;
+    }
+  } else if (m_nKind == 2) {
+    const int id = static_cast<int>(m_dwLogCartID2);
+    const Color color = m_InkDisplay.WhatIsIt(id);
+    if (color == Color::INK_BLACK) title = 244;
+    if (color == Color::INK_KCM) title = 246;
+    if (m_InkDisplay.IsItKCM(id))
+      message = 247;
+    else if (m_InkDisplay.IsItBlack(id))
+      message = 243;
   }
-  if (!ShowModeless(caption, callback, port, 0)) return FALSE;
-  ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+  m_Layout.title_string = title;
+  m_Layout.texts[0].strings.clear();
+  if (message) m_Layout.texts[0].strings.push_back(message);
+  AlertDialog::OnInitDialog();
+  InitializeTanks(m_InkDisplay, &m_InkCopy, m_Tanks);
   return TRUE;
+}
+
+BOOL InkOutDlg::OnEraseBkgnd(CDC* pDC) {
+  AlertDialog::OnEraseBkgnd(pDC);
+  m_InkDisplay.DrawTanks(pDC);
+  return FALSE;
 }
 
 ReserveTankDlg::ReserveTankDlg() : AlertDialog(ReserveTankLayout()) {}

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "key_messages.h"
+#include "utilities/key_messages.h"
 
 using utilities_keys::IsKeyMessage;
 

@@ -2,7 +2,7 @@
 // stores the choice where the caller's OEMTeleIni reads it back.
 #include "utilities/select_country_dlg.h"
 
-#include "key_messages.h"
+#include "utilities/key_messages.h"
 
 IMPLEMENT_DYNAMIC(CSelectCountryDlg, CDialog)
 
