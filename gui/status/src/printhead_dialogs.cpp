@@ -2,6 +2,8 @@
 // printhead dialogs on the frame.
 #include "status/printhead_dialogs.h"
 
+#include "printer_values.h"
+
 #include "alert_layouts.h"
 #include "status/psw_globals.h"
 #include "utilities/ink_display.h"
@@ -168,11 +170,6 @@ AlertLayout WrongPrintheadLayout() {
   return layout;
 }
 
-// Whether a numeric setting of the product has this value.
-bool SettingIs(const char* key, DWORD value) {
-  return g_PSWProduct.CompareSetting(key, value) == 1;
-}
-
 // The first line of a message stands out.
 void MakeBold(transbkstatic* text) {
   if (text && text->m_hWnd) text->SetBold();
@@ -202,7 +199,7 @@ BOOL PrintheadChangedDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
   if (m_Message.m_hWnd) {
     m_Message.SetBkColor(RGB(255, 255, 255));
-    m_Message.SetWindowText(LoadText(SettingIs("IDO_VARO_GUI_OPTION", 1) ? 277 : 226));
+    m_Message.SetWindowText(LoadText(PSWSettingIs("IDO_VARO_GUI_OPTION", 1) ? 277 : 226));
   }
   return TRUE;
 }
@@ -228,7 +225,7 @@ BOOL PrintheadMissingDlg::OnInitDialog() {
 
 BOOL PrintheadMissingDlg::OnAlertCommand(int control) {
   if (control == 1008 || control == 1055) {
-    if (SettingIs("IDO_VARO_GUI_OPTION", 1)) {
+    if (PSWSettingIs("IDO_VARO_GUI_OPTION", 1)) {
       CGUIInkDisplay display;
       display.SetInkInfo(m_pInkInfo, nullptr);
       display.LaunchReorderInkApp();
@@ -261,7 +258,7 @@ BOOL PrintheadThermalDlg::Display(const char* caption, PSWHostCallback callback,
 BOOL PrintheadThermalDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
   if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(LoadText(111));
-  if (SettingIs("IDO_VARO_INKLOW_WARNING_OPTION", 1)) {
+  if (PSWSettingIs("IDO_VARO_INKLOW_WARNING_OPTION", 1)) {
     if (CWnd* why = GetDlgItem(1051)) why->ShowWindow(SW_HIDE);
   }
   return TRUE;
@@ -269,7 +266,7 @@ BOOL PrintheadThermalDlg::OnInitDialog() {
 
 BOOL PrintheadThermalDlg::OnAlertCommand(int control) {
   if (control != 1008 && control != 1055) return AlertDialog::OnAlertCommand(control);
-  if (SettingIs("IDO_VARO_INKLOW_WARNING_OPTION", 1)) {
+  if (PSWSettingIs("IDO_VARO_INKLOW_WARNING_OPTION", 1)) {
     CGUIInkDisplay display;
     display.LaunchReorderInkApp();
   } else {
@@ -291,8 +288,8 @@ BOOL PrintheadShortDlg::OnInitDialog() {
   MakeBold(TextControl(1010));
   // Only the printers of ink style 3 say how to reach the printhead; the others keep the
   // template's words.
-  if (SettingIs("IDO_INKSTYLE", 3)) {
-    const UINT message = SettingIs("IDO_PRINTHEAD_COVEROPEN", 1) ? 5166 : 5150;
+  if (PSWSettingIs("IDO_INKSTYLE", 3)) {
+    const UINT message = PSWSettingIs("IDO_PRINTHEAD_COVEROPEN", 1) ? 5166 : 5150;
     if (transbkstatic* text = TextControl(1011); text && text->m_hWnd)
       text->SetWindowText(LoadText(message));
   }
