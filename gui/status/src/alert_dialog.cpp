@@ -1,6 +1,8 @@
 // AlertDialog: the frame of the alert dialogs, driven by each dialog's layout.
 #include "status/alert_dialog.h"
 
+#include "joined_strings.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -37,12 +39,6 @@ int LeadingNumber(const CString& text) {
     if (value > 100000) break;  // far beyond any font size; keeps the product in range
   }
   return value;
-}
-
-CString LoadText(UINT id) {
-  CString text;
-  if (!text.LoadString(id)) text.Empty();
-  return text;
 }
 
 }  // namespace

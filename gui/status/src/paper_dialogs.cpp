@@ -2,6 +2,8 @@
 // frame.
 #include "status/paper_dialogs.h"
 
+#include "joined_strings.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -176,12 +178,6 @@ AlertLayout LcnaLayout() {
 // Whether the product's paper-handling setting is 1.
 bool Setting(const char* name) {
   return g_PSWProduct.CompareSetting(name, DWORD{1}) == 1;
-}
-
-CString LoadText(UINT id) {
-  CString text;
-  if (!text.LoadString(id)) text.Empty();
-  return text;
 }
 
 CString Joined(std::initializer_list<UINT> strings) {

@@ -2,6 +2,8 @@
 // printhead dialogs on the frame.
 #include "status/printhead_dialogs.h"
 
+#include "joined_strings.h"
+
 #include "printer_values.h"
 
 #include "alert_layouts.h"
@@ -173,12 +175,6 @@ AlertLayout WrongPrintheadLayout() {
 // The first line of a message stands out.
 void MakeBold(transbkstatic* text) {
   if (text && text->m_hWnd) text->SetBold();
-}
-
-CString LoadText(UINT id) {
-  CString text;
-  if (!text.LoadString(id)) text.Empty();
-  return text;
 }
 
 }  // namespace
