@@ -187,9 +187,8 @@ TEST(CommunicationDialogsTest, TheBidiSwitchStartsOnAndIsStoredOnlyOnOk) {
       seen[i].after_click = Checked(window);
     }
     WhenShownHolding(5029, [&, i](HWND next) { no_communication(i + 1, next); });
-    // Pressed as the dialog's own command rather than by a click at its place.
-    ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(runs[i].end, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(::GetDlgItem(window, runs[i].end)));
+    // A click at the button's place: the switch's dialog stays above its owner.
+    DllHost::Click(window, runs[i].end);
   };
   no_communication = [&](size_t i, HWND window) {
     if (i > 0) seen[i - 1].stored = StoredBidi();

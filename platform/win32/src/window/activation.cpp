@@ -35,14 +35,8 @@ void ActivateWindow(HWND hwnd, int how) {
       // The active window comes to the top of its band of the z-order.
       auto& list = TopLevel();
       list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
-      auto place = list.begin();
-      if (!(w->ex_style & WS_EX_TOPMOST))
-        while (place != list.end()) {
-          WindowPtr o = Find(*place);
-          if (!o || !(o->ex_style & WS_EX_TOPMOST)) break;
-          ++place;
-        }
-      list.insert(place, hwnd);
+      list.insert(TopOfBand(list, w), hwnd);
+      LiftOwned(list, hwnd);
       if (WindowPtr owner = Find(w->owner)) owner->last_active_popup = hwnd;
     }
   }

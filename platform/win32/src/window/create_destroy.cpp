@@ -22,20 +22,11 @@ void Unlink(const WindowPtr& w) {
 void Link(const WindowPtr& w, const WindowPtr& parent) {
   Guard lock(Lock());
   std::vector<HWND>& list = parent ? parent->children : TopLevel();
-  if (!parent && !(w->ex_style & WS_EX_TOPMOST)) {
-    // Below the topmost windows.
-    auto it = list.begin();
-    while (it != list.end()) {
-      WindowPtr o = Find(*it);
-      if (!o || !(o->ex_style & WS_EX_TOPMOST)) break;
-      ++it;
-    }
-    list.insert(it, w->hwnd);
-  } else if (parent) {
+  if (parent) {
     // Children are created at the bottom of the z-order: template order is tab order.
     list.push_back(w->hwnd);
   } else {
-    list.insert(list.begin(), w->hwnd);
+    list.insert(TopOfBand(list, w), w->hwnd);
   }
 }
 

@@ -278,17 +278,13 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UI
       if (after == HWND_BOTTOM) {
         place = list->end();
       } else if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
-        if (!w->parent && !(w->ex_style & WS_EX_TOPMOST))
-          while (place != list->end()) {
-            WindowPtr o = Find(*place);
-            if (!o || !(o->ex_style & WS_EX_TOPMOST)) break;
-            ++place;
-          }
+        if (!w->parent) place = TopOfBand(*list, w);
       } else {
         auto it = std::find(list->begin(), list->end(), after);
         place = it == list->end() ? list->begin() : it + 1;
       }
       list->insert(place, hwnd);
+      if (!w->parent && !(flags & SWP_NOOWNERZORDER)) LiftOwned(*list, hwnd);
     }
   }
   if (flags & SWP_FRAMECHANGED) {

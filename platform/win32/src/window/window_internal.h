@@ -166,6 +166,14 @@ WindowPtr Find(HWND hwnd);
 // The same, setting ERROR_INVALID_WINDOW_HANDLE when there is none.
 WindowPtr FindOrFail(HWND hwnd);
 std::vector<HWND>& TopLevel();  // z-order, top first, this process
+// Whether a top-level window sits among the topmost windows: it is topmost itself, or an owner of
+// it is, since an owned window always stays above its owner (lock held).
+bool InTopmostBand(const WindowPtr& w);
+// Where in the top-level z-order a window goes when it comes to the top of its band (lock held).
+std::vector<HWND>::iterator TopOfBand(std::vector<HWND>& list, const WindowPtr& w);
+// Moves the windows a window owns (at any depth) right above it, keeping their order, as a window
+// brought up brings up what it owns (lock held).
+void LiftOwned(std::vector<HWND>& list, HWND hwnd);
 std::vector<WindowPtr> AllWindows();
 
 // Calls the window's procedure with the lock released, keeping the window alive meanwhile.

@@ -2,6 +2,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <unordered_map>
 
@@ -163,6 +164,43 @@ WindowPtr FindOrFail(HWND hwnd) {
 
 std::vector<HWND>& TopLevel() {
   return T().top_level;
+}
+
+bool InTopmostBand(const WindowPtr& w) {
+  // An ownership chain is short; the bound only guards against a loop.
+  WindowPtr o = w;
+  for (int depth = 0; o && depth < 64; ++depth, o = Find(o->owner))
+    if (o->ex_style & WS_EX_TOPMOST) return true;
+  return false;
+}
+
+std::vector<HWND>::iterator TopOfBand(std::vector<HWND>& list, const WindowPtr& w) {
+  auto place = list.begin();
+  if (!InTopmostBand(w))
+    while (place != list.end()) {
+      WindowPtr o = Find(*place);
+      if (!o || !InTopmostBand(o)) break;
+      ++place;
+    }
+  return place;
+}
+
+void LiftOwned(std::vector<HWND>& list, HWND hwnd) {
+  auto owned_by = [hwnd](HWND h) {
+    WindowPtr o = Find(h);
+    for (int depth = 0; o && depth < 64; ++depth) {
+      o = Find(o->owner);
+      if (o && o->hwnd == hwnd) return true;
+    }
+    return false;
+  };
+  std::vector<HWND> owned;
+  for (HWND h : list)
+    if (owned_by(h)) owned.push_back(h);
+  if (owned.empty()) return;
+  std::erase_if(list,
+                [&](HWND h) { return std::find(owned.begin(), owned.end(), h) != owned.end(); });
+  list.insert(std::find(list.begin(), list.end(), hwnd), owned.begin(), owned.end());
 }
 
 std::vector<WindowPtr> AllWindows() {

@@ -287,6 +287,38 @@ TEST_F(WindowsTest, ZOrderAndTopmost) {
   EXPECT_EQ(GetTopWindow(nullptr), b);
 }
 
+TEST_F(WindowsTest, AWindowOwnedByATopmostOneStaysAboveIt) {
+  HWND owner = CreateWindowExA(WS_EX_TOPMOST, "Recorder", "owner", WS_POPUP | WS_VISIBLE, 100, 100,
+                               300, 200, nullptr, nullptr, nullptr, nullptr);
+  Remember(owner);
+  HWND other = CreateWindowExA(WS_EX_TOPMOST, "Recorder", "other", WS_POPUP | WS_VISIBLE, 600, 100,
+                               100, 100, nullptr, nullptr, nullptr, nullptr);
+  Remember(other);
+  // Created over the owner, not topmost itself, as a dialog that a topmost alert opens.
+  HWND owned = CreateWindowExA(0, "Recorder", "owned", WS_POPUP | WS_VISIBLE, 150, 150, 100, 50,
+                               owner, nullptr, nullptr, nullptr);
+  Remember(owned);
+  EXPECT_EQ(GetTopWindow(nullptr), owned);
+  EXPECT_EQ(WindowFromPoint(POINT{200, 170}), owned);
+  EXPECT_FALSE(GetWindowLongA(owned, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  // Brought up or activated, it stays in the band of its owner.
+  SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetWindowPos(owned, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(GetTopWindow(nullptr), owned);
+  // The owner brought up or activated brings up what it owns.
+  SetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(GetTopWindow(nullptr), owned);
+  EXPECT_EQ(GetWindow(owned, GW_HWNDNEXT), owner);
+  SetActiveWindow(other);
+  SetActiveWindow(owner);
+  EXPECT_EQ(GetTopWindow(nullptr), owned);
+  // A plain window activated afterwards still comes below all of them.
+  HWND plain = Top("plain");
+  SetActiveWindow(plain);
+  EXPECT_NE(GetTopWindow(nullptr), plain);
+  EXPECT_EQ(WindowFromPoint(POINT{200, 170}), owned);
+}
+
 TEST_F(WindowsTest, SetWindowPosAndShowWindowSendSizeAndMove) {
   HWND top = Top();
   Log().clear();
