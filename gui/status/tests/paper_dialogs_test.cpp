@@ -391,3 +391,45 @@ TEST(PaperDialogsTest, TheButtonHelpNamesThePrintersOwnButton) {
 }
 
 }  // namespace
+
+namespace {
+
+// Templates that lack some of the controls their dialogs bind, and the rear door's own strings
+// missing: the dialogs open, show what they have, paint and end as they always do.
+TEST(PaperDialogsTest, TheRearDoorAndThirdSensorDialogsGoOnWithoutTheirControlsOrStrings) {
+  FrameMachine machine("zarnjswr", "zarnpres_sparse");
+  platform::clock::ManualClock clock;
+  const PORTINFO port = FrameMachine::Port();
+
+  RearDoorOpenDlg door;
+  ASSERT_TRUE(door.Display(kCaption, &RecordingCallback, &port, 1));
+  EXPECT_EQ(::GetDlgItem(door.m_hWnd, 5076), nullptr);
+  EXPECT_EQ(ControlText(door.m_hWnd, 1009), Resource(2) + "\n\n" + Resource(114));
+  EXPECT_EQ(door.GetTitleSize(), 0);
+  ::RedrawWindow(door.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
+  for (int answer : {0, 1}) {
+    frame_testing::QueuedAnswers().push_back(answer);
+    DllHost::Click(door.m_hWnd, IDOK);
+    platform::ui::RunUntilIdle();
+  }
+  EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBCacheErrorExit, 0}, {CBCacheErrorExit, 0}}));
+  EXPECT_EQ(door.GetResult(), REQUERY_ERROR);
+  EXPECT_FALSE(::IsWindowVisible(door.m_hWnd));
+  door.DestroyWindow();
+  SentCodes().clear();
+
+  PaperJam3Dlg jam;
+  ASSERT_TRUE(jam.Display(kCaption, &RecordingCallback, &port, 0));
+  EXPECT_EQ(::GetDlgItem(jam.m_hWnd, 1011), nullptr);
+  EXPECT_EQ(ControlText(jam.m_hWnd, 1009), Resource(268));
+  ::RedrawWindow(jam.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
+  DllHost::Click(jam.m_hWnd, 5039);
+  platform::ui::RunUntilIdle();
+  EXPECT_EQ(platform::launches::Read().size(), 1u);
+  DllHost::Click(jam.m_hWnd, IDCANCEL);
+  platform::ui::RunUntilIdle();
+  EXPECT_FALSE(jam.IsDisplayed());
+  EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBCancelPrint, 0}, {CBAlertDone, 0}}));
+}
+
+}  // namespace
