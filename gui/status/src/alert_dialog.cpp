@@ -115,9 +115,10 @@ void AlertDialog::StoreArguments(const char* caption, PSWHostCallback callback,
 BOOL AlertDialog::ShowModeless(const char* caption, PSWHostCallback callback, const PORTINFO* port,
                                int sound) {
   if (IsDisplayed()) return TRUE;
-  StoreArguments(caption, callback, port, sound);
+  if (!m_Layout.arguments_after_create) StoreArguments(caption, callback, port, sound);
   if (m_Layout.sound == AlertLayout::BeforeCreate) PlayWave();
   if (!Create(m_Layout.template_id, nullptr)) return FALSE;
+  if (m_Layout.arguments_after_create) StoreArguments(caption, callback, port, sound);
   if (m_Layout.sound == AlertLayout::AfterCreate) PlayWave();
   SetWindowText(m_strTitle);
   if (m_Layout.topmost == AlertLayout::TopmostWhenShown)
@@ -448,6 +449,8 @@ void AlertDialog::RepaintButton(CGUIButton* button) {
 
 void AlertDialog::ReAlert() {
   m_nResult = RESULT_CONTINUE;
+  // A teardown run inside the host's answer took the window: nothing goes or comes back.
+  if (!IsDisplayed()) return;
   ShowWindow(SW_HIDE);
   MSG message;
   while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {

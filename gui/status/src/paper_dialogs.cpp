@@ -80,7 +80,8 @@ AlertLayout PaperWidthLayout() {
   layout.template_id = 5104;
   layout.mode = AlertLayout::Modeless;
   layout.wave = "qvx_ntmg.wav";
-  layout.sound = AlertLayout::NoSound;
+  layout.sound = AlertLayout::AfterCreate;
+  layout.arguments_after_create = true;
   layout.topmost = AlertLayout::TopmostWhenShown;
   layout.title_control = 5056;
   layout.texts = {{5057, {}}};
@@ -133,6 +134,9 @@ AlertLayout PaperJamLayout(UINT template_id, UINT title, UINT picture) {
 
 AlertLayout PaperJam3Layout() {
   AlertLayout layout = PaperJamLayout(5094, 268, 5097);
+  // No step text; the instructions are composed at initialisation.
+  layout.texts = {{1010, {6}}, {1011, {}}, {1050, {95}}, {5039, {164}}};
+  layout.arguments_after_create = true;
   return layout;
 }
 
@@ -192,6 +196,13 @@ CString Joined(std::initializer_list<UINT> strings) {
 void SetPicture(AlertLayout& layout, int control, UINT bitmap) {
   for (AlertLayout::Picture& picture : layout.pictures)
     if (picture.control == control) picture.bitmap = bitmap;
+}
+
+// The instructions of the jams at the second and third sensors: only the select button and the
+// printer's own check change them.
+CString SensorJamInstructions() {
+  if (!Setting("IDO_SELECT_BUTTON")) return Joined({7, 8, 9, 10});
+  return Joined({271, Setting("IDO_PAPERJAM_CHECK") ? 278u : 272u, 273});
 }
 
 // A control that is not shown is not drawn by the background pass either.
@@ -330,15 +341,7 @@ PaperWidthDlg::PaperWidthDlg() : AlertDialog(PaperWidthLayout()) {}
 
 BOOL PaperWidthDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
                             int sound) {
-  if (IsDisplayed()) return TRUE;
-  // The window comes first: its initialisation sees none of the arguments.
-  if (!Create(m_Layout.template_id, nullptr)) return FALSE;
-  StoreArguments(caption, callback, port, sound);
-  PlayWave();
-  SetWindowText(m_strTitle);
-  ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
-  ShowWindow(SW_SHOW);
-  return TRUE;
+  return ShowModeless(caption, callback, port, sound);
 }
 
 BOOL PaperWidthDlg::OnInitDialog() {
@@ -449,8 +452,7 @@ BOOL PaperJam2Dlg::OnInitDialog() {
 }
 
 CString PaperJam2Dlg::Instructions() const {
-  if (!Setting("IDO_SELECT_BUTTON")) return Joined({7, 8, 9, 10});
-  return Joined({271, Setting("IDO_PAPERJAM_CHECK") ? 278u : 272u, 273});
+  return SensorJamInstructions();
 }
 
 PaperJam3Dlg::PaperJam3Dlg() : AlertDialog(PaperJam3Layout()) {}
@@ -460,11 +462,29 @@ BOOL PaperJam3Dlg::Display(const char* caption, PSWHostCallback callback, const 
   return ShowModeless(caption, callback, port, sound);
 }
 
+BOOL PaperJam3Dlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  if (transbkstatic* text = TextControl(1010); text && text->m_hWnd) text->SetBold();
+  if (transbkstatic* text = TextControl(1011); text && text->m_hWnd)
+    text->SetWindowText(SensorJamInstructions() + "\n\n");
+  SetFocus();
+  return TRUE;
+}
+
+BOOL PaperJam3Dlg::OnAlertCommand(int control) {
+  if (control != 1008 && control != 5039) return AlertDialog::OnAlertCommand(control);
+  OnHelpButton(619);
+  // Either help request leaves the first help button to be drawn anew, the second as it is.
+  RepaintButton(ButtonControl(1007));
+  return TRUE;
+}
+
 RearDoorOpenDlg::RearDoorOpenDlg() : AlertDialog(RearDoorOpenLayout()) {}
 
-BOOL RearDoorOpenDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
+BOOL RearDoorOpenDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO*,
                               int sound) {
-  return ShowModeless(caption, callback, port, sound);
+  // The port record is not kept: the dialog offers no help that would name the printer.
+  return ShowModeless(caption, callback, nullptr, sound);
 }
 
 BOOL RearDoorOpenDlg::OnAlertCommand(int control) {

@@ -108,6 +108,28 @@ TEST_F(AlertDispatchTest, CancelPrintAndTheTeardownAlertsEndTheConditionForTheHo
   EXPECT_TRUE(Displayed(thePSWMainClass.m_pPaperWidthDlg));
 }
 
+// The third sensor's jam cancelled as the last dialog also tells the host that no alert is left;
+// while another alert dialog is a window it only cancels the print.
+TEST_F(AlertDispatchTest, AThirdSensorJamCancelledEndsTheAlertOnlyAsTheLastDialog) {
+  const struct {
+    bool other;  // a printer lock is on screen too
+    std::vector<int> codes;
+  } cases[] = {{false, {CBCancelPrint, CBAlertDone}}, {true, {CBCancelPrint}}};
+  for (const auto& c : cases) {
+    if (c.other) printer_.Alert({0x01, 0x03});
+    EXPECT_EQ(printer_.Alert({0x80, 0x07}), RESULT_SHOWN) << c.other;
+    ASSERT_TRUE(Displayed(thePSWMainClass.m_pPaperJam3Dlg)) << c.other;
+    Host::Clear();
+    Press(thePSWMainClass.m_pPaperJam3Dlg->m_hWnd, IDCANCEL);
+    platform::ui::RunUntilIdle();
+    EXPECT_EQ(Host::Codes(), c.codes) << c.other;
+    EXPECT_FALSE(Displayed(thePSWMainClass.m_pPaperJam3Dlg)) << c.other;
+    EXPECT_EQ(thePSWMainClass.m_pPaperJam3Dlg->GetResult(), RESULT_CANCEL) << c.other;
+    EXPECT_EQ(PSWQueryIsAlertDisplayed(), c.other ? 2 : 0) << c.other;
+    ResetController();
+  }
+}
+
 TEST_F(AlertDispatchTest, TheTeardownLeavesTheDialogsThatStay) {
   printer_.Alert({0x80, 0x02});
   printer_.Alert({0x40, 0x11});

@@ -1,14 +1,16 @@
 // The paper dialogs' own behaviour: the paper-jam texts and pictures by the product's paper
-// handling, their cancel, the second feeder's Continue for an error, and the LCNA alert's place
-// and buttons.
+// handling, the third sensor's help, their cancel, the rear door's advice and cancel, the second
+// feeder's Continue for an error, and the LCNA alert's place and buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "frame_machine.h"
+#include "platform/records/launch_record.h"
 #include "platform/records/sound_record.h"
 #include "platform/testing/clock.h"
 #include "status/alert_dialogs.h"
@@ -43,6 +45,29 @@ int Plays(const std::string& wave) {
   int plays = 0;
   for (const auto& sound : platform::sound::Read()) plays += sound.sound == wave;
   return plays;
+}
+
+bool Disabled(HWND dialog, int control) {
+  return (::GetWindowLongA(::GetDlgItem(dialog, control), GWL_STYLE) & WS_DISABLED) != 0;
+}
+
+// Whether the place of a control waits to be painted in its dialog.
+bool Repainted(HWND dialog, int control) {
+  RECT place{};
+  ::GetWindowRect(::GetDlgItem(dialog, control), &place);
+  ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+  HRGN update = ::CreateRectRgn(0, 0, 0, 0);
+  const int kind = ::GetUpdateRgn(dialog, update, FALSE);
+  const bool waiting = kind != NULLREGION && kind != ERROR && ::RectInRegion(update, &place);
+  ::DeleteObject(update);
+  return waiting;
+}
+
+// A string of the current resource DLL.
+std::string Resource(UINT id) {
+  CString text;
+  text.LoadString(id);
+  return static_cast<const char*>(text);
 }
 
 bool Drawn(const AlertDialog& dialog, int control) {
@@ -87,7 +112,25 @@ TEST(PaperDialogsTest, TheJamDialogsTextsAndPictureFollowThePaperHandlingSetting
   }
 }
 
-TEST(PaperDialogsTest, TheSecondSensorsJamDialogKnowsOnlyTheSelectButtonAndTheCheck) {
+// The jam dialogs of the second and third sensors, shown as the controller shows them.
+template <class Dialog>
+std::unique_ptr<AlertDialog> ShownJam(const PORTINFO* port, int sound) {
+  auto dialog = std::make_unique<Dialog>();
+  dialog->Display(kCaption, &RecordingCallback, port, sound);
+  return dialog;
+}
+using ShowJam = std::function<std::unique_ptr<AlertDialog>(const PORTINFO*, int sound)>;
+
+TEST(PaperDialogsTest, TheSensorJamDialogsKnowOnlyTheSelectButtonAndTheCheck) {
+  const struct {
+    const char* name;
+    ShowJam show;
+    const char* title;
+    UINT picture;
+  } jams[] = {
+      {"second sensor", ShownJam<PaperJam2Dlg>, "s183", 5100},
+      {"third sensor", ShownJam<PaperJam3Dlg>, "s268", 5097},
+  };
   const struct {
     const char* settings;
     const char* instructions;
@@ -96,16 +139,65 @@ TEST(PaperDialogsTest, TheSecondSensorsJamDialogKnowsOnlyTheSelectButtonAndTheCh
       {"zarnjswr_psw_jam_remove", "s7\ns8\ns9\ns10\n\n"},
       {"zarnjswr_psw_jam_arrow", "s7\ns8\ns9\ns10\n\n"},
       {"zarnjswr_psw_jam_check", "s271\ns278\ns273\n\n"},
+      // The select button without the printer's own check.
       {"zarnjswr_psw_jam_start", "s271\ns272\ns273\n\n"},
   };
+  for (const auto& jam : jams) {
+    for (const auto& c : cases) {
+      const std::string name = std::string(jam.name) + " " + c.settings;
+      FrameMachine machine(c.settings, kNumbered);
+      const PORTINFO port = FrameMachine::Port();
+      std::unique_ptr<AlertDialog> dialog = jam.show(&port, 1);
+      ASSERT_TRUE(dialog->IsDisplayed()) << name;
+      EXPECT_EQ(DllHost::Text(dialog->m_hWnd), kCaption) << name;
+      EXPECT_EQ(ControlText(dialog->m_hWnd, 1009), jam.title) << name;
+      EXPECT_EQ(ControlText(dialog->m_hWnd, 1010), "s6") << name;
+      EXPECT_EQ(ControlText(dialog->m_hWnd, 1011), c.instructions) << name;
+      EXPECT_EQ(ControlText(dialog->m_hWnd, 1050), "s95") << name;
+      EXPECT_EQ(ControlText(dialog->m_hWnd, 5039), "s164") << name;
+      EXPECT_EQ(PictureOf(*dialog, 5000), jam.picture) << name;
+      EXPECT_EQ(PictureOf(*dialog, 5061), 5011u) << name;
+      EXPECT_EQ(dialog->GetResult(), 0) << name;
+      EXPECT_EQ(Plays("qvx_pajm.wav"), 1) << name;
+      dialog->DestroyWindow();
+    }
+  }
+}
+
+// The third sensor's two help requests both leave its first help button to be drawn anew; without
+// compiled help only the second help text stays enabled.
+TEST(PaperDialogsTest, TheThirdSensorsHelpOpensItsTopicAndRepaintsTheFirstHelpButton) {
+  const struct {
+    const char* settings;
+    int control;
+    int topic;
+  } cases[] = {{"zarnjswr", 1007, 518},
+               {"zarnjswr", 1050, 518},
+               {"zarnjswr", 1008, 619},
+               {"zarnjswr", 5039, 619},
+               {"zarnjswr_no_chm", 5039, 619}};
   for (const auto& c : cases) {
-    FrameMachine machine(c.settings, kNumbered);
+    const std::string name = std::string(c.settings) + " " + std::to_string(c.control);
+    FrameMachine machine(c.settings);
     const PORTINFO port = FrameMachine::Port();
-    PaperJam2Dlg jam;
-    ASSERT_TRUE(jam.Display(kCaption, &RecordingCallback, &port, 0)) << c.settings;
-    EXPECT_EQ(ControlText(jam.m_hWnd, 1009), "s183") << c.settings;
-    EXPECT_EQ(ControlText(jam.m_hWnd, 1011), c.instructions) << c.settings;
-    EXPECT_EQ(PictureOf(jam, 5000), 5100u) << c.settings;
+    PaperJam3Dlg jam;
+    ASSERT_TRUE(jam.Display(kCaption, &RecordingCallback, &port, 0)) << name;
+    const bool without_help = std::string(c.settings) == "zarnjswr_no_chm";
+    for (int control : {1007, 1008, 1050})
+      EXPECT_EQ(Disabled(jam.m_hWnd, control), without_help) << name << " " << control;
+    EXPECT_FALSE(Disabled(jam.m_hWnd, 5039)) << name;
+    platform::ui::RunUntilIdle();
+    ::UpdateWindow(jam.m_hWnd);
+    ::SendMessageA(jam.m_hWnd, WM_COMMAND, MAKEWPARAM(c.control, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(jam.m_hWnd, c.control)));
+    EXPECT_TRUE(Repainted(jam.m_hWnd, 1007)) << name;
+    EXPECT_FALSE(Repainted(jam.m_hWnd, 1008)) << name;
+    const auto starts = platform::launches::Read();
+    ASSERT_EQ(starts.size(), 1u) << name;
+    EXPECT_NE(starts.back().command_line.find("-mapid " + std::to_string(c.topic) + " "),
+              std::string::npos)
+        << name;
+    EXPECT_TRUE(SentCodes().empty()) << name;
     jam.DestroyWindow();
   }
 }
@@ -113,18 +205,46 @@ TEST(PaperDialogsTest, TheSecondSensorsJamDialogKnowsOnlyTheSelectButtonAndTheCh
 // Cancel and Escape end a jam dialog: the print is cancelled, and the host learns that no alert
 // remains once the window is gone.
 TEST(PaperDialogsTest, CancellingAJamDialogDestroysItThenCancelsThePrintAndEndsTheAlert) {
-  for (bool second : {false, true}) {
+  const std::pair<const char*, ShowJam> jams[] = {{"first sensor", ShownJam<PaperJamDlg>},
+                                                  {"second sensor", ShownJam<PaperJam2Dlg>},
+                                                  {"third sensor", ShownJam<PaperJam3Dlg>}};
+  for (const auto& [name, show] : jams) {
     FrameMachine machine;
     const PORTINFO port = FrameMachine::Port();
-    std::unique_ptr<PaperJamDlg> jam =
-        second ? std::make_unique<PaperJam2Dlg>() : std::make_unique<PaperJamDlg>();
-    ASSERT_TRUE(jam->Display(kCaption, &RecordingCallback, &port, 0));
+    std::unique_ptr<AlertDialog> jam = show(&port, 0);
+    ASSERT_TRUE(jam->IsDisplayed()) << name;
     DllHost::Click(jam->m_hWnd, IDCANCEL);
     platform::ui::RunUntilIdle();
-    EXPECT_FALSE(jam->IsDisplayed()) << second;
-    EXPECT_EQ(jam->GetResult(), RESULT_CANCEL) << second;
-    EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBCancelPrint, 0}, {CBAlertDone, 0}})) << second;
+    EXPECT_FALSE(jam->IsDisplayed()) << name;
+    EXPECT_EQ(jam->GetResult(), RESULT_CANCEL) << name;
+    EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBCancelPrint, 0}, {CBAlertDone, 0}})) << name;
   }
+}
+
+// The rear door's advice; its cancel only hides it, cancels the print and sends nothing else.
+TEST(PaperDialogsTest, TheRearDoorDialogAdvisesClosingTheDoorAndItsCancelOnlyHidesIt) {
+  FrameMachine machine;
+  const PORTINFO port = FrameMachine::Port();
+  RearDoorOpenDlg door;
+  ASSERT_TRUE(door.Display(kCaption, &RecordingCallback, &port, 1));
+  EXPECT_EQ(DllHost::Text(door.m_hWnd), kCaption);
+  EXPECT_FALSE(Resource(5131).empty());
+  EXPECT_EQ(ControlText(door.m_hWnd, 5076), Resource(5131));
+  EXPECT_EQ(ControlText(door.m_hWnd, 1009),
+            Resource(2) + "\n" + Resource(5132) + "\n" + Resource(114));
+  EXPECT_EQ(PictureOf(door, 5000), 5094u);
+  EXPECT_EQ(PictureOf(door, 5061), 5009u);
+  EXPECT_EQ(door.GetTitleSize(), 120);
+  EXPECT_EQ(door.GetResult(), RESULT_CONTINUE);
+  EXPECT_EQ(Plays("qvx_ntmg.wav"), 1);
+  DllHost::Click(door.m_hWnd, IDCANCEL);
+  platform::ui::RunUntilIdle();
+  EXPECT_FALSE(::IsWindowVisible(door.m_hWnd));
+  EXPECT_TRUE(door.IsDisplayed());
+  EXPECT_EQ(door.GetResult(), RESULT_CANCEL);
+  EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBCancelPrint, 0}}));
+  EXPECT_EQ(Plays("qvx_ntmg.wav"), 1);
+  door.DestroyWindow();
 }
 
 TEST(PaperDialogsTest, ContinueOnTheSecondFeedersErrorDialogDestroysItWithoutAskingTheHost) {
@@ -268,6 +388,48 @@ TEST(PaperDialogsTest, TheButtonHelpNamesThePrintersOwnButton) {
     EXPECT_EQ(PictureOf(help, 5000), c.picture) << c.settings;
     EXPECT_EQ(Plays("qvx_lpaf.wav") + Plays("qvx_ntmg.wav"), 0) << c.settings;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Templates that lack some of the controls their dialogs bind, and the rear door's own strings
+// missing: the dialogs open, show what they have, paint and end as they always do.
+TEST(PaperDialogsTest, TheRearDoorAndThirdSensorDialogsGoOnWithoutTheirControlsOrStrings) {
+  FrameMachine machine("zarnjswr", "zarnpres_sparse");
+  platform::clock::ManualClock clock;
+  const PORTINFO port = FrameMachine::Port();
+
+  RearDoorOpenDlg door;
+  ASSERT_TRUE(door.Display(kCaption, &RecordingCallback, &port, 1));
+  EXPECT_EQ(::GetDlgItem(door.m_hWnd, 5076), nullptr);
+  EXPECT_EQ(ControlText(door.m_hWnd, 1009), Resource(2) + "\n\n" + Resource(114));
+  EXPECT_EQ(door.GetTitleSize(), 0);
+  ::RedrawWindow(door.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
+  for (int answer : {0, 1}) {
+    frame_testing::QueuedAnswers().push_back(answer);
+    DllHost::Click(door.m_hWnd, IDOK);
+    platform::ui::RunUntilIdle();
+  }
+  EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBCacheErrorExit, 0}, {CBCacheErrorExit, 0}}));
+  EXPECT_EQ(door.GetResult(), REQUERY_ERROR);
+  EXPECT_FALSE(::IsWindowVisible(door.m_hWnd));
+  door.DestroyWindow();
+  SentCodes().clear();
+
+  PaperJam3Dlg jam;
+  ASSERT_TRUE(jam.Display(kCaption, &RecordingCallback, &port, 0));
+  EXPECT_EQ(::GetDlgItem(jam.m_hWnd, 1011), nullptr);
+  EXPECT_EQ(ControlText(jam.m_hWnd, 1009), Resource(268));
+  ::RedrawWindow(jam.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
+  DllHost::Click(jam.m_hWnd, 5039);
+  platform::ui::RunUntilIdle();
+  EXPECT_EQ(platform::launches::Read().size(), 1u);
+  DllHost::Click(jam.m_hWnd, IDCANCEL);
+  platform::ui::RunUntilIdle();
+  EXPECT_FALSE(jam.IsDisplayed());
+  EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBCancelPrint, 0}, {CBAlertDone, 0}}));
 }
 
 }  // namespace

@@ -69,10 +69,18 @@ class Host {
     static std::function<void()> actions[16];
     return actions[code & 15];
   }
+  // What the callback answers to a code, in turn (none left: 0).
+  static std::deque<int>& Answers(int code) {
+    static std::deque<int> answers[16];
+    return answers[code & 15];
+  }
   static void Clear() {
     Calls().clear();
     ErrorAnswers().clear();
-    for (int code = 0; code < 16; ++code) OnCode(code) = nullptr;
+    for (int code = 0; code < 16; ++code) {
+      OnCode(code) = nullptr;
+      Answers(code).clear();
+    }
   }
   static int Callback(int code, int value, BYTE* data) {
     CallbackCall call{code, value, {}};
@@ -84,7 +92,11 @@ class Host {
     }
     Calls().push_back(call);
     if (std::function<void()> action = std::exchange(OnCode(code), nullptr)) action();
-    return 0;
+    std::deque<int>& answers = Answers(code);
+    if (answers.empty()) return 0;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
   }
 };
 

@@ -97,6 +97,9 @@ struct AlertLayout {
   CancelWindow cancel_window = DestroyOnCancel;
   // Whether Escape (IDCANCEL) also cancels when the cancel control is another one.
   bool escape_cancels = true;
+  // Whether a modeless dialog's window is created before its arguments are kept, so that its
+  // initialisation sees none of them.
+  bool arguments_after_create = false;
 };
 
 class AlertDialog : public CDialog {

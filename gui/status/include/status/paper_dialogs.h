@@ -96,7 +96,12 @@ class PaperJam3Dlg : public AlertDialog {
   DECLARE_DYNAMIC(PaperJam3Dlg)
  public:
   PaperJam3Dlg();
+  // The window comes first: its initialisation sees none of the arguments.
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnInitDialog() override;
+  BOOL OnAlertCommand(int control) override;
 };
 
 // The rear door is open; modeless, comes back after a pause until the host says it is shut.
