@@ -15,9 +15,11 @@
 #include "platform/machine.h"
 #include "platform/machine_root.h"
 #include "platform/records/sound_record.h"
+#include "platform/testing/clock.h"
 #include "shellapi.h"
 #include "status/alert_dialogs.h"
 #include "status/psw_main_class.h"
+#include "status_host/status_machine.h"
 #include "status_machine.h"
 
 using frame_testing::FrameMachine;
@@ -120,6 +122,56 @@ TEST(InkDialogsTest, InkLowChoosesItsTextsAndSoundByKindAndLevelAndRecordsTheLev
     EXPECT_TRUE(SentCodes().empty()) << c.name;
     dialog.DestroyWindow();
   }
+}
+
+// The ink-low alert of an alternate colour cartridge plays the photo sound without cutting off
+// one still playing: while that long sound plays, a sound asked not to cut it off is refused,
+// the next ink-low alert's among them, and once it has ended one plays again.
+TEST(InkDialogsTest, AnInkLowSoundIsNotCutOffByTheNextThatAsksNotTo) {
+  FrameMachine machine;
+  platform::clock::ManualClock clock;
+  // Whatever an earlier test of this process left playing.
+  ::PlaySoundA(nullptr, nullptr, 0);
+  const PORTINFO port = FrameMachine::Port();
+  LONG full[3] = {90, 90, 90};
+  LONG colour[3] = {40, 50, 60};
+  INKINFO ink = Ink(90, colour, full, kAltColourId, kPhotoId);
+  InkLowDlg photo;
+  photo.Display(kCaption, &RecordingCallback, &ink, &port, 1, kPrinter, INK_CMY);
+  ASSERT_TRUE(photo.IsDisplayed());
+  constexpr DWORD kNoStop = SND_FILENAME | SND_NOSTOP | SND_ASYNC;
+  auto sounds = platform::sound::Read();
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0].sound, status_host::kLongWaveFile);
+  EXPECT_EQ(sounds[0].flags, kNoStop);
+  EXPECT_TRUE(sounds[0].result);
+  EXPECT_EQ(sounds[0].length_ms, status_host::kLongWaveMs);
+
+  platform::clock::Advance(status_host::kLongWaveMs - 1);
+  EXPECT_FALSE(::PlaySoundA("qvx_bllo.wav", nullptr, kNoStop));
+  INKINFO black_ink = Ink(5, full, full, kColourId, kBlackId);
+  InkLowDlg black;
+  black.Display(kCaption, &RecordingCallback, &black_ink, &port, 1, kPrinter, INK_K);
+  ASSERT_TRUE(black.IsDisplayed());
+  platform::clock::Advance(1);
+  EXPECT_TRUE(::PlaySoundA("qvx_cllo.wav", nullptr, kNoStop));
+  ::PlaySoundA(nullptr, nullptr, 0);
+
+  sounds = platform::sound::Read();
+  ASSERT_EQ(sounds.size(), 4u);
+  const std::pair<const char*, bool> played[] = {{status_host::kLongWaveFile, true},
+                                                 {"qvx_bllo.wav", false},
+                                                 {"qvx_bllo.wav", false},
+                                                 {"qvx_cllo.wav", true}};
+  for (size_t i = 0; i < sounds.size(); ++i) {
+    EXPECT_EQ(sounds[i].sound, played[i].first) << i;
+    EXPECT_EQ(sounds[i].flags, kNoStop) << i;
+    EXPECT_EQ(sounds[i].result, played[i].second) << i;
+  }
+  // The refused sound does not keep the alert from showing.
+  EXPECT_EQ(DllHost::Text(black.m_hWnd, 1046), String(174));
+  black.DestroyWindow();
+  photo.DestroyWindow();
 }
 
 TEST(InkDialogsTest, InkLowWithTheSoundSwitchOffPlaysNothing) {
