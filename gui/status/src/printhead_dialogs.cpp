@@ -242,12 +242,7 @@ BOOL PrintheadMissingDlg::OnEraseBkgnd(CDC* pDC) {
 }
 
 HBRUSH PrintheadMissingDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  // The tanks' own windows leave the picture the background pass drew, as the frame's
-  // pictures do; the texts stand on white.
-  const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
-  for (const CGUIInkTank& tank : m_Tanks)
-    if (control && tank.m_hWnd && tank.GetDlgCtrlID() == control)
-      return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  // The texts stand on white; the pictures and tanks keep what the background pass drew.
   const HBRUSH frame = AlertDialog::OnCtlColor(pDC, pWnd, nCtlColor);
   if (frame == static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH))) return frame;
   return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));

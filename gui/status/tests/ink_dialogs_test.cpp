@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawn_pictures.h"
 #include "frame_machine.h"
 #include "mmsystem.h"
 #include "platform/machine.h"
@@ -236,6 +237,34 @@ TEST(InkDialogsTest, TheInkAlertsOpenTopicsStayWhenHiddenAndEndWithOk) {
   ExpectAlertButtons<InkLowDlg>("InkLowDlg", false);
   // The ink-out alert never leaves the top until it is closed.
   ExpectAlertButtons<InkOutDlg>("InkOutDlg", true);
+}
+
+// Both ink alerts draw the tanks of the record they were shown with over their background,
+// and their tanks' own windows leave those pictures as they are: a printer of two cartridges
+// has its two tanks drawn and the other two left out.
+template <class Dialog>
+void ExpectTanksDrawn(const char* name) {
+  FrameMachine machine;
+  frame_testing::BitmapChain bitmaps;
+  const PORTINFO port = FrameMachine::Port();
+  LONG full[3] = {100, 100, 100};
+  INKINFO ink = Ink(100, full, full, kColourId, kBlackId);
+  ink.InkStyle = 2;
+  Dialog dialog;
+  Show(dialog, &ink, &port);
+  ASSERT_TRUE(dialog.IsDisplayed()) << name;
+  Paint(dialog.m_hWnd);
+  const std::pair<int, bool> tanks[] = {{5008, true}, {5005, true}, {5006, false}, {5007, false}};
+  for (auto [control, drawn] : tanks)
+    EXPECT_TRUE(drawn ? frame_testing::PictureAt(dialog.m_hWnd, control)
+                      : frame_testing::WhiteAt(dialog.m_hWnd, control))
+        << name << " " << control;
+  dialog.DestroyWindow();
+}
+
+TEST(InkDialogsTest, TheInkAlertsDrawTheTanksOfTheirRecord) {
+  ExpectTanksDrawn<InkLowDlg>("InkLowDlg");
+  ExpectTanksDrawn<InkOutDlg>("InkOutDlg");
 }
 
 TEST(InkDialogsTest, InkOutNamesTheCartridgeInItsPosition) {

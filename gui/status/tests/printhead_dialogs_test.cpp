@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_pictures.h"
 #include "frame_machine.h"
 #include "status/printhead_dialogs.h"
 #include "utilities/ink_display.h"
@@ -80,40 +81,6 @@ constexpr UINT kColourEmpty = 221, kColourFull = 233;
 constexpr UINT kCyanEmpty = 134, kMagentaFull = 159, kYellowEmpty = 166;
 constexpr UINT kUnknownLevel = CGUIInkTank::kUnknownLevelBmp;
 
-// The status window's bitmap DLL joined to this module's resource chain, as the display calls
-// join it to theirs, so that the dialogs' pictures are found.
-class BitmapChain {
- public:
-  BitmapChain() : module_(::LoadLibraryA("C:\\WINDOWS\\system32\\zarnpbmp.dll")) {
-    EXPECT_NE(module_, nullptr);
-    using Init = void (*)();
-    if (auto init = module_ ? reinterpret_cast<Init>(::GetProcAddress(module_, "InitResourceChain"))
-                            : nullptr)
-      init();
-  }
-  ~BitmapChain() {
-    if (module_) ::FreeLibrary(module_);
-  }
-  BitmapChain(const BitmapChain&) = delete;
-  BitmapChain& operator=(const BitmapChain&) = delete;
-
- private:
-  HMODULE module_;
-};
-
-// Pixels of the window's place of `control` that are not the dialog's white.
-int InkedPixels(HWND window, int control) {
-  RECT place{};
-  ::GetWindowRect(::GetDlgItem(window, control), &place);
-  ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-  HDC dc = ::GetDC(window);
-  int inked = 0;
-  for (int y = place.top; y < place.bottom; ++y)
-    for (int x = place.left; x < place.right; ++x) inked += ::GetPixel(dc, x, y) != 0xFFFFFF;
-  ::ReleaseDC(window, dc);
-  return inked;
-}
-
 // The tanks show the cartridges physically in the printer and their levels: two tanks for a
 // printer of two cartridges (the first position's first), four for one of single inks; a level
 // outside 0 to 100 or a cartridge the display does not know shows the unknown level; without
@@ -159,7 +126,7 @@ TEST(PrintheadDialogsTest, AMissingCartridgesTanksShowThePhysicalCartridgesAndTh
   };
   for (const auto& c : cases) {
     FrameMachine machine;
-    BitmapChain bitmaps;
+    frame_testing::BitmapChain bitmaps;
     const PORTINFO port = FrameMachine::Port();
     INKINFO ink{};
     ink.InkStyle = c.style;
@@ -185,7 +152,9 @@ TEST(PrintheadDialogsTest, AMissingCartridgesTanksShowThePhysicalCartridgesAndTh
         EXPECT_EQ(TankPeek::Picture(missing.Tank(i)), c.pictures[i]) << where;
         const bool shown = c.pictures[i] != 0;
         if (c.record) EXPECT_EQ(::IsWindowVisible(missing.Tank(i).m_hWnd) != 0, shown) << where;
-        EXPECT_EQ(InkedPixels(window, kTanks[i]) > 0, shown) << where;
+        EXPECT_TRUE(shown ? frame_testing::PictureAt(window, kTanks[i])
+                          : frame_testing::WhiteAt(window, kTanks[i]))
+            << where;
       }
       DllHost::Click(window, 5017);
     });
