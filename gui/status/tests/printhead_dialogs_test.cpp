@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,8 @@ constexpr UINT kUnknownLevel = CGUIInkTank::kUnknownLevelBmp;
 // The tanks show the cartridges physically in the printer and their levels: two tanks for a
 // printer of two cartridges (the first position's first), four for one of single inks; a level
 // outside 0 to 100 or a cartridge the display does not know shows the unknown level; without
-// a record nothing is laid out or drawn, and the dialog still works.
+// a record nothing is laid out or drawn, without the bitmap DLL nothing is drawn, and the
+// dialog still works.
 TEST(PrintheadDialogsTest, AMissingCartridgesTanksShowThePhysicalCartridgesAndTheirLevels) {
   constexpr DWORD kBlack = 0x31, kColour = 0x51;
   struct Levels {
@@ -96,7 +98,8 @@ TEST(PrintheadDialogsTest, AMissingCartridgesTanksShowThePhysicalCartridgesAndTh
     DWORD style;
     DWORD first, second;  // physical ids; the logical ones say otherwise
     Levels levels;
-    UINT pictures[4];  // 0: hidden and given nothing
+    UINT pictures[4];        // 0: hidden and given nothing
+    bool bitmap_dll = true;  // without it the tanks' pictures are not found: nothing is drawn
   } cases[] = {
       {"two tanks", true, 2, kColour, kBlack, {100, 0, 40, 60}, {kColourEmpty, kBlackFull, 0, 0}},
       {"swapped", true, 2, kBlack, kColour, {0, 100, 100, 100}, {kBlackEmpty, kColourFull, 0, 0}},
@@ -123,10 +126,19 @@ TEST(PrintheadDialogsTest, AMissingCartridgesTanksShowThePhysicalCartridgesAndTh
        {50, 50, 50, 50},
        {kUnknownLevel, kUnknownLevel, 0, 0}},
       {"no record", false, 0, 0, 0, {}, {0, 0, 0, 0}},
+      {"no pictures",
+       true,
+       2,
+       kColour,
+       kBlack,
+       {100, 0, 40, 60},
+       {kColourEmpty, kBlackFull, 0, 0},
+       false},
   };
   for (const auto& c : cases) {
     FrameMachine machine;
-    frame_testing::BitmapChain bitmaps;
+    std::optional<frame_testing::BitmapChain> bitmaps;
+    if (c.bitmap_dll) bitmaps.emplace();
     const PORTINFO port = FrameMachine::Port();
     INKINFO ink{};
     ink.InkStyle = c.style;
@@ -152,8 +164,8 @@ TEST(PrintheadDialogsTest, AMissingCartridgesTanksShowThePhysicalCartridgesAndTh
         EXPECT_EQ(TankPeek::Picture(missing.Tank(i)), c.pictures[i]) << where;
         const bool shown = c.pictures[i] != 0;
         if (c.record) EXPECT_EQ(::IsWindowVisible(missing.Tank(i).m_hWnd) != 0, shown) << where;
-        EXPECT_TRUE(shown ? frame_testing::PictureAt(window, kTanks[i])
-                          : frame_testing::WhiteAt(window, kTanks[i]))
+        EXPECT_TRUE(shown && c.bitmap_dll ? frame_testing::PictureAt(window, kTanks[i])
+                                          : frame_testing::WhiteAt(window, kTanks[i]))
             << where;
       }
       DllHost::Click(window, 5017);
