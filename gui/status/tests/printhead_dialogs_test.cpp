@@ -163,7 +163,9 @@ TEST(PrintheadDialogsTest, AMissingCartridgesTanksShowThePhysicalCartridgesAndTh
         ASSERT_EQ(missing.Tank(i).m_hWnd, ::GetDlgItem(window, kTanks[i])) << where;
         EXPECT_EQ(TankPeek::Picture(missing.Tank(i)), c.pictures[i]) << where;
         const bool shown = c.pictures[i] != 0;
-        if (c.record) EXPECT_EQ(::IsWindowVisible(missing.Tank(i).m_hWnd) != 0, shown) << where;
+        if (c.record) {
+          EXPECT_EQ(::IsWindowVisible(missing.Tank(i).m_hWnd) != 0, shown) << where;
+        }
         EXPECT_TRUE(shown && c.bitmap_dll ? frame_testing::PictureAt(window, kTanks[i])
                                           : frame_testing::WhiteAt(window, kTanks[i]))
             << where;
