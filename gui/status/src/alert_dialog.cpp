@@ -247,10 +247,11 @@ BOOL AlertDialog::OnEraseBkgnd(CDC* pDC) {
 }
 
 HBRUSH AlertDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  // The pictures and picture buttons are drawn by the background pass: their own windows
-  // leave the dialog's picture as it is.
+  // The pictures, the ink tanks and the picture buttons are drawn by the background pass:
+  // their own windows leave the dialog's picture as it is.
   const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
-  if (control && (PictureControl(control) || ButtonControl(control)))
+  if (control && (PictureControl(control) || ButtonControl(control) ||
+                  pWnd->IsKindOf(RUNTIME_CLASS(CTransStaticBmp))))
     return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
   return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }

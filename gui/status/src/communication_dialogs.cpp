@@ -250,6 +250,13 @@ void GeneralErrorDlg::Init(const char* caption, PSWHostCallback callback, const 
 
 FaxQueueDlg::FaxQueueDlg() : AlertDialog(FaxQueueLayout()) {}
 
+BOOL FaxQueueDlg::OnInitDialog() {
+  AlertDialog::OnInitDialog();
+  // The fax alert says only that a fax waits; the template's second line stays out of sight.
+  Hide(this, 5020);
+  return TRUE;
+}
+
 BOOL FaxQueueDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
                           int sound) {
   if (!ShowModeless(caption, callback, port, sound)) return FALSE;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "alert_layouts.h"
+#include "ink_tanks.h"
 #include "mmsystem.h"
 #include "printer_values.h"
 #include "shellapi.h"
@@ -12,6 +13,8 @@
 #include "utilities/key_messages.h"
 
 using namespace alert_layouts;
+using ink_tanks::BindTanks;
+using ink_tanks::InitializeTanks;
 
 IMPLEMENT_DYNAMIC(InkLowDlg, AlertDialog)
 IMPLEMENT_DYNAMIC(LowInkWarningDlg, AlertDialog)
@@ -134,21 +137,6 @@ LONG LevelOf(const INKINFO* ink, int kind) {
   if (kind == INK_CMY) return std::min({ink->InkPercent2, ink->InkPercent3, ink->InkPercent4});
   if (kind == INK_KCM) return std::min({ink->InkPercent5, ink->InkPercent6, ink->InkPercent7});
   return ink->InkPercent1;
-}
-
-// The ink tanks of the ink dialogs' templates, in the order the ink display takes them.
-constexpr int kTankControls[4] = {5008, 5005, 5006, 5007};
-
-void BindTanks(CDialog& dialog, CDataExchange* pDX, CGUIInkTank (&tanks)[4]) {
-  for (int i = 0; i < 4; ++i)
-    if (::GetDlgItem(dialog.m_hWnd, kTankControls[i])) DDX_Control(pDX, kTankControls[i], tanks[i]);
-}
-
-void InitializeTanks(CGUIInkDisplay& display, INKINFO* ink, CGUIInkTank (&tanks)[4]) {
-  display.SetInkInfo(ink, nullptr);
-  auto tank = [&tanks](int i) { return tanks[i].m_hWnd ? &tanks[i] : nullptr; };
-  display.InitializeInkTanks(tank(0), CGUIInkTank::BMP_SET1, tank(1), CGUIInkTank::BMP_SET1,
-                             tank(2), CGUIInkTank::BMP_SET1, tank(3), CGUIInkTank::BMP_SET1);
 }
 
 // What the ink-low alert says about a kind: its title, its messages for a level up to 5, up

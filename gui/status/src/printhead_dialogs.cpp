@@ -7,8 +7,8 @@
 #include "printer_values.h"
 
 #include "alert_layouts.h"
+#include "ink_tanks.h"
 #include "status/psw_globals.h"
-#include "utilities/ink_display.h"
 
 using namespace alert_layouts;
 
@@ -53,6 +53,8 @@ AlertLayout PrintheadMissingLayout() {
   layout.buttons = {Plain(2), Confirming(5017), HelpButton(), SecondHelp()};
   layout.draw_order = {1059, 5061, 5017, 2, 1007, 1008};
   layout.help_disabled = {1007, 1008};
+  // The tanks are drawn over the background before the topmost state goes.
+  layout.drop_topmost = AlertLayout::KeepTopmost;
   return layout;
 }
 
@@ -209,6 +211,16 @@ void PrintheadMissingDlg::Init(const char* caption, PSWHostCallback callback, co
   m_bRetryContinues = retry_continues;
 }
 
+BEGIN_MESSAGE_MAP(PrintheadMissingDlg, AlertDialog)
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+void PrintheadMissingDlg::DoDataExchange(CDataExchange* pDX) {
+  AlertDialog::DoDataExchange(pDX);
+  ink_tanks::BindTanks(*this, pDX, m_Tanks);
+}
+
 BOOL PrintheadMissingDlg::OnInitDialog() {
   // The tanks show the cartridges that are physically in the printer: the host's own record
   // is changed, not a copy.
@@ -216,7 +228,24 @@ BOOL PrintheadMissingDlg::OnInitDialog() {
     m_pInkInfo->iLogCartID1 = m_pInkInfo->iPhysCartID1;
     m_pInkInfo->iLogCartID2 = m_pInkInfo->iPhysCartID2;
   }
-  return AlertDialog::OnInitDialog();
+  AlertDialog::OnInitDialog();
+  // Without a record the display has nothing to lay out: the tanks stay unpainted.
+  ink_tanks::InitializeTanks(m_InkDisplay, m_pInkInfo, m_Tanks);
+  return TRUE;
+}
+
+BOOL PrintheadMissingDlg::OnEraseBkgnd(CDC* pDC) {
+  AlertDialog::OnEraseBkgnd(pDC);
+  m_InkDisplay.DrawTanks(pDC);
+  ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  return FALSE;
+}
+
+HBRUSH PrintheadMissingDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  // The texts stand on white; the pictures and tanks keep what the background pass drew.
+  const HBRUSH frame = AlertDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+  if (frame == static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH))) return frame;
+  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
 }
 
 BOOL PrintheadMissingDlg::OnAlertCommand(int control) {

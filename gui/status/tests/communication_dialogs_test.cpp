@@ -211,4 +211,42 @@ TEST(CommunicationDialogsTest, TheBidiSwitchStartsOnAndIsStoredOnlyOnOk) {
   EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBCancelPrint, 0}}));
 }
 
+// The fax alert: its title and message, the template's second line kept out of sight however
+// often it is shown, and its close, which cancels nothing (the print was cancelled before it
+// opened) and tells the host when no alert is left.
+TEST(CommunicationDialogsTest, TheFaxAlertShowsItsTitleAndMessageOnlyAndEndsWithTheAlert) {
+  const struct {
+    const char* way;
+    int control;  // the close button or Escape
+  } cases[] = {{"close button", 3}, {"escape", IDCANCEL}};
+  for (const auto& c : cases) {
+    FrameMachine machine;
+    const PORTINFO port = FrameMachine::Port();
+    FaxQueueDlg fax;
+    // Shown again after each close: the object stays with the controller.
+    for (int shown = 0; shown < 2; ++shown) {
+      const std::string where = std::string(c.way) + " " + std::to_string(shown);
+      SentCodes().clear();
+      ASSERT_TRUE(fax.Display(kCaption, &RecordingCallback, &port, 0)) << where;
+      HWND window = fax.m_hWnd;
+      EXPECT_EQ(fax.GetResult(), 1) << where;
+      EXPECT_EQ(DllHost::Text(window, 5019), Strings({241})) << where;
+      EXPECT_EQ(DllHost::Text(window, 5021), Strings({242})) << where;
+      ASSERT_NE(::GetDlgItem(window, 5020), nullptr) << where;
+      ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+      platform::ui::RunUntilIdle();
+      EXPECT_FALSE(Visible(window, 5020)) << where;
+      EXPECT_TRUE(Visible(window, 5021)) << where;
+      if (c.control == IDCANCEL)
+        ::SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
+      else
+        DllHost::Click(window, c.control);
+      platform::ui::RunUntilIdle();
+      EXPECT_FALSE(fax.IsDisplayed()) << where;
+      EXPECT_EQ(fax.GetResult(), 2) << where;
+      EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBAlertDone, 0}})) << where;
+    }
+  }
+}
+
 }  // namespace

@@ -10,14 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "drawn_pictures.h"
 #include "frame_machine.h"
 #include "mmsystem.h"
 #include "platform/machine.h"
 #include "platform/machine_root.h"
 #include "platform/records/sound_record.h"
+#include "platform/testing/clock.h"
 #include "shellapi.h"
 #include "status/alert_dialogs.h"
 #include "status/psw_main_class.h"
+#include "status_host/status_machine.h"
 #include "status_machine.h"
 
 using frame_testing::FrameMachine;
@@ -122,6 +125,56 @@ TEST(InkDialogsTest, InkLowChoosesItsTextsAndSoundByKindAndLevelAndRecordsTheLev
   }
 }
 
+// The ink-low alert of an alternate colour cartridge plays the photo sound without cutting off
+// one still playing: while that long sound plays, a sound asked not to cut it off is refused,
+// the next ink-low alert's among them, and once it has ended one plays again.
+TEST(InkDialogsTest, AnInkLowSoundIsNotCutOffByTheNextThatAsksNotTo) {
+  FrameMachine machine;
+  platform::clock::ManualClock clock;
+  // Whatever an earlier test of this process left playing.
+  ::PlaySoundA(nullptr, nullptr, 0);
+  const PORTINFO port = FrameMachine::Port();
+  LONG full[3] = {90, 90, 90};
+  LONG colour[3] = {40, 50, 60};
+  INKINFO ink = Ink(90, colour, full, kAltColourId, kPhotoId);
+  InkLowDlg photo;
+  photo.Display(kCaption, &RecordingCallback, &ink, &port, 1, kPrinter, INK_CMY);
+  ASSERT_TRUE(photo.IsDisplayed());
+  constexpr DWORD kNoStop = SND_FILENAME | SND_NOSTOP | SND_ASYNC;
+  auto sounds = platform::sound::Read();
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0].sound, status_host::kLongWaveFile);
+  EXPECT_EQ(sounds[0].flags, kNoStop);
+  EXPECT_TRUE(sounds[0].result);
+  EXPECT_EQ(sounds[0].length_ms, status_host::kLongWaveMs);
+
+  platform::clock::Advance(status_host::kLongWaveMs - 1);
+  EXPECT_FALSE(::PlaySoundA("qvx_bllo.wav", nullptr, kNoStop));
+  INKINFO black_ink = Ink(5, full, full, kColourId, kBlackId);
+  InkLowDlg black;
+  black.Display(kCaption, &RecordingCallback, &black_ink, &port, 1, kPrinter, INK_K);
+  ASSERT_TRUE(black.IsDisplayed());
+  platform::clock::Advance(1);
+  EXPECT_TRUE(::PlaySoundA("qvx_cllo.wav", nullptr, kNoStop));
+  ::PlaySoundA(nullptr, nullptr, 0);
+
+  sounds = platform::sound::Read();
+  ASSERT_EQ(sounds.size(), 4u);
+  const std::pair<const char*, bool> played[] = {{status_host::kLongWaveFile, true},
+                                                 {"qvx_bllo.wav", false},
+                                                 {"qvx_bllo.wav", false},
+                                                 {"qvx_cllo.wav", true}};
+  for (size_t i = 0; i < sounds.size(); ++i) {
+    EXPECT_EQ(sounds[i].sound, played[i].first) << i;
+    EXPECT_EQ(sounds[i].flags, kNoStop) << i;
+    EXPECT_EQ(sounds[i].result, played[i].second) << i;
+  }
+  // The refused sound does not keep the alert from showing.
+  EXPECT_EQ(DllHost::Text(black.m_hWnd, 1046), String(174));
+  black.DestroyWindow();
+  photo.DestroyWindow();
+}
+
 TEST(InkDialogsTest, InkLowWithTheSoundSwitchOffPlaysNothing) {
   FrameMachine machine;
   const PORTINFO port = FrameMachine::Port();
@@ -184,6 +237,34 @@ TEST(InkDialogsTest, TheInkAlertsOpenTopicsStayWhenHiddenAndEndWithOk) {
   ExpectAlertButtons<InkLowDlg>("InkLowDlg", false);
   // The ink-out alert never leaves the top until it is closed.
   ExpectAlertButtons<InkOutDlg>("InkOutDlg", true);
+}
+
+// Both ink alerts draw the tanks of the record they were shown with over their background,
+// and their tanks' own windows leave those pictures as they are: a printer of two cartridges
+// has its two tanks drawn and the other two left out.
+template <class Dialog>
+void ExpectTanksDrawn(const char* name) {
+  FrameMachine machine;
+  frame_testing::BitmapChain bitmaps;
+  const PORTINFO port = FrameMachine::Port();
+  LONG full[3] = {100, 100, 100};
+  INKINFO ink = Ink(100, full, full, kColourId, kBlackId);
+  ink.InkStyle = 2;
+  Dialog dialog;
+  Show(dialog, &ink, &port);
+  ASSERT_TRUE(dialog.IsDisplayed()) << name;
+  Paint(dialog.m_hWnd);
+  const std::pair<int, bool> tanks[] = {{5008, true}, {5005, true}, {5006, false}, {5007, false}};
+  for (auto [control, drawn] : tanks)
+    EXPECT_TRUE(drawn ? frame_testing::PictureAt(dialog.m_hWnd, control)
+                      : frame_testing::WhiteAt(dialog.m_hWnd, control))
+        << name << " " << control;
+  dialog.DestroyWindow();
+}
+
+TEST(InkDialogsTest, TheInkAlertsDrawTheTanksOfTheirRecord) {
+  ExpectTanksDrawn<InkLowDlg>("InkLowDlg");
+  ExpectTanksDrawn<InkOutDlg>("InkOutDlg");
 }
 
 TEST(InkDialogsTest, InkOutNamesTheCartridgeInItsPosition) {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "drawn_pictures.h"
 #include "frame_machine.h"
 #include "status/printhead_dialogs.h"
+#include "utilities/ink_display.h"
 
 using frame_testing::FrameMachine;
 using frame_testing::kCaption;
@@ -59,6 +62,121 @@ TEST(PrintheadDialogsTest, RetryOnAMissingCartridgeAsksForTheErrorAndShowsThePhy
     EXPECT_EQ(title, Loaded(180));
     EXPECT_EQ(message, Loaded(179));
     EXPECT_EQ(host.MissedSteps(), 0);
+  }
+}
+
+// The missing-cartridge dialog with its tanks, and what a tank holds.
+class Missing : public PrintheadMissingDlg {
+ public:
+  const CGUIInkTank& Tank(int i) const { return m_Tanks[i]; }
+};
+struct TankPeek : CGUIInkTank {
+  // The picture the tank was given; 0 when it never was.
+  static UINT Picture(const CGUIInkTank& tank) { return tank.*(&TankPeek::m_nBitmapId); }
+};
+
+constexpr int kTanks[4] = {5008, 5005, 5006, 5007};
+// Picture series of the tanks' first bitmap set, and the picture of a level not known.
+constexpr UINT kBlackEmpty = 191, kBlackFull = 203;
+constexpr UINT kColourEmpty = 221, kColourFull = 233;
+constexpr UINT kCyanEmpty = 134, kMagentaFull = 159, kYellowEmpty = 166;
+constexpr UINT kUnknownLevel = CGUIInkTank::kUnknownLevelBmp;
+
+// The tanks show the cartridges physically in the printer and their levels: two tanks for a
+// printer of two cartridges (the first position's first), four for one of single inks; a level
+// outside 0 to 100 or a cartridge the display does not know shows the unknown level; without
+// a record nothing is laid out or drawn, without the bitmap DLL nothing is drawn, and the
+// dialog still works.
+TEST(PrintheadDialogsTest, AMissingCartridgesTanksShowThePhysicalCartridgesAndTheirLevels) {
+  constexpr DWORD kBlack = 0x31, kColour = 0x51;
+  struct Levels {
+    LONG black, cyan, magenta, yellow;
+  };
+  const struct {
+    const char* name;
+    bool record;
+    DWORD style;
+    DWORD first, second;  // physical ids; the logical ones say otherwise
+    Levels levels;
+    UINT pictures[4];        // 0: hidden and given nothing
+    bool bitmap_dll = true;  // without it the tanks' pictures are not found: nothing is drawn
+  } cases[] = {
+      {"two tanks", true, 2, kColour, kBlack, {100, 0, 40, 60}, {kColourEmpty, kBlackFull, 0, 0}},
+      {"swapped", true, 2, kBlack, kColour, {0, 100, 100, 100}, {kBlackEmpty, kColourFull, 0, 0}},
+      {"four tanks",
+       true,
+       1,
+       kColour,
+       kBlack,
+       {100, 0, 100, 0},
+       {kBlackFull, kCyanEmpty, kMagentaFull, kYellowEmpty}},
+      {"above 100",
+       true,
+       2,
+       kColour,
+       kBlack,
+       {150, 40, 40, 120},
+       {kUnknownLevel, kUnknownLevel, 0, 0}},
+      {"below 0", true, 2, kColour, kBlack, {-1, -5, 40, 40}, {kUnknownLevel, kUnknownLevel, 0, 0}},
+      {"unknown cartridges",
+       true,
+       2,
+       0x99,
+       0xEE,
+       {50, 50, 50, 50},
+       {kUnknownLevel, kUnknownLevel, 0, 0}},
+      {"no record", false, 0, 0, 0, {}, {0, 0, 0, 0}},
+      {"no pictures",
+       true,
+       2,
+       kColour,
+       kBlack,
+       {100, 0, 40, 60},
+       {kColourEmpty, kBlackFull, 0, 0},
+       false},
+  };
+  for (const auto& c : cases) {
+    FrameMachine machine;
+    std::optional<frame_testing::BitmapChain> bitmaps;
+    if (c.bitmap_dll) bitmaps.emplace();
+    const PORTINFO port = FrameMachine::Port();
+    INKINFO ink{};
+    ink.InkStyle = c.style;
+    ink.InkPercent1 = c.levels.black;
+    ink.InkPercent2 = c.levels.cyan;
+    ink.InkPercent3 = c.levels.magenta;
+    ink.InkPercent4 = c.levels.yellow;
+    ink.iPhysCartID1 = c.first;
+    ink.iPhysCartID2 = c.second;
+    ink.iLogCartID1 = c.second;
+    ink.iLogCartID2 = c.first;
+    Missing missing;
+    missing.Init(kCaption, &RecordingCallback, &port, 0, c.record ? &ink : nullptr, 1);
+    bool looked = false;
+    DllHost host;
+    host.OnDialog(kCaption, [&](HWND window) {
+      looked = true;
+      ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+      platform::ui::RunUntilIdle();
+      for (int i = 0; i < 4; ++i) {
+        const std::string where = std::string(c.name) + " " + std::to_string(kTanks[i]);
+        ASSERT_EQ(missing.Tank(i).m_hWnd, ::GetDlgItem(window, kTanks[i])) << where;
+        EXPECT_EQ(TankPeek::Picture(missing.Tank(i)), c.pictures[i]) << where;
+        const bool shown = c.pictures[i] != 0;
+        if (c.record) {
+          EXPECT_EQ(::IsWindowVisible(missing.Tank(i).m_hWnd) != 0, shown) << where;
+        }
+        EXPECT_TRUE(shown && c.bitmap_dll ? frame_testing::PictureAt(window, kTanks[i])
+                                          : frame_testing::WhiteAt(window, kTanks[i]))
+            << where;
+      }
+      DllHost::Click(window, 5017);
+    });
+    EXPECT_EQ(missing.DoModal(), IDOK) << c.name;
+    EXPECT_TRUE(looked) << c.name;
+    EXPECT_EQ(host.MissedSteps(), 0) << c.name;
+    EXPECT_EQ(missing.GetResult(), RESULT_CONTINUE) << c.name;
+    EXPECT_EQ(SentCodes(), (std::vector<Sent>{{CBQueryOtherError, 6}})) << c.name;
   }
 }
 

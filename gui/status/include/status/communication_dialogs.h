@@ -61,4 +61,7 @@ class FaxQueueDlg : public AlertDialog {
  public:
   FaxQueueDlg();
   BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
+
+ protected:
+  BOOL OnInitDialog() override;
 };

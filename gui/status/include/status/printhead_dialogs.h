@@ -4,6 +4,7 @@
 #pragma once
 
 #include "status/alert_dialog.h"
+#include "utilities/ink_display.h"
 #include "utilities/trans_static_edit.h"
 
 // The printhead was changed; modal.
@@ -20,7 +21,8 @@ class PrintheadChangedDlg : public AlertDialog {
   TransStaticEdit m_Message;
 };
 
-// A printhead or cartridge is missing; modal, with the ink tanks.
+// A printhead or cartridge is missing; modal, with the ink tanks of the cartridges that are
+// physically in the printer (the host's record, which it changes to say so).
 class PrintheadMissingDlg : public AlertDialog {
   DECLARE_DYNAMIC(PrintheadMissingDlg)
  public:
@@ -29,10 +31,16 @@ class PrintheadMissingDlg : public AlertDialog {
             INKINFO* ink, int retry_continues);
 
  protected:
+  void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL OnAlertCommand(int control) override;
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  DECLARE_MESSAGE_MAP()
 
   int m_bRetryContinues = 0;
+  CGUIInkDisplay m_InkDisplay;
+  CGUIInkTank m_Tanks[4];
 };
 
 // A printhead is too hot; modeless.

@@ -77,11 +77,12 @@ bool InstallStandIn(const BuiltModules& built, const std::string& name,
 bool WriteWaveFiles(std::string* why) {
   char windows[MAX_PATH] = {};
   ::GetWindowsDirectoryA(windows, sizeof windows);
-  const std::string wave = SilentWave(800);  // a tenth of a second
+  const std::string wave = SilentWave(800);  // a tenth of a second, at 8000 samples a second
+  const std::string long_wave = SilentWave(kLongWaveMs * 8);
   for (const char* name : kWaveFiles) {
     const std::filesystem::path target = HostPath(std::string(windows) + "\\" + name);
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out << wave;
+    out << (std::string(name) == kLongWaveFile ? long_wave : wave);
     if (!out) return Fail(why, "cannot write " + target.string());
   }
   return true;

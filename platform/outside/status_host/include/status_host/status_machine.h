@@ -23,6 +23,10 @@ inline constexpr const char* kOriginalName = "Quorvex QX-400 Series";
 inline constexpr const char* kWaveFiles[] = {"qvx_ntmg.wav", "qvx_prpb.wav", "qvx_cmpb.wav",
                                              "qvx_lpaf.wav", "qvx_lpmf.wav", "qvx_pajm.wav",
                                              "qvx_bllo.wav", "qvx_cllo.wav", "qvx_phlo.wav"};
+// Each lasts a tenth of a second but this one, which lasts long enough for a sound asked not to
+// cut it off to be seen refused while it plays.
+inline constexpr const char* kLongWaveFile = "qvx_phlo.wav";
+inline constexpr DWORD kLongWaveMs = 3000;
 
 struct BuiltModules {
   std::filesystem::path status_dll;     // the built zarnpsw
@@ -50,7 +54,7 @@ bool InstallStatusWindow(const BuiltModules& built, const StatusMachineOptions& 
 // One stand-in module, to `windows_path` or, for a bare file name, into the driver folder.
 bool InstallStandIn(const BuiltModules& built, const std::string& name,
                     const std::string& windows_path, std::string* why);
-// Silent wave files of the alerts' names in the Windows folder.
+// Silent wave files of the alerts' names in the Windows folder (kLongWaveFile the long one).
 bool WriteWaveFiles(std::string* why);
 // The model's thresholds under HKEY_LOCAL_MACHINE\<kModelKey>.
 bool WriteModelThresholds(DWORD low_ink_alert, DWORD low_ink_warning, DWORD low_ink_warning2);
