@@ -254,6 +254,13 @@ HBRUSH AlertDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
+HBRUSH AlertDialog::WhiteCtlColor(CWnd* pWnd) {
+  const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
+  if (control && (PictureControl(control) || ButtonControl(control)))
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+}
+
 void AlertDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
   CGUIButton* button = ButtonControl(nIDCtl);
   if (button && button->m_hWnd) button->DrawItem(lpDrawItemStruct);
