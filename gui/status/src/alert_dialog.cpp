@@ -245,19 +245,23 @@ BOOL AlertDialog::OnEraseBkgnd(CDC* pDC) {
   return FALSE;
 }
 
+bool AlertDialog::DrawnByBackground(CWnd* pWnd) {
+  const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
+  if (!control) return false;
+  // The ink tanks of a dialog's own are pictures too.
+  return PictureControl(control) || ButtonControl(control) ||
+         dynamic_cast<CTransStaticBmp*>(pWnd) != nullptr;
+}
+
 HBRUSH AlertDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   // The pictures and picture buttons are drawn by the background pass: their own windows
   // leave the dialog's picture as it is.
-  const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
-  if (control && (PictureControl(control) || ButtonControl(control)))
-    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  if (DrawnByBackground(pWnd)) return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
   return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 HBRUSH AlertDialog::WhiteCtlColor(CWnd* pWnd) {
-  const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
-  if (control && (PictureControl(control) || ButtonControl(control)))
-    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  if (DrawnByBackground(pWnd)) return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
   return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
 }
 
