@@ -3,7 +3,8 @@
 # state as the programs see it; then the uninstaller, copied into the package's folder with its
 # engine, runs "Uninstall.exe /S:" there (no window), and the machine is shown again: the
 # package is gone. Before that, the printer status window's host shows a paper jam and cancels
-# it. Usage: demo/run-demo.sh <build folder> [machine root]
+# it, a low-ink warning and closes it, and a paper out and continues it.
+# Usage: demo/run-demo.sh <build folder> [machine root]
 # With QVX_DEMO_DESKTOP=1 and a display, the machine's sample dialog then opens on the desktop.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,19 +24,26 @@ for dialog in country version options; do
     "$root/pictures/utilities-$dialog.png"
 done
 
-# The printer status window: its host runs a paper jam from the printer-driver folder, on a
-# machine of its own (what the status window keeps of the printer stays out of the uninstall).
+# The printer status window: its host runs the scripts of demo/status (a paper jam, a low-ink
+# warning, a paper out with Continue) from the printer-driver folder, on a machine of its own
+# (what the status window keeps of the printer stays out of the uninstall). Each script leaves
+# the pictures it names in that machine's root and its host's record as records/<script>.txt.
 status_root="$root-status"
 rm -rf "$status_root"
 "$here/setup.sh" "$build" "$status_root" >/dev/null
 driver="$status_root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
 if [ -x "$driver/pswhost.exe" ]; then
-  printf '\n==== pswhost demo/status/paper-jam.txt ====\n'
-  status=0
-  WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\pswhost.exe' \
-    "$driver/pswhost.exe" "$here/status/paper-jam.txt" || status=$?
-  echo "exit code $status; the host's record (psw_host.txt), the alert's picture in $status_root/paper-jam.png:"
-  cat "$status_root/psw_host.txt"
+  mkdir -p "$status_root/records"
+  for script in paper-jam ink-low paper-out; do
+    printf '\n==== pswhost demo/status/%s.txt ====\n' "$script"
+    rm -f "$status_root/psw_host.txt"
+    status=0
+    WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\pswhost.exe' \
+      "$driver/pswhost.exe" "$here/status/$script.txt" || status=$?
+    echo "exit code $status; the host's record (psw_host.txt), the alert's picture in $status_root/$script.png:"
+    cp "$status_root/psw_host.txt" "$status_root/records/$script.txt"
+    cat "$status_root/psw_host.txt"
+  done
 fi
 
 # The uninstaller's folder, as the package's UninstallString names it.

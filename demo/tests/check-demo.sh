@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the demo into a machine of its own and checks that the uninstaller removed the package:
 # its files, registry keys, shortcuts, printer and driver, and its entries in the uninstall log;
-# and that the utilities dialogs left their pictures.
+# that the utilities dialogs left their pictures, and that the status window's scripts left
+# theirs with the callbacks of the user's answers.
 # Usage: check-demo.sh <source folder> <build folder>
 set -euo pipefail
 source_dir=${1:?source folder}
@@ -29,6 +30,30 @@ done
 for dialog in country version options; do
   [ -s "$root/machine/pictures/utilities-$dialog.png" ] || { echo "no picture of the $dialog dialog"; status=1; }
 done
+# The status window's scripts left their alerts' pictures, and the host's record of each holds
+# the callbacks of the user's answer: Cancel of the paper jam cancels the print and ends the
+# alert; the low-ink warning takes the error record of the black ink and its Close ends the
+# alert; Continue of the paper out
+# asks whether it is gone, and the all-clear ends the alert.
+status_root="$root/machine-status"
+for script in paper-jam ink-low paper-out; do
+  [ -s "$status_root/$script.png" ] || { echo "no picture of the status window's $script"; status=1; }
+done
+expect_callbacks() {
+  local script=$1; shift
+  local got
+  got=$(grep -o 'event=callback.*' "$status_root/records/$script.txt" 2>/dev/null | tr '\t' ' ' || true)
+  if [ "$got" != "$(printf '%s\n' "$@")" ]; then
+    printf 'the host record of %s holds the callbacks\n%s\n' "$script" "$got"
+    status=1
+  fi
+}
+expect_callbacks paper-jam 'event=callback code=4 value=0 data= answer=0' \
+  'event=callback code=2 value=0 data= answer=0'
+expect_callbacks ink-low 'event=callback code=8 value=0 data=02 00 00 00 00 00 answer=0' \
+  'event=callback code=2 value=0 data= answer=0'
+expect_callbacks paper-out 'event=callback code=6 value=0 data= answer=1' \
+  'event=callback code=2 value=0 data= answer=0'
 grep -qx '  Germany' <<<"$output" || { echo "the country list lacks the phone file's countries"; status=1; }
 grep -qF 'UninstallEngine: DoUninstall succeeded' <<<"$output" || { echo "the engine failed"; status=1; }
 [ $status -eq 0 ] || printf '%s\n' "$after"

@@ -246,14 +246,24 @@ BOOL AlertDialog::OnEraseBkgnd(CDC* pDC) {
   return FALSE;
 }
 
-HBRUSH AlertDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  // The pictures, the ink tanks and the picture buttons are drawn by the background pass:
-  // their own windows leave the dialog's picture as it is.
+bool AlertDialog::DrawnByBackground(CWnd* pWnd) {
   const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
-  if (control && (PictureControl(control) || ButtonControl(control) ||
-                  pWnd->IsKindOf(RUNTIME_CLASS(CTransStaticBmp))))
-    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  if (!control) return false;
+  // The ink tanks of a dialog's own are pictures too.
+  return PictureControl(control) || ButtonControl(control) ||
+         dynamic_cast<CTransStaticBmp*>(pWnd) != nullptr;
+}
+
+HBRUSH AlertDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  // The pictures, the ink tanks and the picture buttons are drawn by the background pass: their own
+  // windows leave the dialog's picture as it is.
+  if (DrawnByBackground(pWnd)) return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
   return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+}
+
+HBRUSH AlertDialog::WhiteCtlColor(CWnd* pWnd) {
+  if (DrawnByBackground(pWnd)) return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
 }
 
 void AlertDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {

@@ -237,8 +237,8 @@ BOOL BidiHelpDlg::OnAlertCommand(int control) {
   return AlertDialog::OnAlertCommand(control);
 }
 
-HBRUSH BidiHelpDlg::OnCtlColor(CDC*, CWnd*, UINT) {
-  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+HBRUSH BidiHelpDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
+  return WhiteCtlColor(pWnd);
 }
 
 GeneralErrorDlg::GeneralErrorDlg() : AlertDialog(GeneralErrorLayout()) {}

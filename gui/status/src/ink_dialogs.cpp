@@ -464,8 +464,8 @@ BOOL LowInkWarningDlg::OnEraseBkgnd(CDC* pDC) {
   return FALSE;
 }
 
-HBRUSH LowInkWarningDlg::OnCtlColor(CDC*, CWnd*, UINT) {
-  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+HBRUSH LowInkWarningDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
+  return WhiteCtlColor(pWnd);
 }
 
 void LowInkWarningDlg::OnNcPaint() {

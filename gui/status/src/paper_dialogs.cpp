@@ -507,8 +507,8 @@ BOOL LcnaDlg::OnInitDialog() {
   return TRUE;
 }
 
-HBRUSH LcnaDlg::OnCtlColor(CDC*, CWnd*, UINT) {
-  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+HBRUSH LcnaDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
+  return WhiteCtlColor(pWnd);
 }
 
 BOOL LcnaDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,

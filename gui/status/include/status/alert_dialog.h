@@ -181,6 +181,11 @@ class AlertDialog : public CDialog {
 
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  // The answer of a dialog whose texts sit on the stock white brush: its pictures and picture
+  // buttons still take no brush, since the background pass has drawn them.
+  HBRUSH WhiteCtlColor(CWnd* pWnd);
+  // Whether the background pass draws that control (a picture, a picture button or a tank).
+  bool DrawnByBackground(CWnd* pWnd);
   afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
   afx_msg BOOL OnQueryNewPalette();
   afx_msg void OnPaletteChanged(CWnd* pFocusWnd);

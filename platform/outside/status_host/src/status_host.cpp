@@ -30,11 +30,39 @@ unsigned long long RealMs() {
                                              .count());
 }
 
-// A top-level window of this title that takes input: shown and enabled.
+// A top-level window of this title that takes input: shown and enabled; for "*" the foremost
+// such window of this process.
 HWND Window(const std::string& title) {
+  if (title == "*") {
+    HWND found = nullptr;
+    ::EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+          DWORD process = 0;
+          ::GetWindowThreadProcessId(window, &process);
+          if (process != ::GetCurrentProcessId() || !::IsWindowVisible(window) ||
+              !::IsWindowEnabled(window))
+            return TRUE;
+          *reinterpret_cast<HWND*>(data) = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+  }
   HWND window = ::FindWindowA(nullptr, title.c_str());
   if (!window || !::IsWindowVisible(window) || !::IsWindowEnabled(window)) return nullptr;
   return window;
+}
+
+// The record's words for a step's window: its title as the script gave it and, for "*", the
+// title of the window it named.
+std::string Named(const std::string& title, HWND window) {
+  std::string named = "\twindow=" + Escape(title);
+  if (title == "*") {
+    char text[256] = {};
+    if (window) ::GetWindowTextA(window, text, sizeof text);
+    named += "\ttitle=" + Escape(text);
+  }
+  return named;
 }
 
 }  // namespace
@@ -293,7 +321,7 @@ void StatusHost::RunStep(const ScriptStep& step) {
     case ScriptStep::Click: {
       HWND window = Window(step.text);
       HWND control = ::GetDlgItem(window, step.number);
-      Write("event=click" + line + "\twindow=" + Escape(step.text) +
+      Write("event=click" + line + Named(step.text, window) +
             "\tcontrol=" + std::to_string(step.number) + "\tfound=" + (control ? "1" : "0"));
       if (control) {
         RECT client{};
@@ -306,8 +334,7 @@ void StatusHost::RunStep(const ScriptStep& step) {
     case ScriptStep::Key: {
       HWND window = Window(step.text);
       ::SetActiveWindow(window);
-      Write("event=key" + line + "\twindow=" + Escape(step.text) +
-            "\tkey=" + std::to_string(step.number));
+      Write("event=key" + line + Named(step.text, window) + "\tkey=" + std::to_string(step.number));
       platform::ui::PressKey(static_cast<UINT>(step.number));
       break;
     }
@@ -315,8 +342,8 @@ void StatusHost::RunStep(const ScriptStep& step) {
       HWND window = Window(step.text);
       const std::filesystem::path file = platform::MachineRoot() / step.value;
       const bool saved = platform::ui::SaveWindowPicture(window, file);
-      Write("event=picture" + line + "\twindow=" + Escape(step.text) +
-            "\tfile=" + Escape(step.value) + "\tsaved=" + (saved ? "1" : "0"));
+      Write("event=picture" + line + Named(step.text, window) + "\tfile=" + Escape(step.value) +
+            "\tsaved=" + (saved ? "1" : "0"));
       break;
     }
     case ScriptStep::Wait:

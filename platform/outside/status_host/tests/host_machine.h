@@ -37,9 +37,11 @@ struct ProgramRun {
 
 class HostMachine {
  public:
-  explicit HostMachine(bool with_status_dll = true) {
+  // `settings`: the settings stand-in the product has (a variant of zarnjswr).
+  explicit HostMachine(bool with_status_dll = true, const std::string& settings = "zarnjswr") {
     status_host::StatusMachineOptions options;
     options.install_status_dll = with_status_dll;
+    options.settings = settings;
     std::string why;
     EXPECT_TRUE(status_host::InstallStatusWindow(Built(), options, &why)) << why;
   }

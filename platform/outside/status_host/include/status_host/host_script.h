@@ -16,6 +16,9 @@
 //                                 a virtual-key number)
 //   picture "Office USB" jam.png  the window's picture (a file name relative to the machine)
 //   wait 500                      the clock's milliseconds pass while the loop runs
+//
+// A window title "*" names the host's foremost window that takes input: the dialog the status
+// window showed last, whatever its title.
 #pragma once
 
 #include <string>
