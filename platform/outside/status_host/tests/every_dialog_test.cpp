@@ -221,11 +221,11 @@ const DialogCase kDialogs[] = {
      "zarnjswr_psw_parallel",
      // The bidirectional-communication help is offered once a port error was shown.
      "error 01 00 00 00 00 00\nclick * 2\nerror 01 00 00 00 00 00\nclick * 5029\n",
-     // Its Cancel ends the help; the advice stays until the host ends it.
-     "click * 2\n",
-     {4, 2, 2},
+     // Its Cancel ends the help alone; the advice's own Cancel then ends the advice.
+     "click * 2\nclick * 2\n",
+     {4, 2, 4, 2},
      {"qvx_cmpb.wav", "qvx_cmpb.wav"},
-     1},
+     0},
     {"mismatch-3d",
      "zarnjswr",
      "error 00 00 00 00 80 00\n",
