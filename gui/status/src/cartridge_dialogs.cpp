@@ -313,7 +313,13 @@ BOOL ReserveTankDlg::OnEraseBkgnd(CDC* pDC) {
   return FALSE;
 }
 
-HBRUSH ReserveTankDlg::OnCtlColor(CDC*, CWnd*, UINT) {
+HBRUSH ReserveTankDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  // Every control on white, except the pictures, picture buttons and the link that the
+  // background pass draws: their own windows leave the dialog's picture as it is.
+  const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
+  if (control == 1064) return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  if (control && (PictureControl(control) || ButtonControl(control)))
+    return AlertDialog::OnCtlColor(pDC, pWnd, nCtlColor);
   return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
 }
 
@@ -410,6 +416,11 @@ BOOL NewCartridgeDlg::OnEraseBkgnd(CDC* pDC) {
   return FALSE;
 }
 
-HBRUSH NewCartridgeDlg::OnCtlColor(CDC*, CWnd*, UINT) {
+HBRUSH NewCartridgeDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  // Every control on white, except the pictures and picture buttons that the background pass
+  // draws: their own windows leave the dialog's picture as it is.
+  const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
+  if (control && (PictureControl(control) || ButtonControl(control)))
+    return AlertDialog::OnCtlColor(pDC, pWnd, nCtlColor);
   return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
 }
