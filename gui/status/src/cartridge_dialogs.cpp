@@ -230,7 +230,8 @@ void ReserveTankDlg::RecordInkLevels() {
 
 void ReserveTankDlg::SaveReserveTankFlags() {
   DWORD value = Checked(m_Acknowledge) ? 1 : 0;
-  const bool complete = Checked(m_CompletePrint);
+  // A box the question did not offer is no choice, whatever it was set to from the stored flags.
+  const bool complete = Checked(m_CompletePrint) && (m_CompletePrint.GetStyle() & WS_VISIBLE);
   DWORD flags = 0;
   bool first = false;
   bool second = false;

@@ -114,6 +114,9 @@ TEST(CartridgeDialogsTest, ReserveTankOkStoresTheAnswersOfItsCase) {
       {"colour out", kCompletes, Levels(50, 0, 50), 6, 0, true, false, 262, 274, -1, 1, 2},
       {"colour out beside a photo cartridge", kCompletes, Levels(50, 0, 50, kColourId, kPhotoId), 6,
        0, false, true, 262, 0, -1, 1, 0},
+      // The stored choice checks the box, but a box not offered is no choice.
+      {"colour out beside a photo cartridge, a choice stored", kCompletes,
+       Levels(50, 0, 50, kPhotoId, kColourId), 6, 3, false, false, 262, 0, -1, 0, 0},
       {"unknown cartridges", kCompletes, Levels(50, 0, 50, 0x99, 0x98), 6, 1, false, false, 262,
        274, -1, 0, 0},
       // A product that cannot complete a print clears the stored choice as the question opens.
