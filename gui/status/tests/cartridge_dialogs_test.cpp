@@ -202,6 +202,12 @@ void SupportNumber(const std::string& number) {
                 std::ios::binary)
       << "[PhoneNumbers]\r\n0x0409=" << number << "\r\n";
 }
+void SupportNumbers(const std::string& lines) {
+  std::ofstream(status_host::HostPath(std::string(frame_testing::kDriverFolder) + "\\zarntele.ini"),
+                std::ios::binary)
+      << "[PhoneNumbers]\r\n"
+      << lines;
+}
 void InkManagement(DWORD value) {
   HKEY key = nullptr;
   ASSERT_EQ(::RegCreateKeyExA(HKEY_LOCAL_MACHINE, status_host::kModelKey, 0, nullptr, 0,
@@ -235,6 +241,41 @@ TEST(CartridgeDialogsTest, ReserveTankOffersOrderingAndSupportOnlyWithTheSellers
     EXPECT_EQ(host.MissedSteps(), 0);
     EXPECT_EQ(dialog.GetResult(), RESULT_CANCEL);
   }
+}
+
+TEST(CartridgeDialogsTest, ReserveTankShowsTheNumberOfTheCountryChosenThroughItsLink) {
+  FrameMachine machine(kCompletes);
+  SupportNumbers("0x0409=1-800-555-0100\r\n0x040D=03 7777\r\n");
+  const PORTINFO port = FrameMachine::Port();
+  INKINFO ink = Levels(0, 50, 50);
+  // The number is painted from the text control's own copy, not its window text.
+  struct Probe : ReserveTankDlg {
+    using ReserveTankDlg::m_strPhoneNumber;
+  } dialog;
+  dialog.Init(kCaption, &RecordingCallback, &ink, &port, kPrinter, 5);
+  DllHost host;
+  host.OnDialog(kCaption, [](HWND window) {
+    EXPECT_EQ(DllHost::Text(window, 1068), "1-800-555-0100");
+    // The link's own click comes as its command (its picture is in the bitmap DLL, which this
+    // machine's resource chain does not hold).
+    ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(1064, STN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(window, 1064)));
+  });
+  host.OnDialog("Select Country", [](HWND countries) {
+    HWND combo = ::GetDlgItem(countries, 10073);
+    const LRESULT israel =
+        ::SendMessageA(combo, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>("Israel"));
+    ::SendMessageA(combo, CB_SETCURSEL, israel, 0);
+    DllHost::Click(countries, IDOK);
+  });
+  host.OnDialog(kCaption, [&dialog](HWND window) {
+    EXPECT_STREQ(dialog.m_strPhoneNumber, "03 7777");
+    EXPECT_EQ(DllHost::Text(window, 1064), "Israel");
+    DllHost::Click(window, IDCANCEL);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(host.MissedSteps(), 0);
+  EXPECT_EQ(dialog.GetResult(), RESULT_CANCEL);
 }
 
 // Runs a new-cartridge question of `kind` with its steps; the caption is the printer's name.
