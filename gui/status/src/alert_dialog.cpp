@@ -323,10 +323,16 @@ void AlertDialog::DeleteDiscarded() {
 }
 
 LRESULT AlertDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  ++m_nHandlers;
-  const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
-  if (--m_nHandlers == 0 && m_bDiscarded) Graveyard().push_back(this);
-  return result;
+  // Counted down also when a handler leaves by an exception (a registry failure on its way to
+  // the class library's catch), so that a discarded dialog is still deleted.
+  struct HandlerScope {
+    AlertDialog* dialog;
+    explicit HandlerScope(AlertDialog* d) : dialog(d) { ++dialog->m_nHandlers; }
+    ~HandlerScope() {
+      if (--dialog->m_nHandlers == 0 && dialog->m_bDiscarded) Graveyard().push_back(dialog);
+    }
+  } scope(this);
+  return CDialog::WindowProc(message, wParam, lParam);
 }
 
 BOOL AlertDialog::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -1,4 +1,4 @@
-// The ink-low, low-ink warning, ink-out, reserve-tank and new-cartridge dialogs on the frame.
+// The ink-low, low-ink warning and ink-out dialogs on the frame.
 #include "status/ink_dialogs.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 
 #include "alert_layouts.h"
 #include "ink_tanks.h"
+#include "ink_values.h"
 #include "mmsystem.h"
 #include "printer_values.h"
 #include "shellapi.h"
@@ -15,12 +16,13 @@
 using namespace alert_layouts;
 using ink_tanks::BindTanks;
 using ink_tanks::InitializeTanks;
+using ink_values::LevelOf;
+using ink_values::LevelValueName;
+using ink_values::WriteDword;
 
 IMPLEMENT_DYNAMIC(InkLowDlg, AlertDialog)
 IMPLEMENT_DYNAMIC(LowInkWarningDlg, AlertDialog)
 IMPLEMENT_DYNAMIC(InkOutDlg, AlertDialog)
-IMPLEMENT_DYNAMIC(ReserveTankDlg, AlertDialog)
-IMPLEMENT_DYNAMIC(NewCartridgeDlg, AlertDialog)
 
 namespace {
 
@@ -93,52 +95,6 @@ AlertLayout InkOutLayout() {
   return layout;
 }
 
-AlertLayout ReserveTankLayout() {
-  AlertLayout layout;
-  layout.template_id = 1073;
-  layout.order = AlertLayout::TopmostFirst;
-  layout.sound = AlertLayout::NoSound;
-  layout.title_control = 1047;
-  layout.title_string = 260;
-  layout.texts = {{1069, {261}}, {1070, {1061}}, {1073, {1073}}};
-  layout.pictures = {Header(), Second(5099, kInPlace)};
-  layout.buttons = {Plain(1), Plain(2), Plain(1065), HelpButton()};
-  layout.draw_order = {1059, 5061, 1065, 1, 2, 1007};
-  layout.helps = {{{1007}, 412}};
-  layout.help_disabled = {1007};
-  layout.commands = {{IDOK, REQUERY_ERROR}};
-  return layout;
-}
-
-AlertLayout NewCartridgeLayout() {
-  AlertLayout layout;
-  layout.template_id = 1074;
-  layout.order = AlertLayout::TopmostFirst;
-  layout.sound = AlertLayout::NoSound;
-  // No z-order change at all.
-  layout.topmost = AlertLayout::NeverTopmost;
-  layout.drop_topmost = AlertLayout::KeepTopmost;
-  layout.title_control = 1048;
-  layout.title_string = 1070;
-  layout.texts = {{1069, {1071}}, {1071, {1072}}, {1073, {1073}}};
-  layout.pictures = {Header(), Second(5099, kInPlace)};
-  layout.buttons = {Plain(5002), HelpButton()};
-  layout.draw_order = {1059, 5061, 5002, 1007};
-  layout.helps = {{{1007}, 412}};
-  layout.help_disabled = {1007};
-  layout.commands = {{5002, RESULT_CONTINUE}};
-  layout.cancel_control = 0;
-  return layout;
-}
-
-// The level of an ink kind: black, the lowest colour or the lowest photo ink.
-LONG LevelOf(const INKINFO* ink, int kind) {
-  if (!ink) return 0;
-  if (kind == INK_CMY) return std::min({ink->InkPercent2, ink->InkPercent3, ink->InkPercent4});
-  if (kind == INK_KCM) return std::min({ink->InkPercent5, ink->InkPercent6, ink->InkPercent7});
-  return ink->InkPercent1;
-}
-
 // What the ink-low alert says about a kind: its title, its messages for a level up to 5, up
 // to 15 and above, and its sound.
 struct InkLowTexts {
@@ -151,19 +107,6 @@ struct InkLowTexts {
 constexpr InkLowTexts kBlackLow = {81, 174, 171, 85, "qvx_bllo.wav"};
 constexpr InkLowTexts kColourLow = {154, 175, 172, 155, "qvx_cllo.wav"};
 constexpr InkLowTexts kPhotoLow = {153, 176, 173, 152, "qvx_phlo.wav"};
-
-// The name of the value that records a kind's level in the "PSW" key.
-char* LevelValueName(int kind) {
-  static char black[] = "K Ink Low";
-  static char colour[] = "CMY Ink Low";
-  static char photo[] = "KCM Ink Low";
-  return kind == INK_CMY ? colour : kind == INK_KCM ? photo : black;
-}
-
-void WriteDword(CRegistry& registry, char* name, LONG value) {
-  const DWORD data = static_cast<DWORD>(value);
-  registry.Write(name, reinterpret_cast<const BYTE*>(&data), sizeof data, REG_DWORD);
-}
 
 }  // namespace
 
@@ -538,34 +481,4 @@ BOOL InkOutDlg::OnEraseBkgnd(CDC* pDC) {
   AlertDialog::OnEraseBkgnd(pDC);
   m_InkDisplay.DrawTanks(pDC);
   return FALSE;
-}
-
-ReserveTankDlg::ReserveTankDlg() : AlertDialog(ReserveTankLayout()) {}
-
-void ReserveTankDlg::Init(const char* caption, PSWHostCallback callback, INKINFO* ink,
-                          const PORTINFO* port, const char* printer_name, int ink_case) {
-  StoreArguments(caption, callback, port, 0);
-  m_pInkInfo = ink;
-  m_strPrinterName = printer_name ? printer_name : "";
-  const LONG black = LevelOf(ink, INK_K);
-  const LONG colour = LevelOf(ink, INK_CMY);
-  const LONG photo = LevelOf(ink, INK_KCM);
-  if (ink && black == 0 && colour == 0)
-    m_Ink = 8;
-  else if (ink && photo == 0 && colour == 0)
-    m_Ink = 9;
-  else
-    m_Ink = ink_case;
-}
-
-NewCartridgeDlg::NewCartridgeDlg() : AlertDialog(NewCartridgeLayout()) {}
-
-void NewCartridgeDlg::Init(const char* printer_name, const PORTINFO* port, int cart_kind) {
-  m_strPrinterName = printer_name ? printer_name : "";
-  StoreArguments(m_strPrinterName, nullptr, port, 0);
-  m_nCartKind = cart_kind;
-  if (cart_kind == 1) {
-    m_Layout.title_string = 1074;
-    m_Layout.texts = {{1069, {1075}}, {1071, {1076}}, {1073, {1073}}};
-  }
 }

@@ -19,20 +19,7 @@ PrinterValues::~PrinterValues() {
 }
 
 bool PrinterValues::Read(const CString& name, DWORD* value) {
-  if (!m_bOpen) return false;
-  DWORD read = 0;
-  DWORD size = sizeof read;
-  DWORD type = 0;
-  CString value_name = name;
-  try {
-    m_Registry.Read(reinterpret_cast<BYTE*>(&read), &size, &type, value_name.GetBuffer(0));
-  } catch (CRegistryException* e) {
-    e->Delete();
-    return false;
-  }
-  if (type != REG_DWORD || size != sizeof read) return false;
-  *value = read;
-  return true;
+  return m_bOpen && ReadDwordValue(m_Registry, name, value);
 }
 
 DWORD PrinterValues::ReadOrCreate(const CString& name) {
@@ -51,6 +38,22 @@ void PrinterValues::Write(const CString& name, DWORD value) {
   } catch (CRegistryException* e) {
     e->Delete();
   }
+}
+
+bool ReadDwordValue(CRegistry& registry, const CString& name, DWORD* value) {
+  DWORD read = 0;
+  DWORD size = sizeof read;
+  DWORD type = 0;
+  CString value_name = name;
+  try {
+    registry.Read(reinterpret_cast<BYTE*>(&read), &size, &type, value_name.GetBuffer(0));
+  } catch (CRegistryException* e) {
+    e->Delete();
+    return false;
+  }
+  if (type != REG_DWORD || size != sizeof read) return false;
+  *value = read;
+  return true;
 }
 
 CString PSWSetting(const char* key) {

@@ -25,6 +25,9 @@ class PrinterValues {
   bool m_bOpen = false;
 };
 
+// A DWORD value of an open key; false when it is missing, cannot be read or is no DWORD.
+bool ReadDwordValue(CRegistry& registry, const CString& name, DWORD* value);
+
 // The text of a setting of the DLL's settings reader ("ERROR" when the product has none).
 CString PSWSetting(const char* key);
 // 1 when the numeric setting equals `number` (a setting the product lacks counts as 0).

@@ -1,5 +1,5 @@
-// The ink dialogs: ink low, the low-ink warning, ink out, the reserve tank and a new
-// cartridge. The modeless ones keep the host's ink record they were given.
+// The ink dialogs: ink low, the low-ink warning and ink out. Each keeps the host's ink record
+// it was given.
 #pragma once
 
 #include "status/alert_dialog.h"
@@ -104,29 +104,4 @@ class InkOutDlg : public AlertDialog {
   INKINFO m_InkCopy{};
   CGUIInkDisplay m_InkDisplay;
   CGUIInkTank m_Tanks[4];
-};
-
-// A cartridge prints from its reserve tank; modal. `ink_case`: 5 black, 6 colour, 7 photo out.
-class ReserveTankDlg : public AlertDialog {
-  DECLARE_DYNAMIC(ReserveTankDlg)
- public:
-  ReserveTankDlg();
-  void Init(const char* caption, PSWHostCallback callback, INKINFO* ink, const PORTINFO* port,
-            const char* printer_name, int ink_case);
-
- protected:
-  int m_Ink = 0;
-  CString m_strPrinterName;
-};
-
-// A new cartridge was put in; modal. `cart_kind`: 1 black, otherwise colour.
-class NewCartridgeDlg : public AlertDialog {
-  DECLARE_DYNAMIC(NewCartridgeDlg)
- public:
-  NewCartridgeDlg();
-  void Init(const char* printer_name, const PORTINFO* port, int cart_kind);
-
- protected:
-  int m_nCartKind = 0;
-  CString m_strPrinterName;
 };

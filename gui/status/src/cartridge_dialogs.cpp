@@ -1,0 +1,427 @@
+// The reserve-tank and new-cartridge questions on the frame. Their flags are read at the
+// initialisation and written by the confirming button; a key or value the registry refuses to
+// write ends that handler through the class library's catch, and the dialog stays open.
+#include "status/cartridge_dialogs.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "alert_layouts.h"
+#include "ink_values.h"
+#include "joined_strings.h"
+#include "printer_values.h"
+#include "status/psw_globals.h"
+#include "utilities/key_messages.h"
+
+using namespace alert_layouts;
+using ink_values::LevelOf;
+using ink_values::LevelValueName;
+using ink_values::PrinterKey;
+using ink_values::WriteDword;
+
+IMPLEMENT_DYNAMIC(ReserveTankDlg, AlertDialog)
+IMPLEMENT_DYNAMIC(NewCartridgeDlg, AlertDialog)
+
+namespace {
+
+// The help file's topic of both questions.
+constexpr int kCartridgeTopic = 412;
+constexpr DWORD kKeyColour = 0x00FF00;
+constexpr DWORD kLinkTextColour = 0xFFFFFF;
+// The complete-to-print flags: bit 0 the first cartridge, bit 1 the second.
+constexpr DWORD kFirstCartridge = 1;
+constexpr DWORD kSecondCartridge = 2;
+
+AlertLayout ReserveTankLayout() {
+  AlertLayout layout;
+  layout.template_id = 1073;
+  layout.order = AlertLayout::TopmostFirst;
+  layout.sound = AlertLayout::NoSound;
+  layout.title_control = 1047;
+  layout.title_string = 260;
+  // The case, the ordering advice, the reorder text, the phone number, the complete-a-print
+  // text and its note; the strings by case are chosen as the question opens.
+  layout.texts = {{1069, {}}, {1070, {1061}}, {1072, {}}, {1068, {}}, {1071, {}}, {1073, {}}};
+  layout.pictures = {Header(), Second(5099, kInPlace)};
+  layout.buttons = {Plain(1), Plain(2), Plain(1065), HelpButton()};
+  layout.draw_order = {1059, 5061, 1065, 1, 2};
+  layout.help_disabled = {1007};
+  return layout;
+}
+
+AlertLayout NewCartridgeLayout() {
+  AlertLayout layout;
+  layout.template_id = 1074;
+  layout.order = AlertLayout::TopmostFirst;
+  layout.sound = AlertLayout::NoSound;
+  // No z-order change at all.
+  layout.topmost = AlertLayout::NeverTopmost;
+  layout.drop_topmost = AlertLayout::KeepTopmost;
+  layout.title_control = 1048;
+  layout.texts = {{1069, {}}, {1071, {}}, {1073, {1073}}};
+  layout.pictures = {Header(), Second(5099, kInPlace)};
+  layout.buttons = {Plain(5002), HelpButton()};
+  layout.draw_order = {1059, 5061, 5002, 1007};
+  layout.help_disabled = {1007};
+  // Escape and the close box are the class library's: the dialog ends with nothing stored.
+  layout.cancel_control = 0;
+  return layout;
+}
+
+// The text of the reserve-tank case (0: none).
+UINT CaseString(int ink_case) {
+  switch (ink_case) {
+    case 5:
+      return 261;
+    case 6:
+      return 262;
+    case 7:
+      return 263;
+    case 8:
+      return 264;
+    case 9:
+      return 265;
+    default:
+      return 0;
+  }
+}
+
+// The text that offers to complete the print on the reserve (0: none).
+UINT CompletePrintString(int ink_case) {
+  return ink_case == 5 ? 266 : ink_case == 6 ? 274 : 0;
+}
+
+bool Checked(CButton& box) {
+  return box.m_hWnd && box.GetCheck() == BST_CHECKED;
+}
+
+void SetChecked(CButton& box, bool checked) {
+  if (box.m_hWnd) box.SetCheck(checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void ShowControls(CWnd& dialog, std::initializer_list<int> controls, bool show) {
+  for (int control : controls)
+    if (CWnd* window = dialog.GetDlgItem(control)) window->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+// A control's place in the dialog repainted with erasing; in a right-to-left layout the
+// mirrored rectangle is put the right way round.
+void RepaintPlace(CWnd& dialog, CWnd& control) {
+  CRect place;
+  control.GetWindowRect(place);
+  dialog.ScreenToClient(place);
+  if (place.left > place.right) std::swap(place.left, place.right);
+  dialog.InvalidateRect(place, TRUE);
+}
+
+bool EnterKey(MSG* message) {
+  return utilities_keys::IsKeyMessage(message->message) && message->wParam == VK_RETURN;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(ReserveTankDlg, AlertDialog)
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+ReserveTankDlg::ReserveTankDlg() : AlertDialog(ReserveTankLayout()) {
+  m_bCompleteAPrint = PSWSettingIs("IDO_SUPPORT_COMPLETE_A_PRINT", 1) ? 1 : 0;
+}
+
+void ReserveTankDlg::Init(const char* caption, PSWHostCallback callback, INKINFO* ink,
+                          const PORTINFO* port, const char* printer_name, int ink_case) {
+  StoreArguments(caption, callback, port, 0);
+  m_pInkInfo = ink;
+  m_strPrinterName = printer_name ? printer_name : "";
+  m_strCompleteToPrintName = PSWSetting("IDO_KEY_NAME_COMPLETETOPRINT_FLAG");
+  const LONG black = LevelOf(ink, INK_K);
+  const LONG colour = LevelOf(ink, INK_CMY);
+  const LONG photo = LevelOf(ink, INK_KCM);
+  if (ink && black == 0 && colour == 0)
+    m_Ink = 8;
+  else if (ink && photo == 0 && colour == 0)
+    m_Ink = 9;
+  else
+    m_Ink = ink_case;
+}
+
+void ReserveTankDlg::DoDataExchange(CDataExchange* pDX) {
+  AlertDialog::DoDataExchange(pDX);
+  if (::GetDlgItem(m_hWnd, 1064)) DDX_Control(pDX, 1064, m_CountryLink);
+  if (::GetDlgItem(m_hWnd, 1066)) DDX_Control(pDX, 1066, m_CompletePrint);
+  if (::GetDlgItem(m_hWnd, 1067)) DDX_Control(pDX, 1067, m_Acknowledge);
+}
+
+BOOL ReserveTankDlg::OnInitDialog() {
+  g_PSWSpy.OutputData(CString("ReserveTankDlg::OnInitDialog()"));
+  g_PSWSpy.OutputData(CString("m_Ink =="));
+  g_PSWSpy.OutputData(m_Ink);
+  // The rows of the layout: the case first, the complete-a-print text and its note last.
+  const auto strings = [](UINT text) {
+    return text ? std::vector<UINT>{text} : std::vector<UINT>{};
+  };
+  m_Layout.texts[0].strings = strings(CaseString(m_Ink));
+  m_Layout.texts[4].strings = strings(m_bCompleteAPrint ? CompletePrintString(m_Ink) : 0);
+  m_Layout.texts[5].strings = strings(m_bCompleteAPrint ? 1073 : 0);
+  // The help button is painted only where completing a print can be offered.
+  m_Layout.draw_order = {1059, 5061, 1065, 1, 2};
+  if (m_bCompleteAPrint) m_Layout.draw_order.push_back(1007);
+  AlertDialog::OnInitDialog();
+
+  if (!m_bCompleteAPrint) {
+    // A choice the product cannot act on must not stay stored.
+    {
+      PrinterKey key(m_Registry, m_strPrinterName, "PSW");
+      DWORD stored = 0;
+      if (!ReadDwordValue(m_Registry, m_strCompleteToPrintName, &stored) || stored != 0)
+        WriteDword(m_Registry, m_strCompleteToPrintName, 0);
+    }
+    ShowControls(*this, {1071, 1073, 1066}, false);
+  }
+
+  m_strPhoneNumber = m_TeleIni.GetDefaultPhoneNumber(m_strCountry);
+  if (m_CountryLink.m_hWnd) {
+    m_CountryLink.Initialize(1000, 1000, 1000, kKeyColour, kLinkTextColour);
+    m_CountryLink.SetWindowText(m_strCountry);
+  }
+  if (transbkstatic* phone = TextControl(1068); phone && phone->m_hWnd)
+    phone->SetWindowText(m_strPhoneNumber);
+
+  m_dwCompleteToPrint = 0;
+  if (m_bCompleteAPrint) {
+    {
+      PrinterKey key(m_Registry, m_strPrinterName, "PSW");
+      if (!ReadDwordValue(m_Registry, m_strCompleteToPrintName, &m_dwCompleteToPrint))
+        m_dwCompleteToPrint = 0;
+    }
+    SetChecked(m_CompletePrint, (m_dwCompleteToPrint & (kFirstCartridge | kSecondCartridge)) != 0);
+  }
+  SetChecked(m_Acknowledge, false);
+
+  m_InkDisplay.SetInkInfo(m_pInkInfo, nullptr);
+  const bool photo_cartridge =
+      m_pInkInfo && (m_InkDisplay.IsItKCM(static_cast<int>(m_pInkInfo->iLogCartID1)) ||
+                     m_InkDisplay.IsItKCM(static_cast<int>(m_pInkInfo->iLogCartID2)));
+  if (m_Ink == 5 || (m_Ink == 6 && !photo_cartridge)) {
+    if (m_bCompleteAPrint)
+      ShowControls(*this, {1071, 1066, 1073, 1007}, true);
+    else
+      ShowControls(*this, {1007}, false);
+  } else {
+    ShowControls(*this, {1071, 1066, 1007, 1073}, false);
+  }
+
+  RecordInkLevels();
+
+  // Without the seller's ink management there is nothing to order and no one to call.
+  if (m_InkDisplay.GetKOBAValue() == 0) ShowControls(*this, {1072, 1065, 1070, 1064, 1068}, false);
+  return TRUE;
+}
+
+void ReserveTankDlg::RecordInkLevels() {
+  // Without the host's record there is no level to keep.
+  if (!m_pInkInfo) return;
+  PrinterKey key(m_Registry, m_strPrinterName, "PSW");
+  for (int kind : {INK_K, INK_CMY, INK_KCM})
+    WriteDword(m_Registry, LevelValueName(kind), LevelOf(m_pInkInfo, kind));
+}
+
+void ReserveTankDlg::SaveReserveTankFlags() {
+  DWORD value = Checked(m_Acknowledge) ? 1 : 0;
+  // A box the question did not offer is no choice, whatever it was set to from the stored flags.
+  const bool complete = Checked(m_CompletePrint) && (m_CompletePrint.GetStyle() & WS_VISIBLE);
+  DWORD flags = 0;
+  bool first = false;
+  bool second = false;
+  switch (m_Ink) {
+    case 5:
+      flags = complete ? kFirstCartridge : 0;
+      if (complete) value = 1;
+      first = true;
+      break;
+    case 6:
+      flags = complete ? kSecondCartridge : 0;
+      if (complete) value = 1;
+      second = true;
+      break;
+    case 7:
+      first = true;
+      break;
+    case 8:
+      flags = m_dwCompleteToPrint;
+      first = second = true;
+      break;
+    case 9:
+      first = second = true;
+      break;
+    default:
+      break;
+  }
+  PrinterKey key(m_Registry, m_strPrinterName, "PSW");
+  if (first) WriteDword(m_Registry, PSWSetting("IDO_KEY_NAME_CART1_RESERVE_TANK_FLAG"), value);
+  if (second) WriteDword(m_Registry, PSWSetting("IDO_KEY_NAME_CART2_RESERVE_TANK_FLAG"), value);
+  // The photo case has no print to complete.
+  if (m_bCompleteAPrint && (first || second) && m_Ink != 7)
+    WriteDword(m_Registry, m_strCompleteToPrintName, flags);
+}
+
+BOOL ReserveTankDlg::OnAlertCommand(int control) {
+  switch (control) {
+    case IDOK:
+      m_nResult = REQUERY_ERROR;
+      SaveReserveTankFlags();
+      EndAlert();
+      return TRUE;
+    case 1065:
+      m_InkDisplay.SetInkInfo(m_pInkInfo, nullptr);
+      m_InkDisplay.LaunchReorderInkAppSilentMode();
+      return TRUE;
+    case 1007:
+      OnHelpButton(kCartridgeTopic);
+      return TRUE;
+    case 1064:
+      OnSelectCountry();
+      return TRUE;
+    default:
+      return AlertDialog::OnAlertCommand(control);
+  }
+}
+
+void ReserveTankDlg::OnSelectCountry() {
+  m_TeleIni.OnSelectCountryLink();
+  m_strPhoneNumber = m_TeleIni.GetDefaultPhoneNumber(m_strCountry);
+  if (!IsDisplayed()) return;
+  if (m_CountryLink.m_hWnd) {
+    m_CountryLink.SetWindowText(m_strCountry);
+    RepaintPlace(*this, m_CountryLink);
+  }
+  if (transbkstatic* phone = TextControl(1068); phone && phone->m_hWnd) {
+    phone->UpdateText(m_strPhoneNumber);
+    RepaintPlace(*this, *phone);
+  }
+}
+
+BOOL ReserveTankDlg::PreTranslateMessage(MSG* pMsg) {
+  if (EnterKey(pMsg)) pMsg->wParam = VK_SPACE;
+  return AlertDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL ReserveTankDlg::OnEraseBkgnd(CDC* pDC) {
+  AlertDialog::OnEraseBkgnd(pDC);
+  if (m_CountryLink.m_hWnd) m_CountryLink.DrawButton(pDC);
+  return FALSE;
+}
+
+HBRUSH ReserveTankDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  // Every control on white, except the pictures, picture buttons and the link that the
+  // background pass draws: their own windows leave the dialog's picture as it is.
+  const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
+  if (control == 1064) return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  if (control && (PictureControl(control) || ButtonControl(control)))
+    return AlertDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+}
+
+BEGIN_MESSAGE_MAP(NewCartridgeDlg, AlertDialog)
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+NewCartridgeDlg::NewCartridgeDlg() : AlertDialog(NewCartridgeLayout()) {}
+
+void NewCartridgeDlg::Init(const char* printer_name, const PORTINFO* port, int cart_kind) {
+  m_strPrinterName = printer_name ? printer_name : "";
+  // Its caption is the printer's name; it never calls the host.
+  StoreArguments(m_strPrinterName, nullptr, port, 0);
+  m_nCartKind = cart_kind;
+  m_strCompleteToPrintName = PSWSetting("IDO_KEY_NAME_COMPLETETOPRINT_FLAG");
+  m_strUseColorForBlackName = PSWSetting("IDO_KEY_NAME_USECOLORFORBLACK_FLAG");
+}
+
+void NewCartridgeDlg::DoDataExchange(CDataExchange* pDX) {
+  AlertDialog::DoDataExchange(pDX);
+  if (::GetDlgItem(m_hWnd, 1066)) DDX_Control(pDX, 1066, m_CompletePrint);
+}
+
+BOOL NewCartridgeDlg::OnInitDialog() {
+  const bool black = m_nCartKind == 1;
+  m_Layout.title_string = black ? 1074 : 1070;
+  m_Layout.texts[0].strings = {black ? 1075u : 1071u};
+  m_Layout.texts[1].strings = {black ? 1076u : 1072u};
+  AlertDialog::OnInitDialog();
+  DWORD flags = 0;
+  {
+    PrinterKey key(m_Registry, m_strPrinterName, "PSW");
+    if (!ReadDwordValue(m_Registry, m_strCompleteToPrintName, &flags)) {
+      flags = 0;
+      WriteDword(m_Registry, m_strCompleteToPrintName, 0);
+    }
+  }
+  // Either cartridge's bit stands for the choice.
+  SetChecked(m_CompletePrint, (flags & (kFirstCartridge | kSecondCartridge)) != 0);
+  return TRUE;
+}
+
+BOOL NewCartridgeDlg::OnAlertCommand(int control) {
+  if (control == 5002) {
+    OnCloseButton();
+    return TRUE;
+  }
+  if (control == 1007) {
+    OnHelpButton(kCartridgeTopic);
+    return TRUE;
+  }
+  return AlertDialog::OnAlertCommand(control);
+}
+
+void NewCartridgeDlg::OnCloseButton() {
+  DWORD flags = 0;
+  DWORD use_colour = 0;
+  if (Checked(m_CompletePrint)) {
+    use_colour = 1;
+    // The choice replaces the stored one: the other cartridge's bit goes.
+    flags = m_nCartKind == 1 ? kFirstCartridge : kSecondCartridge;
+  }
+  {
+    PrinterKey key(m_Registry, m_strPrinterName, "PSW");
+    WriteDword(m_Registry, m_strCompleteToPrintName, flags);
+    WriteDword(m_Registry, m_strUseColorForBlackName, use_colour);
+  }
+  m_nResult = RESULT_CONTINUE;
+  if (IsDisplayed()) EndDialog(0);
+}
+
+BOOL NewCartridgeDlg::PreTranslateMessage(MSG* pMsg) {
+  if (EnterKey(pMsg)) pMsg->wParam = VK_SPACE;
+  return AlertDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL NewCartridgeDlg::OnEraseBkgnd(CDC* pDC) {
+  // Straight into the given context, without an off-screen copy, and no z-order change.
+  if (pDC->GetDeviceCaps(SIZEPALETTE) == 256 && m_Palette.GetPalette()->m_hObject) {
+    pDC->SelectPalette(m_Palette.GetPalette(), FALSE);
+    pDC->RealizePalette();
+  }
+  CRect client;
+  GetClientRect(client);
+  pDC->FillRect(client, CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH))));
+  for (int control : m_Layout.draw_order) {
+    if (CTransStaticBmp* picture = PictureControl(control)) {
+      if (picture->m_hWnd) picture->DrawBmp(pDC);
+    } else if (CGUIButton* button = ButtonControl(control)) {
+      if (button->m_hWnd) button->DrawButton(pDC);
+    }
+  }
+  return FALSE;
+}
+
+HBRUSH NewCartridgeDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  // Every control on white, except the pictures and picture buttons that the background pass
+  // draws: their own windows leave the dialog's picture as it is.
+  const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
+  if (control && (PictureControl(control) || ButtonControl(control)))
+    return AlertDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+}
