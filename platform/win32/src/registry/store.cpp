@@ -75,6 +75,16 @@ bool IsDamage(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// Readers and the writer of the file take turns, each for about one call: the wait for the
+// other is tried again in steps of a fraction of a millisecond (the library's own wait grows
+// to tens of milliseconds a step), for at most two seconds before Run's own retries.
+int WaitWhileBusy(void*, int tries) {
+  constexpr int kSteps = 2000000 / 250;
+  if (tries >= kSteps) return 0;
+  std::this_thread::sleep_for(std::chrono::microseconds(tries < 20 ? 50 : 250));
+  return 1;
+}
+
 std::string Fold(std::string_view name) {
   return FoldName(name);
 }
@@ -330,14 +340,16 @@ std::shared_ptr<Store> Store::OpenExisting(const fs::path& file, const MachineIn
 DWORD Store::Setup(bool existed) {
   std::lock_guard lock(mutex_);
   Sql().extended_result_codes(db_, 1);
-  Sql().busy_timeout(db_, 2000);
+  Sql().busy_handler(db_, &WaitWhileBusy, nullptr);
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
     try {
       if (existed) {
         // A file that is not a database, or one with damaged pages, is left alone; so is one
         // that holds no tables at all, before anything (the journal mode) is written to it.
-        auto check = Prepare("PRAGMA quick_check");
+        // The whole check, tables against their indexes too, costs little more than the quick
+        // one and finds more of a copy read while a write was under way.
+        auto check = Prepare("PRAGMA integrity_check");
         if (!check.Step() || check.Text(0) != "ok")
           throw SqlFailure{SQLITE_CORRUPT, "the database's integrity check failed"};
         auto tables = Prepare("SELECT count(*) FROM sqlite_master");
