@@ -361,8 +361,16 @@ DWORD Store::Setup(bool existed) {
       // what it wrote. The write-ahead log would keep commits beside the file until a
       // checkpoint, and checkpoints after every write by several processes at once meet a
       // fault of the library's write-ahead log that damages the file; a registry of an
-      // earlier release, kept in that mode, leaves it here.
-      Exec("PRAGMA journal_mode=DELETE");
+      // earlier release, kept in that mode, leaves it here. It can only leave it while no
+      // other process has the file open: until one opens it alone, this connection goes on
+      // in the mode the file is in, asking once rather than waiting for the others.
+      Sql().busy_handler(db_, nullptr, nullptr);
+      try {
+        Exec("PRAGMA journal_mode=DELETE");
+      } catch (const SqlFailure& failure) {
+        if (!IsBusy(failure.code)) throw;
+      }
+      Sql().busy_handler(db_, &WaitWhileBusy, nullptr);
       Exec("PRAGMA synchronous=NORMAL");
       break;
     } catch (const SqlFailure& failure) {
