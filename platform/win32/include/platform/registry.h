@@ -2,6 +2,7 @@
 // calls: raw value bytes and the root key names.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,12 @@
 #include "winreg.h"
 
 namespace platform::registry {
+
+// Runs `work`, whose calls on the machine's registry then commit together, once; each call
+// that fails takes back only what it wrote. `work` may run again when another process holds
+// the registry, so it must only change the registry and its own results. Returns `work`'s
+// result, or the registry's error when the whole could not be written.
+LONG InOneTransaction(const std::function<LONG()>& work);
 
 // Stores a value's bytes exactly as given (no NUL added to strings), for .reg import.
 LONG SetValueBytes(HKEY key, const char* name, DWORD type, std::string_view bytes);

@@ -11,6 +11,7 @@
 #include "platform/machine.h"
 #include "platform/machine_root.h"
 #include "platform/internal/registry_keys.h"
+#include "platform/registry.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -231,6 +232,21 @@ DWORD Walk(Store& store, std::int64_t from, const std::vector<std::string>& name
   }
   *id = at;
   return ERROR_SUCCESS;
+}
+
+}  // namespace platform::registry
+
+namespace platform::registry {
+
+LONG InOneTransaction(const std::function<LONG()>& work) {
+  std::shared_ptr<Store> store;
+  if (DWORD e = LocalStore(&store)) return e;
+  LONG result = ERROR_SUCCESS;
+  const DWORD e = store->Write([&]() -> DWORD {
+    result = work();
+    return ERROR_SUCCESS;  // what succeeded before a failure stays, as call by call
+  });
+  return e ? static_cast<LONG>(e) : result;
 }
 
 }  // namespace platform::registry

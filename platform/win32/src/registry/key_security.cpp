@@ -58,7 +58,7 @@ ACCESS_MASK Granted(Store& store, std::int64_t id) {
 }
 
 DWORD Require(const KeyRef& ref, ACCESS_MASK needed) {
-  if (!ref.store->Key(ref.id)) return ERROR_KEY_DELETED;
+  if (!ref.store->Exists(ref.id)) return ERROR_KEY_DELETED;
   if ((ref.access & needed) != needed) return ERROR_ACCESS_DENIED;
   if (ref.predefined && (Granted(*ref.store, ref.id) & needed) != needed)
     return ERROR_ACCESS_DENIED;

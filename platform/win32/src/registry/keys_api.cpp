@@ -310,8 +310,7 @@ LONG WINAPI RegQueryInfoKeyA(HKEY hKey, LPSTR lpClass, LPDWORD lpcchClass, LPDWO
   DWORD e = ref.store->Read([&]() -> DWORD {
     if (DWORD r = Require(ref, KEY_QUERY_VALUE)) return r;
     subkeys = max_subkey = max_class = values = max_name = max_data = 0;
-    auto key = ref.store->Key(ref.id);
-    written = key->written;
+    written = ref.store->LastWrite(ref.id);
     key_class = ref.store->Class(ref.id);
     for (const KeyRow& child : *ref.store->ChildrenSnapshot(ref.id)) {
       ++subkeys;

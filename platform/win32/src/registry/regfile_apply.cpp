@@ -65,12 +65,13 @@ DWORD ApplyKeys(const File& file, HKEY target, Problem* problem) {
 
 }  // namespace
 
+// A file's keys and values are written in one transaction, which commits once.
 DWORD Apply(const File& file, Problem* problem) {
-  return ApplyKeys(file, nullptr, problem);
+  return registry::InOneTransaction([&] { return ApplyKeys(file, nullptr, problem); });
 }
 
 DWORD ApplyBelow(const File& file, HKEY target, Problem* problem) {
-  return ApplyKeys(file, target, problem);
+  return registry::InOneTransaction([&] { return ApplyKeys(file, target, problem); });
 }
 
 }  // namespace platform::regfile

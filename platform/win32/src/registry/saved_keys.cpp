@@ -115,10 +115,12 @@ LONG WINAPI RegRestoreKeyA(HKEY hKey, LPCSTR lpFile, DWORD dwFlags) {
   if (DWORD e = HostFile(lpFile, true, &host)) return e;
   platform::regfile::File file;
   if (DWORD e = ReadSaved(host, &file)) return e;
-  // The key's values and subkeys are replaced by the saved ones.
-  if (LONG e = RegDeleteTreeA(hKey, nullptr)) return e;
-  platform::regfile::Problem problem;
-  return platform::regfile::ApplyBelow(file, hKey, &problem);
+  // The key's values and subkeys are replaced by the saved ones, in one transaction.
+  return platform::registry::InOneTransaction([&]() -> LONG {
+    if (LONG e = RegDeleteTreeA(hKey, nullptr)) return e;
+    platform::regfile::Problem problem;
+    return platform::regfile::ApplyBelow(file, hKey, &problem);
+  });
 }
 
 // Differs from Windows: reads the .reg text that RegSaveKeyA writes, not a hive.

@@ -35,7 +35,7 @@ const SqliteLibrary* Load() {
       Bind(library, "sqlite3_bind_int64", &s.bind_int64) &&
       Bind(library, "sqlite3_bind_null", &s.bind_null) &&
       Bind(library, "sqlite3_bind_text", &s.bind_text) &&
-      Bind(library, "sqlite3_busy_timeout", &s.busy_timeout) &&
+      Bind(library, "sqlite3_busy_handler", &s.busy_handler) &&
       Bind(library, "sqlite3_changes", &s.changes) &&
       Bind(library, "sqlite3_clear_bindings", &s.clear_bindings) &&
       Bind(library, "sqlite3_close_v2", &s.close_v2) &&

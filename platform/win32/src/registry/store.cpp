@@ -28,30 +28,36 @@ const SqliteLibrary& Sql() {
   return *Sqlite();
 }
 
-constexpr int kFormat = 1;
+constexpr int kFormat = 2;
 constexpr auto kRetryLimit = std::chrono::seconds(60);
 
+// Values are kept in one b-tree ordered by key and folded name, with no second index, so that
+// a write changes one page; `id` lists a key's values in the order they were first created,
+// and `written` stamps each value, which is where a key's last write time comes from.
 constexpr const char* kSchema = R"sql(
 CREATE TABLE meta(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE keys(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL,
                   name TEXT NOT NULL, fold TEXT NOT NULL, dacl BLOB, written INTEGER NOT NULL,
                   UNIQUE(parent, fold));
-CREATE TABLE vals(id INTEGER PRIMARY KEY, key INTEGER NOT NULL,
-                  name TEXT NOT NULL, fold TEXT NOT NULL, type INTEGER NOT NULL,
-                  data BLOB NOT NULL, UNIQUE(key, fold));
+CREATE TABLE vals(key INTEGER NOT NULL, fold TEXT NOT NULL, name TEXT NOT NULL,
+                  type INTEGER NOT NULL, data BLOB NOT NULL, id INTEGER NOT NULL,
+                  written INTEGER NOT NULL, PRIMARY KEY(key, fold)) WITHOUT ROWID;
 )sql";
 
-// The first registries numbered values with AUTOINCREMENT, which writes its counter with every
-// new value. A value's number only orders the values of its key, and a plain rowid (one above
-// the largest) orders them the same, so those files are rewritten once to the table above.
+// The first registries kept values in a table with row numbers (at first AUTOINCREMENT ones)
+// and a separate index, and stamped the key at every value write. Those files are rewritten
+// once: the row number stays the listing number, and the key's own stamp, which every value
+// write moved, stays its last write time.
 constexpr const char* kValuesMigration = R"sql(
-CREATE TABLE vals_new(id INTEGER PRIMARY KEY, key INTEGER NOT NULL,
-                      name TEXT NOT NULL, fold TEXT NOT NULL, type INTEGER NOT NULL,
-                      data BLOB NOT NULL, UNIQUE(key, fold));
-INSERT INTO vals_new(id, key, name, fold, type, data)
-    SELECT id, key, name, fold, type, data FROM vals;
+CREATE TABLE vals_new(key INTEGER NOT NULL, fold TEXT NOT NULL, name TEXT NOT NULL,
+                      type INTEGER NOT NULL, data BLOB NOT NULL, id INTEGER NOT NULL,
+                      written INTEGER NOT NULL, PRIMARY KEY(key, fold)) WITHOUT ROWID;
+INSERT INTO vals_new(key, fold, name, type, data, id, written)
+    SELECT key, fold, name, type, data, id, 0 FROM vals;
 DROP TABLE vals;
 ALTER TABLE vals_new RENAME TO vals;
+DELETE FROM sqlite_sequence WHERE name = 'vals';
+UPDATE meta SET value = '2' WHERE name = 'format';
 )sql";
 
 // Key classes came after the first registries were written: a table of their own, added to
@@ -67,6 +73,16 @@ bool IsBusy(int code) {
 bool IsDamage(int code) {
   const int primary = code & 0xFF;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Readers and the writer of the file take turns, each for about one call: the wait for the
+// other is tried again in steps of a fraction of a millisecond (the library's own wait grows
+// to tens of milliseconds a step), for at most two seconds before Run's own retries.
+int WaitWhileBusy(void*, int tries) {
+  constexpr int kSteps = 2000000 / 250;
+  if (tries >= kSteps) return 0;
+  std::this_thread::sleep_for(std::chrono::microseconds(tries < 20 ? 50 : 250));
+  return 1;
 }
 
 std::string Fold(std::string_view name) {
@@ -187,22 +203,49 @@ DWORD Store::Failed(const SqlFailure& failure) {
 DWORD Store::Run(const char* begin, const std::function<DWORD()>& work) {
   std::lock_guard lock(mutex_);
   if (broken_) return broken_;
+  // Inside another call's transaction the work joins it, and a call that fails takes back
+  // only its own writes.
+  if (depth_ > 0) {
+    Prepare("SAVEPOINT joined").Done();
+    const DWORD result = work();
+    if (result != ERROR_SUCCESS) {
+      Prepare("ROLLBACK TO joined").Done();
+      existing_.clear();
+    }
+    Prepare("RELEASE joined").Done();
+    return result;
+  }
   const auto start = std::chrono::steady_clock::now();
   std::minstd_rand jitter(
       static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  const bool writes = std::string_view(begin) != "BEGIN";
   for (;;) {
     // A write of this connection leaves the data version as it was: the snapshots count it
     // themselves, before and after, so that none taken in between is ever trusted.
-    const bool writes = std::string_view(begin) != "BEGIN";
     if (writes) ++local_writes_;
     try {
       Prepare(begin).Done();
-      const DWORD result = work();
-      Prepare(result == ERROR_SUCCESS ? "COMMIT" : "ROLLBACK").Done();
+      Refresh();
+      ++depth_;
+      DWORD result;
+      try {
+        result = work();
+      } catch (...) {
+        --depth_;
+        throw;
+      }
+      --depth_;
+      if (result != ERROR_SUCCESS) {
+        Prepare("ROLLBACK").Done();
+        existing_.clear();
+      } else {
+        Prepare("COMMIT").Done();
+      }
       if (writes) ++local_writes_;
       return result;
     } catch (const SqlFailure& failure) {
       if (!Sql().get_autocommit(db_)) Sql().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      existing_.clear();
       if (writes) ++local_writes_;
       if (IsBusy(failure.code) && std::chrono::steady_clock::now() - start < kRetryLimit) {
         std::this_thread::sleep_for(std::chrono::microseconds(200 + jitter() % 2000));
@@ -211,6 +254,15 @@ DWORD Store::Run(const char* begin, const std::function<DWORD()>& work) {
       return Failed(failure);
     }
   }
+}
+
+void Store::Refresh() {
+  auto s = Prepare("PRAGMA data_version");
+  const std::int64_t data = s.Step() ? s.Int(0) : -1;
+  if (data == seen_data_) return;
+  existing_.clear();
+  sequence_.clear();
+  seen_data_ = data;
 }
 
 DWORD Store::Write(const std::function<DWORD()>& work) {
@@ -255,7 +307,6 @@ DWORD Store::Create(const fs::path& file, const MachineInfo& info) {
           store->Failed(SqlFailure{rc, store->db_ ? Sql().errmsg(store->db_) : Sql().errstr(rc)});
     else
       result = store->Setup(false);
-    // Closing checkpoints the journal into the file, so the file alone is the registry.
   }
   if (result == ERROR_SUCCESS && ::link(temporary.c_str(), file.c_str()) != 0 && errno != EEXIST)
     result = ERROR_REGISTRY_IO_FAILED;
@@ -289,25 +340,38 @@ std::shared_ptr<Store> Store::OpenExisting(const fs::path& file, const MachineIn
 DWORD Store::Setup(bool existed) {
   std::lock_guard lock(mutex_);
   Sql().extended_result_codes(db_, 1);
-  Sql().busy_timeout(db_, 2000);
+  Sql().busy_handler(db_, &WaitWhileBusy, nullptr);
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
     try {
       if (existed) {
         // A file that is not a database, or one with damaged pages, is left alone; so is one
         // that holds no tables at all, before anything (the journal mode) is written to it.
-        auto check = Prepare("PRAGMA quick_check");
+        // The whole check, tables against their indexes too, costs little more than the quick
+        // one and finds more of a copy read while a write was under way.
+        auto check = Prepare("PRAGMA integrity_check");
         if (!check.Step() || check.Text(0) != "ok")
           throw SqlFailure{SQLITE_CORRUPT, "the database's integrity check failed"};
         auto tables = Prepare("SELECT count(*) FROM sqlite_master");
         if (!tables.Step() || tables.Int(0) == 0)
           throw SqlFailure{SQLITE_NOTADB, "the file holds no registry"};
       }
-      Exec("PRAGMA journal_mode=WAL");
+      // A write commits into the file itself (the journal only holds the pages it replaces
+      // until then), so that a plain copy of registry.db taken after a call returned holds
+      // what it wrote. The write-ahead log would keep commits beside the file until a
+      // checkpoint, and checkpoints after every write by several processes at once meet a
+      // fault of the library's write-ahead log that damages the file; a registry of an
+      // earlier release, kept in that mode, leaves it here. It can only leave it while no
+      // other process has the file open: until one opens it alone, this connection goes on
+      // in the mode the file is in, asking once rather than waiting for the others.
+      Sql().busy_handler(db_, nullptr, nullptr);
+      try {
+        Exec("PRAGMA journal_mode=DELETE");
+      } catch (const SqlFailure& failure) {
+        if (!IsBusy(failure.code)) throw;
+      }
+      Sql().busy_handler(db_, &WaitWhileBusy, nullptr);
       Exec("PRAGMA synchronous=NORMAL");
-      // Each write commits to the journal; copying it into the file is the slow part, and a
-      // larger step lets one copy carry the pages that many writes changed again and again.
-      Exec("PRAGMA wal_autocheckpoint=8000");
       break;
     } catch (const SqlFailure& failure) {
       if (IsBusy(failure.code) && std::chrono::steady_clock::now() - start < kRetryLimit) {
@@ -341,7 +405,7 @@ DWORD Store::Setup(bool existed) {
             Prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'vals'");
         if (values.Step()) values_sql = values.Text(0);
       }
-      if (values_sql.find("AUTOINCREMENT") != std::string::npos) Exec(kValuesMigration);
+      if (values_sql.find("WITHOUT ROWID") == std::string::npos) Exec(kValuesMigration);
     }
     Exec(kClassTable);
     auto lm = Child(0, "HKEY_LOCAL_MACHINE");
@@ -355,27 +419,41 @@ DWORD Store::Setup(bool existed) {
 }
 
 std::optional<KeyRow> Store::Key(std::int64_t id) {
-  auto s = Prepare("SELECT id, parent, name, dacl, written FROM keys WHERE id = ?1");
+  auto s = Prepare("SELECT id, parent, name, dacl FROM keys WHERE id = ?1");
   s.Bind(1, id);
   if (!s.Step()) return std::nullopt;
-  return KeyRow{s.Int(0), s.Int(1), s.Text(2), s.Blob(3), s.Int(4)};
+  existing_[id] = true;
+  return KeyRow{s.Int(0), s.Int(1), s.Text(2), s.Blob(3)};
+}
+
+bool Store::Exists(std::int64_t id) {
+  if (existing_.contains(id)) return true;
+  return Key(id).has_value();
 }
 
 std::optional<KeyRow> Store::Child(std::int64_t parent, std::string_view name) {
-  auto s =
-      Prepare("SELECT id, parent, name, dacl, written FROM keys WHERE parent = ?1 AND fold = ?2");
+  auto s = Prepare("SELECT id, parent, name, dacl FROM keys WHERE parent = ?1 AND fold = ?2");
   s.Bind(1, parent).Bind(2, Fold(name));
   if (!s.Step()) return std::nullopt;
-  return KeyRow{s.Int(0), s.Int(1), s.Text(2), s.Blob(3), s.Int(4)};
+  return KeyRow{s.Int(0), s.Int(1), s.Text(2), s.Blob(3)};
 }
 
 std::vector<KeyRow> Store::Children(std::int64_t parent) {
-  auto s =
-      Prepare("SELECT id, parent, name, dacl, written FROM keys WHERE parent = ?1 ORDER BY fold");
+  auto s = Prepare(
+      "SELECT id, parent, name, dacl, max(written, coalesce((SELECT max(v.written) FROM vals v "
+      "WHERE v.key = keys.id), 0)) FROM keys WHERE parent = ?1 ORDER BY fold");
   s.Bind(1, parent);
   std::vector<KeyRow> rows;
   while (s.Step()) rows.push_back(KeyRow{s.Int(0), s.Int(1), s.Text(2), s.Blob(3), s.Int(4)});
   return rows;
+}
+
+std::int64_t Store::LastWrite(std::int64_t id) {
+  auto s = Prepare(
+      "SELECT max(written, coalesce((SELECT max(v.written) FROM vals v WHERE v.key = ?1), 0)) "
+      "FROM keys WHERE id = ?1");
+  s.Bind(1, id);
+  return s.Step() ? s.Int(0) : 0;
 }
 
 bool Store::HasChildren(std::int64_t parent) {
@@ -420,6 +498,7 @@ void Store::DeleteKey(std::int64_t id, bool tree) {
     Prepare("DELETE FROM keys WHERE id = ?1").Bind(1, id).Done();
   }
   if (parent && parent->parent) Touch(parent->parent);
+  existing_.clear();
 }
 
 void Store::SetDacl(std::int64_t id, const std::optional<std::string>& dacl) {
@@ -502,14 +581,29 @@ std::vector<ValueRow> Store::Values(std::int64_t key) {
   return rows;
 }
 
+std::int64_t Store::NextSequence(std::int64_t key) {
+  // The largest number is kept from one write to the next while no other process commits;
+  // a number taken by a write that rolled back or replaced a value is only a gap. A key's
+  // numbers start at its id times 2^32, so that, as the row numbers they took over from, no
+  // two values of the registry share one.
+  auto it = sequence_.find(key);
+  if (it == sequence_.end()) {
+    auto s = Prepare("SELECT coalesce(max(id), ?1 * 4294967296) FROM vals WHERE key = ?1");
+    s.Bind(1, key);
+    it = sequence_.emplace(key, s.Step() ? s.Int(0) : 0).first;
+  }
+  return ++it->second;
+}
+
 void Store::SetValue(std::int64_t key, std::string_view name, DWORD type, std::string_view data) {
+  const std::int64_t id = NextSequence(key);
   auto s = Prepare(
-      "INSERT INTO vals(key, name, fold, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
-      "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data");
-  s.Bind(1, key).Bind(2, name).Bind(3, Fold(name)).Bind(4, static_cast<std::int64_t>(type));
-  s.BindBlob(5, data);
+      "INSERT INTO vals(key, fold, name, type, data, id, written) "
+      "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(key, fold) DO UPDATE SET "
+      "type = excluded.type, data = excluded.data, written = excluded.written");
+  s.Bind(1, key).Bind(2, Fold(name)).Bind(3, name).Bind(4, static_cast<std::int64_t>(type));
+  s.BindBlob(5, data).Bind(6, id).Bind(7, NowFileTime());
   s.Done();
-  Touch(key);
 }
 
 bool Store::DeleteValue(std::int64_t key, std::string_view name) {

@@ -1,5 +1,6 @@
 // A registry write is the machine's once the call returns: another process reads it right
-// away, without any flush, and it stays after the writer is killed.
+// away, without any flush, it stays after the writer is killed, and a plain copy of
+// registry.db taken after the call returned holds it (or is reported damaged, never wrong).
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -7,8 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/machine.h"
 #include "platform/testing/child_environment.h"
@@ -96,6 +103,72 @@ TEST(RegistryDurability, AReturnedWriteIsReadByAnotherProcessAtOnceAndSurvivesAK
   // A fresh connection, as the next process after the kill opens it.
   platform::ResetMachine();
   for (long n = 0; n <= last; ++n) ASSERT_EQ(ReadValue(n), n * 7) << "v" << n;
+}
+
+// A copy of registry.db read as `cp` reads it, with the number of the last write that had
+// returned before the copy began.
+struct Copy {
+  long returned = -1;
+  std::string bytes;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TEST(RegistryDurability, ACopyOfTheFileTakenWhileAWriterRunsHoldsEveryReturnedWrite) {
+  std::vector<Copy> copies;
+  {
+    platform::testing::TestMachine machine;
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_READ, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    platform::ResetMachine();  // the writer is the only process with the file open
+
+    Writer writer;
+    ASSERT_TRUE(writer.Started());
+    std::minstd_rand random(20261227);
+    long last = -1;
+    while (copies.size() < 60) {
+      // Copies at random moments: after a few more returned writes and a short wait, so that
+      // some are read while the writer is inside its next write.
+      for (unsigned more = 1 + random() % 4; more > 0; --more) {
+        const long n = writer.NextReturned();
+        ASSERT_EQ(n, last + 1) << "the writer ended early";
+        last = n;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+      copies.push_back(Copy{last, ReadFile(machine.root() / "registry.db")});
+    }
+    writer.Kill();
+  }
+
+  int damaged = 0;
+  for (const Copy& copy : copies) {
+    platform::testing::TestMachine elsewhere;
+    std::ofstream(elsewhere.root() / "registry.db", std::ios::binary) << copy.bytes;
+    platform::ResetMachine();
+    ::testing::internal::CaptureStderr();
+    HKEY key = nullptr;
+    const LONG e = RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Announced", 0, KEY_READ, &key);
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    if (e == ERROR_REGISTRY_CORRUPT) {
+      EXPECT_NE(message.find("registry.db is damaged"), std::string::npos) << message;
+      ++damaged;
+      continue;
+    }
+    ASSERT_EQ(e, ERROR_SUCCESS) << "the copy after v" << copy.returned;
+    RegCloseKey(key);
+    for (long n = 0; n <= copy.returned; ++n)
+      ASSERT_EQ(ReadValue(n), n * 7) << "v" << n << " in the copy after v" << copy.returned;
+  }
+  // A copy read while a write was under way may be reported damaged, never most of them.
+  EXPECT_LT(damaged, static_cast<int>(copies.size()) / 2);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include "aclapi.h"
 #include "platform/machine.h"
 #include "platform/testing/child_environment.h"
 #include "platform/testing/test_machine.h"
@@ -332,6 +333,109 @@ TEST(RegistryStore, AnEnumerationSeesWhatAnotherProcessWroteBetweenTwoCalls) {
   ASSERT_EQ(RegEnumKeyExA(key, 1, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
   EXPECT_STREQ(name, "second");
   RegCloseKey(key);
+}
+
+// Everything a program can read of a key and all below it: names, the last write time, the
+// access list, and each value's name, type and bytes in enumeration order.
+void Describe(HKEY key, const std::string& path, std::string* out) {
+  FILETIME written{};
+  ASSERT_EQ(RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, nullptr, &written),
+            ERROR_SUCCESS)
+      << path;
+  char descriptor[1024];
+  DWORD descriptor_size = sizeof descriptor;
+  const LONG security =
+      RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor, &descriptor_size);
+  *out += "[" + path + "] " + std::to_string(written.dwHighDateTime) + ":" +
+          std::to_string(written.dwLowDateTime) + " security " + std::to_string(security) + " " +
+          (security == ERROR_SUCCESS ? std::string(descriptor, descriptor_size) : "") + "\n";
+  for (DWORD i = 0;; ++i) {
+    char name[256];
+    BYTE data[4096];
+    DWORD name_size = sizeof name, data_size = sizeof data, type = 0;
+    const LONG e = RegEnumValueA(key, i, name, &name_size, nullptr, &type, data, &data_size);
+    if (e == ERROR_NO_MORE_ITEMS) break;
+    ASSERT_EQ(e, ERROR_SUCCESS) << path;
+    *out += std::string(name) + " " + std::to_string(type) + " " +
+            std::string(reinterpret_cast<char*>(data), data_size) + "\n";
+  }
+  for (DWORD i = 0;; ++i) {
+    char name[256];
+    DWORD name_size = sizeof name;
+    const LONG e = RegEnumKeyExA(key, i, name, &name_size, nullptr, nullptr, nullptr, nullptr);
+    if (e == ERROR_NO_MORE_ITEMS) break;
+    ASSERT_EQ(e, ERROR_SUCCESS) << path;
+    HKEY sub = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(key, name, 0, KEY_READ, &sub), ERROR_SUCCESS) << path << "\\" << name;
+    Describe(sub, path + "\\" + name, out);
+    RegCloseKey(sub);
+  }
+}
+
+std::string DescribeMachine() {
+  std::string out;
+  Describe(HKEY_LOCAL_MACHINE, "HKLM", &out);
+  Describe(HKEY_USERS, "HKU", &out);
+  return out;
+}
+
+TEST(RegistryStore, ARegistryOfTheEarlierSchemaIsMigratedWithEveryKeyValueAndTime) {
+  platform::testing::TestMachine machine;
+  const auto file = machine.root() / "registry.db";
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Earlier\\Below", 0, nullptr, 0,
+                            KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  const DWORD number = 0x01020304;
+  ASSERT_EQ(RegSetValueExA(key, "Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                           sizeof number),
+            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExA(key, "", 0, REG_SZ, reinterpret_cast<const BYTE*>("default"), 8),
+            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExA(key, "Bytes", 0, REG_BINARY, reinterpret_cast<const BYTE*>("\0\1\2"), 3),
+            ERROR_SUCCESS);
+  // A key with an access list of its own: everyone may read it.
+  SECURITY_DESCRIPTOR sd{};
+  ASSERT_TRUE(InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION));
+  ASSERT_TRUE(SetSecurityDescriptorDacl(&sd, TRUE, nullptr, FALSE));
+  ASSERT_EQ(RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &sd), ERROR_SUCCESS);
+  RegCloseKey(key);
+  const std::string before = DescribeMachine();
+  ASSERT_NE(before.find("[HKLM\\SOFTWARE\\Earlier\\Below]"), std::string::npos) << before;
+  platform::ResetMachine();
+
+  // The file as the earlier release kept it: in the write-ahead log's mode, values in a table
+  // with row numbers and its own index, and each key's time in the key's row alone.
+  Sql(file, R"sql(
+    PRAGMA journal_mode=WAL;
+    BEGIN;
+    UPDATE keys SET written = max(written, coalesce((SELECT max(v.written) FROM vals v
+                                                     WHERE v.key = keys.id), 0));
+    CREATE TABLE vals_earlier(id INTEGER PRIMARY KEY, key INTEGER NOT NULL,
+                              name TEXT NOT NULL, fold TEXT NOT NULL, type INTEGER NOT NULL,
+                              data BLOB NOT NULL, UNIQUE(key, fold));
+    INSERT INTO vals_earlier SELECT row_number() OVER (ORDER BY key, id), key, name, fold, type,
+                                    data FROM vals;
+    DROP TABLE vals;
+    ALTER TABLE vals_earlier RENAME TO vals;
+    UPDATE meta SET value = '1' WHERE name = 'format';
+    COMMIT;)sql");
+  ASSERT_EQ(SqlText(file, "PRAGMA journal_mode"), "wal");
+
+  EXPECT_EQ(DescribeMachine(), before);
+  // Writing goes on in the migrated file, and the value comes last in its key's list.
+  ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Earlier\\Below", 0, KEY_ALL_ACCESS, &key),
+            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExA(key, "Later", 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2),
+            ERROR_SUCCESS);
+  EXPECT_EQ(ValueNames(key), (std::vector<std::string>{"Number", "", "Bytes", "Later"}));
+  RegCloseKey(key);
+  platform::ResetMachine();
+  EXPECT_NE(
+      SqlText(file, "SELECT sql FROM sqlite_master WHERE name = 'vals'").find("WITHOUT ROWID"),
+      std::string::npos);
+  EXPECT_EQ(SqlText(file, "PRAGMA journal_mode"), "delete");
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ struct KeyRow {
   std::int64_t parent = 0;
   std::string name;                 // UTF-8, as first written
   std::optional<std::string> dacl;  // EncodeDacl form; none: inherited from the parent
-  std::int64_t written = 0;         // last write time, FILETIME ticks
+  // The last write time (FILETIME ticks): the later of the key's own stamp and its values'.
+  // Filled by Children and LastWrite; the single-key lookups leave it 0.
+  std::int64_t written = 0;
 };
 
 struct ValueRow {
@@ -55,7 +57,10 @@ class Store {
 
   // Runs `work` in one write transaction (or one read transaction), retrying while the
   // database is busy. `work` returns 0 to commit or a Windows error to roll back; it may run
-  // more than once, so it must only write to the database and to its own results.
+  // more than once, so it must only write to the database and to its own results. A call made
+  // inside another's `work` joins that transaction: what many calls write (a .reg file)
+  // commits once. Once a write commits, the database file itself holds it, so that a plain
+  // copy of the file taken after the call returned has it.
   [[nodiscard]] DWORD Write(const std::function<DWORD()>& work);
   [[nodiscard]] DWORD Read(const std::function<DWORD()>& work);
 
@@ -79,6 +84,10 @@ class Store {
   std::string Class(std::int64_t id);
   void SetClass(std::int64_t id, std::string_view key_class);
   void Touch(std::int64_t id);
+  // The key's last write time: its own stamp or its latest value's, whichever is later.
+  std::int64_t LastWrite(std::int64_t id);
+  // Whether the key still exists; answered from memory while no other process has committed.
+  bool Exists(std::int64_t id);
   std::optional<ValueRow> Value(std::int64_t key, std::string_view name);
   // The values in the order RegEnumValue lists them (as first created).
   std::vector<ValueRow> Values(std::int64_t key);
@@ -102,6 +111,10 @@ class Store {
   [[nodiscard]] DWORD Run(const char* begin, const std::function<DWORD()>& work);
   [[nodiscard]] DWORD Failed(const SqlFailure& failure);
   [[nodiscard]] DWORD Setup(bool existed);
+  // Drops what this connection knows of the database once another connection has committed.
+  void Refresh();
+  // The number the next value of `key` is listed by (one above its largest).
+  std::int64_t NextSequence(std::int64_t key);
   // Makes and seeds a new database at `file`, unless another process puts one there first.
   [[nodiscard]] static DWORD Create(const std::filesystem::path& file, const MachineInfo& info);
   static std::shared_ptr<Store> OpenExisting(const std::filesystem::path& file,
@@ -128,6 +141,10 @@ class Store {
 
   sqlite3* db_ = nullptr;
   std::uint64_t local_writes_ = 0;
+  int depth_ = 0;                // transactions of this connection open inside each other
+  std::int64_t seen_data_ = -1;  // the data version the two caches below were filled at
+  std::unordered_map<std::int64_t, bool> existing_;          // keys known to exist
+  std::unordered_map<std::int64_t, std::int64_t> sequence_;  // each key's largest value number
   Snapshots<ValueRow> value_snapshots_;
   Snapshots<KeyRow> child_snapshots_;
   std::recursive_mutex mutex_;
