@@ -307,6 +307,7 @@ DWORD Store::Create(const fs::path& file, const MachineInfo& info) {
           store->Failed(SqlFailure{rc, store->db_ ? Sql().errmsg(store->db_) : Sql().errstr(rc)});
     else
       result = store->Setup(false);
+    // Closing checkpoints the journal into the file, so the file alone is the registry.
   }
   if (result == ERROR_SUCCESS && ::link(temporary.c_str(), file.c_str()) != 0 && errno != EEXIST)
     result = ERROR_REGISTRY_IO_FAILED;
@@ -356,22 +357,14 @@ DWORD Store::Setup(bool existed) {
         if (!tables.Step() || tables.Int(0) == 0)
           throw SqlFailure{SQLITE_NOTADB, "the file holds no registry"};
       }
-      // A write commits into the file itself (the journal only holds the pages it replaces
-      // until then), so that a plain copy of registry.db taken after a call returned holds
-      // what it wrote. The write-ahead log would keep commits beside the file until a
-      // checkpoint, and checkpoints after every write by several processes at once meet a
-      // fault of the library's write-ahead log that damages the file; a registry of an
-      // earlier release, kept in that mode, leaves it here. It can only leave it while no
-      // other process has the file open: until one opens it alone, this connection goes on
-      // in the mode the file is in, asking once rather than waiting for the others.
-      Sql().busy_handler(db_, nullptr, nullptr);
-      try {
-        Exec("PRAGMA journal_mode=DELETE");
-      } catch (const SqlFailure& failure) {
-        if (!IsBusy(failure.code)) throw;
-      }
-      Sql().busy_handler(db_, &WaitWhileBusy, nullptr);
+      // The write-ahead log: readers never wait for the writer, and a commit needs no sync.
+      // Copying the log into the file is the slow part, and a larger step lets one copy carry
+      // the pages that many writes changed again and again. (A copy after every write, so
+      // that the file alone held each one, costs two syncs a write and meets a fault of this
+      // library's log that damages the file when several processes write at once.)
+      Exec("PRAGMA journal_mode=WAL");
       Exec("PRAGMA synchronous=NORMAL");
+      Exec("PRAGMA wal_autocheckpoint=8000");
       break;
     } catch (const SqlFailure& failure) {
       if (IsBusy(failure.code) && std::chrono::steady_clock::now() - start < kRetryLimit) {

@@ -105,11 +105,12 @@ TEST(RegistryDurability, AReturnedWriteIsReadByAnotherProcessAtOnceAndSurvivesAK
   for (long n = 0; n <= last; ++n) ASSERT_EQ(ReadValue(n), n * 7) << "v" << n;
 }
 
-// A copy of registry.db read as `cp` reads it, with the number of the last write that had
-// returned before the copy began.
+// A copy of registry.db and its write-ahead log read as `cp registry.db*` reads them, with the
+// number of the last write that had returned before the copy began.
 struct Copy {
   long returned = -1;
   std::string bytes;
+  std::string log;
 };
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -119,7 +120,9 @@ std::string ReadFile(const std::filesystem::path& path) {
   return bytes.str();
 }
 
-TEST(RegistryDurability, ACopyOfTheFileTakenWhileAWriterRunsHoldsEveryReturnedWrite) {
+// A returned write is in the log until a checkpoint copies it into the file, so a copy of the
+// file alone may lag behind; the file and its log, copied in that order, hold it.
+TEST(RegistryDurability, ACopyOfTheFilesTakenWhileAWriterRunsHoldsEveryReturnedWrite) {
   std::vector<Copy> copies;
   {
     platform::testing::TestMachine machine;
@@ -143,7 +146,8 @@ TEST(RegistryDurability, ACopyOfTheFileTakenWhileAWriterRunsHoldsEveryReturnedWr
         last = n;
       }
       std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
-      copies.push_back(Copy{last, ReadFile(machine.root() / "registry.db")});
+      std::string bytes = ReadFile(machine.root() / "registry.db");
+      copies.push_back(Copy{last, std::move(bytes), ReadFile(machine.root() / "registry.db-wal")});
     }
     writer.Kill();
   }
@@ -152,6 +156,8 @@ TEST(RegistryDurability, ACopyOfTheFileTakenWhileAWriterRunsHoldsEveryReturnedWr
   for (const Copy& copy : copies) {
     platform::testing::TestMachine elsewhere;
     std::ofstream(elsewhere.root() / "registry.db", std::ios::binary) << copy.bytes;
+    if (!copy.log.empty())
+      std::ofstream(elsewhere.root() / "registry.db-wal", std::ios::binary) << copy.log;
     platform::ResetMachine();
     ::testing::internal::CaptureStderr();
     HKEY key = nullptr;

@@ -435,7 +435,7 @@ TEST(RegistryStore, ARegistryOfTheEarlierSchemaIsMigratedWithEveryKeyValueAndTim
   EXPECT_NE(
       SqlText(file, "SELECT sql FROM sqlite_master WHERE name = 'vals'").find("WITHOUT ROWID"),
       std::string::npos);
-  EXPECT_EQ(SqlText(file, "PRAGMA journal_mode"), "delete");
+  EXPECT_EQ(SqlText(file, "PRAGMA journal_mode"), "wal");
 }
 
 }  // namespace
