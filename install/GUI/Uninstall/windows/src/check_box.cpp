@@ -12,7 +12,6 @@
 #include "describe/gui_properties.h"
 #include "engine/foundation/language_id.h"
 #include "engine/foundation/nls_file.h"
-#include "windows/check_control_kinds.h"
 #include "windows/text_window.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(CheckBox, wxWindow);
@@ -24,37 +23,16 @@ int CheckBox::BoxSide() {
 CheckBox::CheckBox(wxWindow* parent, wxWindowID id, const CStdString& text, const wxPoint& position,
                    const wxSize& size, long style, const wxValidator& validator,
                    const wxString& name)
-    : wxControl(parent, id, position, size, style, validator, name) {
-  AddCheckControlKinds();
-  SetBackgroundStyle(wxBG_STYLE_PAINT);
-  noLabel = text.empty();
-  boxSize = GetBestSize();
-  label = text;
-  caption = caption_parts::MakeCaption(this, boxSize.GetWidth(), size, label);
-
+    : CaptionedToggle(parent, id, text, position, size, style, validator, name) {
   Bind(wxEVT_PAINT, &CheckBox::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &CheckBox::OnLeftDown, this);
   Bind(wxEVT_LEFT_UP, &CheckBox::OnLeftUp, this);
-  Bind(wxEVT_ENTER_WINDOW, &CheckBox::OnEnter, this);
-  Bind(wxEVT_LEAVE_WINDOW, &CheckBox::OnLeave, this);
-  Bind(wxEVT_MOUSE_CAPTURE_LOST, &CheckBox::OnCaptureLost, this);
-  Bind(wxEVT_SET_FOCUS, &CheckBox::OnFocus, this);
-  Bind(wxEVT_KILL_FOCUS, &CheckBox::OnKillFocus, this);
   Bind(wxEVT_KEY_DOWN, &CheckBox::OnKeyDown, this);
   Bind(wxEVT_KEY_UP, &CheckBox::OnKeyUp, this);
 
   // Ids are never reused: a new box finds no stored value and starts unchecked.
   SetValue(ControlDirectory::Get().GetValue(GetId()) == "true");
   SendEvent();
-}
-
-CheckBox::~CheckBox() {
-  if (HasCapture()) ReleaseMouse();
-  caption_parts::RemoveCaption(caption);
-}
-
-wxSize CheckBox::DoGetBestSize() const {
-  return caption_parts::BestSize(*this);
 }
 
 void CheckBox::SendEvent() {
@@ -73,20 +51,6 @@ void CheckBox::SetValue(bool flag) {
   pointerInside = false;
   Refresh();
   SendEvent();
-}
-
-void CheckBox::SetCaption(const CStdString& text) {
-  label = text;
-  caption.window->SetText(label, "");
-  caption.window->Show();
-}
-
-bool CheckBox::Enable(bool enable) {
-  caption.window->Enable(enable);
-  caption.window->SetText(label, "");
-  const bool result = wxControl::Enable(enable);
-  Refresh(true);
-  return result;
 }
 
 void CheckBox::DrawCheckMark(wxDC& dc, const wxColour& colour, int width) {
@@ -135,13 +99,6 @@ void CheckBox::OnPaint(wxPaintEvent&) {
   dc.SetPen(wxNullPen);
 }
 
-void CheckBox::ReleaseCapture() {
-  if (!HasCapture()) return;
-  ReleaseMouse();
-  pressed = false;
-  pressedLook = false;
-}
-
 void CheckBox::OnLeftDown(wxMouseEvent&) {
   // A window not on the screen cannot hold the mouse.
   if (IsShownOnScreen() && !HasCapture()) CaptureMouse();
@@ -161,37 +118,6 @@ void CheckBox::OnLeftUp(wxMouseEvent&) {
   Refresh();
   // The press changed the value; a release over the box reports it once more.
   if (click) SendEvent();
-}
-
-void CheckBox::OnEnter(wxMouseEvent&) {
-  if (!pressed) return;
-  pointerInside = true;
-  pressedLook = false;
-  Refresh();
-}
-
-void CheckBox::OnLeave(wxMouseEvent&) {
-  if (!pressed) return;
-  pointerInside = false;
-  pressedLook = false;
-  Refresh();
-}
-
-void CheckBox::OnCaptureLost(wxMouseCaptureLostEvent&) {
-  pressed = false;
-  pointerInside = false;
-  Refresh();
-}
-
-void CheckBox::OnFocus(wxFocusEvent& event) {
-  Refresh();
-  event.Skip();
-}
-
-void CheckBox::OnKillFocus(wxFocusEvent& event) {
-  ReleaseCapture();
-  Refresh();
-  event.Skip();
 }
 
 void CheckBox::OnKeyDown(wxKeyEvent& event) {

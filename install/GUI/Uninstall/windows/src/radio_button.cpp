@@ -11,7 +11,6 @@
 #include "engine/foundation/language_id.h"
 #include "engine/foundation/nls_file.h"
 #include "windows/check_box.h"
-#include "windows/check_control_kinds.h"
 #include "windows/text_window.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(RadioButton, wxWindow);
@@ -19,37 +18,16 @@ wxIMPLEMENT_ABSTRACT_CLASS(RadioButton, wxWindow);
 RadioButton::RadioButton(wxWindow* parent, wxWindowID id, const CStdString& text,
                          const wxPoint& position, const wxSize& size, long style,
                          const wxValidator& validator, const wxString& name)
-    : wxControl(parent, id, position, size, style, validator, name) {
-  AddCheckControlKinds();
-  SetBackgroundStyle(wxBG_STYLE_PAINT);
-  noLabel = text.empty();
-  boxSize = GetBestSize();
-  label = text;
-  caption = caption_parts::MakeCaption(this, boxSize.GetWidth(), size, label);
-
+    : CaptionedToggle(parent, id, text, position, size, style, validator, name) {
   Bind(wxEVT_PAINT, &RadioButton::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &RadioButton::OnLeftDown, this);
   Bind(wxEVT_LEFT_UP, &RadioButton::OnLeftUp, this);
-  Bind(wxEVT_ENTER_WINDOW, &RadioButton::OnEnter, this);
-  Bind(wxEVT_LEAVE_WINDOW, &RadioButton::OnLeave, this);
-  Bind(wxEVT_MOUSE_CAPTURE_LOST, &RadioButton::OnCaptureLost, this);
-  Bind(wxEVT_SET_FOCUS, &RadioButton::OnFocus, this);
-  Bind(wxEVT_KILL_FOCUS, &RadioButton::OnKillFocus, this);
   Bind(wxEVT_KEY_DOWN, &RadioButton::OnKeyDown, this);
   Bind(wxEVT_KEY_UP, &RadioButton::OnKeyUp, this);
 
   // The first button of every group starts selected.
   SetValue(StartsGroup());
   ControlDirectory::Get().SetValue(GetId(), StartsGroup() ? "true" : "false");
-}
-
-RadioButton::~RadioButton() {
-  if (HasCapture()) ReleaseMouse();
-  caption_parts::RemoveCaption(caption);
-}
-
-wxSize RadioButton::DoGetBestSize() const {
-  return caption_parts::BestSize(*this);
 }
 
 void RadioButton::SendEvent() {
@@ -87,20 +65,6 @@ void RadioButton::ClearGroup() {
     if (!button || button->StartsGroup()) break;
     if (button->GetValue()) button->SetValue(false);
   }
-}
-
-void RadioButton::SetCaption(const CStdString& text) {
-  label = text;
-  caption.window->SetText(label, "");
-  caption.window->Show();
-}
-
-bool RadioButton::Enable(bool enable) {
-  caption.window->Enable(enable);
-  caption.window->SetText(label, "");
-  const bool result = wxControl::Enable(enable);
-  Refresh(true);
-  return result;
 }
 
 void RadioButton::OnPaint(wxPaintEvent&) {
@@ -142,13 +106,6 @@ void RadioButton::OnPaint(wxPaintEvent&) {
   dc.SetPen(wxNullPen);
 }
 
-void RadioButton::ReleaseCapture() {
-  if (!HasCapture()) return;
-  ReleaseMouse();
-  pressed = false;
-  pressedLook = false;
-}
-
 void RadioButton::OnLeftDown(wxMouseEvent&) {
   // A window not on the screen cannot hold the mouse.
   if (IsShownOnScreen() && !HasCapture()) CaptureMouse();
@@ -169,37 +126,6 @@ void RadioButton::OnLeftUp(wxMouseEvent&) {
   pressed = false;
   Refresh();
   if (click) SendEvent();
-}
-
-void RadioButton::OnEnter(wxMouseEvent&) {
-  if (!pressed) return;
-  pressedLook = false;
-  pointerInside = true;
-  Refresh();
-}
-
-void RadioButton::OnLeave(wxMouseEvent&) {
-  if (!pressed) return;
-  pressedLook = false;
-  pointerInside = false;
-  Refresh();
-}
-
-void RadioButton::OnCaptureLost(wxMouseCaptureLostEvent&) {
-  pressed = false;
-  pointerInside = false;
-  Refresh();
-}
-
-void RadioButton::OnFocus(wxFocusEvent& event) {
-  Refresh();
-  event.Skip();
-}
-
-void RadioButton::OnKillFocus(wxFocusEvent& event) {
-  ReleaseCapture();
-  Refresh();
-  event.Skip();
 }
 
 void RadioButton::OnKeyDown(wxKeyEvent& event) {

@@ -307,7 +307,7 @@ TEST_F(ChildWindowTest, ATreeSelectionRaisesTreeChangingWithTheOldKeyThenTreeCha
   ControlDirectory& directory = ControlDirectory::Get();
   std::vector<std::string> seen;
   extension.onCommand = [&](const std::string& line) {
-    seen.push_back(line + "=" + directory.GetValue(tree->GetId()));
+    seen.push_back(line + "=" + directory.GetValue(tree->GetId()).c_str());
   };
   struct {
     const char* storedBefore;

@@ -3,14 +3,10 @@
 // CheckboxCheck (7778) to the parent window with the value.
 #pragma once
 
-#include <wx/control.h>
-
 #include "engine/foundation/std_string.h"
-#include "windows/caption_parts.h"
+#include "windows/captioned_toggle.h"
 
-class TextWindow;
-
-class CheckBox : public wxControl {
+class CheckBox : public CaptionedToggle {
  public:
   static constexpr int kCheckEvent = 7778;
 
@@ -21,44 +17,21 @@ class CheckBox : public wxControl {
            const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
            long style = wxNO_BORDER, const wxValidator& validator = wxDefaultValidator,
            const wxString& name = "check");
-  ~CheckBox() override;
 
   virtual void SendEvent();
   virtual void SetValue(bool flag);
   virtual bool GetValue() const { return value; }
-  virtual void SetCaption(const CStdString& text);
-  bool Enable(bool enable = true) override;
 
-  TextWindow* GetLabelWindow() const { return caption.window; }
-  const CStdString& GetCaption() const { return label; }
   // The side of the box: the character height of the default GUI font.
   static int BoxSide();
-
- protected:
-  wxSize DoGetBestSize() const override;
 
  private:
   void OnPaint(wxPaintEvent& event);
   void OnLeftDown(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
-  void OnEnter(wxMouseEvent& event);
-  void OnLeave(wxMouseEvent& event);
-  void OnCaptureLost(wxMouseCaptureLostEvent& event);
-  void OnFocus(wxFocusEvent& event);
-  void OnKillFocus(wxFocusEvent& event);
   void OnKeyDown(wxKeyEvent& event);
   void OnKeyUp(wxKeyEvent& event);
-  void ReleaseCapture();
   void DrawCheckMark(wxDC& dc, const wxColour& colour, int width);
-
-  caption_parts::Caption caption;  // the redirect handler, the place and the window
-  CStdString label;
-  wxSize boxSize;
-  bool pressed = false;
-  bool pointerInside = false;
-  bool noLabel = false;
-  bool value = false;
-  bool pressedLook = false;
 
   wxDECLARE_ABSTRACT_CLASS(CheckBox);
 };

@@ -3,14 +3,10 @@
 // the next button with the group flag); a click posts RadioSelect (7777) to the parent.
 #pragma once
 
-#include <wx/control.h>
-
 #include "engine/foundation/std_string.h"
-#include "windows/caption_parts.h"
+#include "windows/captioned_toggle.h"
 
-class TextWindow;
-
-class RadioButton : public wxControl {
+class RadioButton : public CaptionedToggle {
  public:
   static constexpr int kSelectEvent = 7777;
   // The toolkit's radio-group flag, the description's RB_GROUP.
@@ -29,44 +25,21 @@ class RadioButton : public wxControl {
               const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
               long style = 0, const wxValidator& validator = wxDefaultValidator,
               const wxString& name = "radioButton");
-  ~RadioButton() override;
 
   virtual void SendEvent();
   // Selecting clears the rest of the group; no event is posted.
   virtual void SetValue(bool flag);
   virtual bool GetValue() const { return value; }
-  virtual void SetCaption(const CStdString& text);
-  bool Enable(bool enable = true) override;
 
   bool StartsGroup() const { return (GetWindowStyleFlag() & kGroupStyle) != 0; }
-  TextWindow* GetLabelWindow() const { return caption.window; }
-  const CStdString& GetCaption() const { return label; }
-
- protected:
-  wxSize DoGetBestSize() const override;
 
  private:
   void OnPaint(wxPaintEvent& event);
   void OnLeftDown(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
-  void OnEnter(wxMouseEvent& event);
-  void OnLeave(wxMouseEvent& event);
-  void OnCaptureLost(wxMouseCaptureLostEvent& event);
-  void OnFocus(wxFocusEvent& event);
-  void OnKillFocus(wxFocusEvent& event);
   void OnKeyDown(wxKeyEvent& event);
   void OnKeyUp(wxKeyEvent& event);
-  void ReleaseCapture();
   void ClearGroup();
-
-  caption_parts::Caption caption;  // the redirect handler, the place and the window
-  CStdString label;
-  wxSize boxSize;
-  bool pressed = false;
-  bool pointerInside = false;
-  bool noLabel = false;
-  bool pressedLook = false;
-  bool value = false;
 
   wxDECLARE_ABSTRACT_CLASS(RadioButton);
 };
