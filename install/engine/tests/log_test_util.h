@@ -14,7 +14,7 @@ namespace log_test {
 inline std::string Dump(const IniFile& file) {
   std::string text;
   for (const IniSection* section : file.GetSections())
-    text += "[" + section->GetName() + "]\n" +
+    text += "[" + std::string(section->GetName().c_str()) + "]\n" +
             engine_test::SectionText(file, section->GetName().c_str());
   return text;
 }

@@ -4,6 +4,7 @@
 // shares the machine defines.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ struct Resolved {
   bool exists = false;
   bool is_directory = false;
   bool parent_exists = false;  // the folder that holds it exists
+  // The lstat of an existing item found under the path as written (no link): its mode and
+  // identity, so that callers need not ask again. 0 when the item was found otherwise.
+  unsigned mode = 0;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
 };
 
 // Resolves a Windows path. Returns 0 or the error of FullPath. A missing item is not an error:

@@ -296,10 +296,28 @@ DWORD Resolve(std::string_view path, Resolved* out, bool allow_wildcards) {
     rest = full.substr(2);
   }
 
+  std::vector<std::string> parts = SplitComponents(rest);
+  if (!parts.empty()) {
+    // Most paths name an item spelled as on disk: one lstat finds it, and the case-blind walk
+    // is only for the rest.
+    fs::path written = host;
+    for (const std::string& part : parts) written /= AnsiToUtf8(part);
+    struct stat st {};
+    if (::lstat(written.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+      out->full = full;
+      out->host = std::move(written);
+      out->exists = true;
+      out->is_directory = S_ISDIR(st.st_mode);
+      out->parent_exists = true;
+      out->mode = st.st_mode;
+      out->device = st.st_dev;
+      out->inode = st.st_ino;
+      return 0;
+    }
+  }
   std::error_code ec;
   bool exists = fs::is_directory(host, ec);
   bool parent_exists = exists;
-  std::vector<std::string> parts = SplitComponents(rest);
   for (size_t i = 0; i < parts.size(); ++i) {
     const std::string name = AnsiToUtf8(parts[i]);
     std::optional<std::string> found;

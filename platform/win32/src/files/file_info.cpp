@@ -208,6 +208,11 @@ DWORD ReadAttributes(const std::filesystem::path& host) {
   return AttributesFromStat(host, st);
 }
 
+bool HasRecords(const std::filesystem::path& host) {
+  // Asking for the size of the names list reads no names.
+  return ::listxattr(host.c_str(), nullptr, 0) != 0;
+}
+
 DWORD WriteAttributes(const std::filesystem::path& host, DWORD attributes) {
   struct stat st {};
   if (::stat(host.c_str(), &st) != 0) return ErrorFromErrno(errno);

@@ -190,8 +190,17 @@ DWORD DeleteFileImpl(const char* path) {
   platform::paths::Resolved r;
   if (DWORD error = platform::files::ResolveExisting(path, &r)) return error;
   if (r.is_directory) return ERROR_ACCESS_DENIED;
-  if (platform::files::ReadAttributes(r.host) & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
-  if (DWORD error = CheckRemovable(r.host, false)) return error;
+  if (r.mode && !platform::files::HasRecords(r.host)) {
+    // Never given attributes nor marked in use: the mode and identity the path lookup read
+    // tell the rest.
+    if (!(r.mode & S_IWUSR)) return ERROR_ACCESS_DENIED;
+    const platform::files::FileId id{static_cast<dev_t>(r.device), static_cast<ino_t>(r.inode)};
+    if (DWORD error = platform::files::CheckShare(id, DELETE, kShareAll)) return error;
+  } else {
+    if (platform::files::ReadAttributes(r.host) & FILE_ATTRIBUTE_READONLY)
+      return ERROR_ACCESS_DENIED;
+    if (DWORD error = CheckRemovable(r.host, false)) return error;
+  }
   if (::unlink(r.host.c_str()) != 0) return platform::files::ErrorFromErrno(errno);
   return 0;
 }

@@ -1,6 +1,9 @@
 // CopyFile, MoveFile, DeleteFile and folders, and what files in use do to them.
 #include "files_test_support.h"
 #include "platform/testing/file_marks.h"
+#include "platform/paths.h"
+
+#include <sys/stat.h>
 
 namespace files_test {
 namespace {
@@ -62,6 +65,18 @@ TEST_F(FileOperations, DeleteFileRules) {
   EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
   EXPECT_FALSE(DeleteFileA("C:\\WINDOWS"));
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  // Made read-only by the host, without any record of ours: read-only here too, under its
+  // name as written and in another case.
+  Write("C:\\host_ro.txt", "h");
+  platform::paths::Resolved r;
+  ASSERT_EQ(platform::paths::Resolve("C:\\host_ro.txt", &r), 0u);
+  ASSERT_EQ(::chmod(r.host.c_str(), 0444), 0);
+  for (const char* name : {"C:\\host_ro.txt", "C:\\HOST_RO.TXT"}) {
+    EXPECT_FALSE(DeleteFileA(name)) << name;
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED) << name;
+  }
+  ASSERT_EQ(::chmod(r.host.c_str(), 0644), 0);
+  EXPECT_TRUE(DeleteFileA("C:\\host_ro.txt"));
 
   // Held open without FILE_SHARE_DELETE by this process.
   Write("C:\\open.txt", "o");

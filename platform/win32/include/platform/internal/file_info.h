@@ -32,6 +32,9 @@ struct FileInfo {
 // missing. A file that never had attributes set is FILE_ATTRIBUTE_ARCHIVE, a folder
 // FILE_ATTRIBUTE_DIRECTORY; a host file without its owner's write bit is read-only too.
 DWORD ReadAttributes(const std::filesystem::path& host);
+// Whether the host file carries any extended attribute (attributes, creation time, in-use
+// mark...), in one call; true when that cannot be told, so that callers read each record.
+bool HasRecords(const std::filesystem::path& host);
 // Stores the attributes that SetFileAttributes can set (read-only, hidden, system, archive,
 // temporary, offline, not indexed); the rest are dropped. Returns 0 or the Windows error.
 [[nodiscard]] DWORD WriteAttributes(const std::filesystem::path& host, DWORD attributes);
