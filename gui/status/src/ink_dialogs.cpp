@@ -64,7 +64,7 @@ AlertLayout LowInkWarningLayout() {
   // The title keeps the template's text and its size.
   layout.title_control = 1014;
   layout.title_size_string = 0;
-  layout.texts = {{5045, {1061}}, {1068, {}}};
+  layout.texts = {{1046, {}}, {5045, {1061}}, {1068, {}}};
   layout.pictures = {{1059, 5093, kOrigin}, {5061, 5099, kInPlace}, {1060, 5098, kInPlace}};
   layout.buttons = {Plain(1007), Plain(2)};
   layout.draw_order = {1059, 5061};
@@ -408,6 +408,9 @@ BOOL LowInkWarningDlg::OnEraseBkgnd(CDC* pDC) {
 }
 
 HBRUSH LowInkWarningDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
+  // The country link is drawn by the background pass like the pictures: its window leaves it.
+  if (pWnd && pWnd->GetDlgCtrlID() == 1064)
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
   return WhiteCtlColor(pWnd);
 }
 

@@ -23,7 +23,8 @@ AlertLayout CarrierStallLayout() {
   layout.mode = AlertLayout::Modeless;
   layout.wave = "qvx_prpb.wav";
   layout.title_control = 5062;
-  layout.texts = {{1010, {}}};
+  // The help text keeps the template's words and opens the help like its button.
+  layout.texts = {{1010, {}}, {1051, {}}};
   layout.pictures = {Corner(), Header(), Condition(5064), Second(5011)};
   layout.buttons = {Plain(2), HelpButton()};
   layout.draw_order = {5000, 1059, 5061, 2, 1007};

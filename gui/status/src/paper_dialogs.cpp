@@ -84,7 +84,8 @@ AlertLayout PaperWidthLayout() {
   layout.arguments_after_create = true;
   layout.topmost = AlertLayout::TopmostWhenShown;
   layout.title_control = 5056;
-  layout.texts = {{5057, {}}};
+  // The three texts are the template's; the last opens the help like its button.
+  layout.texts = {{5057, {}}, {5058, {}}, {5060, {}}};
   layout.pictures = {Header(), Second(5011)};
   layout.buttons = {Plain(2), HelpButton(5059)};
   layout.draw_order = {1059, 5061, 2, 5059};

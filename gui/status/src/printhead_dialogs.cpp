@@ -37,6 +37,7 @@ AlertLayout Printhead(UINT template_id) {
 AlertLayout PrintheadChangedLayout() {
   AlertLayout layout = Printhead(1011);
   layout.title_control = 5040;
+  layout.texts = {{5043, {}}};
   layout.pictures = {Header(), Second(5011)};
   layout.buttons = {Plain(2), Plain(1)};
   layout.draw_order = {1059, 2, 1, 5061};

@@ -88,6 +88,15 @@ bool WriteWaveFiles(std::string* why) {
   return true;
 }
 
+// The support numbers by country, which the ink warnings show and let the user change.
+bool WritePhoneNumbers(std::string* why) {
+  const std::filesystem::path target = HostPath(InDriverFolder("zarntele.ini"));
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  out << "[PhoneNumbers]\r\n0x0409=1-800-555-0100\r\n0x0809=0800 555 0100\r\n";
+  if (!out) return Fail(why, "cannot write " + target.string());
+  return true;
+}
+
 bool WriteModelThresholds(DWORD low_ink_alert, DWORD low_ink_warning, DWORD low_ink_warning2) {
   HKEY key = nullptr;
   if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, kModelKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
@@ -143,6 +152,7 @@ bool InstallStatusWindow(const BuiltModules& built, const StatusMachineOptions& 
       !InstallStandIn(built, options.bitmaps, "C:\\WINDOWS\\system32\\zarnpbmp.dll", why))
     return false;
   if (!WriteWaveFiles(why)) return false;
+  if (!WritePhoneNumbers(why)) return false;
   if (!WriteModelThresholds(5, 40, 20)) return Fail(why, "cannot write the model's thresholds");
   if (!AddPrinter(kDefaultPrinter, kOriginalName)) return Fail(why, "cannot add the printer");
   return true;

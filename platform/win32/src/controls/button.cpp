@@ -37,14 +37,14 @@ bool IsCheck(DWORD type) {
 
 void Paint(HWND hwnd, ButtonState& s, HDC dc, UINT action);
 
-// Repaints now: the owner of an owner-drawn button sees each state change as it happens.
+// Repaints now: the owner of an owner-drawn button sees each state change as it happens. A paint
+// still due stays due: the parent may yet erase over the button before it comes.
 void Repaint(HWND hwnd, ButtonState& s, UINT action) {
   if (!IsWindowVisible(hwnd)) return;
   HDC dc = GetDC(hwnd);
   if (!dc) return;
   Paint(hwnd, s, dc, action);
   ReleaseDC(hwnd, dc);
-  ValidateRect(hwnd, nullptr);
 }
 
 void SetState(HWND hwnd, ButtonState& s, LONG state) {

@@ -44,6 +44,35 @@ TEST_F(StandardControlsTest, ButtonChecksFollowTheirType) {
   }
 }
 
+// A button draws a change of focus or state at once, but the paint it is due stays due: its
+// parent may still erase over it before that paint comes, as a dialog without clipped children
+// does.
+TEST_F(StandardControlsTest, AButtonsImmediateDrawingLeavesItsPaintDue) {
+  const struct {
+    const char* change;
+    void (*apply)(HWND button);
+  } cases[] = {
+      {"focus in and out",
+       [](HWND b) {
+         SetFocus(b);
+         SetFocus(GetParent(b));
+       }},
+      {"check", [](HWND b) { Send(b, BM_SETCHECK, BST_CHECKED); }},
+      {"push state", [](HWND b) { Send(b, BM_SETSTATE, TRUE); }},
+  };
+  for (const auto& c : cases) {
+    HWND b = Control("Button", "b", BS_AUTOCHECKBOX | WS_TABSTOP);
+    ASSERT_NE(b, nullptr);
+    platform::ui::PaintAll();
+    InvalidateRect(b, nullptr, TRUE);
+    c.apply(b);
+    EXPECT_TRUE(GetUpdateRect(b, nullptr, FALSE)) << c.change;
+    platform::ui::PaintAll();
+    EXPECT_FALSE(GetUpdateRect(b, nullptr, FALSE)) << c.change;
+    DestroyWindow(b);
+  }
+}
+
 TEST_F(StandardControlsTest, ButtonStateAndImage) {
   HWND b = Control("Button", "b", BS_PUSHBUTTON | BS_BITMAP);
   Send(b, BM_SETSTATE, TRUE);
