@@ -29,10 +29,9 @@ namespace {
 using status_testing::kPrinter;
 using status_testing::StatusMachine;
 
-// Cartridge ids by family: black, colour and photo.
-constexpr DWORD kBlackId = 0x31;
-constexpr DWORD kColourId = 0x51;
-constexpr DWORD kPhotoId = 0x71;
+using status_testing::kBlackId;
+using status_testing::kColourId;
+using status_testing::kPhotoId;
 constexpr const char* kCompletes = "zarnjswr_psw_complete";
 
 std::string String(UINT id) {

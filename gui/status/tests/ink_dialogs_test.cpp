@@ -34,11 +34,10 @@ namespace {
 
 using status_testing::kPrinter;
 using status_testing::StatusMachine;
-// Cartridge ids by family: black, colour, photo and the alternate colour cartridge.
-constexpr DWORD kBlackId = 0x31;
-constexpr DWORD kColourId = 0x51;
-constexpr DWORD kPhotoId = 0x71;
-constexpr DWORD kAltColourId = 0x81;
+using status_testing::kAltColourId;
+using status_testing::kBlackId;
+using status_testing::kColourId;
+using status_testing::kPhotoId;
 
 bool Topmost(HWND window) {
   return (::GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;

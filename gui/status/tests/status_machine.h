@@ -32,6 +32,11 @@ using utilities_testing::kDriverFolder;
 using utilities_testing::UtilitiesMachine;
 
 inline constexpr const char* kPrinter = "Office";
+// Cartridge ids by family: black, colour, photo and the alternate colour cartridge.
+inline constexpr DWORD kBlackId = 0x31;
+inline constexpr DWORD kColourId = 0x51;
+inline constexpr DWORD kPhotoId = 0x71;
+inline constexpr DWORD kAltColourId = 0x81;
 inline constexpr const char* kSerial = "SN1";
 inline constexpr const char* kSupplies = "SOFTWARE\\Quorvex\\Supplies\\QX-400";
 
