@@ -65,20 +65,29 @@ std::string StripBackslashes(const std::string& name) {
 
 DWORD LocalStore(std::shared_ptr<Store>* store) {
   State& s = S();
+  {
+    std::lock_guard lock(s.mutex);
+    HookReset(s);
+    if (s.local) {
+      *store = s.local;
+      return ERROR_SUCCESS;
+    }
+    if (s.local_error) return s.local_error;
+    EnsureMachine();
+  }
+  // Opened without the handles' lock: a transaction holds its store while it resolves keys, so
+  // the store's own lock is never taken under the handles' one. Two threads may open at once;
+  // the first to finish is kept.
+  DWORD error = 0;
+  std::shared_ptr<Store> opened = Store::Open(MachineRoot() / "registry.db", Machine(), &error);
   std::lock_guard lock(s.mutex);
-  HookReset(s);
-  if (s.local) {
-    *store = s.local;
-    return ERROR_SUCCESS;
+  if (!s.local && !s.local_error) {
+    if (opened)
+      s.local = std::move(opened);
+    else
+      s.local_error = error;
   }
   if (s.local_error) return s.local_error;
-  EnsureMachine();
-  DWORD error = 0;
-  s.local = Store::Open(MachineRoot() / "registry.db", Machine(), &error);
-  if (!s.local) {
-    s.local_error = error;
-    return error;
-  }
   *store = s.local;
   return ERROR_SUCCESS;
 }
