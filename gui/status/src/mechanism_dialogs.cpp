@@ -169,11 +169,6 @@ BOOL CoverOpenDlg::OnInitDialog() {
 
 CheckExitTrayDlg::CheckExitTrayDlg() : AlertDialog(CheckExitTrayLayout()) {}
 
-BOOL CheckExitTrayDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                               int sound) {
-  return ShowModeless(caption, callback, port, sound);
-}
-
 BOOL CheckExitTrayDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
   if (CWnd* spare = GetDlgItem(5014)) spare->ShowWindow(SW_HIDE);

@@ -340,11 +340,6 @@ BOOL PaperOut2ndFeederDlg::OnAlertCommand(int control) {
 
 PaperWidthDlg::PaperWidthDlg() : AlertDialog(PaperWidthLayout()) {}
 
-BOOL PaperWidthDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                            int sound) {
-  return ShowModeless(caption, callback, port, sound);
-}
-
 BOOL PaperWidthDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
   if (transbkstatic* text = TextControl(5057); text && text->m_hWnd) text->SetBold();
@@ -389,11 +384,6 @@ BOOL PressButtonHelpDlg::OnInitDialog() {
 PaperJamDlg::PaperJamDlg() : AlertDialog(PaperJamLayout(1004, 5, 5007)) {}
 
 PaperJamDlg::PaperJamDlg(const AlertLayout& layout) : AlertDialog(layout) {}
-
-BOOL PaperJamDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                          int sound) {
-  return ShowModeless(caption, callback, port, sound);
-}
 
 BOOL PaperJamDlg::OnInitDialog() {
   const bool multitray = Setting("IDO_MULTITRAY_PAPERJAMS");
@@ -457,11 +447,6 @@ CString PaperJam2Dlg::Instructions() const {
 }
 
 PaperJam3Dlg::PaperJam3Dlg() : AlertDialog(PaperJam3Layout()) {}
-
-BOOL PaperJam3Dlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                           int sound) {
-  return ShowModeless(caption, callback, port, sound);
-}
 
 BOOL PaperJam3Dlg::OnInitDialog() {
   AlertDialog::OnInitDialog();

@@ -304,11 +304,6 @@ BOOL PrintheadThermalDlg::OnAlertCommand(int control) {
 
 PrintheadShortDlg::PrintheadShortDlg() : AlertDialog(PrintheadShortLayout()) {}
 
-BOOL PrintheadShortDlg::Display(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                                int sound) {
-  return ShowModeless(caption, callback, port, sound);
-}
-
 BOOL PrintheadShortDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
   MakeBold(TextControl(1010));

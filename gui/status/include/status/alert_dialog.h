@@ -109,6 +109,11 @@ class AlertDialog : public CDialog {
 
   // The result the controller returns from the display call.
   int GetResult() const { return m_nResult; }
+  // Shows a modeless dialog that needs no arguments beyond the frame's; dialogs with more
+  // give their own Display.
+  BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound) {
+    return ShowModeless(caption, callback, port, sound);
+  }
   // Whether the dialog's window exists (shown or hidden).
   BOOL IsDisplayed() const { return m_hWnd != nullptr && ::IsWindow(m_hWnd); }
   // The cancel operation: result 2, the dialog ended (modal) or its window destroyed or

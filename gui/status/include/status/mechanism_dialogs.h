@@ -39,7 +39,6 @@ class CheckExitTrayDlg : public AlertDialog {
   DECLARE_DYNAMIC(CheckExitTrayDlg)
  public:
   CheckExitTrayDlg();
-  BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
   BOOL OnInitDialog() override;

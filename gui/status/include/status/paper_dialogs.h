@@ -46,7 +46,6 @@ class PaperWidthDlg : public AlertDialog {
   DECLARE_DYNAMIC(PaperWidthDlg)
  public:
   PaperWidthDlg();
-  BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
   BOOL OnInitDialog() override;
@@ -69,7 +68,6 @@ class PaperJamDlg : public AlertDialog {
   DECLARE_DYNAMIC(PaperJamDlg)
  public:
   PaperJamDlg();
-  BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
   explicit PaperJamDlg(const AlertLayout& layout);
@@ -96,8 +94,6 @@ class PaperJam3Dlg : public AlertDialog {
   DECLARE_DYNAMIC(PaperJam3Dlg)
  public:
   PaperJam3Dlg();
-  // The window comes first: its initialisation sees none of the arguments.
-  BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
   BOOL OnInitDialog() override;

@@ -60,7 +60,6 @@ class PrintheadShortDlg : public AlertDialog {
   DECLARE_DYNAMIC(PrintheadShortDlg)
  public:
   PrintheadShortDlg();
-  BOOL Display(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
   BOOL OnInitDialog() override;
