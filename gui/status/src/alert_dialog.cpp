@@ -10,6 +10,7 @@
 #include "status/psw_globals.h"
 #include "utilities/exports.h"
 #include "utilities/mem_dc.h"
+#include "utilities/key_messages.h"
 
 IMPLEMENT_DYNAMIC(AlertDialog, CDialog)
 
@@ -264,6 +265,11 @@ HBRUSH AlertDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 HBRUSH AlertDialog::WhiteCtlColor(CWnd* pWnd) {
   if (DrawnByBackground(pWnd)) return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
   return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+}
+
+void AlertDialog::EnterAsSpace(MSG* pMsg) {
+  if (utilities_keys::IsKeyMessage(pMsg->message) && pMsg->wParam == VK_RETURN)
+    pMsg->wParam = VK_SPACE;
 }
 
 void AlertDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {

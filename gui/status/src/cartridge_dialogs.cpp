@@ -12,7 +12,6 @@
 #include "joined_strings.h"
 #include "printer_values.h"
 #include "status/psw_globals.h"
-#include "utilities/key_messages.h"
 
 using namespace alert_layouts;
 using ink_values::LevelOf;
@@ -113,10 +112,6 @@ void RepaintPlace(CWnd& dialog, CWnd& control) {
   dialog.ScreenToClient(place);
   if (place.left > place.right) std::swap(place.left, place.right);
   dialog.InvalidateRect(place, TRUE);
-}
-
-bool EnterKey(MSG* message) {
-  return utilities_keys::IsKeyMessage(message->message) && message->wParam == VK_RETURN;
 }
 
 }  // namespace
@@ -304,7 +299,7 @@ void ReserveTankDlg::OnSelectCountry() {
 }
 
 BOOL ReserveTankDlg::PreTranslateMessage(MSG* pMsg) {
-  if (EnterKey(pMsg)) pMsg->wParam = VK_SPACE;
+  EnterAsSpace(pMsg);
   return AlertDialog::PreTranslateMessage(pMsg);
 }
 
@@ -314,14 +309,12 @@ BOOL ReserveTankDlg::OnEraseBkgnd(CDC* pDC) {
   return FALSE;
 }
 
-HBRUSH ReserveTankDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+HBRUSH ReserveTankDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
   // Every control on white, except the pictures, picture buttons and the link that the
   // background pass draws: their own windows leave the dialog's picture as it is.
-  const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
-  if (control == 1064) return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
-  if (control && (PictureControl(control) || ButtonControl(control)))
-    return AlertDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+  if (pWnd && pWnd->GetDlgCtrlID() == 1064)
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  return WhiteCtlColor(pWnd);
 }
 
 BEGIN_MESSAGE_MAP(NewCartridgeDlg, AlertDialog)
@@ -394,7 +387,7 @@ void NewCartridgeDlg::OnCloseButton() {
 }
 
 BOOL NewCartridgeDlg::PreTranslateMessage(MSG* pMsg) {
-  if (EnterKey(pMsg)) pMsg->wParam = VK_SPACE;
+  EnterAsSpace(pMsg);
   return AlertDialog::PreTranslateMessage(pMsg);
 }
 
@@ -417,11 +410,8 @@ BOOL NewCartridgeDlg::OnEraseBkgnd(CDC* pDC) {
   return FALSE;
 }
 
-HBRUSH NewCartridgeDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+HBRUSH NewCartridgeDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
   // Every control on white, except the pictures and picture buttons that the background pass
   // draws: their own windows leave the dialog's picture as it is.
-  const int control = pWnd ? pWnd->GetDlgCtrlID() : 0;
-  if (control && (PictureControl(control) || ButtonControl(control)))
-    return AlertDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+  return WhiteCtlColor(pWnd);
 }

@@ -11,7 +11,6 @@
 #include "printer_values.h"
 #include "shellapi.h"
 #include "status/psw_main_class.h"
-#include "utilities/key_messages.h"
 
 using namespace alert_layouts;
 using ink_tanks::BindTanks;
@@ -329,8 +328,7 @@ void LowInkWarningDlg::PlaceAtScreenCorner() {
 }
 
 BOOL LowInkWarningDlg::PreTranslateMessage(MSG* pMsg) {
-  if (utilities_keys::IsKeyMessage(pMsg->message) && pMsg->wParam == VK_RETURN)
-    pMsg->wParam = VK_SPACE;
+  EnterAsSpace(pMsg);
   return AlertDialog::PreTranslateMessage(pMsg);
 }
 

@@ -189,6 +189,9 @@ class AlertDialog : public CDialog {
   // The answer of a dialog whose texts sit on the stock white brush: its pictures and picture
   // buttons still take no brush, since the background pass has drawn them.
   HBRUSH WhiteCtlColor(CWnd* pWnd);
+  // Turns Enter into Space in a keyboard message, so that Enter acts on the focused control
+  // rather than the default button; other messages keep their wParam.
+  static void EnterAsSpace(MSG* pMsg);
   // Whether the background pass draws that control (a picture, a picture button or a tank).
   bool DrawnByBackground(CWnd* pWnd);
   afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
