@@ -129,6 +129,21 @@ TEST(CustomFactoryTest, VersionRule) {
         << c.file << " / " << c.installed;
 }
 
+TEST(CustomFactoryTest, AGoToSectionThatLeadsBackIsNotFollowedAgain) {
+  MachineWithLog m;
+  auto file = WriteCif(m,
+                       "[Printer]\nVersion=1.0\n"
+                       "[Printer_Actions]\nGoToSection,Self\n"
+                       "[Self]\nReboot, x\nGoToSection,self\n"
+                       "[Printer_Uninstall]\nGoToSection,Loop\nWait,Spooler\n"
+                       "[Loop]\nMutex,M\nGoToSection,Back\n"
+                       "[Back]\nGoToSection,Loop\n");
+  auto instance = Make("Printer", file.get());
+  ASSERT_NE(instance, nullptr);
+  EXPECT_EQ(instance->mInstallList.GetCount(), 1u);
+  EXPECT_EQ(instance->mUninstallList.GetCount(), 2u);
+}
+
 TEST(CustomFactoryTest, AnInstanceIsMadeFromTheSectionsOfItsComponent) {
   MachineWithLog m;
   auto file = WriteCif(m,

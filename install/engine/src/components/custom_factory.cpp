@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -186,7 +187,19 @@ bool CustomFactory::getActionList(ActionSet& set, const CStdString& component,
 
     Action* action = nullptr;
     if (keyword.EqualsNoCase("GoToSection")) {
+      const bool again =
+          std::any_of(mFollowing.begin(), mFollowing.end(),
+                      [&](const CStdString& s) { return s.EqualsNoCase(first.c_str()); });
+      if (again) {
+        // A section that leads back to itself would be followed without end.
+        GetDebugLog() << "CustomFactory::getActionList: GoToSection " << first
+                      << " leads back to itself, Component=" << component << ", Section=" << name
+                      << ", CIF=" << file->GetFileName() << std::endl;
+        continue;
+      }
+      mFollowing.push_back(first);
       getActionList(set, component, first, file, false);
+      mFollowing.pop_back();
       continue;
     }
     if (keyword.EqualsNoCase("Service") && first.EqualsNoCase("Create")) {

@@ -44,6 +44,11 @@ class CustomFactory : public InstallFactory {
   // Whether the file's version must be installed over the installed one: always when either
   // is empty, else when it is not older part by part (so equal versions install again).
   static bool IsInstallNeeded(const CStdString& fileVersion, const CStdString& installedVersion);
+
+ private:
+  // The sections the GoToSection lines being followed lead through, so that a section that
+  // leads back to one of them is not followed again.
+  std::vector<CStdString> mFollowing;
 };
 
 // The process-wide install-script file of the components' owner; null (the uninstaller never
