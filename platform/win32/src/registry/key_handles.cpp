@@ -34,13 +34,18 @@ State& S() {
   return state;
 }
 
+// A store that goes here may be its file's last, and closing it writes to the file: the
+// stores are let go after the handles' lock, which is never held while a store is busy.
 void Reset() {
   State& s = S();
+  std::shared_ptr<Store> local;
+  std::map<std::string, std::shared_ptr<Store>> remote;
+  std::unordered_map<std::uintptr_t, KeyRef> handles;
   std::lock_guard lock(s.mutex);
-  s.local.reset();
+  local.swap(s.local);
   s.local_error = 0;
-  s.remote.clear();
-  s.handles.clear();
+  remote.swap(s.remote);
+  handles.swap(s.handles);
 }
 
 void HookReset(State& s) {
@@ -202,8 +207,13 @@ HKEY NewHandle(const KeyRef& ref) {
 
 bool CloseKeyHandle(HKEY key) {
   State& s = S();
+  KeyRef closed;  // let go after the lock, as Reset lets its stores go
   std::lock_guard lock(s.mutex);
-  return s.handles.erase(reinterpret_cast<std::uintptr_t>(key)) > 0;
+  auto it = s.handles.find(reinterpret_cast<std::uintptr_t>(key));
+  if (it == s.handles.end()) return false;
+  closed = std::move(it->second);
+  s.handles.erase(it);
+  return true;
 }
 
 DWORD SplitPath(const char* subkey, std::vector<std::string>* names) {

@@ -3,6 +3,7 @@
 // without case while the name is kept as first written.
 #include "platform/internal/registry_store.h"
 
+#include "open_lock.h"
 #include "sqlite_library.h"
 
 #include <unistd.h>
@@ -178,8 +179,51 @@ void Store::Exec(const char* sql) {
 }
 
 Store::~Store() {
+  MarkClosed();
   for (auto& [sql, stmt] : statements_) Sql().finalize(stmt);
   if (db_) Sql().close_v2(db_);
+  // Released only now: the last connection's close copies the log into the file and removes
+  // it, and no store opens the file until that is done.
+  open_lock_.reset();
+}
+
+// The file alone holds every committed write only once the last store has closed it, which
+// copies the log into it. While the file is in use, a copy of it without its log may lag
+// behind, so the file carries a mark ("in use") that is in the file itself, not only in the
+// log, before any store writes: a file marked in use whose log is missing is reported damaged
+// instead of being read as if it were whole.
+DWORD Store::MarkInUse() {
+  std::lock_guard lock(mutex_);
+  const DWORD marked = Write([&]() -> DWORD {
+    Prepare("INSERT OR REPLACE INTO meta(name, value) VALUES('in use', '1')").Done();
+    return ERROR_SUCCESS;
+  });
+  if (marked != ERROR_SUCCESS) return marked;
+  // The full checkpoint waits until no reader holds an older snapshot, so that it copies the
+  // whole log, the mark with it.
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    try {
+      auto checkpoint = Prepare("PRAGMA wal_checkpoint(FULL)");
+      if (checkpoint.Step() && checkpoint.Int(0) == 0) return ERROR_SUCCESS;
+    } catch (const SqlFailure& failure) {
+      if (!IsBusy(failure.code)) return Failed(failure);
+    }
+    if (std::chrono::steady_clock::now() - start >= kRetryLimit)
+      return Failed(SqlFailure{SQLITE_BUSY, "the log could not be copied into the file"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+void Store::MarkClosed() {
+  if (!opened_ || !open_lock_ || !open_lock_->held() || broken_) return;
+  open_lock_->EnterGate();
+  // While another store of the file is open, the mark stays.
+  if (!open_lock_->Alone()) return;
+  (void)Write([&]() -> DWORD {
+    Prepare("INSERT OR REPLACE INTO meta(name, value) VALUES('in use', '0')").Done();
+    return ERROR_SUCCESS;
+  });
 }
 
 DWORD Store::Failed(const SqlFailure& failure) {
@@ -326,6 +370,16 @@ std::shared_ptr<Store> Store::OpenExisting(const fs::path& file, const MachineIn
   std::shared_ptr<Store> store(new Store());
   store->file_ = file;
   store->machine_ = info;
+  // The log is looked for, and the file marked in use, by one store at a time and never while
+  // the last store closes (which removes the log). Without the lock file (a folder that cannot
+  // take one) the store still marks the file in use, and only never marks it closed.
+  store->open_lock_ = std::make_unique<OpenLock>();
+  if (store->open_lock_->Open(file)) {
+    store->open_lock_->EnterGate();
+    store->open_lock_->Join();
+  }
+  std::error_code ec;
+  store->log_found_ = fs::exists(file.string() + "-wal", ec);
   const int rc = Sql().open_v2(file.c_str(), &store->db_,
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
@@ -334,7 +388,9 @@ std::shared_ptr<Store> Store::OpenExisting(const fs::path& file, const MachineIn
     return nullptr;
   }
   *error = store->Setup(true);
+  store->open_lock_->LeaveGate();
   if (*error != ERROR_SUCCESS) return nullptr;
+  store->opened_ = true;
   return store;
 }
 
@@ -374,7 +430,8 @@ DWORD Store::Setup(bool existed) {
       return Failed(failure);
     }
   }
-  return Write([&]() -> DWORD {
+  bool in_use = false;
+  const DWORD result = Write([&]() -> DWORD {
     if (!existed) {
       Exec(kSchema);
       Prepare("INSERT INTO meta(name, value) VALUES('format', ?1)")
@@ -399,6 +456,14 @@ DWORD Store::Setup(bool existed) {
         if (values.Step()) values_sql = values.Text(0);
       }
       if (values_sql.find("WITHOUT ROWID") == std::string::npos) Exec(kValuesMigration);
+      {
+        auto mark = Prepare("SELECT value FROM meta WHERE name = 'in use'");
+        in_use = mark.Step() && mark.Text(0) == "1";
+      }
+      if (in_use && !log_found_)
+        throw SqlFailure{SQLITE_CORRUPT,
+                         "the file was in use and its write-ahead log is missing, so it may "
+                         "lack writes (a copy of the file alone?)"};
     }
     Exec(kClassTable);
     auto lm = Child(0, "HKEY_LOCAL_MACHINE");
@@ -409,6 +474,8 @@ DWORD Store::Setup(bool existed) {
     if (!existed) SeedMachine(*this, machine_);
     return ERROR_SUCCESS;
   });
+  if (result != ERROR_SUCCESS || !existed || in_use) return result;
+  return MarkInUse();
 }
 
 std::optional<KeyRow> Store::Key(std::int64_t id) {

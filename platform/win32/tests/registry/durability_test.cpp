@@ -120,43 +120,44 @@ std::string ReadFile(const std::filesystem::path& path) {
   return bytes.str();
 }
 
-// A returned write is in the log until a checkpoint copies it into the file, so a copy of the
-// file alone may lag behind; the file and its log, copied in that order, hold it.
-TEST(RegistryDurability, ACopyOfTheFilesTakenWhileAWriterRunsHoldsEveryReturnedWrite) {
-  std::vector<Copy> copies;
-  {
-    platform::testing::TestMachine machine;
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_READ, nullptr, &key,
-                              nullptr),
-              ERROR_SUCCESS);
-    RegCloseKey(key);
-    platform::ResetMachine();  // the writer is the only process with the file open
+// Copies of the files taken at random moments while a writer runs alone on the machine.
+void TakeCopiesWhileWriting(std::vector<Copy>* copies) {
+  platform::testing::TestMachine machine;
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_READ, nullptr, &key,
+                            nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  platform::ResetMachine();  // the writer is the only process with the file open
 
-    Writer writer;
-    ASSERT_TRUE(writer.Started());
-    std::minstd_rand random(20261227);
-    long last = -1;
-    while (copies.size() < 60) {
-      // Copies at random moments: after a few more returned writes and a short wait, so that
-      // some are read while the writer is inside its next write.
-      for (unsigned more = 1 + random() % 4; more > 0; --more) {
-        const long n = writer.NextReturned();
-        ASSERT_EQ(n, last + 1) << "the writer ended early";
-        last = n;
-      }
-      std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
-      std::string bytes = ReadFile(machine.root() / "registry.db");
-      copies.push_back(Copy{last, std::move(bytes), ReadFile(machine.root() / "registry.db-wal")});
+  Writer writer;
+  ASSERT_TRUE(writer.Started());
+  std::minstd_rand random(20261227);
+  long last = -1;
+  while (copies->size() < 60) {
+    // After a few more returned writes and a short wait, so that some copies are read while
+    // the writer is inside its next write.
+    for (unsigned more = 1 + random() % 4; more > 0; --more) {
+      const long n = writer.NextReturned();
+      ASSERT_EQ(n, last + 1) << "the writer ended early";
+      last = n;
     }
-    writer.Kill();
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+    std::string bytes = ReadFile(machine.root() / "registry.db");
+    copies->push_back(Copy{last, std::move(bytes), ReadFile(machine.root() / "registry.db-wal")});
   }
+  writer.Kill();
+}
 
+// Opens each copy on a machine of its own: it holds every write returned before it began, or
+// it is reported damaged and left as it is. Returns how many were damaged.
+int OpenCopies(const std::vector<Copy>& copies, bool with_log) {
   int damaged = 0;
   for (const Copy& copy : copies) {
     platform::testing::TestMachine elsewhere;
-    std::ofstream(elsewhere.root() / "registry.db", std::ios::binary) << copy.bytes;
-    if (!copy.log.empty())
+    const auto file = elsewhere.root() / "registry.db";
+    std::ofstream(file, std::ios::binary) << copy.bytes;
+    if (with_log && !copy.log.empty())
       std::ofstream(elsewhere.root() / "registry.db-wal", std::ios::binary) << copy.log;
     platform::ResetMachine();
     ::testing::internal::CaptureStderr();
@@ -165,16 +166,87 @@ TEST(RegistryDurability, ACopyOfTheFilesTakenWhileAWriterRunsHoldsEveryReturnedW
     const std::string message = ::testing::internal::GetCapturedStderr();
     if (e == ERROR_REGISTRY_CORRUPT) {
       EXPECT_NE(message.find("registry.db is damaged"), std::string::npos) << message;
+      platform::ResetMachine();
+      EXPECT_EQ(ReadFile(file), copy.bytes) << "a damaged copy was written to";
       ++damaged;
       continue;
     }
-    ASSERT_EQ(e, ERROR_SUCCESS) << "the copy after v" << copy.returned;
+    EXPECT_EQ(e, ERROR_SUCCESS) << "the copy after v" << copy.returned;
+    if (e != ERROR_SUCCESS) continue;
     RegCloseKey(key);
-    for (long n = 0; n <= copy.returned; ++n)
-      ASSERT_EQ(ReadValue(n), n * 7) << "v" << n << " in the copy after v" << copy.returned;
+    for (long n = 0; n <= copy.returned; ++n) {
+      const long long value = ReadValue(n);
+      EXPECT_EQ(value, n * 7) << "v" << n << " in the copy after v" << copy.returned;
+      if (value != n * 7) break;
+    }
   }
+  return damaged;
+}
+
+// A returned write is in the log until a checkpoint copies it into the file; the file and its
+// log, copied in that order, hold it.
+TEST(RegistryDurability, ACopyOfTheFilesTakenWhileAWriterRunsHoldsEveryReturnedWrite) {
+  std::vector<Copy> copies;
+  TakeCopiesWhileWriting(&copies);
+  ASSERT_EQ(copies.size(), 60u);
   // A copy read while a write was under way may be reported damaged, never most of them.
-  EXPECT_LT(damaged, static_cast<int>(copies.size()) / 2);
+  EXPECT_LT(OpenCopies(copies, true), static_cast<int>(copies.size()) / 2);
+}
+
+// The file alone lags behind its log while the registry is in use: such a copy must not be
+// read as if it were whole.
+TEST(RegistryDurability, ACopyOfTheFileAloneTakenWhileAWriterRunsIsReportedDamagedOrWhole) {
+  std::vector<Copy> copies;
+  TakeCopiesWhileWriting(&copies);
+  ASSERT_EQ(copies.size(), 60u);
+  OpenCopies(copies, false);
+}
+
+// Once the last process has closed the registry, the file alone is the whole registry, and so
+// is a copy of it; a registry whose log disappeared while it was in use is damaged.
+TEST(RegistryDurability, TheFileAloneIsWholeOnceClosedAndDamagedWhenItsLogIsLost) {
+  std::vector<Copy> closed;
+  {
+    platform::testing::TestMachine machine;
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Announced", 0, nullptr, 0, KEY_WRITE,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    for (DWORD n = 0; n < 50; ++n) {
+      const DWORD data = n * 7;
+      const std::string name = "v" + std::to_string(n);
+      ASSERT_EQ(RegSetValueExA(key, name.c_str(), 0, REG_DWORD,
+                               reinterpret_cast<const BYTE*>(&data), sizeof data),
+                ERROR_SUCCESS);
+    }
+    RegCloseKey(key);
+    platform::ResetMachine();
+    EXPECT_FALSE(std::filesystem::exists(machine.root() / "registry.db-wal"));
+    closed.push_back(Copy{49, ReadFile(machine.root() / "registry.db"), {}});
+    // Opened again (which marks it in use) and closed again: whole again.
+    EXPECT_EQ(ReadValue(49), 49 * 7);
+    platform::ResetMachine();
+    closed.push_back(Copy{49, ReadFile(machine.root() / "registry.db"), {}});
+  }
+  EXPECT_EQ(OpenCopies(closed, false), 0);
+
+  std::vector<Copy> lost;
+  {
+    platform::testing::TestMachine machine;
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_READ, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    platform::ResetMachine();
+    Writer writer;
+    ASSERT_TRUE(writer.Started());
+    for (long n = 0; n < 20; ++n) ASSERT_EQ(writer.NextReturned(), n);
+    writer.Kill();  // the log stays, with writes the file does not hold yet
+    ASSERT_TRUE(std::filesystem::exists(machine.root() / "registry.db-wal"));
+    lost.push_back(Copy{19, ReadFile(machine.root() / "registry.db"), {}});
+  }
+  EXPECT_EQ(OpenCopies(lost, false), 1);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ struct ValueRow {
   std::string data;  // the stored bytes (string types in the machine's ANSI code page)
 };
 
+class OpenLock;
+
 class Store {
  public:
   // Opens the database at `file`, creating and seeding it from `info` when there is none.
@@ -59,8 +61,9 @@ class Store {
   // database is busy. `work` returns 0 to commit or a Windows error to roll back; it may run
   // more than once, so it must only write to the database and to its own results. A call made
   // inside another's `work` joins that transaction: what many calls write (a .reg file)
-  // commits once. Once a write commits, the database file itself holds it, so that a plain
-  // copy of the file taken after the call returned has it.
+  // commits once. A committed write is in the file's write-ahead log until a checkpoint copies
+  // it into the file: a copy of the file and its log taken after the call returned holds it,
+  // and a copy of the file alone taken while the registry is in use is reported damaged.
   [[nodiscard]] DWORD Write(const std::function<DWORD()>& work);
   [[nodiscard]] DWORD Read(const std::function<DWORD()>& work);
 
@@ -119,6 +122,10 @@ class Store {
   [[nodiscard]] static DWORD Create(const std::filesystem::path& file, const MachineInfo& info);
   static std::shared_ptr<Store> OpenExisting(const std::filesystem::path& file,
                                              const MachineInfo& info, DWORD* error);
+  // Marks the file in use and copies the log into it, before this store's first write.
+  [[nodiscard]] DWORD MarkInUse();
+  // At the close of the file's last store: marks it no longer in use.
+  void MarkClosed();
 
   // What the database holds at a moment, as far as this connection can tell.
   struct Version {
@@ -155,6 +162,9 @@ class Store {
   std::int64_t users_ = 0;
   DWORD broken_ = 0;  // set once the file proved damaged
   bool reported_ = false;
+  std::unique_ptr<OpenLock> open_lock_;  // counts this store among the file's open ones
+  bool log_found_ = false;  // the file's write-ahead log was there before this store opened it
+  bool opened_ = false;     // the file was found whole and marked in use
 };
 
 // FILETIME ticks (100 ns since 1601) of the machine's clock now.
