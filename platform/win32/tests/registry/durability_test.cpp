@@ -80,13 +80,19 @@ long long ReadValue(long n) {
   return e == ERROR_SUCCESS && type == REG_DWORD ? static_cast<long long>(value) : -1;
 }
 
+// Makes the machine's registry before a writer starts, so that the writer does not seed it.
+bool MakeRegistry() {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_READ, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS)
+    return false;
+  RegCloseKey(key);
+  return true;
+}
+
 TEST(RegistryDurability, AReturnedWriteIsReadByAnotherProcessAtOnceAndSurvivesAKill) {
   platform::testing::TestMachine machine;
-  HKEY key = nullptr;  // the machine's registry exists before the writer starts
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_READ, nullptr, &key,
-                            nullptr),
-            ERROR_SUCCESS);
-  RegCloseKey(key);
+  ASSERT_TRUE(MakeRegistry());
 
   Writer writer;
   ASSERT_TRUE(writer.Started());
@@ -123,11 +129,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 // Copies of the files taken at random moments while a writer runs alone on the machine.
 void TakeCopiesWhileWriting(std::vector<Copy>* copies) {
   platform::testing::TestMachine machine;
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_READ, nullptr, &key,
-                            nullptr),
-            ERROR_SUCCESS);
-  RegCloseKey(key);
+  ASSERT_TRUE(MakeRegistry());
   platform::ResetMachine();  // the writer is the only process with the file open
 
   Writer writer;
@@ -233,11 +235,7 @@ TEST(RegistryDurability, TheFileAloneIsWholeOnceClosedAndDamagedWhenItsLogIsLost
   std::vector<Copy> lost;
   {
     platform::testing::TestMachine machine;
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_READ, nullptr, &key,
-                              nullptr),
-              ERROR_SUCCESS);
-    RegCloseKey(key);
+    ASSERT_TRUE(MakeRegistry());
     platform::ResetMachine();
     Writer writer;
     ASSERT_TRUE(writer.Started());
