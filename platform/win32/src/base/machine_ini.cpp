@@ -206,8 +206,9 @@ bool ComputerList(Entry& e) {
   for (const std::string& name : SplitList(e.value)) {
     std::string_view bare = name;
     while (!bare.empty() && bare.front() == '\\') bare.remove_prefix(1);
+    // Kept without its backslashes, as its details and its folder are named.
     if (IsComputerName(bare)) {
-      e.m.network_computers.push_back(name);
+      e.m.network_computers.emplace_back(bare);
     } else {
       e.note +=
           (e.note.empty() ? "" : "; ") + std::string("bad computer name '") + name + "' ignored";

@@ -83,6 +83,15 @@ TEST(Machine, ComputerNamesThatAreNoFolderNamesAreIgnored) {
   EXPECT_NE(m.problems[0].find("bad computer name '../../outside' ignored"), std::string::npos);
   EXPECT_NE(m.problems[1].find("line 3"), std::string::npos);
 
+  // Written as a UNC name, a computer is the same one as its details section's.
+  m = platform::ParseMachineIni("[Network]\nComputers=\\\\SRV\n[Computer.srv]\nAccount=x\n");
+  EXPECT_EQ(m.network_computers, std::vector<std::string>{"SRV"});
+  ASSERT_NE(m.FindComputer("\\\\SRV"), nullptr);
+  EXPECT_EQ(m.computer_details.size(), 1u);
+  m = platform::ParseMachineIni("[Network]\nComputers=\\\\SRV\n");
+  ASSERT_NE(m.FindComputer("SRV"), nullptr);
+  EXPECT_EQ(m.FindComputer("SRV")->name, "SRV");
+
   // Nothing is made outside the machine for them.
   TestMachine machine("[Network]\nComputers=../../outside\n");
   platform::Machine();
