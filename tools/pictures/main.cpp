@@ -211,8 +211,10 @@ void AddStatusPictures(std::vector<Entry>& entries) {
   };
   // 5013 is also the palette picture of the paper-out and exit-tray dialogs.
   for (const auto& face : faces) add(face.id, [face] { return ButtonFace(face.id, face.face); });
-  // The country link's bullet, whose picture is also where the link takes clicks.
-  add(1000, [] { return Bullet(1000, {0, 90, 200}); });
+  // The country link's picture: the key alone. The link starts its text at its own left edge
+  // when its picture begins in the first column, so a visible bullet would lie under the
+  // country's first letters.
+  add(1000, [] { return Picture(12, 12, {kKey}); });
   for (int id : {5005, 5007, 5008, 5054, 5055, 5064, 5091, 5092, 5093, 5094, 5095, 5097, 5098, 5099,
                  5100, 5101, 5103, 5147})
     add(id, [id] { return Condition(id, {uint8_t(id * 37 % 200), uint8_t(id * 11 % 120), 200}); });
