@@ -20,6 +20,7 @@
 using frame_testing::FrameMachine;
 using frame_testing::kCaption;
 using frame_testing::RecordingCallback;
+using frame_testing::ResourceString;
 using frame_testing::Sent;
 using frame_testing::SentCodes;
 using mfc_testing::DllHost;
@@ -33,12 +34,6 @@ using status_testing::kBlackId;
 using status_testing::kColourId;
 using status_testing::kPhotoId;
 constexpr const char* kCompletes = "zarnjswr_psw_complete";
-
-std::string String(UINT id) {
-  char text[512] = {};
-  ::LoadStringA(AfxGetResourceHandle(), id, text, sizeof text);
-  return text;
-}
 
 bool Visible(HWND dialog, int control) {
   return ::IsWindowVisible(::GetDlgItem(dialog, control)) != 0;
@@ -134,15 +129,15 @@ TEST(CartridgeDialogsTest, ReserveTankOkStoresTheAnswersOfItsCase) {
     DllHost host;
     host.OnDialog(kCaption, [&](HWND window) {
       looked = true;
-      EXPECT_EQ(DllHost::Text(window, 1047), String(260)) << c.name;
-      EXPECT_EQ(DllHost::Text(window, 1069), String(c.text)) << c.name;
-      EXPECT_EQ(DllHost::Text(window, 1070), String(1061)) << c.name;
+      EXPECT_EQ(DllHost::Text(window, 1047), ResourceString(260)) << c.name;
+      EXPECT_EQ(DllHost::Text(window, 1069), ResourceString(c.text)) << c.name;
+      EXPECT_EQ(DllHost::Text(window, 1070), ResourceString(1061)) << c.name;
       const bool offered = c.finish_text != 0;
       for (int control : {1071, 1066, 1073, 1007})
         EXPECT_EQ(Visible(window, control), offered) << c.name << " " << control;
       if (offered) {
-        EXPECT_EQ(DllHost::Text(window, 1071), String(c.finish_text)) << c.name;
-        EXPECT_EQ(DllHost::Text(window, 1073), String(1073)) << c.name;
+        EXPECT_EQ(DllHost::Text(window, 1071), ResourceString(c.finish_text)) << c.name;
+        EXPECT_EQ(DllHost::Text(window, 1073), ResourceString(1073)) << c.name;
         // The box shows either cartridge's stored bit.
         EXPECT_EQ(Checked(window, 1066), c.stored > 0) << c.name;
       }
@@ -318,10 +313,10 @@ TEST(CartridgeDialogsTest, NewCartridgeStoresTheChoiceOnlyThroughItsCloseButton)
     question.host.OnDialog(kPrinter, [&](HWND window) {
       looked = true;
       EXPECT_FALSE(Topmost(window)) << c.name;
-      EXPECT_EQ(DllHost::Text(window, 1048), String(black ? 1074 : 1070)) << c.name;
-      EXPECT_EQ(DllHost::Text(window, 1069), String(black ? 1075 : 1071)) << c.name;
-      EXPECT_EQ(DllHost::Text(window, 1071), String(black ? 1076 : 1072)) << c.name;
-      EXPECT_EQ(DllHost::Text(window, 1073), String(1073)) << c.name;
+      EXPECT_EQ(DllHost::Text(window, 1048), ResourceString(black ? 1074 : 1070)) << c.name;
+      EXPECT_EQ(DllHost::Text(window, 1069), ResourceString(black ? 1075 : 1071)) << c.name;
+      EXPECT_EQ(DllHost::Text(window, 1071), ResourceString(black ? 1076 : 1072)) << c.name;
+      EXPECT_EQ(DllHost::Text(window, 1073), ResourceString(1073)) << c.name;
       EXPECT_EQ(Checked(window, 1066), c.starts_checked) << c.name;
       if (c.stored < 0) {
         EXPECT_EQ(Stored("CompleteToPrint"), 0) << c.name;

@@ -112,4 +112,11 @@ class FrameMachine {
   HINSTANCE saved_ = nullptr;
 };
 
+// A string of the current resource DLL; empty when it lacks it.
+inline std::string ResourceString(UINT id) {
+  CString text;
+  if (!text.LoadString(id)) return "";
+  return static_cast<const char*>(text);
+}
+
 }  // namespace frame_testing

@@ -26,30 +26,25 @@
 using frame_testing::FrameMachine;
 using frame_testing::kCaption;
 using frame_testing::RecordingCallback;
+using frame_testing::ResourceString;
 using frame_testing::Sent;
 using frame_testing::SentCodes;
 using mfc_testing::DllHost;
 
 namespace {
 
-using status_testing::kPrinter;
-using status_testing::StatusMachine;
 using status_testing::kAltColourId;
 using status_testing::kBlackId;
 using status_testing::kColourId;
 using status_testing::kPhotoId;
+using status_testing::kPrinter;
+using status_testing::StatusMachine;
 
 bool Topmost(HWND window) {
   return (::GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
 // The string as the resource DLL of the machine holds it.
-std::string String(UINT id) {
-  char text[512] = {};
-  ::LoadStringA(AfxGetResourceHandle(), id, text, sizeof text);
-  return text;
-}
-
 void Paint(HWND window) {
   ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   platform::ui::RunUntilIdle();
@@ -107,11 +102,11 @@ TEST(InkDialogsTest, InkLowChoosesItsTextsAndSoundByKindAndLevelAndRecordsTheLev
     EXPECT_EQ(dialog.Display(kCaption, &RecordingCallback, &ink, &port, 1, kPrinter, c.kind), 1)
         << c.name;
     ASSERT_TRUE(dialog.IsDisplayed()) << c.name;
-    EXPECT_FALSE(String(c.title).empty()) << c.name;
-    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 1014), String(c.title)) << c.name;
-    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 1046), String(c.message)) << c.name;
-    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 1051), String(97)) << c.name;
-    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 5015), String(103)) << c.name;
+    EXPECT_FALSE(ResourceString(c.title).empty()) << c.name;
+    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 1014), ResourceString(c.title)) << c.name;
+    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 1046), ResourceString(c.message)) << c.name;
+    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 1051), ResourceString(97)) << c.name;
+    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 5015), ResourceString(103)) << c.name;
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog.m_hWnd, 1052))) << c.name;
     EXPECT_EQ(StatusMachine::PrinterValue("PSW", c.value), c.level) << c.name;
     const auto sounds = platform::sound::Read();
@@ -169,7 +164,7 @@ TEST(InkDialogsTest, AnInkLowSoundIsNotCutOffByTheNextThatAsksNotTo) {
     EXPECT_EQ(sounds[i].result, played[i].second) << i;
   }
   // The refused sound does not keep the alert from showing.
-  EXPECT_EQ(DllHost::Text(black.m_hWnd, 1046), String(174));
+  EXPECT_EQ(DllHost::Text(black.m_hWnd, 1046), ResourceString(174));
   black.DestroyWindow();
   photo.DestroyWindow();
 }
@@ -291,9 +286,11 @@ TEST(InkDialogsTest, InkOutNamesTheCartridgeInItsPosition) {
     EXPECT_TRUE(dialog.Display(kCaption, &RecordingCallback, &ink, &port, kPrinter, c.position))
         << c.name;
     ASSERT_TRUE(dialog.IsDisplayed()) << c.name;
-    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 5072), c.title ? String(c.title) : "Ink out") << c.name;
-    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 5073), c.message ? String(c.message) : "") << c.name;
-    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 1052), String(97)) << c.name;
+    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 5072), c.title ? ResourceString(c.title) : "Ink out")
+        << c.name;
+    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 5073), c.message ? ResourceString(c.message) : "")
+        << c.name;
+    EXPECT_EQ(DllHost::Text(dialog.m_hWnd, 1052), ResourceString(97)) << c.name;
     EXPECT_TRUE(platform::sound::Read().empty()) << c.name;
     EXPECT_EQ(dialog.GetResult(), 0) << c.name;
     dialog.DestroyWindow();
@@ -360,8 +357,8 @@ TEST(InkDialogsTest, TheWarningsBandDecidesItsCaptionItsTopmostStateAndTheFlagsO
     ink = INKINFO{};
     EXPECT_EQ(warning.CaptionColour(), c.critical ? 0x0000FFu : 0x00FFFFu) << c.name;
     const std::string caption = DllHost::Text(warning.m_hWnd);
-    EXPECT_EQ(caption, kPrinter + String(c.critical ? 1063 : 1062)) << c.name;
-    EXPECT_EQ(DllHost::Text(warning.m_hWnd, 5045), String(1061)) << c.name;
+    EXPECT_EQ(caption, kPrinter + ResourceString(c.critical ? 1063 : 1062)) << c.name;
+    EXPECT_EQ(DllHost::Text(warning.m_hWnd, 5045), ResourceString(1061)) << c.name;
     Paint(warning.m_hWnd);
     EXPECT_EQ(Topmost(warning.m_hWnd), c.critical) << c.name;
     // The levels and the job-status options are written at the display.

@@ -18,6 +18,7 @@
 using frame_testing::FrameMachine;
 using frame_testing::kCaption;
 using frame_testing::RecordingCallback;
+using frame_testing::ResourceString;
 using frame_testing::Sent;
 using frame_testing::SentCodes;
 using mfc_testing::DllHost;
@@ -61,13 +62,6 @@ bool Repainted(HWND dialog, int control) {
   const bool waiting = kind != NULLREGION && kind != ERROR && ::RectInRegion(update, &place);
   ::DeleteObject(update);
   return waiting;
-}
-
-// A string of the current resource DLL.
-std::string Resource(UINT id) {
-  CString text;
-  text.LoadString(id);
-  return static_cast<const char*>(text);
 }
 
 bool Drawn(const AlertDialog& dialog, int control) {
@@ -228,10 +222,10 @@ TEST(PaperDialogsTest, TheRearDoorDialogAdvisesClosingTheDoorAndItsCancelOnlyHid
   RearDoorOpenDlg door;
   ASSERT_TRUE(door.Display(kCaption, &RecordingCallback, &port, 1));
   EXPECT_EQ(DllHost::Text(door.m_hWnd), kCaption);
-  EXPECT_FALSE(Resource(5131).empty());
-  EXPECT_EQ(ControlText(door.m_hWnd, 5076), Resource(5131));
+  EXPECT_FALSE(ResourceString(5131).empty());
+  EXPECT_EQ(ControlText(door.m_hWnd, 5076), ResourceString(5131));
   EXPECT_EQ(ControlText(door.m_hWnd, 1009),
-            Resource(2) + "\n" + Resource(5132) + "\n" + Resource(114));
+            ResourceString(2) + "\n" + ResourceString(5132) + "\n" + ResourceString(114));
   EXPECT_EQ(PictureOf(door, 5000), 5094u);
   EXPECT_EQ(PictureOf(door, 5061), 5009u);
   EXPECT_EQ(door.GetTitleSize(), 120);
@@ -404,7 +398,7 @@ TEST(PaperDialogsTest, TheRearDoorAndThirdSensorDialogsGoOnWithoutTheirControlsO
   RearDoorOpenDlg door;
   ASSERT_TRUE(door.Display(kCaption, &RecordingCallback, &port, 1));
   EXPECT_EQ(::GetDlgItem(door.m_hWnd, 5076), nullptr);
-  EXPECT_EQ(ControlText(door.m_hWnd, 1009), Resource(2) + "\n\n" + Resource(114));
+  EXPECT_EQ(ControlText(door.m_hWnd, 1009), ResourceString(2) + "\n\n" + ResourceString(114));
   EXPECT_EQ(door.GetTitleSize(), 0);
   ::RedrawWindow(door.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
   for (int answer : {0, 1}) {
@@ -421,7 +415,7 @@ TEST(PaperDialogsTest, TheRearDoorAndThirdSensorDialogsGoOnWithoutTheirControlsO
   PaperJam3Dlg jam;
   ASSERT_TRUE(jam.Display(kCaption, &RecordingCallback, &port, 0));
   EXPECT_EQ(::GetDlgItem(jam.m_hWnd, 1011), nullptr);
-  EXPECT_EQ(ControlText(jam.m_hWnd, 1009), Resource(268));
+  EXPECT_EQ(ControlText(jam.m_hWnd, 1009), ResourceString(268));
   ::RedrawWindow(jam.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
   DllHost::Click(jam.m_hWnd, 5039);
   platform::ui::RunUntilIdle();

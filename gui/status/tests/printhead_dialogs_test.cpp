@@ -16,17 +16,12 @@
 using frame_testing::FrameMachine;
 using frame_testing::kCaption;
 using frame_testing::RecordingCallback;
+using frame_testing::ResourceString;
 using frame_testing::Sent;
 using frame_testing::SentCodes;
 using mfc_testing::DllHost;
 
 namespace {
-
-std::string Loaded(UINT id) {
-  CString text;
-  if (!text.LoadString(id)) return "";
-  return static_cast<const char*>(text);
-}
 
 TEST(PrintheadDialogsTest, RetryOnAMissingCartridgeAsksForTheErrorAndShowsThePhysicalCartridges) {
   const struct {
@@ -59,8 +54,8 @@ TEST(PrintheadDialogsTest, RetryOnAMissingCartridgeAsksForTheErrorAndShowsThePhy
     EXPECT_EQ(shown1, 0x21u);
     EXPECT_EQ(shown2, 0x32u);
     EXPECT_EQ(ink.iPhysCartID1, 0x21u);
-    EXPECT_EQ(title, Loaded(180));
-    EXPECT_EQ(message, Loaded(179));
+    EXPECT_EQ(title, ResourceString(180));
+    EXPECT_EQ(message, ResourceString(179));
     EXPECT_EQ(host.MissedSteps(), 0);
   }
 }
@@ -187,12 +182,12 @@ TEST(PrintheadDialogsTest, APrintingFailureListsItsStepsEachOnALineOfItsOwn) {
   ASSERT_TRUE(failure.Display(kCaption, &RecordingCallback, &port, 0));
   std::string steps;
   for (UINT id : {7u, 17u, 18u, 19u, 20u, 9u, 21u}) {
-    ASSERT_FALSE(Loaded(id).empty()) << id;
-    steps += Loaded(id) + "\n";
+    ASSERT_FALSE(ResourceString(id).empty()) << id;
+    steps += ResourceString(id) + "\n";
   }
   EXPECT_EQ(DllHost::Text(failure.m_hWnd, 1011), steps);
-  EXPECT_EQ(DllHost::Text(failure.m_hWnd, 1017), Loaded(16));
-  EXPECT_EQ(DllHost::Text(failure.m_hWnd, 1010), Loaded(6));
+  EXPECT_EQ(DllHost::Text(failure.m_hWnd, 1017), ResourceString(16));
+  EXPECT_EQ(DllHost::Text(failure.m_hWnd, 1010), ResourceString(6));
   failure.DestroyWindow();
 }
 
@@ -211,7 +206,7 @@ TEST(PrintheadDialogsTest, AShortedPrintheadsStepsDependOnTheKindOfPrintheadAndI
     PrintheadShortDlg shorted;
     ASSERT_TRUE(shorted.Display(kCaption, &RecordingCallback, &port, 0)) << c.settings;
     EXPECT_EQ(DllHost::Text(shorted.m_hWnd, 1011),
-              c.message ? Loaded(c.message) : "Switch the printer off and on again.")
+              c.message ? ResourceString(c.message) : "Switch the printer off and on again.")
         << c.settings;
     shorted.DestroyWindow();
   }
@@ -229,7 +224,7 @@ TEST(PrintheadDialogsTest, AHotPrintheadsWhyTextIsHiddenUnderTheSellersWarning) 
     PrintheadThermalDlg thermal;
     ASSERT_TRUE(thermal.Display(kCaption, &RecordingCallback, &port, 0)) << c.settings;
     EXPECT_EQ(::IsWindowVisible(::GetDlgItem(thermal.m_hWnd, 1051)) != 0, c.visible) << c.settings;
-    EXPECT_EQ(DllHost::Text(thermal.m_hWnd, 1051), Loaded(96)) << c.settings;
+    EXPECT_EQ(DllHost::Text(thermal.m_hWnd, 1051), ResourceString(96)) << c.settings;
     thermal.DestroyWindow();
   }
 }
@@ -250,7 +245,7 @@ TEST(PrintheadDialogsTest, EveryWayOfClosingAHotPrintheadsWindowDestroysItWithRe
     const PORTINFO port = FrameMachine::Port();
     PrintheadThermalDlg thermal;
     ASSERT_TRUE(thermal.Display(kCaption, &RecordingCallback, &port, 0));
-    EXPECT_EQ(DllHost::Text(thermal.m_hWnd, IDOK), Loaded(111));
+    EXPECT_EQ(DllHost::Text(thermal.m_hWnd, IDOK), ResourceString(111));
     ::SetActiveWindow(thermal.m_hWnd);
     ::SetFocus(thermal.m_hWnd);
     c.close(thermal.m_hWnd);
@@ -379,9 +374,9 @@ TEST(PrintheadDialogsTest, APrintQualityUpdateGoesOnOrCancelsThePrintByItsButton
     EXPECT_EQ(update.DoModal(), IDOK) << c.way;
     EXPECT_EQ(update.GetResult(), c.result) << c.way;
     EXPECT_EQ(SentCodes(), c.sent) << c.way;
-    EXPECT_EQ(go_on, Loaded(267));
-    EXPECT_EQ(cancel, Loaded(133));
-    EXPECT_EQ(title, Loaded(1077));
+    EXPECT_EQ(go_on, ResourceString(267));
+    EXPECT_EQ(cancel, ResourceString(133));
+    EXPECT_EQ(title, ResourceString(1077));
     EXPECT_EQ(host.MissedSteps(), 0) << c.way;
   }
 }
