@@ -253,10 +253,6 @@ DWORD Walk(Store& store, std::int64_t from, const std::vector<std::string>& name
   return ERROR_SUCCESS;
 }
 
-}  // namespace platform::registry
-
-namespace platform::registry {
-
 LONG InOneTransaction(const std::function<LONG()>& work) {
   std::shared_ptr<Store> store;
   if (DWORD e = LocalStore(&store)) return e;

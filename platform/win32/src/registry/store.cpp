@@ -350,7 +350,7 @@ DWORD Store::Create(const fs::path& file, const MachineInfo& info) {
       result =
           store->Failed(SqlFailure{rc, store->db_ ? Sql().errmsg(store->db_) : Sql().errstr(rc)});
     else
-      result = store->Setup(false);
+      result = store->Setup(false, false);
     // Closing checkpoints the journal into the file, so the file alone is the registry.
   }
   if (result == ERROR_SUCCESS && ::link(temporary.c_str(), file.c_str()) != 0 && errno != EEXIST)
@@ -379,7 +379,7 @@ std::shared_ptr<Store> Store::OpenExisting(const fs::path& file, const MachineIn
     store->open_lock_->Join();
   }
   std::error_code ec;
-  store->log_found_ = fs::exists(file.string() + "-wal", ec);
+  const bool log_found = fs::exists(file.string() + "-wal", ec);
   const int rc = Sql().open_v2(file.c_str(), &store->db_,
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
@@ -387,14 +387,14 @@ std::shared_ptr<Store> Store::OpenExisting(const fs::path& file, const MachineIn
         store->Failed(SqlFailure{rc, store->db_ ? Sql().errmsg(store->db_) : Sql().errstr(rc)});
     return nullptr;
   }
-  *error = store->Setup(true);
+  *error = store->Setup(true, log_found);
   store->open_lock_->LeaveGate();
   if (*error != ERROR_SUCCESS) return nullptr;
   store->opened_ = true;
   return store;
 }
 
-DWORD Store::Setup(bool existed) {
+DWORD Store::Setup(bool existed, bool log_found) {
   std::lock_guard lock(mutex_);
   Sql().extended_result_codes(db_, 1);
   Sql().busy_handler(db_, &WaitWhileBusy, nullptr);
@@ -460,7 +460,7 @@ DWORD Store::Setup(bool existed) {
         auto mark = Prepare("SELECT value FROM meta WHERE name = 'in use'");
         in_use = mark.Step() && mark.Text(0) == "1";
       }
-      if (in_use && !log_found_)
+      if (in_use && !log_found)
         throw SqlFailure{SQLITE_CORRUPT,
                          "the file was in use and its write-ahead log is missing, so it may "
                          "lack writes (a copy of the file alone?)"};
@@ -482,7 +482,7 @@ std::optional<KeyRow> Store::Key(std::int64_t id) {
   auto s = Prepare("SELECT id, parent, name, dacl FROM keys WHERE id = ?1");
   s.Bind(1, id);
   if (!s.Step()) return std::nullopt;
-  existing_[id] = true;
+  existing_.insert(id);
   return KeyRow{s.Int(0), s.Int(1), s.Text(2), s.Blob(3)};
 }
 
@@ -599,10 +599,9 @@ std::optional<ValueRow> Store::Value(std::int64_t key, std::string_view name) {
   return ValueRow{s.Text(0), static_cast<DWORD>(s.Int(1)), s.Blob(2).value_or("")};
 }
 
+// The data version read as the outermost transaction began, which it cannot change.
 Store::Version Store::CurrentVersion() {
-  auto s = Prepare("PRAGMA data_version");
-  const std::int64_t data = s.Step() ? s.Int(0) : -1;
-  return Version{data, local_writes_};
+  return Version{seen_data_, local_writes_};
 }
 
 template <typename Row, typename Load>

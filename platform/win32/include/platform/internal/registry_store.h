@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/machine.h"
@@ -113,8 +114,10 @@ class Store {
   void Exec(const char* sql);
   [[nodiscard]] DWORD Run(const char* begin, const std::function<DWORD()>& work);
   [[nodiscard]] DWORD Failed(const SqlFailure& failure);
-  [[nodiscard]] DWORD Setup(bool existed);
-  // Drops what this connection knows of the database once another connection has committed.
+  // `log_found`: the file's write-ahead log was there before this store opened the file.
+  [[nodiscard]] DWORD Setup(bool existed, bool log_found);
+  // Drops what this connection knows of the database once another connection has committed,
+  // and keeps the data version that the snapshots are compared by.
   void Refresh();
   // The number the next value of `key` is listed by (one above its largest).
   std::int64_t NextSequence(std::int64_t key);
@@ -150,7 +153,7 @@ class Store {
   std::uint64_t local_writes_ = 0;
   int depth_ = 0;                // transactions of this connection open inside each other
   std::int64_t seen_data_ = -1;  // the data version the two caches below were filled at
-  std::unordered_map<std::int64_t, bool> existing_;          // keys known to exist
+  std::unordered_set<std::int64_t> existing_;                // keys known to exist
   std::unordered_map<std::int64_t, std::int64_t> sequence_;  // each key's largest value number
   Snapshots<ValueRow> value_snapshots_;
   Snapshots<KeyRow> child_snapshots_;
@@ -163,8 +166,7 @@ class Store {
   DWORD broken_ = 0;  // set once the file proved damaged
   bool reported_ = false;
   std::unique_ptr<OpenLock> open_lock_;  // counts this store among the file's open ones
-  bool log_found_ = false;  // the file's write-ahead log was there before this store opened it
-  bool opened_ = false;     // the file was found whole and marked in use
+  bool opened_ = false;                  // the file was found whole and marked in use
 };
 
 // FILETIME ticks (100 ns since 1601) of the machine's clock now.
