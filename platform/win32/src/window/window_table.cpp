@@ -166,12 +166,21 @@ std::vector<HWND>& TopLevel() {
   return T().top_level;
 }
 
-bool InTopmostBand(const WindowPtr& w) {
-  // An ownership chain is short; the bound only guards against a loop.
-  WindowPtr o = w;
+namespace {
+
+// Whether `test` holds for a window of the chain that starts at `o` and goes from owner to
+// owner. An ownership chain is short; the bound only guards against a loop.
+template <typename Test>
+bool AnyInOwnerChain(WindowPtr o, Test test) {
   for (int depth = 0; o && depth < 64; ++depth, o = Find(o->owner))
-    if (o->ex_style & WS_EX_TOPMOST) return true;
+    if (test(*o)) return true;
   return false;
+}
+
+}  // namespace
+
+bool InTopmostBand(const WindowPtr& w) {
+  return AnyInOwnerChain(w, [](const Window& o) { return (o.ex_style & WS_EX_TOPMOST) != 0; });
 }
 
 std::vector<HWND>::iterator TopOfBand(std::vector<HWND>& list, const WindowPtr& w) {
@@ -187,12 +196,8 @@ std::vector<HWND>::iterator TopOfBand(std::vector<HWND>& list, const WindowPtr& 
 
 void LiftOwned(std::vector<HWND>& list, HWND hwnd) {
   auto owned_by = [hwnd](HWND h) {
-    WindowPtr o = Find(h);
-    for (int depth = 0; o && depth < 64; ++depth) {
-      o = Find(o->owner);
-      if (o && o->hwnd == hwnd) return true;
-    }
-    return false;
+    WindowPtr w = Find(h);
+    return w && AnyInOwnerChain(Find(w->owner), [hwnd](const Window& o) { return o.hwnd == hwnd; });
   };
   std::vector<HWND> owned;
   for (HWND h : list)
