@@ -17,7 +17,6 @@ using namespace alert_layouts;
 using ink_values::LevelOf;
 using ink_values::LevelValueName;
 using ink_values::PrinterKey;
-using ink_values::WriteDword;
 
 IMPLEMENT_DYNAMIC(ReserveTankDlg, AlertDialog)
 IMPLEMENT_DYNAMIC(NewCartridgeDlg, AlertDialog)
@@ -171,7 +170,7 @@ BOOL ReserveTankDlg::OnInitDialog() {
       PrinterKey key(m_Registry, m_strPrinterName, "PSW");
       DWORD stored = 0;
       if (!ReadDwordValue(m_Registry, m_strCompleteToPrintName, &stored) || stored != 0)
-        WriteDword(m_Registry, m_strCompleteToPrintName, 0);
+        WriteDwordValue(m_Registry, m_strCompleteToPrintName, 0);
     }
     ShowControls(*this, {1071, 1073, 1066}, false);
   }
@@ -220,7 +219,7 @@ void ReserveTankDlg::RecordInkLevels() {
   if (!m_pInkInfo) return;
   PrinterKey key(m_Registry, m_strPrinterName, "PSW");
   for (int kind : {INK_K, INK_CMY, INK_KCM})
-    WriteDword(m_Registry, LevelValueName(kind), LevelOf(m_pInkInfo, kind));
+    WriteDwordValue(m_Registry, LevelValueName(kind), LevelOf(m_pInkInfo, kind));
 }
 
 void ReserveTankDlg::SaveReserveTankFlags() {
@@ -255,11 +254,12 @@ void ReserveTankDlg::SaveReserveTankFlags() {
       break;
   }
   PrinterKey key(m_Registry, m_strPrinterName, "PSW");
-  if (first) WriteDword(m_Registry, PSWSetting("IDO_KEY_NAME_CART1_RESERVE_TANK_FLAG"), value);
-  if (second) WriteDword(m_Registry, PSWSetting("IDO_KEY_NAME_CART2_RESERVE_TANK_FLAG"), value);
+  if (first) WriteDwordValue(m_Registry, PSWSetting("IDO_KEY_NAME_CART1_RESERVE_TANK_FLAG"), value);
+  if (second)
+    WriteDwordValue(m_Registry, PSWSetting("IDO_KEY_NAME_CART2_RESERVE_TANK_FLAG"), value);
   // The photo case has no print to complete.
   if (m_bCompleteAPrint && (first || second) && m_Ink != 7)
-    WriteDword(m_Registry, m_strCompleteToPrintName, flags);
+    WriteDwordValue(m_Registry, m_strCompleteToPrintName, flags);
 }
 
 BOOL ReserveTankDlg::OnAlertCommand(int control) {
@@ -349,7 +349,7 @@ BOOL NewCartridgeDlg::OnInitDialog() {
     PrinterKey key(m_Registry, m_strPrinterName, "PSW");
     if (!ReadDwordValue(m_Registry, m_strCompleteToPrintName, &flags)) {
       flags = 0;
-      WriteDword(m_Registry, m_strCompleteToPrintName, 0);
+      WriteDwordValue(m_Registry, m_strCompleteToPrintName, 0);
     }
   }
   // Either cartridge's bit stands for the choice.
@@ -379,8 +379,8 @@ void NewCartridgeDlg::OnCloseButton() {
   }
   {
     PrinterKey key(m_Registry, m_strPrinterName, "PSW");
-    WriteDword(m_Registry, m_strCompleteToPrintName, flags);
-    WriteDword(m_Registry, m_strUseColorForBlackName, use_colour);
+    WriteDwordValue(m_Registry, m_strCompleteToPrintName, flags);
+    WriteDwordValue(m_Registry, m_strUseColorForBlackName, use_colour);
   }
   m_nResult = RESULT_CONTINUE;
   if (IsDisplayed()) EndDialog(0);

@@ -17,7 +17,6 @@ using ink_tanks::BindTanks;
 using ink_tanks::InitializeTanks;
 using ink_values::LevelOf;
 using ink_values::LevelValueName;
-using ink_values::WriteDword;
 
 IMPLEMENT_DYNAMIC(InkLowDlg, AlertDialog)
 IMPLEMENT_DYNAMIC(LowInkWarningDlg, AlertDialog)
@@ -156,7 +155,7 @@ BOOL InkLowDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
   // A sound this process still plays is not cut off; the new one is then not heard.
   if (m_bSound) ::PlaySoundA(texts.wave, nullptr, SND_FILENAME | SND_NOSTOP | SND_ASYNC);
-  WriteDword(m_Registry, LevelValueName(m_nInkKind), level);
+  WriteDwordValue(m_Registry, LevelValueName(m_nInkKind), level);
   m_Registry.Close();
   for (int hidden : {1052, 1008})
     if (CWnd* control = GetDlgItem(hidden)) control->ShowWindow(SW_HIDE);
@@ -232,7 +231,7 @@ int LowInkWarningDlg::Display(const char* caption, PSWHostCallback callback, INK
        {std::pair<const char*, LONG>{"Show Process Window", 1}, {"Job Progress Minimized", 0}}) {
     DWORD disposition = 0;
     m_Registry.Create(disposition, nullptr, "JSW", 0, KEY_ALL_ACCESS, nullptr);
-    WriteDword(m_Registry, const_cast<char*>(name), value);
+    WriteDwordValue(m_Registry, name, static_cast<DWORD>(value));
     m_Registry.Close();
   }
 
@@ -256,10 +255,10 @@ int LowInkWarningDlg::Display(const char* caption, PSWHostCallback callback, INK
   m_Registry.Create(disposition, nullptr, "GUI", 0, KEY_ALL_ACCESS, nullptr);
   static char height_name[] = "wndheight";
   try {
-    WriteDword(m_Registry, height_name, window.Height());
+    WriteDwordValue(m_Registry, height_name, window.Height());
   } catch (CRegistryException* e) {
     e->Delete();
-    WriteDword(m_Registry, height_name, window.Height());
+    WriteDwordValue(m_Registry, height_name, window.Height());
   }
   m_Registry.Close();
   return 1;
@@ -292,9 +291,9 @@ BOOL LowInkWarningDlg::OnInitDialog() {
 
   DWORD disposition = 0;
   m_Registry.Create(disposition, nullptr, "PSW", 0, KEY_ALL_ACCESS, nullptr);
-  WriteDword(m_Registry, LevelValueName(INK_K), LevelOf(&m_InkCopy, INK_K));
-  WriteDword(m_Registry, LevelValueName(INK_CMY), LevelOf(&m_InkCopy, INK_CMY));
-  WriteDword(m_Registry, LevelValueName(INK_KCM), LevelOf(&m_InkCopy, INK_KCM));
+  WriteDwordValue(m_Registry, LevelValueName(INK_K), LevelOf(&m_InkCopy, INK_K));
+  WriteDwordValue(m_Registry, LevelValueName(INK_CMY), LevelOf(&m_InkCopy, INK_CMY));
+  WriteDwordValue(m_Registry, LevelValueName(INK_KCM), LevelOf(&m_InkCopy, INK_KCM));
   m_Registry.Close();
   return TRUE;
 }
@@ -369,8 +368,7 @@ void LowInkWarningDlg::Cancel() {
   auto write = [this](const CString& name, DWORD value) {
     DWORD disposition = 0;
     m_Registry.Create(disposition, nullptr, "PSW", 0, KEY_ALL_ACCESS, nullptr);
-    CString value_name = name;
-    WriteDword(m_Registry, value_name.GetBuffer(0), static_cast<LONG>(value));
+    WriteDwordValue(m_Registry, name, value);
     m_Registry.Close();
   };
   const bool ordered = m_AlreadyOrdered.m_hWnd && m_AlreadyOrdered.GetCheck() != BST_UNCHECKED;

@@ -1,6 +1,6 @@
 // What the ink dialogs read of the host's ink record and keep under the printer's keys: the level
-// of an ink kind, the names its level is recorded under, DWORD values written with the registry
-// wrapper's exceptions, and the printer's subkey held open for one step.
+// of an ink kind, the names its level is recorded under, and the printer's subkey held open for
+// one step.
 #pragma once
 
 #include <algorithm>
@@ -26,16 +26,6 @@ inline char* LevelValueName(int kind) {
   static char colour[] = "CMY Ink Low";
   static char photo[] = "KCM Ink Low";
   return kind == INK_CMY ? colour : kind == INK_KCM ? photo : black;
-}
-
-// A refused write leaves as the registry wrapper's exception.
-inline void WriteDword(CRegistry& registry, char* name, LONG value) {
-  const DWORD data = static_cast<DWORD>(value);
-  registry.Write(name, reinterpret_cast<const BYTE*>(&data), sizeof data, REG_DWORD);
-}
-inline void WriteDword(CRegistry& registry, const CString& name, DWORD value) {
-  CString value_name = name;
-  WriteDword(registry, value_name.GetBuffer(0), static_cast<LONG>(value));
 }
 
 // The printer's subkey opened or created on a dialog's registry object for one step, and closed

@@ -31,10 +31,8 @@ DWORD PrinterValues::ReadOrCreate(const CString& name) {
 
 void PrinterValues::Write(const CString& name, DWORD value) {
   if (!m_bOpen) return;
-  CString value_name = name;
   try {
-    m_Registry.Write(value_name.GetBuffer(0), reinterpret_cast<const BYTE*>(&value), sizeof value,
-                     REG_DWORD);
+    WriteDwordValue(m_Registry, name, value);
   } catch (CRegistryException* e) {
     e->Delete();
   }
@@ -54,6 +52,12 @@ bool ReadDwordValue(CRegistry& registry, const CString& name, DWORD* value) {
   if (type != REG_DWORD || size != sizeof read) return false;
   *value = read;
   return true;
+}
+
+void WriteDwordValue(CRegistry& registry, const CString& name, DWORD value) {
+  CString value_name = name;
+  registry.Write(value_name.GetBuffer(0), reinterpret_cast<const BYTE*>(&value), sizeof value,
+                 REG_DWORD);
 }
 
 CString PSWSetting(const char* key) {

@@ -27,6 +27,9 @@ class PrinterValues {
 
 // A DWORD value of an open key; false when it is missing, cannot be read or is no DWORD.
 bool ReadDwordValue(CRegistry& registry, const CString& name, DWORD* value);
+// Writes a DWORD value of an open key; a refused write leaves as the registry wrapper's
+// exception.
+void WriteDwordValue(CRegistry& registry, const CString& name, DWORD value);
 
 // The text of a setting of the DLL's settings reader ("ERROR" when the product has none).
 CString PSWSetting(const char* key);
