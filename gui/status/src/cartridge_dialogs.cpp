@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "alert_layouts.h"
+#include "country_link.h"
 #include "ink_values.h"
 #include "joined_strings.h"
 #include "printer_values.h"
@@ -25,8 +26,6 @@ namespace {
 
 // The help file's topic of both questions.
 constexpr int kCartridgeTopic = 412;
-constexpr DWORD kKeyColour = 0x00FF00;
-constexpr DWORD kLinkTextColour = 0xFFFFFF;
 // The complete-to-print flags: bit 0 the first cartridge, bit 1 the second.
 constexpr DWORD kFirstCartridge = 1;
 constexpr DWORD kSecondCartridge = 2;
@@ -103,16 +102,6 @@ void ShowControls(CWnd& dialog, std::initializer_list<int> controls, bool show) 
     if (CWnd* window = dialog.GetDlgItem(control)) window->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
-// A control's place in the dialog repainted with erasing; in a right-to-left layout the
-// mirrored rectangle is put the right way round.
-void RepaintPlace(CWnd& dialog, CWnd& control) {
-  CRect place;
-  control.GetWindowRect(place);
-  dialog.ScreenToClient(place);
-  if (place.left > place.right) std::swap(place.left, place.right);
-  dialog.InvalidateRect(place, TRUE);
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(ReserveTankDlg, AlertDialog)
@@ -175,13 +164,7 @@ BOOL ReserveTankDlg::OnInitDialog() {
     ShowControls(*this, {1071, 1073, 1066}, false);
   }
 
-  m_strPhoneNumber = m_TeleIni.GetDefaultPhoneNumber(m_strCountry);
-  if (m_CountryLink.m_hWnd) {
-    m_CountryLink.Initialize(1000, 1000, 1000, kKeyColour, kLinkTextColour);
-    m_CountryLink.SetWindowText(m_strCountry);
-  }
-  if (transbkstatic* phone = TextControl(1068); phone && phone->m_hWnd)
-    phone->SetWindowText(m_strPhoneNumber);
+  country_link::Show(m_TeleIni, m_CountryLink, TextControl(1068), &m_strCountry, &m_strPhoneNumber);
 
   m_dwCompleteToPrint = 0;
   if (m_bCompleteAPrint) {
@@ -285,17 +268,8 @@ BOOL ReserveTankDlg::OnAlertCommand(int control) {
 }
 
 void ReserveTankDlg::OnSelectCountry() {
-  m_TeleIni.OnSelectCountryLink();
-  m_strPhoneNumber = m_TeleIni.GetDefaultPhoneNumber(m_strCountry);
-  if (!IsDisplayed()) return;
-  if (m_CountryLink.m_hWnd) {
-    m_CountryLink.SetWindowText(m_strCountry);
-    RepaintPlace(*this, m_CountryLink);
-  }
-  if (transbkstatic* phone = TextControl(1068); phone && phone->m_hWnd) {
-    phone->UpdateText(m_strPhoneNumber);
-    RepaintPlace(*this, *phone);
-  }
+  country_link::Choose(*this, IsDisplayed(), m_TeleIni, m_CountryLink, TextControl(1068),
+                       &m_strCountry, &m_strPhoneNumber);
 }
 
 BOOL ReserveTankDlg::PreTranslateMessage(MSG* pMsg) {

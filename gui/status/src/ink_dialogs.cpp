@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "alert_layouts.h"
+#include "country_link.h"
 #include "ink_tanks.h"
 #include "ink_values.h"
 #include "mmsystem.h"
@@ -279,13 +280,7 @@ BOOL LowInkWarningDlg::OnInitDialog() {
   m_CaptionBar.SetCaptionBkColor(m_crCaption);
   m_CaptionBar.SetCaptionText(caption);
 
-  m_strPhone = m_TeleIni.GetDefaultPhoneNumber(m_strCountry);
-  if (m_CountryLink.m_hWnd) {
-    m_CountryLink.Initialize(1000, 1000, 1000, 0x00FF00, 0xFFFFFF);
-    m_CountryLink.SetWindowText(m_strCountry);
-  }
-  if (transbkstatic* phone = TextControl(1068); phone && phone->m_hWnd)
-    phone->SetWindowText(m_strPhone);
+  country_link::Show(m_TeleIni, m_CountryLink, TextControl(1068), &m_strCountry, &m_strPhone);
   if (m_AlreadyOrdered.m_hWnd) m_AlreadyOrdered.SetCheck(BST_UNCHECKED);
   PlaceAtScreenCorner();
 
@@ -345,23 +340,8 @@ BOOL LowInkWarningDlg::OnAlertCommand(int control) {
 }
 
 void LowInkWarningDlg::ChooseCountry() {
-  m_TeleIni.OnSelectCountryLink();
-  m_strPhone = m_TeleIni.GetDefaultPhoneNumber(m_strCountry);
-  if (!IsDisplayed()) return;
-  auto refresh = [this](CWnd* control) {
-    CRect place;
-    control->GetWindowRect(place);
-    ScreenToClient(place);
-    InvalidateRect(place, TRUE);
-  };
-  if (m_CountryLink.m_hWnd) {
-    m_CountryLink.SetWindowText(m_strCountry);
-    refresh(&m_CountryLink);
-  }
-  if (transbkstatic* phone = TextControl(1068); phone && phone->m_hWnd) {
-    phone->UpdateText(m_strPhone);
-    refresh(phone);
-  }
+  country_link::Choose(*this, IsDisplayed(), m_TeleIni, m_CountryLink, TextControl(1068),
+                       &m_strCountry, &m_strPhone);
 }
 
 void LowInkWarningDlg::Cancel() {
