@@ -167,7 +167,7 @@ BOOL InkLowDlg::OnInitDialog() {
 BOOL InkLowDlg::OnEraseBkgnd(CDC* pDC) {
   AlertDialog::OnEraseBkgnd(pDC);
   m_InkDisplay.DrawTanks(pDC);
-  ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  DropTopmost();
   return FALSE;
 }
 
@@ -378,8 +378,7 @@ BOOL LowInkWarningDlg::OnEraseBkgnd(CDC* pDC) {
   for (int control : {1007, 2})
     if (CGUIButton* button = ButtonControl(control); button && button->m_hWnd)
       button->DrawButton(pDC);
-  if (!m_bCritical)
-    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  if (!m_bCritical) DropTopmost();
   return FALSE;
 }
 

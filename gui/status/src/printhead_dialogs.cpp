@@ -238,15 +238,13 @@ BOOL PrintheadMissingDlg::OnInitDialog() {
 BOOL PrintheadMissingDlg::OnEraseBkgnd(CDC* pDC) {
   AlertDialog::OnEraseBkgnd(pDC);
   m_InkDisplay.DrawTanks(pDC);
-  ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  DropTopmost();
   return FALSE;
 }
 
-HBRUSH PrintheadMissingDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+HBRUSH PrintheadMissingDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
   // The texts stand on white; the pictures and tanks keep what the background pass drew.
-  const HBRUSH frame = AlertDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-  if (frame == static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH))) return frame;
-  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+  return WhiteCtlColor(pWnd);
 }
 
 BOOL PrintheadMissingDlg::OnAlertCommand(int control) {

@@ -194,6 +194,9 @@ class AlertDialog : public CDialog {
   static void EnterAsSpace(MSG* pMsg);
   // Whether the background pass draws that control (a picture, a picture button or a tank).
   bool DrawnByBackground(CWnd* pWnd);
+  // Takes the window out of the topmost band without activating it; for a dialog that does so
+  // itself once it has drawn over the background.
+  void DropTopmost();
   afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
   afx_msg BOOL OnQueryNewPalette();
   afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
@@ -213,7 +216,6 @@ class AlertDialog : public CDialog {
  private:
   void SelectPalette(CDC* pDC, BOOL bBackground);
   void GoTopmost(UINT flags);
-  void DropTopmost();
   void SetTitle();
   void SetTexts();
   void InitializeControls();
