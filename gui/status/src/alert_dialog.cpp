@@ -72,6 +72,10 @@ transbkstatic* AlertDialog::TextControl(int control) {
   return nullptr;
 }
 
+void AlertDialog::MakeBold(int control) {
+  if (transbkstatic* text = TextControl(control); text && text->m_hWnd) text->SetBold();
+}
+
 CTransStaticBmp* AlertDialog::PictureControl(int control) {
   for (size_t i = 0; i < m_Layout.pictures.size(); ++i)
     if (m_Layout.pictures[i].control == control) return m_Pictures[i].get();

@@ -140,7 +140,7 @@ BOOL CarrierStallDlg::OnInitDialog() {
     if (advice) m_Advice.SetWindowText(JoinedStrings({advice}));
     m_Advice.SetBkColor(0xFFFFFF);
   }
-  if (transbkstatic* heading = TextControl(1010)) heading->SetBold();
+  MakeBold(1010);
   return result;
 }
 
@@ -195,7 +195,7 @@ void AutoAlignFailedDlg::Init(const char* caption, PSWHostCallback callback, con
 
 BOOL AutoAlignFailedDlg::OnInitDialog() {
   const BOOL result = AlertDialog::OnInitDialog();
-  if (transbkstatic* heading = TextControl(5051)) heading->SetBold();
+  MakeBold(5051);
   const auto set = [this](int control, UINT string) {
     if (transbkstatic* text = TextControl(control); text && text->m_hWnd)
       text->SetWindowText(JoinedStrings({string}));

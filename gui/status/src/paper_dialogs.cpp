@@ -342,7 +342,7 @@ PaperWidthDlg::PaperWidthDlg() : AlertDialog(PaperWidthLayout()) {}
 
 BOOL PaperWidthDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  if (transbkstatic* text = TextControl(5057); text && text->m_hWnd) text->SetBold();
+  MakeBold(5057);
   return TRUE;
 }
 
@@ -450,7 +450,7 @@ PaperJam3Dlg::PaperJam3Dlg() : AlertDialog(PaperJam3Layout()) {}
 
 BOOL PaperJam3Dlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  if (transbkstatic* text = TextControl(1010); text && text->m_hWnd) text->SetBold();
+  MakeBold(1010);
   if (transbkstatic* text = TextControl(1011); text && text->m_hWnd)
     text->SetWindowText(SensorJamInstructions() + "\n\n");
   SetFocus();
@@ -487,7 +487,7 @@ LcnaDlg::LcnaDlg() : AlertDialog(LcnaLayout()) {}
 
 BOOL LcnaDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  if (transbkstatic* text = TextControl(5048); text && text->m_hWnd) text->SetBold();
+  MakeBold(5048);
   // Its sound closes the initialisation.
   PlayWave();
   return TRUE;

@@ -54,7 +54,7 @@ void PowerOffDlg::Init(const char* caption, PSWHostCallback callback, const PORT
 BOOL PowerOffDlg::OnInitDialog() {
   const BOOL result = AlertDialog::OnInitDialog();
   // The name of the printer's button stands out.
-  if (transbkstatic* button_name = TextControl(5013)) button_name->SetBold();
+  MakeBold(5013);
   return result;
 }
 

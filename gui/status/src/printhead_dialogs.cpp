@@ -175,11 +175,6 @@ AlertLayout WrongPrintheadLayout() {
   return layout;
 }
 
-// The first line of a message stands out.
-void MakeBold(transbkstatic* text) {
-  if (text && text->m_hWnd) text->SetBold();
-}
-
 }  // namespace
 
 PrintheadChangedDlg::PrintheadChangedDlg() : AlertDialog(PrintheadChangedLayout()) {}
@@ -304,7 +299,7 @@ PrintheadShortDlg::PrintheadShortDlg() : AlertDialog(PrintheadShortLayout()) {}
 
 BOOL PrintheadShortDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  MakeBold(TextControl(1010));
+  MakeBold(1010);
   // Only the printers of ink style 3 say how to reach the printhead; the others keep the
   // template's words.
   if (PSWSettingIs("IDO_INKSTYLE", 3)) {
@@ -324,7 +319,7 @@ BOOL PrintingFailureDlg::Display(const char* caption, PSWHostCallback callback,
 
 BOOL PrintingFailureDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  MakeBold(TextControl(1010));
+  MakeBold(1010);
   return TRUE;
 }
 
@@ -359,7 +354,7 @@ void WrongPortDlg::Init(const char* caption, PSWHostCallback callback, const POR
 
 BOOL WrongPortDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  MakeBold(TextControl(1010));
+  MakeBold(1010);
   return TRUE;
 }
 
@@ -372,7 +367,7 @@ void WrongPrinterDlg::Init(const char* caption, PSWHostCallback callback, const 
 
 BOOL WrongPrinterDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  MakeBold(TextControl(5020));
+  MakeBold(5020);
   return TRUE;
 }
 
@@ -385,7 +380,7 @@ void WrongPrintheadDlg::Init(const char* caption, PSWHostCallback callback, cons
 
 BOOL WrongPrintheadDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  MakeBold(TextControl(1010));
+  MakeBold(1010);
   return TRUE;
 }
 

@@ -164,6 +164,8 @@ class AlertDialog : public CDialog {
 
   // The controls the layout names.
   transbkstatic* TextControl(int control);
+  // Makes a text of the layout stand out in bold, when the template has it.
+  void MakeBold(int control);
   CTransStaticBmp* PictureControl(int control);
   CGUIButton* ButtonControl(int control);
 
