@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -91,11 +92,13 @@ fs::path OnDrive(const fs::path& root, const std::string& windows_path) {
   fs::path host =
       root / "drives" /
       std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(windows_path[0]))));
-  std::string rest = windows_path.substr(3);
-  std::string part;
-  std::stringstream parts(rest);
-  while (std::getline(parts, part, '\\'))
-    if (!part.empty()) host /= AnsiToUtf8(part);
+  // Split by hand: a string stream costs a locale of its own, at every program's start.
+  std::string_view rest = std::string_view(windows_path).substr(3);
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find('\\'), rest.size());
+    if (end > 0) host /= AnsiToUtf8(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
   return host;
 }
 
