@@ -3,6 +3,7 @@
 // the system DLLs' functions.
 #include "platform/internal/layer_start.h"
 #include "platform/internal/system_exports.h"
+#include "platform/modules.h"
 
 namespace platform {
 extern const char kLibraryName[] = "qvxwin32";
@@ -13,8 +14,9 @@ namespace {
 // one does so here, in the order the layers need, so that no layer's place in the link
 // decides what the layers below it hold.
 void StartLayers() {
-  modules::RegisterSystemExports();  // the system DLLs' export lists, before any LoadLibrary
-  services::Start();                 // before any registry is made: a new one holds the services
+  // The system DLLs' export lists, built at the first LoadLibrary or GetModuleHandle.
+  modules::RegisterBuiltinsOnFirstUse(&modules::RegisterSystemExports);
+  services::Start();  // before any registry is made: a new one holds the services
   controls::Start();  // after the window system's classes, which the controls replace
 }
 

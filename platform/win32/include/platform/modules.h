@@ -77,8 +77,8 @@ namespace platform::modules {
 // exported names and addresses per module. LoadLibrary and GetModuleHandle of the name (any
 // case, ".dll" assumed when there is no extension, with or without the system folder in front)
 // give the module; GetProcAddress finds its entries. The top-level library registers every
-// system DLL with its list at start-up (platform/internal/system_exports.h); a test may add one
-// of its own.
+// system DLL with its list (platform/internal/system_exports.h) when the table is first used;
+// a test may add one of its own.
 
 struct BuiltinExport {
   const char* name;
@@ -90,6 +90,9 @@ struct BuiltinExport {
 // there replaces it. Names and addresses must last as long as the process (string literals,
 // functions).
 void RegisterBuiltin(std::string_view module, const std::vector<BuiltinExport>& exports);
+// Runs `registrar`, which adds modules with RegisterBuiltin, when a built-in module is first
+// looked up or added rather than now: a program that loads no DLL never builds the lists.
+void RegisterBuiltinsOnFirstUse(void (*registrar)());
 
 // The entry of a function under its own name: RegisterBuiltin("x.dll", {QVX_BUILTIN(F)}).
 #define QVX_BUILTIN(function)                             \

@@ -1,6 +1,7 @@
 // The platform's system DLLs: named tables of entry points that the layers register, and the
 // names a test has taken away.
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -36,6 +37,10 @@ struct Hidden {
 };
 
 struct State {
+  // The registrar still to run, and the lock that lets one thread run it while the others wait;
+  // its own calls of RegisterBuiltin go straight in.
+  std::atomic<void (*)()> registrar{nullptr};
+  std::mutex registering;
   std::mutex mutex;
   std::deque<Builtin> builtins;  // a deque keeps addresses: a system DLL's handle is its entry
   std::set<std::string> hidden_modules;  // folded names
@@ -46,6 +51,21 @@ struct State {
 State& S() {
   static State* state = new State;  // never destroyed: registrars and late callers reach it
   return *state;
+}
+
+thread_local bool t_registering = false;
+
+// Every call that reads or adds to the list comes here first, before taking the list's lock.
+void EnsureRegistered(State& s) {
+  if (t_registering || !s.registrar.load(std::memory_order_acquire)) return;
+  std::lock_guard once(s.registering);
+  void (*registrar)() = s.registrar.exchange(nullptr);
+  if (!registrar) return;
+  struct Registering {
+    Registering() { t_registering = true; }
+    ~Registering() { t_registering = false; }
+  } registering;
+  registrar();
 }
 
 // Hidden names belong to one test: a machine reset shows everything again.
@@ -81,8 +101,15 @@ Builtin* FromHandleLocked(State& s, HMODULE module) {
 
 }  // namespace
 
+void RegisterBuiltinsOnFirstUse(void (*registrar)()) {
+  State& s = S();
+  EnsureRegistered(s);  // one registered before runs first, as it would have
+  s.registrar.store(registrar, std::memory_order_release);
+}
+
 void RegisterBuiltin(std::string_view module, const std::vector<BuiltinExport>& exports) {
   State& s = S();
+  EnsureRegistered(s);
   std::lock_guard lock(s.mutex);
   Builtin* b = FindLocked(s, module);
   if (!b) {
@@ -153,6 +180,7 @@ std::string ModuleFileName(std::string_view name) {
 
 HMODULE FindBuiltin(std::string_view name) {
   State& s = S();
+  EnsureRegistered(s);
   std::lock_guard lock(s.mutex);
   if (s.hidden_modules.count(Fold(name))) return nullptr;
   Builtin* b = FindLocked(s, name);
@@ -161,6 +189,7 @@ HMODULE FindBuiltin(std::string_view name) {
 
 std::string BuiltinName(HMODULE module) {
   State& s = S();
+  EnsureRegistered(s);
   std::lock_guard lock(s.mutex);
   Builtin* b = FromHandleLocked(s, module);
   return b ? b->name : std::string();
@@ -168,6 +197,7 @@ std::string BuiltinName(HMODULE module) {
 
 const void* BuiltinEntry(HMODULE module, LPCSTR proc) {
   State& s = S();
+  EnsureRegistered(s);
   const void* address = nullptr;
   std::string name;
   const char* entry_name = nullptr;

@@ -1,5 +1,5 @@
 // The platform's system DLLs and every function each exports, one list per DLL
-// (src/exports/<name>.inc), registered with the module table at the library's start-up.
+// (src/exports/<name>.inc), registered with the module table when it is first used.
 #pragma once
 
 #include <span>
@@ -20,7 +20,8 @@ struct SystemDll {
 // Every system DLL with its list, in the order they are registered.
 std::span<const SystemDll> SystemDlls();
 
-// Makes each system DLL known to LoadLibrary and GetProcAddress. Called once, at start-up.
+// Makes each system DLL known to LoadLibrary and GetProcAddress. Run once, when the module
+// table is first used.
 void RegisterSystemExports();
 
 }  // namespace platform::modules
