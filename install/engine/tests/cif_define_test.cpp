@@ -116,6 +116,28 @@ TEST_F(CifDefineTest, SelfReferenceFailsInsteadOfOverflowing) {
       "CifDefine::resolveStrDefine: String define -- $A$x -- could not be resolved for $A$\r\n"));
 }
 
+// A define whose failure is not passed on (the install folder's own expression, read again as a
+// built-in) and that names itself several times with added text doubles its work and its text at
+// every level: the whole evaluation has a bound, not only each step.
+TEST_F(CifDefineTest, SelfReferenceWithAddedTextIsBoundedAsAWhole) {
+  const char* files[] = {
+      "[Defines]\nINSTALL_DIR=$INSTALL_DIR$$INSTALL_DIR$$INSTALL_DIR$$INSTALL_DIR$x\n"
+      "[Comp]\nV=$INSTALL_DIR$\n",
+      "[Defines]\nINSTALL_DIR=<GetToken, $INSTALL_DIR$$INSTALL_DIR$$INSTALL_DIR$x|y, 0, |>\n"
+      "A=<ExistFile, $INSTALL_DIR$\\$INSTALL_DIR$>\n[Comp]\nV=$A$\nW=$INSTALL_DIR$\n",
+  };
+  for (const char* text : files) {
+    SCOPED_TRACE(text);
+    MachineWithLog m;
+    auto file = ReadCif(m, text);
+    EXPECT_LE(Value(*file, "Comp", "V", "Comp").size(), kMaxDefineText);
+    EXPECT_LE(Value(*file, "Comp", "W", "Comp").size(), kMaxDefineText);
+    EXPECT_LE(file->GetInstallDir("Comp").size(), kMaxDefineText);
+    EXPECT_TRUE(m.LogHas(" -- could not be resolved for $INSTALL_DIR$"));
+    EXPECT_LT(m.Log().size(), 64u * 1024);
+  }
+}
+
 TEST_F(CifDefineTest, AFailedDefineStoresNoBuiltInDefines) {
   auto file = ReadCif(m_,
                       "[Defines]\nBAD=<ReadReg, HKLM, Software\\None, V, StopOnFail>\n"

@@ -72,6 +72,7 @@ CifDefine::CifDefine(const StringMap& rawDefines, IniFile* scriptFile)
 void CifDefine::evaluateDefines() {
   auto raw = mRawDefines.find(kInstallDir);
   if (raw != mRawDefines.end()) {
+    WorkScope work(*this);
     CStdString value = raw->second;
     // Its failure, if any, is met again below.
     if (getDefine(kInstallDir, value, CStdString()) && !value.empty()) mInstallDirOpen = false;
@@ -80,6 +81,7 @@ void CifDefine::evaluateDefines() {
   std::vector<std::pair<CStdString, CStdString>> defines(mRawDefines.begin(), mRawDefines.end());
   bool failed = false;
   for (const auto& [name, expression] : defines) {
+    WorkScope work(*this);
     CStdString value = expression;
     if (!getDefine(name, value, CStdString())) {
       failed = true;
@@ -133,8 +135,15 @@ bool CifDefine::isMutableName(const CStdString& name) const {
   return name.EqualsNoCase(kCurrentComp) || (mInstallDirOpen && name.EqualsNoCase(kInstallDir));
 }
 
+bool CifDefine::charge(int units) {
+  mWork += units;
+  mTableWork += units;
+  return mWork <= kMaxDefineWork && mTableWork <= kMaxDefineTableWork;
+}
+
 bool CifDefine::GetDefine(const CStdString& component, const CStdString& reference,
                           CStdString& value) {
+  WorkScope work(*this);
   auto found = mResolvedDefines.find(reference);
   if (found != mResolvedDefines.end()) {
     value = found->second;
@@ -145,6 +154,7 @@ bool CifDefine::GetDefine(const CStdString& component, const CStdString& referen
 
 bool CifDefine::GetMutableDefine(const CStdString& component, const CStdString& name,
                                  CStdString& value) {
+  WorkScope work(*this);
   CStdString bare = name;
   const size_t first = bare.find_first_not_of("$ ");
   bare = first == CStdString::npos ? CStdString() : CStdString(bare.substr(first));
@@ -192,7 +202,13 @@ bool CifDefine::GetMutableDefine(const CStdString& component, const CStdString& 
   return true;
 }
 
+bool CifDefine::fits(const CStdString& text, const CStdString& value) {
+  const size_t length = text.size() + value.size();
+  return length <= kMaxDefineText && charge(1 + static_cast<int>(length / 256));
+}
+
 bool CifDefine::resolveStrDefine(CStdString& text, const CStdString& component) {
+  WorkScope work(*this);
   const CStdString original = text;
   int replacements = 0;
   for (int open = text.Find('$'); open >= 0; open = text.Find('$')) {
@@ -218,7 +234,7 @@ bool CifDefine::resolveStrDefine(CStdString& text, const CStdString& component) 
         return false;
       }
     }
-    if (++replacements > kMaxDefineReplacements) {
+    if (++replacements > kMaxDefineReplacements || !fits(text, value)) {
       GetDebugLog() << "CifDefine::resolveStrDefine: String define -- " << original
                     << " -- could not be resolved for $" << name << "$" << std::endl;
       return false;
@@ -231,13 +247,13 @@ bool CifDefine::resolveStrDefine(CStdString& text, const CStdString& component) 
     const int close = text.Find('%', open + 1);
     if (close < 0) break;
     const CStdString reference = text.Mid(open + 1, close - open - 1);
-    if (++replacements > kMaxDefineReplacements) {
+    CStdString value = NlsFile::GetString(reference);
+    value.Replace(",", "\\,");
+    if (++replacements > kMaxDefineReplacements || !fits(text, value)) {
       GetDebugLog() << "CifDefine::resolveStrDefine: String define -- " << original
                     << " -- could not be resolved for %" << reference << "%" << std::endl;
       return false;
     }
-    CStdString value = NlsFile::GetString(reference);
-    value.Replace(",", "\\,");
     CStdString joined;
     joined.Format("%s%s%s", text.Left(open).c_str(), value.c_str(), text.Mid(close + 1).c_str());
     text = joined;

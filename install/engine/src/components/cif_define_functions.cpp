@@ -287,6 +287,8 @@ bool CifDefine::getDefine(const CStdString&, CStdString& expression, const CStdS
   // A define that refers to itself would be evaluated without end; the failure is reported
   // by the reference that asked for it.
   if (mDepth >= kMaxDefineDepth) return false;
+  WorkScope work(*this);
+  if (!charge(1)) return false;
   DepthScope depth(mDepth);
   expression.TrimLeft();
   if (!expression.empty() && expression.front() == '%' && expression.back() == '%') {
@@ -331,7 +333,7 @@ bool CifDefine::callDefineFunction(CStdString& expression, const CStdString& com
     }
   }
   CStdString result;
-  if (!function->call(params, mScriptFile, result)) return false;
+  if (!charge(10) || !function->call(params, mScriptFile, result)) return false;
   expression = result;
   return true;
 }

@@ -14,6 +14,16 @@ inline constexpr int kMaxDefineDepth = 16;
 // Replacements within one text beyond this fail: a value that keeps bringing its own
 // reference back ends here.
 inline constexpr int kMaxDefineReplacements = 1000;
+// The depth and the replacements bound each step, not the whole: a define that names itself
+// several times, through a reference whose failure is not passed on, multiplies its work and
+// its text at every level. One evaluation (a reference from outside, with all it evaluates in
+// turn) that does more work than this fails, a nested evaluation counting 1, a define
+// function's call 10 and a replacement 1 and a unit for each 256 characters of its text.
+inline constexpr int kMaxDefineWork = 10000;
+// And the table's evaluations together, so that many references to such a define stay bounded.
+inline constexpr long kMaxDefineTableWork = 1000000;
+// A replacement that would make a text longer than this fails its evaluation.
+inline constexpr size_t kMaxDefineText = 64 * 1024;
 
 class CifDefine {
  public:
@@ -39,10 +49,31 @@ class CifDefine {
   void addBuiltInDefines();
   bool isMutableName(const CStdString& name) const;
   bool callDefineFunction(CStdString& expression, const CStdString& component);
+  // Counts work done by the evaluation in progress; false once it or the table is over budget.
+  [[nodiscard]] bool charge(int units);
+  // Charges a replacement of a reference in `text` by `value`; false when the evaluation may
+  // not make it.
+  [[nodiscard]] bool fits(const CStdString& text, const CStdString& value);
+  // Marks a call in progress; the outermost one starts the count of a new evaluation.
+  class WorkScope {
+   public:
+    explicit WorkScope(CifDefine& table) : table_(table) {
+      if (table_.mEntries++ == 0) table_.mWork = 0;
+    }
+    ~WorkScope() { --table_.mEntries; }
+    WorkScope(const WorkScope&) = delete;
+    WorkScope& operator=(const WorkScope&) = delete;
+
+   private:
+    CifDefine& table_;
+  };
 
   StringMap mResolvedDefines;
   StringMap mRawDefines;
   IniFile* mScriptFile = nullptr;  // borrowed
   bool mInstallDirOpen = true;
-  int mDepth = 0;  // evaluations in progress
+  int mDepth = 0;       // evaluations in progress
+  int mEntries = 0;     // calls in progress from outside and from within
+  int mWork = 0;        // of the evaluation from outside in progress
+  long mTableWork = 0;  // of every evaluation of the table
 };
