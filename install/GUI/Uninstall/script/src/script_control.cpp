@@ -15,6 +15,22 @@ struct EngineState {
   ScriptHost* host = nullptr;
   ScriptSectionFile sections;
   std::vector<CStdString> queue;
+  int runs = 0;        // RunScript calls in progress, nested ones included
+  int statements = 0;  // run since the outermost call began
+};
+
+// Counts the calls in progress; the outermost one starts the statement count.
+class RunScope {
+ public:
+  explicit RunScope(EngineState& state) : state_(state) {
+    if (state_.runs++ == 0) state_.statements = 0;
+  }
+  ~RunScope() { --state_.runs; }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+
+ private:
+  EngineState& state_;
 };
 
 EngineState& State() {
@@ -111,9 +127,16 @@ void ScriptControl::takeQueue(std::vector<CStdString>& out) {
 }
 
 bool ScriptControl::RunScript(ScriptWindow* window) {
+  EngineState& state = State();
+  RunScope scope(state);
   std::vector<CStdString> statements;
   takeQueue(statements);
   for (const CStdString& statement : statements) {
+    if (++state.statements > kMaxRunStatements) {
+      GetDebugLog() << "ScriptControl::RunScript: The run ended after " << kMaxRunStatements
+                    << " statements at: " << statement << std::endl;
+      return false;
+    }
     std::vector<CStdString> params = script_text::Split(statement, ',');
     if (params.empty()) continue;
     const CStdString name = params.front();

@@ -217,6 +217,25 @@ TEST_F(ScriptBlockTest, ASelfRunningSectionStopsAtDepth32) {
   EXPECT_EQ(Offered(), (std::vector<std::string>{"Once", "RunSection|T", "Twice"}));
 }
 
+TEST_F(ScriptBlockTest, SectionsThatFanOutEndTheRunAtItsStatementBound) {
+  // Each section runs the next twice: within the depth, and 2^20 runs without a bound on the
+  // whole.
+  std::string script;
+  for (int level = 0; level < 20; ++level)
+    script += "[S" + std::to_string(level) + "]\nStep()\nRunSection(S" + std::to_string(level + 1) +
+              ")\nRunSection(S" + std::to_string(level + 1) + ")\n";
+  script += "[S20]\nLeaf()\n";
+  ASSERT_TRUE(Load(script));
+  EXPECT_FALSE(Run("S0"));
+  EXPECT_EQ(extension.offered.size(), static_cast<size_t>(ScriptControl::kMaxRunStatements));
+  EXPECT_TRUE(LogHas("ScriptControl::RunScript: The run ended after 10000 statements at: "));
+  // The next run from outside counts afresh.
+  ASSERT_TRUE(Load("[S]\nOnce()\nRunSection(T)\n[T]\nTwice()\n"));
+  extension.offered.clear();
+  EXPECT_TRUE(Run("S"));
+  EXPECT_EQ(Offered(), (std::vector<std::string>{"Once", "RunSection|T", "Twice"}));
+}
+
 TEST_F(ScriptBlockTest, WithoutExtensionBlocksHaveNoContextAndNothingResolves) {
   ASSERT_TRUE(
       Load("[S]\nif CheckVariable(A, eq, empty)\n{\nX()\n}\nif IsRebootSet()\n{\nY()\n}\n", false));

@@ -19,6 +19,10 @@ class ScriptControl {
 
   // Runs deeper than this through RunSection end with false.
   static constexpr int kMaxSectionDepth = 32;
+  // A run from outside that has run this many statements, those of the sections it ran
+  // included, ends with false: sections that each run the next twice stay within the depth
+  // and would still run without end.
+  static constexpr int kMaxRunStatements = 10000;
 
   // Stores both pointers and loads "<name>" from the folder "config" beside the program's folder
   // ("main.cgf" for an empty name; a name with a folder part is a whole path).
