@@ -57,15 +57,40 @@ std::shared_ptr<const Image> ImageAtSymbol(const void* address) {
   return ParseImage(static_cast<const BYTE*>(address), size, {});
 }
 
-bool KeyMatches(std::uint32_t id, const std::string& text, LPCSTR key) {
-  if (IS_INTRESOURCE(key)) return text.empty() && id == reinterpret_cast<ULONG_PTR>(key);
-  if (key[0] == '#') {
-    char* end = nullptr;
-    unsigned long n = std::strtoul(key + 1, &end, 10);
-    return text.empty() && end && *end == 0 && n == id;
+// A type or name as a caller gives it, read once: a number, "#<number>" or a name, which is
+// compared without case in the UTF-8 the image holds. A lookup compares it with every entry,
+// so the name is converted before the walk rather than for each entry.
+class Key {
+ public:
+  explicit Key(LPCSTR key) {
+    if (IS_INTRESOURCE(key)) {
+      id_ = static_cast<std::uint32_t>(reinterpret_cast<ULONG_PTR>(key));
+    } else if (key[0] == '#') {
+      char* end = nullptr;
+      const unsigned long n = std::strtoul(key + 1, &end, 10);
+      // "#" with anything but a number of 32 bits after it names no entry.
+      if (end && *end == 0 && n <= 0xFFFFFFFFul)
+        id_ = static_cast<std::uint32_t>(n);
+      else
+        matches_nothing_ = true;
+    } else {
+      text_ = AnsiToUtf8(key);
+      by_name_ = true;
+    }
   }
-  return !text.empty() && EqualNoCase(text, AnsiToUtf8(key));
-}
+
+  bool Matches(std::uint32_t id, const std::string& text) const {
+    if (matches_nothing_) return false;
+    if (!by_name_) return text.empty() && id == id_;
+    return !text.empty() && EqualNoCase(text, text_);
+  }
+
+ private:
+  std::uint32_t id_ = 0;
+  std::string text_;
+  bool by_name_ = false;
+  bool matches_nothing_ = false;
+};
 
 }  // namespace
 
@@ -205,12 +230,13 @@ std::shared_ptr<const Image> ImageOfModule(HMODULE module, DWORD* error) {
 
 const Entry* FindEntry(const Image& image, LPCSTR type, LPCSTR name, std::optional<WORD> language,
                        DWORD* error) {
+  const Key type_key(type), name_key(name);
   std::vector<const Entry*> named;
   bool type_seen = false;
   for (const Entry& e : image.entries) {
-    if (!KeyMatches(e.type_id, e.type_name, type)) continue;
+    if (!type_key.Matches(e.type_id, e.type_name)) continue;
     type_seen = true;
-    if (KeyMatches(e.name_id, e.name, name)) named.push_back(&e);
+    if (name_key.Matches(e.name_id, e.name)) named.push_back(&e);
   }
   if (named.empty()) {
     *error = type_seen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND;
