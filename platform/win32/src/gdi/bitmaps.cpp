@@ -21,11 +21,9 @@ void Bitmap::Pull() {
   if (!NeedsSync()) return;
   layout.colors = &colors;
   std::uint32_t* px = surface->pixels();
-  for (int y = 0; y < layout.height; ++y) {
-    const std::uint8_t* row = bits.get() + layout.RowOffset(y);
-    for (int x = 0; x < layout.width; ++x)
-      px[static_cast<size_t>(y) * layout.width + x] = ReadDibPixel(layout, row, x);
-  }
+  for (int y = 0; y < layout.height; ++y)
+    ReadDibRow(layout, bits.get() + layout.RowOffset(y), layout.width,
+               px + static_cast<size_t>(y) * layout.width);
 }
 
 void Bitmap::Push() {
@@ -306,9 +304,8 @@ LONG WINAPI SetBitmapBits(HBITMAP hbm, DWORD cb, const void* pvBits) {
   const auto* bytes = static_cast<const std::uint8_t*>(pvBits);
   bitmap->Pull();
   for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < l.width; ++x)
-      bitmap->surface->pixels()[static_cast<size_t>(y) * l.width + x] =
-          ReadDibPixel(l, bytes + l.RowOffset(y), x);
+    ReadDibRow(l, bytes + l.RowOffset(y), l.width,
+               bitmap->surface->pixels() + static_cast<size_t>(y) * l.width);
   bitmap->Push();
   return rows * l.stride;
 }

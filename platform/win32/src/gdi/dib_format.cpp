@@ -99,6 +99,37 @@ std::uint32_t ReadDibPixel(const DibLayout& l, const std::uint8_t* row, int x) {
   }
 }
 
+void ReadDibRow(const DibLayout& l, const std::uint8_t* row, int count, std::uint32_t* out) {
+  if (l.bits <= 8) {
+    // Every index of the format, those past the table as ReadDibPixel reads them (black).
+    std::uint32_t table[256] = {};
+    const size_t known = l.colors ? std::min<size_t>(l.colors->size(), 256) : 0;
+    for (size_t i = 0; i < known; ++i) table[i] = FromQuad((*l.colors)[i]);
+    if (l.bits == 8) {
+      for (int x = 0; x < count; ++x) out[x] = table[row[x]];
+      return;
+    }
+    if (l.bits == 4) {
+      for (int x = 0; x < count; ++x)
+        out[x] = table[(x & 1) ? (row[x >> 1] & 0x0f) : (row[x >> 1] >> 4)];
+      return;
+    }
+    if (l.bits == 1) {
+      for (int x = 0; x < count; ++x) out[x] = table[(row[x >> 3] >> (7 - (x & 7))) & 1];
+      return;
+    }
+  } else if (l.bits == 24) {
+    for (int x = 0; x < count; ++x, row += 3)
+      out[x] = (static_cast<std::uint32_t>(row[2]) << 16) | (row[1] << 8) | row[0];
+    return;
+  } else if (l.bits == 32 && l.compression != BI_BITFIELDS) {
+    for (int x = 0; x < count; ++x, row += 4)
+      out[x] = (static_cast<std::uint32_t>(row[2]) << 16) | (row[1] << 8) | row[0];
+    return;
+  }
+  for (int x = 0; x < count; ++x) out[x] = ReadDibPixel(l, row, x);
+}
+
 void DibWriter::Write(std::uint8_t* row, int x, std::uint32_t pixel) {
   pixel &= 0xffffff;
   const DibLayout& l = layout_;

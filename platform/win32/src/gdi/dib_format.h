@@ -32,6 +32,9 @@ int DibStride(int width, int bits);
 
 // Pixel of a row (0x00RRGGBB).
 std::uint32_t ReadDibPixel(const DibLayout& layout, const std::uint8_t* row, int x);
+// The first `count` pixels of a row, as ReadDibPixel gives them one by one: pictures are read
+// whole rows at a time, and the indexed and plain formats then look their colours up once.
+void ReadDibRow(const DibLayout& layout, const std::uint8_t* row, int count, std::uint32_t* out);
 
 // Writes pixels, mapping to the colour table for indexed formats (with a cache of lookups).
 class DibWriter {

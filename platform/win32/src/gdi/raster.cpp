@@ -2,6 +2,7 @@
 // transfers to a device, and single pixels.
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "gdi_objects.h"
 #include "platform/internal/not_modelled.h"
@@ -129,6 +130,14 @@ void SetClippedPixel(Drawing& drawing, int x, int y, std::uint32_t pixel) {
 void PatRect(Drawing& drawing, const RECT& rect, const PatternSource& pattern, DWORD rop) {
   bool uses_pattern = (((rop >> 4) ^ rop) & 0x0f0000) != 0;
   if (uses_pattern && pattern.null) return;
+  // A solid brush copied is one colour: every fill of a background comes this way.
+  if ((rop & 0x00ff0000) == (PATCOPY & 0x00ff0000) &&
+      (!pattern.brush || pattern.brush->style == BS_SOLID)) {
+    const std::uint32_t solid = pattern.solid & 0xffffff;
+    PaintClipped(drawing, rect, [&](int, int, std::uint32_t& pixel) { pixel = solid; });
+    SnapMono(drawing, rect);
+    return;
+  }
   PaintClipped(drawing, rect, [&](int x, int y, std::uint32_t& pixel) {
     std::uint32_t p = 0;
     if (uses_pattern && !pattern.At(x, y, &p)) return;
@@ -182,15 +191,26 @@ BOOL Transfer(HDC hdc, int xd, int yd, int wd, int hd, const Source* src, int xs
     copy.surface = snapshot.get();
     src = &copy;
   }
+  // The source column and row under each destination column's and row's centre, worked out
+  // once rather than for every pixel.
+  std::vector<int> source_x, source_y;
+  if (src) {
+    source_x.resize(static_cast<size_t>(dw));
+    source_y.resize(static_cast<size_t>(dh));
+    for (int u = 0; u < dw; ++u) {
+      int sx = xs + static_cast<int>((static_cast<long long>(u) * 2 + 1) * ws / (2LL * dw));
+      source_x[u] = mirror_x ? xs + ws - 1 - (sx - xs) : sx;
+    }
+    for (int v = 0; v < dh; ++v) {
+      int sy = ys + static_cast<int>((static_cast<long long>(v) * 2 + 1) * hs / (2LL * dh));
+      source_y[v] = mirror_y ? ys + hs - 1 - (sy - ys) : sy;
+    }
+  }
+  const bool source_copy = src && (rop & 0x00ff0000) == (SRCCOPY & 0x00ff0000);
   PaintClipped(drawing, dest, [&](int x, int y, std::uint32_t& pixel) {
     std::uint32_t sp = 0;
     if (src) {
-      // The source pixel under this pixel's centre.
-      int u = x - dest.left, v = y - dest.top;
-      int sx = xs + static_cast<int>((static_cast<long long>(u) * 2 + 1) * ws / (2LL * dw));
-      int sy = ys + static_cast<int>((static_cast<long long>(v) * 2 + 1) * hs / (2LL * dh));
-      if (mirror_x) sx = xs + ws - 1 - (sx - xs);
-      if (mirror_y) sy = ys + hs - 1 - (sy - ys);
+      const int sx = source_x[x - dest.left], sy = source_y[y - dest.top];
       if (sx < 0 || sy < 0 || sx >= src->surface->width() || sy >= src->surface->height()) return;
       sp = src->surface->pixels()[static_cast<size_t>(sy) * src->surface->width() + sx] & 0xffffff;
       if (key && sp == *key) return;
@@ -199,7 +219,7 @@ BOOL Transfer(HDC hdc, int xd, int yd, int wd, int hd, const Source* src, int xs
       else if (!src->mono && dest_mono)
         sp = sp == src->bk_pixel ? 0xffffff : 0;
     }
-    if (key) {
+    if (key || source_copy) {
       pixel = sp;
       return;
     }
@@ -242,9 +262,8 @@ SurfacePtr SurfaceFromDib(const void* bits, const BITMAPINFO* info, UINT usage, 
   auto surface = CreateSurface(l.width, l.height);
   const auto* in = static_cast<const std::uint8_t*>(bits);
   for (int y = 0; y < l.height; ++y)
-    for (int x = 0; x < l.width; ++x)
-      surface->pixels()[static_cast<size_t>(y) * l.width + x] =
-          ReadDibPixel(l, in + l.RowOffset(y), x);
+    ReadDibRow(l, in + l.RowOffset(y), l.width,
+               surface->pixels() + static_cast<size_t>(y) * l.width);
   return surface;
 }
 
