@@ -91,7 +91,7 @@ TEST(UninstallEngineTest, ReportsOverTheChannel) {
   const std::vector<IpcRequest> requests = channel.Requests();
   ASSERT_FALSE(requests.empty());
   EXPECT_EQ(requests[0].type, kIpcSetTotal);
-  EXPECT_EQ(requests[0].value, 4);  // two keys, two printers
+  EXPECT_EQ(requests[0].value, 2);  // the printer that goes, the unknown entry
   std::vector<std::pair<int, std::string>> rest;
   for (size_t i = 1; i < requests.size(); ++i)
     rest.emplace_back(requests[i].type, requests[i].text);
