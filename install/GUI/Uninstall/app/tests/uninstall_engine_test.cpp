@@ -341,4 +341,41 @@ TEST(UninstallEngineTest, WhatFailedIsNamedAndTheRunGoesOn) {
   }
 }
 
+TEST(UninstallEngineTest, SharedComponentStaysForTheOtherProduct) {
+  AppMachine machine;
+  InstallComponents(machine, {{"Shared", ""}});
+  {
+    // Another product installed the component too, before this one.
+    UninstallLog log(UninstallLog::kNotLoaded);
+    log.mProductId = "Other Product";
+    ASSERT_TRUE(log.Load(false, false));
+    ASSERT_TRUE(log.AddComponent("Shared", "Install", true));
+    log.mProductId = "Quorvex QX-400 Series";
+    ASSERT_TRUE(log.AddComponent("Shared", "Install", true));
+    ASSERT_TRUE(log.Save());
+  }
+  EXPECT_TRUE(RunScript(machine, "[Uninstall]\nShared=2\n"));
+  EXPECT_TRUE(std::filesystem::exists(machine.Host("Shared.txt")));
+  const std::string ulf = machine.Read("WINDOWS/system32/QorFiles.ulf");
+  EXPECT_TRUE(Has(ulf, "C:\\Shared.txt")) << ulf;
+  EXPECT_TRUE(Has(ulf, "Other Product")) << ulf;
+  EXPECT_TRUE(
+      Has(machine.Read("engine.log"), "UninstallEngine: Shared stays for another product."));
+}
+
+TEST(UninstallEngineTest, UninstallerGoesOnlyAfterTheOtherComponents) {
+  AppMachine machine;
+  InstallComponents(machine, {{"Uninstaller", ""}, {"A", ""}, {"B", ""}});
+  EXPECT_FALSE(RunScript(machine, "[Uninstall]\nA=2\nUninstaller=2\n"));
+  EXPECT_FALSE(std::filesystem::exists(machine.Host("A.txt")));
+  EXPECT_TRUE(std::filesystem::exists(machine.Host("B.txt")));
+  EXPECT_TRUE(std::filesystem::exists(machine.Host("Uninstaller.txt")));
+  EXPECT_TRUE(Has(machine.Read("engine.log"),
+                  "UninstallEngine: the uninstaller stays while other components remain."));
+  // Once the others went, it goes with the last of them.
+  EXPECT_TRUE(RunScript(machine, "[Uninstall]\nB=2\n"));
+  EXPECT_FALSE(std::filesystem::exists(machine.Host("Uninstaller.txt")));
+  EXPECT_FALSE(Has(machine.Read("WINDOWS/system32/QorFiles.ulf"), "Quorvex QX-400 Series"));
+}
+
 }  // namespace
