@@ -378,4 +378,29 @@ TEST(UninstallEngineTest, UninstallerGoesOnlyAfterTheOtherComponents) {
   EXPECT_FALSE(Has(machine.Read("WINDOWS/system32/QorFiles.ulf"), "Quorvex QX-400 Series"));
 }
 
+TEST(UninstallEngineTest, FileInUseIsDeletedAtRestartOrNamed) {
+  // An administrator's engine has the file deleted at the next restart; one that cannot
+  // schedule it names the file that remained, with the error of deleting it.
+  struct {
+    const char* machine;
+    bool done;
+  } cases[] = {
+      {"", true},
+      {"[User]\nName=Anna\nAdministrator=no\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.machine);
+    AppMachine machine(c.machine);
+    InstallComponents(machine, {{"A", ""}, {"B", ""}});
+    HANDLE open = CreateFileA("C:\\A.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(open, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(RunScript(machine, "[Uninstall]\nA=2\nB=2\n"), c.done);
+    CloseHandle(open);
+    const std::string log = machine.Read("engine.log");
+    EXPECT_EQ(Has(log, "UninstallEngine: A: C:\\A.txt remains (32)"), !c.done) << log;
+    EXPECT_EQ(Has(log, "! Reboot Required"), c.done) << log;
+    EXPECT_FALSE(std::filesystem::exists(machine.Host("B.txt"))) << log;
+  }
+}
+
 }  // namespace
