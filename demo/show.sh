@@ -55,6 +55,8 @@ else
       'HKLM\SYSTEM\CurrentControlSet\Control\Print\Printers\Quorvex QX-400 Series' \
       'HKLM\SYSTEM\CurrentControlSet\Control\Print\Environments\Windows x64\Drivers\Version-3' \
       'HKLM\SYSTEM\CurrentControlSet\Enum\USB' \
+      'HKLM\SYSTEM\CurrentControlSet\Services\QX4NetScan' \
+      'HKLM\SYSTEM\CurrentControlSet\Control\Print\Monitors\Standard TCP/IP Port\Ports' \
       'HKCU\Software\Quorvex'; do
     # The version key holds much more; its own values are what the programs read.
     if [ "$key" = 'HKLM\SOFTWARE\Microsoft\Windows NT\CurrentVersion' ]; then

@@ -25,6 +25,17 @@ for gone in 'QX-400 Series\' 'qx400.inf' 'readme.txt' 'Manual.lnk' 'Uninstall.ex
     status=1
   fi
 done
+# Network printing went by its own uninstall actions: the scan service was stopped and deleted
+# and the printer's network port removed; with no window in a silent run, the engine's log
+# holds the message the component sends the uninstaller.
+for gone in 'QX4NetScan' 'IP_192.168.1.40' 'qx4net.exe' 'Network_'; do
+  if grep -qF -- "$gone" <<<"$after"; then
+    echo "still there after the uninstall: $gone"
+    status=1
+  fi
+done
+grep -qF "UninstallEngine: no uninstaller shows the message Network printing: " <<<"$output" ||
+  { echo "the network component's message did not reach the engine's channel"; status=1; }
 # The utilities dialogs were opened on the machine and left their pictures; the country list
 # holds the phone-number file's countries.
 for dialog in country version options; do

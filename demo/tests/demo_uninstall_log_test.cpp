@@ -45,7 +45,7 @@ TEST(DemoUninstallLog, RecordsTheInstalledProductAsItIsOnTheMachine) {
   std::vector<CStdString> components;
   log.GetSubComponents(kRootComponent, components, false);
   EXPECT_EQ(components, (std::vector<CStdString>{"Assistant", "Drivers", "InkjetSettings", "Manual",
-                                                 "Uninstaller"}));
+                                                 "Network", "Uninstaller"}));
   EXPECT_TRUE(log.IsShared("InkjetSettings"));
   EXPECT_FALSE(log.IsUsedByOtherProduct("InkjetSettings"));
   EXPECT_EQ(log.GetSetting("Uninstaller", "Version"), "1.2.0.31");

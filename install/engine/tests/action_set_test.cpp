@@ -82,6 +82,18 @@ TEST_F(ActionSetTest, StopOnFailEndsTheRun) {
   EXPECT_EQ(transfer_.advances, std::vector<uint32_t>{4});
 }
 
+TEST_F(ActionSetTest, FailuresThatDoNotEndTheRunAreCounted) {
+  Add("ok", 1);
+  ScriptedAction* fails = Add("fails", 1, {.perform = false});
+  Add("also fails", 1, {.perform = false});
+  EXPECT_EQ(set_.Thaw("C", false), ActionSet::kDone);
+  EXPECT_EQ(set_.GetFailedCount(), 2u);
+  // Each run counts its own.
+  fails->mAnswers.perform = true;
+  EXPECT_EQ(set_.Thaw("C", false), ActionSet::kDone);
+  EXPECT_EQ(set_.GetFailedCount(), 1u);
+}
+
 // The stop flag is asked only after a failure.
 TEST_F(ActionSetTest, StopFlagOfASucceedingActionIsNotAsked) {
   Add("ok", 1, {.stopOnFail = true});

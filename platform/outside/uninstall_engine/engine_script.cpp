@@ -17,12 +17,7 @@
 
 namespace {
 
-constexpr const char kUninstallSection[] = "Uninstall";
-constexpr const char kPrintersKey[] = "Printers";
-constexpr const char kDriversKey[] = "Drivers";
 constexpr const char kUninstallerKey[] = "Uninstaller";
-constexpr const char kRemove[] = "2";
-constexpr const char kChosenMembers[] = "1";
 
 void Status(GuiTransfer* transfer, const CStdString& text) {
   if (transfer) transfer->SetStatusText(text, 0);
@@ -79,23 +74,6 @@ void RemoveUnusedPackageDrivers() {
   for (const CStdString& driver : drivers)
     if (DriversIni::IsDriverName(driver, nullptr, nullptr) && !DriverInUse(driver))
       DeleteDriverNamed(driver);
-}
-
-// Printers or drivers: members "2" go, "3" (busy) and "0" (not chosen) stay.
-bool RemoveSpoolerItems(const IniFile& script, const CStdString& section, GuiTransfer* transfer) {
-  bool all = true;
-  const bool printers = section.EqualsNoCase(kPrintersKey);
-  for (const auto& [name, value] : SectionMembers(script, section)) {
-    if (value != kRemove) {
-      GetDebugLog() << "UninstallEngine: " << section << " " << name << " stays (" << value << ")"
-                    << std::endl;
-      continue;
-    }
-    Status(transfer, name);
-    if (!(printers ? DeletePrinterNamed(name) : DeleteDriverNamed(name))) all = false;
-    Step(transfer);
-  }
-  return all;
 }
 
 }  // namespace
@@ -182,47 +160,59 @@ std::vector<std::pair<CStdString, CStdString>> SectionMembers(const IniFile& scr
   return members;
 }
 
-bool PerformScript(const IniFile& script, UninstallLog& log, GuiTransfer* transfer) {
-  const IniSection* uninstall = script.GetSection(kUninstallSection);
-  if (!uninstall) {
-    GetDebugLog() << "UninstallEngine: the script has no [Uninstall] section." << std::endl;
-    return false;
+bool UninstallerGoesLast(const std::vector<Removal>& plan, UninstallLog& log) {
+  std::vector<CStdString> entries;
+  log.GetSubComponents(kRootComponent, entries, false);
+  for (const CStdString& entry : entries) {
+    CStdString name, owner;
+    UninstallLog::splitPair(entry, name, owner);
+    if (name.EqualsNoCase(kUninstallerKey)) continue;
+    bool planned = false;
+    for (const Removal& removal : plan)
+      planned = planned || (removal.kind == Removal::Kind::kComponent &&
+                            removal.name.EqualsNoCase(name.c_str()));
+    if (!planned) return false;
   }
+  return true;
+}
+
+bool PerformPlan(std::vector<Removal>& plan, UninstallLog& log, GuiTransfer* transfer) {
   bool all = true;
-  bool uninstaller = false;
-  for (const auto& [key, value] : SectionMembers(script, kUninstallSection)) {
-    if (key.EqualsNoCase(kUninstallerKey)) {
-      uninstaller = value == kRemove;
-      continue;
-    }
-    if (key.EqualsNoCase(kPrintersKey) || key.EqualsNoCase(kDriversKey)) {
-      if (value == kRemove && !RemoveSpoolerItems(script, key, transfer)) all = false;
-      // The package's component of that name goes as well; with the driver component go the
-      // package's drivers that no printer uses any more.
-      if (value == kRemove && log.IsInstalled(key, true)) {
-        if (!RemoveComponent(key, log, transfer)) all = false;
-        if (key.EqualsNoCase(kDriversKey)) RemoveUnusedPackageDrivers();
+  for (Removal& removal : plan) {
+    switch (removal.kind) {
+      case Removal::Kind::kProblem:
+        GetDebugLog() << "UninstallEngine: " << removal.problem << std::endl;
+        Status(transfer, removal.name);
+        Step(transfer);
+        all = false;
+        break;
+      case Removal::Kind::kPrinter:
+      case Removal::Kind::kDriver: {
+        Status(transfer, removal.name);
+        const bool printer = removal.kind == Removal::Kind::kPrinter;
+        if (!(printer ? DeletePrinterNamed(removal.name) : DeleteDriverNamed(removal.name)))
+          all = false;
+        Step(transfer);
+        break;
       }
-      continue;
-    }
-    if (!IsKnownComponent(key, log)) {
-      GetDebugLog() << "UninstallEngine: unknown entry " << key << std::endl;
-      Status(transfer, key);
-      Step(transfer);
-      all = false;
-      continue;
-    }
-    if (value == kRemove) {
-      if (!RemoveComponent(key, log, transfer)) all = false;
-    } else if (value == kChosenMembers) {
-      for (const auto& [member, chosen] : SectionMembers(script, key))
-        if (chosen == kRemove && !RemoveComponent(member, log, transfer)) all = false;
+      case Removal::Kind::kComponent:
+        if (!RemoveComponent(removal, log, transfer)) all = false;
+        if (removal.unusedDrivers) RemoveUnusedPackageDrivers();
+        break;
+      case Removal::Kind::kUninstaller:
+        // Its files serve every component still installed: it goes only after them.
+        if (!OnlyUninstallerLeft(log)) {
+          if (removal.named) {
+            GetDebugLog() << "UninstallEngine: the uninstaller stays while other components remain."
+                          << std::endl;
+            all = false;
+          }
+          break;
+        }
+        if (!RemoveComponent(removal, log, transfer)) all = false;
+        if (all) RemoveProductSections(log);
+        break;
     }
   }
-  // The uninstaller goes last: when the script names it, or when it is all that is left of
-  // the product.
-  const bool last = uninstaller || OnlyUninstallerLeft(log);
-  if (last && !RemoveComponent(kUninstallerKey, log, transfer)) all = false;
-  if (last && all) RemoveProductSections(log);
   return all;
 }

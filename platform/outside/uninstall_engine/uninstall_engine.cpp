@@ -5,6 +5,8 @@
 // [Version] ScriptVersion is "10.5.0".
 #include <windows.h>
 
+#include <vector>
+
 #include "channel_transfer.h"
 #include "engine/components/gui_transfer.h"
 #include "engine/foundation/debug_log.h"
@@ -29,17 +31,6 @@ engine_channel::ChannelClient& Channel() {
 bool& Connected() {
   static bool connected = false;
   return connected;
-}
-
-// Every item a run may remove: the weight of the whole run.
-uint32_t RunWeight(const IniFile& script) {
-  uint32_t weight = 0;
-  for (const auto& [key, value] : SectionMembers(script, "Uninstall")) {
-    ++weight;
-    if (value == "1" || key.EqualsNoCase("Printers") || key.EqualsNoCase("Drivers"))
-      weight += static_cast<uint32_t>(SectionMembers(script, key).size());
-  }
-  return weight;
 }
 
 int& TestMode() {
@@ -86,10 +77,17 @@ extern "C" unsigned char DoUninstallA(const char* script_path, const char* varia
     GetDebugLog() << "UninstallEngine: the script " << path << " cannot be read." << std::endl;
     return 0;
   }
-  ChannelTransfer channel(Channel());
-  GuiTransfer* transfer = Connected() ? &channel : nullptr;
-  if (transfer) channel.SetRunTotal(RunWeight(script));
-  const bool done = PerformScript(script, log, transfer);
+  std::vector<Removal> plan;
+  const bool planned = PlanScript(script, log, plan);
+  // The actions report through the process-wide transfer: this run's channel, while it runs.
+  ChannelTransfer channel(Channel(), Connected());
+  bool done = false;
+  {
+    RunTransfer run(&channel);
+    channel.SetRunTotal(RunWeight(plan, log));
+    done = planned && PerformPlan(plan, log, &channel);
+    channel.FinishRun();
+  }
   log.Save();
   GetDebugLog() << "UninstallEngine: DoUninstall " << (done ? "succeeded" : "failed") << std::endl;
   return done ? 1 : 0;

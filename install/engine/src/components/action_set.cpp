@@ -32,13 +32,17 @@ void ActionSet::DeleteAll() {
 
 int32_t ActionSet::Thaw(CStdString component, bool resume) {
   mState = kDone;
+  mFailedCount = 0;
   // Items the actions log without a component name belong to this one.
   GetUninstallLog().mCurrentComponent = component;
   for (uint32_t index = resume ? mFrozenPosition : 0; index < mActions.size(); ++index) {
     Action* action = mActions[index];
-    if (!action->Perform() && action->StopOnFail()) {
-      mState = kFailed;
-      break;
+    if (!action->Perform()) {
+      ++mFailedCount;
+      if (action->StopOnFail()) {
+        mState = kFailed;
+        break;
+      }
     }
     if (GuiTransfer* transfer = GetGuiTransfer()) transfer->Advance(action->mWeight);
     if (!action->IsFreezePoint()) continue;

@@ -1,5 +1,6 @@
 // The demo's main window: the package's components and printer in the uninstall tree, its
-// pictures in English and Hebrew, Remove with all or some items checked, and Cancel.
+// pictures in English and Hebrew, Remove with all or some items checked, which ends with the
+// machine that "/S:" leaves, and Cancel.
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -174,7 +176,8 @@ TEST(DemoWindowTest, TheTreeListsThePackageInEnglishAndHebrew) {
       {"en",
        {"Printers=Printers 2", "Printers.Printer0=Quorvex QX-400 Series 2",
         "Assistant=Printer Assistant 2", "Drivers=Printer driver 2",
-        "InkjetSettings=Inkjet settings 2", "Manual=User's manual 2"}},
+        "InkjetSettings=Inkjet settings 2", "Manual=User's manual 2",
+        "Network=Network printing 2"}},
       {"he", {}},
   };
   for (const Case& c : cases) {
@@ -190,7 +193,7 @@ TEST(DemoWindowTest, TheTreeListsThePackageInEnglishAndHebrew) {
       ASSERT_NE(tree, nullptr);
       const std::vector<std::string> items = Items(tree);
       if (!c.items.empty()) EXPECT_EQ(items, c.items) << c.language;
-      EXPECT_EQ(items.size(), 6u) << c.language;
+      EXPECT_EQ(items.size(), 7u) << c.language;
       EXPECT_TRUE(SavePicture(frame, fs::path(QVX_TEST_PROGRAMS) / "pictures" /
                                          (std::string("demo-main-") + c.language + ".png")));
       frame->Destroy();
@@ -237,6 +240,70 @@ TEST(DemoWindowTest, RemoveTakesWhatIsChecked) {
     if (opened == ERROR_SUCCESS) RegCloseKey(key);
     EXPECT_EQ(opened == ERROR_SUCCESS, c.manualStays) << (c.unchecked ? c.unchecked : "all");
   }
+}
+
+// What an uninstall leaves of the machine: drive C's files with their sizes and the registry,
+// without the run's own log and the script in the temporary folder.
+std::string MachineState(const DemoMachine& machine) {
+  const fs::path drive = machine.Host("");
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(drive)) {
+    const std::string name = entry.path().lexically_relative(drive).generic_string();
+    if (name == "gui.log" || name.find("/Temp/") != std::string::npos) continue;
+    files.push_back(name + (entry.is_directory() ? "/" : " " + std::to_string(entry.file_size())));
+  }
+  std::sort(files.begin(), files.end());
+  std::string state;
+  for (const std::string& file : files) state += file + "\n";
+  for (const char* root : {"HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER"}) {
+    std::string exported;
+    EXPECT_EQ(platform::regfile::Export(root, platform::regfile::Format::kRegedit4, &exported), 0u);
+    state += exported;
+  }
+  return state;
+}
+
+TEST(DemoWindowTest, RemoveAllEndsAsTheSilentRun) {
+  std::string silent;
+  {
+    DemoMachine machine;
+    app_test::TestAppOf<WindowedUninstallApp> app({"/S:", "/O:C:\\gui.log"});
+    EXPECT_FALSE(app->OnInit());
+    const std::string log = ReadFile(machine.Host("gui.log"));
+    EXPECT_NE(log.find("UninstallEngine: DoUninstall succeeded"), std::string::npos) << log;
+    silent = MachineState(machine);
+  }
+  DemoMachine machine;
+  {
+    app_test::TestAppOf<WindowedUninstallApp> app({"/M", "/O:C:\\gui.log"});
+    ASSERT_TRUE(app->OnInit());
+    bool closed = false;
+    app->GetTopWindow()->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
+      closed = true;
+      event.Skip();
+    });
+    Click("Remove");
+    Serve([&] { return !closed; });
+    EXPECT_TRUE(closed);
+  }
+  const std::string log = ReadFile(machine.Host("gui.log"));
+  EXPECT_NE(log.find("UninstallEngine: DoUninstall succeeded"), std::string::npos) << log;
+  // Network printing's uninstall actions told the window side.
+  EXPECT_EQ(std::count_if(machine.boxes.begin(), machine.boxes.end(),
+                          [](const std::string& box) {
+                            return box.find(
+                                       "The network scan service and the printer's network "
+                                       "port were removed.") != std::string::npos;
+                          }),
+            1)
+      << log;
+  const std::string windowed = MachineState(machine);
+  EXPECT_NE(silent.find("WINDOWS/notepad.exe"), std::string::npos);
+  EXPECT_NE(silent.find("[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\Spooler]"),
+            std::string::npos);
+  EXPECT_EQ(windowed, silent);
+  EXPECT_EQ(silent.find("QX4NetScan"), std::string::npos);
+  EXPECT_EQ(silent.find("IP_192.168.1.40"), std::string::npos);
 }
 
 TEST(DemoWindowTest, CancelAsksFirst) {

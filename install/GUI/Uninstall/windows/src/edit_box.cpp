@@ -65,6 +65,11 @@ EditBox::EditBox(wxWindow* parent, wxWindowID id, const CStdString& text, const 
   digitsOnly = ::IsDigitsOnly(style);
   SetMaxLength(static_cast<unsigned long>(maxLength == 0 ? 255 : maxLength));
   Bind(wxEVT_CHAR, &EditBox::OnChar, this);
+  // A text shortened by the user narrows the toolkit's limit back to the typing limit.
+  Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+    if (!settingValue) ApplyLimit();
+    event.Skip();
+  });
   AddTextControlKinds();
 }
 
@@ -118,8 +123,26 @@ bool EditBox::Enable(bool enable) {
 }
 
 void EditBox::SetMaxLength(unsigned long length) {
+  typingLimit = length;
+  ApplyLimit();
+}
+
+void EditBox::ApplyLimit() {
+  if (typingLimit == 0) {
+    wxTextCtrl::SetMaxLength(0);
+    return;
+  }
   const auto masked = static_cast<unsigned long>(mask.GetLength());
-  wxTextCtrl::SetMaxLength(std::max(length, masked));
+  const auto shown = static_cast<unsigned long>(GetValue().length());
+  wxTextCtrl::SetMaxLength(std::max({typingLimit, masked, shown}));
+}
+
+void EditBox::DoSetValue(const wxString& value, int flags) {
+  settingValue = true;
+  if (typingLimit != 0 && value.length() > typingLimit) wxTextCtrl::SetMaxLength(0);
+  wxTextCtrl::DoSetValue(value, flags);
+  settingValue = false;
+  ApplyLimit();
 }
 
 void EditBox::OnChar(wxKeyEvent& event) {

@@ -216,4 +216,28 @@ TEST_F(EditBoxTest, LengthLimit) {
   EXPECT_EQ(open->GetValue(), wxString('x', 255));
 }
 
+TEST_F(EditBoxTest, ProgramTextPassesTheTypingLimit) {
+  // The limit holds typing only: a text the program sets is shown whole, as stored, and
+  // typing stays refused until the text is back under the limit.
+  EditBox* box = Make("", "", 0, 12);
+  box->SetText("1234567890abc");
+  EXPECT_EQ(Shown(box), "1234567890abc");
+  box->WriteText("d");
+  EXPECT_EQ(Shown(box), "1234567890abc");
+  box->Remove(10, 13);
+  box->WriteText("xy");
+  box->WriteText("z");
+  EXPECT_EQ(Shown(box), "1234567890xy");
+  // ChangeValue too; a limit set later does not cut the text.
+  box->ChangeValue("a longer text than twelve");
+  EXPECT_EQ(Shown(box), "a longer text than twelve");
+  box->SetMaxLength(4);
+  EXPECT_EQ(Shown(box), "a longer text than twelve");
+  box->ChangeValue("");
+  box->WriteText("12345");
+  EXPECT_EQ(Shown(box), "");
+  box->WriteText("1234");
+  EXPECT_EQ(Shown(box), "1234");
+}
+
 }  // namespace

@@ -97,4 +97,15 @@ TEST_F(TextControlsByNameTest, LengthLimitOfAnEditBoxOnly) {
   EXPECT_EQ(plain->GetValue(), "abc");
 }
 
+TEST_F(TextControlsByNameTest, ValueOverTheLimitIsShownAsStored) {
+  auto* edit =
+      Add("Edit", new EditBox(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(150, 24), 0, "", 0));
+  SetEditMaxLength("Edit", "12");
+  SetControlValue("Edit", "%Greeting%, the world");
+  EXPECT_EQ(Stored("Edit"), "Hello, the world");
+  EXPECT_EQ(FromWxString(edit->GetValue()), "Hello, the world");
+  edit->WriteText("!");
+  EXPECT_EQ(FromWxString(edit->GetValue()), "Hello, the world");
+}
+
 }  // namespace

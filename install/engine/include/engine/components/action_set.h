@@ -40,9 +40,12 @@ class ActionSet {
 
   int32_t GetState() const { return mState; }
   uint32_t GetFrozenPosition() const { return mFrozenPosition; }
+  // The actions of the last run whose Perform failed, those that did not end it included.
+  uint32_t GetFailedCount() const { return mFailedCount; }
 
  private:
   std::vector<Action*> mActions;
   uint32_t mFrozenPosition = 0;
+  uint32_t mFailedCount = 0;
   int32_t mState = kNotRun;
 };

@@ -28,8 +28,9 @@ class EditBox : public wxTextCtrl {
   virtual CStdString GetText() const;
   // False when the box already was in that state.
   bool Enable(bool enable = true) override;
-  // The length limit of typing. A masked box keeps its whole mask whatever the limit: the
-  // toolkit would cut its text to it, where Windows only stops typing.
+  // The length limit of typing, as Windows keeps it: a masked box keeps its whole mask
+  // whatever the limit, and a longer text set by the program is shown whole, where the toolkit
+  // would cut the text or refuse it.
   void SetMaxLength(unsigned long length) override;
 
   bool IsBoxEnabled() const { return enabled; }
@@ -41,7 +42,14 @@ class EditBox : public wxTextCtrl {
   // What a refused key does instead of the toolkit's bell; none: the bell again.
   static void SetBeepForTest(std::function<void()> beep);
 
+ protected:
+  // Every value set by the program, SetValue and ChangeValue alike, passes the typing limit.
+  void DoSetValue(const wxString& value, int flags) override;
+
  private:
+  // The toolkit's limit: the typing limit, widened to the mask and to the text shown, so that
+  // what is shown is never cut and nothing can be typed past the typing limit.
+  void ApplyLimit();
   void OnChar(wxKeyEvent& event);
   void OnMaskedKey(wxKeyEvent& event);
   // Puts the digits of the address group that holds the position to its right end, and a
@@ -55,6 +63,8 @@ class EditBox : public wxTextCtrl {
   bool ipMode = false;
   bool enabled = true;
   std::int32_t style = 0;
+  unsigned long typingLimit = 0;  // 0: none
+  bool settingValue = false;
 
   wxDECLARE_CLASS(EditBox);
 };
