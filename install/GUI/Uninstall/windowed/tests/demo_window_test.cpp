@@ -1,5 +1,6 @@
 // The demo's main window: the package's components and printer in the uninstall tree, its
-// pictures in English and Hebrew, Remove with all or some items checked, and Cancel.
+// pictures in English and Hebrew, Remove with all or some items checked up to the end page and
+// the restart question, and Cancel.
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -13,6 +14,7 @@
 
 #include <wx/evtloop.h>
 #include <wx/frame.h>
+#include <wx/listctrl.h>
 
 #include "app/control_directory.h"
 #include "app/message_dialog.h"
@@ -24,6 +26,7 @@
 #include "engine/logs/uninstall_log.h"
 #include "engine/toolkit/wx_string.h"
 #include "platform/modules.h"
+#include "platform/records/shutdown.h"
 #include "winspool.h"
 #include "platform/regfile.h"
 #include "platform/testing/test_machine.h"
@@ -166,6 +169,16 @@ bool PrinterExists(const char* name) {
   return true;
 }
 
+// The rows of the end page's list of what was removed.
+std::vector<std::string> RemovedItems() {
+  auto* list = dynamic_cast<wxListCtrl*>(ControlDirectory::Get().WindowFromName("RemovedList"));
+  std::vector<std::string> items;
+  if (!list) return items;
+  for (long row = 0; row < list->GetItemCount(); ++row)
+    items.push_back(std::string(FromWxString(list->GetItemText(row, 0))));
+  return items;
+}
+
 TEST(DemoWindowTest, TheTreeListsThePackageInEnglishAndHebrew) {
   struct Case {
     const char* language;
@@ -203,7 +216,18 @@ TEST(DemoWindowTest, RemoveTakesWhatIsChecked) {
   struct Case {
     const char* unchecked;  // a group unchecked before Remove, or none
     bool manualStays;
-  } cases[] = {{nullptr, false}, {"Manual", true}};
+    std::vector<std::string> removed;  // the end page's list
+    bool restart;                      // the answer to the restart question
+  } cases[] = {
+      {nullptr,
+       false,
+       {"Printers", "Printer Assistant", "Printer driver", "Inkjet settings", "User's manual"},
+       true},
+      {"Manual",
+       true,
+       {"Printers", "Printer Assistant", "Printer driver", "Inkjet settings"},
+       false},
+  };
   for (const Case& c : cases) {
     DemoMachine machine;
     {
@@ -221,8 +245,30 @@ TEST(DemoWindowTest, RemoveTakesWhatIsChecked) {
         event.Skip();
       });
       Click("Remove");
+      // The end page takes the place of the choice and lists what was checked.
+      Serve([] { return !ControlDirectory::Get().WindowFromName("Finish"); });
+      EXPECT_FALSE(closed);
+      wxWindow* choose = ControlDirectory::Get().WindowFromName("Choose");
+      ASSERT_NE(choose, nullptr);
+      EXPECT_FALSE(choose->IsShown());
+      EXPECT_EQ(RemovedItems(), c.removed);
+      // The engine scheduled the package's folders for the next restart: the page says so, and
+      // Finish asks whether to restart now.
+      wxWindow* note = ControlDirectory::Get().WindowFromName("RestartNote");
+      ASSERT_NE(note, nullptr);
+      EXPECT_TRUE(note->IsShown());
+      machine.answer = c.restart ? IDYES : IDNO;
+      Click("Finish");
       Serve([&] { return !closed; });
       EXPECT_TRUE(closed);
+      EXPECT_EQ(machine.boxes,
+                (std::vector<std::string>{"Windows must be restarted to finish removing the "
+                                          "QX-400 Series software. Restart now?"}));
+    }
+    const auto restarts = platform::shutdown::Requests();
+    EXPECT_EQ(restarts.size(), c.restart ? 1u : 0u);
+    if (!restarts.empty()) {
+      EXPECT_EQ(restarts[0].action, "reboot");
     }
     const std::string log = ReadFile(machine.Host("gui.log"));
     EXPECT_NE(log.find("UninstallEngine: DoUninstall succeeded"), std::string::npos) << log;
