@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,7 @@
 #include "platform/testing/test_machine.h"
 #include "script/script_control.h"
 #include "windowed/windowed_app.h"
+#include "windows/text_window.h"
 #include "windows/tree.h"
 
 namespace {
@@ -216,17 +218,20 @@ TEST(DemoWindowTest, RemoveTakesWhatIsChecked) {
   struct Case {
     const char* unchecked;  // a group unchecked before Remove, or none
     bool manualStays;
-    std::vector<std::string> removed;  // the end page's list
-    bool restart;                      // the answer to the restart question
+    std::vector<std::string> removed;   // the end page's list
+    bool restart;                       // the answer to the restart question
+    std::vector<const char*> statuses;  // among the progress popup's status texts
   } cases[] = {
       {nullptr,
        false,
        {"Printers", "Printer Assistant", "Printer driver", "Inkjet settings", "User's manual"},
-       true},
+       true,
+       {"Quorvex QX-400 Series", "Removing Printer driver...", "Removing User's manual..."}},
       {"Manual",
        true,
        {"Printers", "Printer Assistant", "Printer driver", "Inkjet settings"},
-       false},
+       false,
+       {"Removing Printer driver..."}},
   };
   for (const Case& c : cases) {
     DemoMachine machine;
@@ -244,7 +249,25 @@ TEST(DemoWindowTest, RemoveTakesWhatIsChecked) {
         closed = true;
         event.Skip();
       });
+      // The progress popup's status, each time the GUI thread goes idle while the engine runs.
+      std::vector<std::string> statuses;
+      auto watch = [&](wxIdleEvent& event) {
+        auto* status = dynamic_cast<TextWindow*>(ControlDirectory::Get().WindowFromName("Status"));
+        const std::string text = status ? std::string(status->GetPageSource()) : std::string();
+        if (status && (statuses.empty() || statuses.back() != text)) statuses.push_back(text);
+        event.Skip();
+      };
+      wxTheApp->Bind(wxEVT_IDLE, watch);
       Click("Remove");
+      wxTheApp->Unbind(wxEVT_IDLE, watch);
+      // Each status is the page of the popup's text window.
+      for (const char* status : c.statuses) {
+        const std::string body = std::string(">") + status + "</body>";
+        EXPECT_TRUE(std::any_of(
+            statuses.begin(), statuses.end(),
+            [&](const std::string& page) { return page.find(body) != std::string::npos; }))
+            << status << " among " << ::testing::PrintToString(statuses);
+      }
       // The end page takes the place of the choice and lists what was checked.
       Serve([] { return !ControlDirectory::Get().WindowFromName("Finish"); });
       EXPECT_FALSE(closed);
