@@ -75,6 +75,7 @@ status=0
 (cd "$package/Uninstall" && WINROOT="$uninstall_root" ./Uninstall.exe '/O:C:\uninstall.log') ||
   status=$?
 echo "exit code $status; its debug log: $uninstall_root/drives/c/uninstall.log"
+display_answers || echo "The display $DISPLAY went away while the uninstaller's window was up."
 if [ -d "$package" ]; then
   echo "The package is still on the machine ($uninstall_root)."
 else

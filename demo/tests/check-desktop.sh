@@ -8,7 +8,8 @@
 #   demo         ./run.sh demo --desktop's part: the paper-jam alert, the low-ink warning and
 #                the uninstaller's window come in turn, each found by its title and closed, and
 #                the run ends when the last one is closed.
-#   display-gone the screen goes away while the paper-jam alert is up: the run ends, saying so.
+#   display-gone the screen goes away while the paper-jam alert is up: the run ends, saying so;
+#   display-gone-late  the same while the uninstaller's window is up.
 # Every wait is bounded; a person's display is never used.
 # Usage: check-desktop.sh <source folder> <build folder> <mode>
 set -uo pipefail
@@ -189,11 +190,21 @@ case "$mode" in
     [ "$order" = "$expected" ] || fail "the windows came in the order: $order"
     grep -q "The package is still on the machine" "$work/run.log" || fail "no last line"
     ;;
-  display-gone)
+  display-gone | display-gone-late)
+    # The screen goes away while the paper-jam alert is up, or, late, while the uninstaller's
+    # window is.
     QVX_DEMO_DESKTOP=1 setsid "$source_dir/demo/run-demo.sh" "$build" "$work/machine" \
       >"$work/run.log" 2>&1 &
     program=$!
-    window "$jam_title" 240 >/dev/null || fail "no paper-jam alert"
+    jam=$(window "$jam_title" 240) || fail "no paper-jam alert"
+    expected="does not answer (any more): the desktop part ends here"
+    if [ "$mode" = display-gone-late ]; then
+      key "$jam" Escape
+      ink=$(window "$ink_title" 30) || fail "no low-ink warning"
+      key "$ink" Escape
+      window "$main_title" 60 >/dev/null || fail "no uninstaller window"
+      expected="went away while the uninstaller's window was up"
+    fi
     kill "$watcher" "$server"
     wait "$watcher" "$server" 2>/dev/null
     watcher=
@@ -202,8 +213,7 @@ case "$mode" in
     code=$?
     program=
     [ "$code" = 0 ] || fail "the run ended with exit code $code"
-    grep -q "does not answer (any more): the desktop part ends here" "$work/run.log" ||
-      fail "the run does not say that the display went away"
+    grep -q "$expected" "$work/run.log" || fail "the run does not say that the display went away"
     ;;
   *)
     echo "unknown mode $mode"
