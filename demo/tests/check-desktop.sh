@@ -94,6 +94,17 @@ key() {
   xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key "$name"
 }
 
+# Escape in the window of that title until it is gone: a key that comes while the window is
+# still being set up on the screen may go unseen.
+escape() {
+  local id=$1 title=$2
+  for _ in 1 2 3 4 5; do
+    key "$id" Escape
+    gone "$title" 3 && return 0
+  done
+  return 1
+}
+
 # The number of colours in a rectangle of the window: 1 where it shows only its background.
 colours() {
   local id=$1 x=$2 y=$3 w=$4 h=$5 X Y WIDTH HEIGHT SCREEN WINDOW
@@ -170,12 +181,10 @@ case "$mode" in
       fail "the terminal does not say what is on the screen"
     sleep 0.5
     kill -0 "$program" 2>/dev/null || fail "the run ended with the alert up"
-    key "$jam" Escape
+    escape "$jam" "$jam_title" || fail "the paper-jam alert stays"
     ink=$(window "$ink_title" 30) || fail "no low-ink warning after the paper jam"
-    gone "$jam_title" 5 || fail "the paper-jam alert stays"
-    key "$ink" Escape
+    escape "$ink" "$ink_title" || fail "the low-ink warning stays"
     main=$(window "$main_title" 60) || fail "no uninstaller window after the low-ink warning"
-    gone "$ink_title" 5 || fail "the low-ink warning stays"
     kill -0 "$program" 2>/dev/null || fail "the run ended with the uninstaller's window up"
     # Cancel, and Yes to the question whether to quit: the last window is closed.
     click "$main" 426 330
@@ -199,9 +208,9 @@ case "$mode" in
     jam=$(window "$jam_title" 240) || fail "no paper-jam alert"
     expected="does not answer (any more): the desktop part ends here"
     if [ "$mode" = display-gone-late ]; then
-      key "$jam" Escape
+      escape "$jam" "$jam_title" || fail "the paper-jam alert stays"
       ink=$(window "$ink_title" 30) || fail "no low-ink warning"
-      key "$ink" Escape
+      escape "$ink" "$ink_title" || fail "the low-ink warning stays"
       window "$main_title" 60 >/dev/null || fail "no uninstaller window"
       expected="went away while the uninstaller's window was up"
     fi
