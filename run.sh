@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The two commands of the README:
 #   ./run.sh demo   installs what is missing, builds, and runs the demo
-#                   (--desktop: and shows the machine's sample dialog on this desktop)
+#                   (--desktop: and then the system's programs on this desktop, one after the
+#                   other, each waiting for the person)
 #   ./run.sh test   installs what is missing, builds, and runs every test
 #                   (normal build, then the address and undefined-behaviour sanitizer build,
 #                   then the thread sanitizer build for the programs that run threads, then
@@ -168,6 +169,12 @@ case "$command" in
   demo)
     install_missing
     build default
+    # --desktop shows the programs on the person's X display; without one, the virtual display
+    # of with_display would show them to nobody, and the demo runs headless only.
+    if [ "${QVX_DEMO_DESKTOP:-0}" = 1 ] && [ -z "${DISPLAY:-}" ]; then
+      echo "No display (DISPLAY is not set): the demo runs headless, without its desktop part."
+      unset QVX_DEMO_DESKTOP
+    fi
     with_display demo/run-demo.sh build/default
     ;;
   test)

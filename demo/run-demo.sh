@@ -5,7 +5,8 @@
 # package is gone. Before that, the printer status window's host shows a paper jam and cancels
 # it, a low-ink warning and closes it, and a paper out and continues it.
 # Usage: demo/run-demo.sh <build folder> [machine root]
-# With QVX_DEMO_DESKTOP=1 and a display, the machine's sample dialog then opens on the desktop.
+# With QVX_DEMO_DESKTOP=1 the system's programs then come on the desktop, one after the other,
+# each waiting for the person (run-desktop.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?build folder}" && pwd)
@@ -64,11 +65,5 @@ printf '\n==== the machine after the uninstall ====\n'
 "$here/show.sh" "$build" "$root"
 
 if [ "${QVX_DEMO_DESKTOP:-0}" = 1 ]; then
-  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    echo "The sample dialog of the machine is on the desktop; close it to end the demo."
-    WINROOT="$root" QVX_DESKTOP=1 "$build/platform/display/qvx_desktop_sample"
-  else
-    echo "No display: the sample dialog runs headless."
-    WINROOT="$root" "$build/platform/display/qvx_desktop_sample"
-  fi
+  "$here/run-desktop.sh" "$build" "$root"
 fi

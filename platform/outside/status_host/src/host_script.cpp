@@ -147,6 +147,12 @@ bool ParseLine(const std::vector<std::string>& w, ScriptStep* step, std::string*
     }
     return true;
   }
+  if (verb == "gone") {
+    step->kind = ScriptStep::Gone;
+    if (!count(2)) return false;
+    step->text = w[1];
+    return true;
+  }
   if (verb == "wait") {
     step->kind = ScriptStep::Wait;
     if (!count(2)) return false;

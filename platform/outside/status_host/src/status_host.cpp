@@ -53,6 +53,26 @@ HWND Window(const std::string& title) {
   return window;
 }
 
+// Whether a top-level window of this title is shown, enabled or not (a window that shows a
+// message box over itself is still up); for "*" any shown window of this process.
+bool Shown(const std::string& title) {
+  if (title == "*") {
+    bool found = false;
+    ::EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+          DWORD process = 0;
+          ::GetWindowThreadProcessId(window, &process);
+          if (process != ::GetCurrentProcessId() || !::IsWindowVisible(window)) return TRUE;
+          *reinterpret_cast<bool*>(data) = true;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+  }
+  HWND window = ::FindWindowA(nullptr, title.c_str());
+  return window && ::IsWindowVisible(window);
+}
+
 // The record's words for a step's window: its title as the script gave it and, for "*", the
 // title of the window it named.
 std::string Named(const std::string& title, HWND window) {
@@ -246,8 +266,11 @@ bool StatusHost::AnswerOpenBox() {
 }
 
 void StatusHost::RunNext() {
-  // A message box of the DLL waits in a loop of its own: it takes the queued answer.
-  if (AnswerOpenBox()) {
+  // A message box of the DLL waits in a loop of its own: it takes the queued answer, unless a
+  // person answers the windows on the desktop.
+  const bool person =
+      !steps_.empty() && steps_.front().kind == ScriptStep::Gone && platform::ui::OnDesktop();
+  if (!person && AnswerOpenBox()) {
     platform::ui::WhenIdle([this] { RunNext(); });
     return;
   }
@@ -257,6 +280,10 @@ void StatusHost::RunNext() {
     return;
   }
   const ScriptStep& front = steps_.front();
+  if (front.kind == ScriptStep::Gone) {
+    WaitUntilGone(front);
+    return;
+  }
   const bool needs_window = front.kind == ScriptStep::Click || front.kind == ScriptStep::Key ||
                             front.kind == ScriptStep::Picture;
   if (needs_window && !Window(front.text)) {
@@ -282,6 +309,28 @@ void StatusHost::RunNext() {
   // The next step is queued first: a call that runs a modal loop runs it from there.
   platform::ui::WhenIdle([this] { RunNext(); });
   RunStep(step);
+}
+
+void StatusHost::WaitUntilGone(const ScriptStep& step) {
+  const std::string line = "\tline=" + std::to_string(step.line);
+  if (Shown(step.text) && platform::ui::OnDesktop()) {
+    // A person's answer comes as input to the loop: a short pause between looks, so that the
+    // wait costs no processor while it lasts.
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    platform::ui::WhenIdle([this] { RunNext(); });
+    return;
+  }
+  if (Shown(step.text)) {
+    // Headless, or the desktop went away: nobody can close it. The steps go on, and the host's
+    // end closes the status window.
+    problems_.push_back("line " + std::to_string(step.line) + ": \"" + step.text +
+                        "\" is not on a desktop, nobody can close it");
+    Write("event=missed" + line + "\twindow=" + Escape(step.text) + "\treason=no desktop");
+  } else {
+    Write("event=gone" + line + "\twindow=" + Escape(step.text));
+  }
+  steps_.pop_front();
+  platform::ui::WhenIdle([this] { RunNext(); });
 }
 
 void StatusHost::RunStep(const ScriptStep& step) {
@@ -348,6 +397,8 @@ void StatusHost::RunStep(const ScriptStep& step) {
     }
     case ScriptStep::Wait:
       ::Sleep(static_cast<DWORD>(step.number));
+      break;
+    case ScriptStep::Gone:
       break;
   }
 }

@@ -29,11 +29,12 @@ TEST(HostScriptTest, EachLineIsOneStep) {
       "key \"Office USB\" escape\n"
       "key \"Office USB\" 65\n"
       "picture \"Office USB\" jam.png\n"
-      "wait 2000\n";
+      "wait 2000\n"
+      "gone \"Office USB\"\n";
   std::vector<ScriptStep> steps;
   ScriptProblem problem;
   ASSERT_TRUE(ParseScript(script, &steps, &problem)) << problem.line << ": " << problem.text;
-  ASSERT_EQ(steps.size(), 14u);
+  ASSERT_EQ(steps.size(), 15u);
   const struct {
     ScriptStep::Kind kind;
     int line;
@@ -55,6 +56,7 @@ TEST(HostScriptTest, EachLineIsOneStep) {
       {ScriptStep::Key, 14, "Office USB", "", {}, 65, 0},
       {ScriptStep::Picture, 15, "Office USB", "jam.png", {}, 0, 0},
       {ScriptStep::Wait, 16, "", "", {}, 2000, 0},
+      {ScriptStep::Gone, 17, "Office USB", "", {}, 0, 0},
   };
   for (size_t i = 0; i < steps.size(); ++i) {
     EXPECT_EQ(steps[i].kind, expected[i].kind) << i;
@@ -84,6 +86,8 @@ TEST(HostScriptTest, ABadLineIsNamedByItsNumberAndNoStepIsGiven) {
       {"wait -5\n", 1, "wait takes milliseconds"},
       {"query now\n", 1, "query takes 0 arguments"},
       {"set port.iPortType\n", 1, "set takes 2 arguments"},
+      {"gone\n", 1, "gone takes 1 argument"},
+      {"gone \"Office USB\" 2\n", 1, "gone takes 1 argument"},
   };
   for (const auto& c : cases) {
     std::vector<ScriptStep> steps = {ScriptStep{}};

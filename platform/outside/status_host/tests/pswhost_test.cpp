@@ -93,3 +93,35 @@ TEST(PswHostTest, StepsRunInsideTheDllsModalLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+// A "gone" step waits for a person on a desktop; here, headless, nobody can close the alert:
+// a step after the alert's answer finds it gone at once, a step while it is up is missed at
+// once, and the host ends, closing the status window, instead of waiting.
+TEST(PswHostTest, GoneWaitsOnlyWhereAPersonCanCloseTheWindow) {
+  const struct {
+    const char* script;
+    int exit_code;
+    const char* line;
+  } cases[] = {
+      {"alert 80 02\nclick \"Office USB\" 2\ngone \"Office USB\"\n", 0,
+       "event=gone\tline=4\twindow=Office USB"},
+      {"alert 80 02\ngone \"Office USB\"\n", 1,
+       "event=missed\tline=3\twindow=Office USB\treason=no desktop"},
+  };
+  for (const auto& c : cases) {
+    HostMachine machine;
+    const auto run = machine.RunHost(std::string("printer \"Office\"\n") + c.script);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.script << run.errors;
+    const auto record = HostMachine::Record();
+    EXPECT_EQ(Lines(record, "event=gone").size() + Lines(record, "event=missed").size(), 1u);
+    bool found = false;
+    for (const std::string& line : record) found = found || line == c.line;
+    EXPECT_TRUE(found) << c.line;
+    EXPECT_EQ(Lines(record, "event=result\tname=PSWTerminate"),
+              std::vector<std::string>{"event=result\tname=PSWTerminate\tresult=1"});
+  }
+}
+
+}  // namespace

@@ -154,3 +154,11 @@ void PresentToDesktop(const QueuePtr& queue) {
 }
 
 }  // namespace platform::window
+
+namespace platform::ui {
+
+bool OnDesktop() {
+  return window::DesktopPresenting();
+}
+
+}  // namespace platform::ui

@@ -1,11 +1,12 @@
 // The demo's main window: the package's components and printer in the uninstall tree, its
-// pictures in English and Hebrew, Remove with all or some items checked, which ends with the
-// machine that "/S:" leaves, and Cancel.
+// pictures in English and Hebrew, Remove with all or some items checked up to the end page and
+// the restart question, which ends with the machine that "/S:" leaves, and Cancel.
 #include <gtest/gtest.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 
 #include <wx/evtloop.h>
 #include <wx/frame.h>
+#include <wx/listctrl.h>
 
 #include "app/control_directory.h"
 #include "app/message_dialog.h"
@@ -26,11 +28,13 @@
 #include "engine/logs/uninstall_log.h"
 #include "engine/toolkit/wx_string.h"
 #include "platform/modules.h"
+#include "platform/records/shutdown.h"
 #include "winspool.h"
 #include "platform/regfile.h"
 #include "platform/testing/test_machine.h"
 #include "script/script_control.h"
 #include "windowed/windowed_app.h"
+#include "windows/text_window.h"
 #include "windows/tree.h"
 
 namespace {
@@ -168,6 +172,16 @@ bool PrinterExists(const char* name) {
   return true;
 }
 
+// The rows of the end page's list of what was removed.
+std::vector<std::string> RemovedItems() {
+  auto* list = dynamic_cast<wxListCtrl*>(ControlDirectory::Get().WindowFromName("RemovedList"));
+  std::vector<std::string> items;
+  if (!list) return items;
+  for (long row = 0; row < list->GetItemCount(); ++row)
+    items.push_back(std::string(FromWxString(list->GetItemText(row, 0))));
+  return items;
+}
+
 TEST(DemoWindowTest, TheTreeListsThePackageInEnglishAndHebrew) {
   struct Case {
     const char* language;
@@ -206,7 +220,21 @@ TEST(DemoWindowTest, RemoveTakesWhatIsChecked) {
   struct Case {
     const char* unchecked;  // a group unchecked before Remove, or none
     bool manualStays;
-  } cases[] = {{nullptr, false}, {"Manual", true}};
+    std::vector<std::string> removed;   // the end page's list
+    bool restart;                       // the answer to the restart question
+    std::vector<const char*> statuses;  // among the progress popup's status texts
+  } cases[] = {
+      {nullptr,
+       false,
+       {"Printers", "Printer Assistant", "Printer driver", "Inkjet settings", "User's manual"},
+       true,
+       {"Quorvex QX-400 Series", "Removing Printer driver...", "Removing User's manual..."}},
+      {"Manual",
+       true,
+       {"Printers", "Printer Assistant", "Printer driver", "Inkjet settings"},
+       false,
+       {"Removing Printer driver..."}},
+  };
   for (const Case& c : cases) {
     DemoMachine machine;
     {
@@ -223,9 +251,49 @@ TEST(DemoWindowTest, RemoveTakesWhatIsChecked) {
         closed = true;
         event.Skip();
       });
+      // The progress popup's status, each time the GUI thread goes idle while the engine runs.
+      std::vector<std::string> statuses;
+      auto watch = [&](wxIdleEvent& event) {
+        auto* status = dynamic_cast<TextWindow*>(ControlDirectory::Get().WindowFromName("Status"));
+        const std::string text = status ? std::string(status->GetPageSource()) : std::string();
+        if (status && (statuses.empty() || statuses.back() != text)) statuses.push_back(text);
+        event.Skip();
+      };
+      wxTheApp->Bind(wxEVT_IDLE, watch);
       Click("Remove");
+      wxTheApp->Unbind(wxEVT_IDLE, watch);
+      // Each status is the page of the popup's text window.
+      for (const char* status : c.statuses) {
+        const std::string body = std::string(">") + status + "</body>";
+        EXPECT_TRUE(std::any_of(
+            statuses.begin(), statuses.end(),
+            [&](const std::string& page) { return page.find(body) != std::string::npos; }))
+            << status << " among " << ::testing::PrintToString(statuses);
+      }
+      // The end page takes the place of the choice and lists what was checked.
+      Serve([] { return !ControlDirectory::Get().WindowFromName("Finish"); });
+      EXPECT_FALSE(closed);
+      wxWindow* choose = ControlDirectory::Get().WindowFromName("Choose");
+      ASSERT_NE(choose, nullptr);
+      EXPECT_FALSE(choose->IsShown());
+      EXPECT_EQ(RemovedItems(), c.removed);
+      // The engine scheduled the package's folders for the next restart: the page says so, and
+      // Finish asks whether to restart now.
+      wxWindow* note = ControlDirectory::Get().WindowFromName("RestartNote");
+      ASSERT_NE(note, nullptr);
+      EXPECT_TRUE(note->IsShown());
+      machine.answer = c.restart ? IDYES : IDNO;
+      Click("Finish");
       Serve([&] { return !closed; });
       EXPECT_TRUE(closed);
+      EXPECT_EQ(machine.boxes,
+                (std::vector<std::string>{"Windows must be restarted to finish removing the "
+                                          "QX-400 Series software. Restart now?"}));
+    }
+    const auto restarts = platform::shutdown::Requests();
+    EXPECT_EQ(restarts.size(), c.restart ? 1u : 0u);
+    if (!restarts.empty()) {
+      EXPECT_EQ(restarts[0].action, "reboot");
     }
     const std::string log = ReadFile(machine.Host("gui.log"));
     EXPECT_NE(log.find("UninstallEngine: DoUninstall succeeded"), std::string::npos) << log;

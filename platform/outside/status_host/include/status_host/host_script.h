@@ -16,6 +16,9 @@
 //                                 a virtual-key number)
 //   picture "Office USB" jam.png  the window's picture (a file name relative to the machine)
 //   wait 500                      the clock's milliseconds pass while the loop runs
+//   gone "Office USB"             the loop runs until no window of that title is shown: a
+//                                 person answers it on the desktop. Without a desktop (none
+//                                 was shown, or it went away) nobody can: the step is missed.
 //
 // A window title "*" names the host's foremost window that takes input: the dialog the status
 // window showed last, whatever its title.
@@ -42,7 +45,8 @@ struct ScriptStep {
     Click,
     Key,
     Picture,
-    Wait
+    Wait,
+    Gone
   };
   Kind kind = Query;
   int line = 0;

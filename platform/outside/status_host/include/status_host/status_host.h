@@ -49,7 +49,7 @@ class StatusHost {
 
   // Runs the steps, one each time the thread's loop goes idle, then ends the loop; answers the
   // loop's exit code. A step whose window does not come within two seconds is recorded as
-  // missed and the next one runs.
+  // missed and the next one runs; a "gone" step waits as long as its window is up on a desktop.
   int RunSteps(std::vector<ScriptStep> steps);
   // The host's own loop: every message goes through PSWFilterDllMsg first.
   int MessageLoop();
@@ -65,6 +65,9 @@ class StatusHost {
   int Answer(int code, int value, BYTE* data);
   void RunNext();
   void RunStep(const ScriptStep& step);
+  // A "gone" step: looks again at the next idle until its window is gone or nobody can close
+  // it.
+  void WaitUntilGone(const ScriptStep& step);
   // Ends the DLL's message box open on this thread with the queued answer; false for none.
   bool AnswerOpenBox();
   void Write(const std::string& line);

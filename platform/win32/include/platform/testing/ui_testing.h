@@ -93,6 +93,11 @@ void ClearPopupMenus();
 // Drops files (Windows paths) on a window that accepts them: it gets WM_DROPFILES.
 bool DropFiles(HWND hwnd, const std::vector<std::string>& paths, POINT client);
 
+// True while this process's windows are shown on a desktop, where a person answers them
+// (decided at the end of the first paint cycle that has a window); false headless and once the
+// desktop went away.
+bool OnDesktop();
+
 // Paints what is pending and saves the window with its children as a PNG.
 bool SaveWindowPicture(HWND hwnd, const std::filesystem::path& file);
 // Paints every window that needs it, as the message loop would.

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The desktop part of the demo: the system's programs on the person's desktop, one after the
+# other, each waiting for the person, with one line in the terminal that says what is on the
+# screen and what to do:
+#   1. the printer status window's paper-jam alert, through its host pswhost;
+#   2. its low-ink warning;
+#   3. the uninstaller's window, on a fresh copy of the demo machine.
+# Programs of the system that come later join this list.
+# Without a display it says so and ends: the headless demo has run. A display that goes away
+# ends the part after the program that was up (each program ends on its own then).
+# Usage: demo/run-desktop.sh <build folder> <machine root of the headless demo>
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:?build folder}" && pwd)
+root=${2:?machine root}
+
+if [ -z "${DISPLAY:-}" ]; then
+  echo "No display: the programs stay headless, as the demo above showed them."
+  exit 0
+fi
+
+# Whether the display still answers: xdotool asks it, or, without xdotool, its local socket
+# is looked for.
+display_answers() {
+  if command -v xdotool >/dev/null 2>&1; then
+    xdotool getdisplaygeometry >/dev/null 2>&1
+    return
+  fi
+  local number=${DISPLAY#*:}
+  number=${number%%.*}
+  [ "${DISPLAY%%:*}" != "" ] || [ -S "/tmp/.X11-unix/X$number" ]
+}
+
+# Ends the part when the display is gone.
+need_display() {
+  if ! display_answers; then
+    echo "The display $DISPLAY does not answer (any more): the desktop part ends here."
+    exit 0
+  fi
+}
+
+# The status window's alerts, on a machine of their own.
+status_root="$root-desktop-status"
+rm -rf "$status_root"
+"$here/setup.sh" "$build" "$status_root" >/dev/null
+driver="$status_root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
+if [ -x "$driver/pswhost.exe" ]; then
+  while IFS='|' read -r script says; do
+    need_display
+    printf '\n==== on the desktop: pswhost demo/desktop/%s.txt ====\n' "$script"
+    echo "$says"
+    rm -f "$status_root/psw_host.txt"
+    status=0
+    WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\pswhost.exe' \
+      QVX_DESKTOP=1 "$driver/pswhost.exe" "$here/desktop/$script.txt" || status=$?
+    echo "exit code $status; the host's record: $status_root/psw_host.txt"
+  done <<'EOF'
+paper-jam|On the screen: the status window's paper-jam alert. Click Cancel (or close it) to go on.
+ink-low|On the screen: the status window's low-ink warning with the ink tanks. Click Close to go on.
+EOF
+fi
+
+# The uninstaller with its window, on a fresh copy of the demo machine.
+need_display
+uninstall_root="$root-desktop"
+rm -rf "$uninstall_root"
+"$here/setup.sh" "$build" "$uninstall_root" >/dev/null
+package="$uninstall_root/drives/c/Program Files/Quorvex/QX-400 Series"
+mkdir -p "$package/Uninstall"
+cp "$build/install/GUI/Uninstall/program/Uninstall.exe" "$package/Uninstall/Uninstall.exe"
+cp "$build/outside/uninstall_engine.so" "$package/Uninstall/engine.dll"
+printf '\n==== on the desktop: Uninstall.exe ====\n'
+echo "On the screen: the uninstaller's window. Click Remove, then Finish (and answer the restart question), or Cancel."
+status=0
+(cd "$package/Uninstall" && WINROOT="$uninstall_root" ./Uninstall.exe '/O:C:\uninstall.log') ||
+  status=$?
+echo "exit code $status; its debug log: $uninstall_root/drives/c/uninstall.log"
+display_answers || echo "The display $DISPLAY went away while the uninstaller's window was up."
+if [ -d "$package" ]; then
+  echo "The package is still on the machine ($uninstall_root)."
+else
+  echo "The package is gone from the machine ($uninstall_root)."
+fi
+if [ -s "$uninstall_root/restart.log" ]; then
+  echo "Windows would restart now: $uninstall_root/restart.log"
+fi
