@@ -226,12 +226,13 @@ TEST(DemoWindowTest, RemoveTakesWhatIsChecked) {
   } cases[] = {
       {nullptr,
        false,
-       {"Printers", "Printer Assistant", "Printer driver", "Inkjet settings", "User's manual"},
+       {"Printers", "Printer Assistant", "Printer driver", "Inkjet settings", "User's manual",
+        "Network printing"},
        true,
        {"Quorvex QX-400 Series", "Removing Printer driver...", "Removing User's manual..."}},
       {"Manual",
        true,
-       {"Printers", "Printer Assistant", "Printer driver", "Inkjet settings"},
+       {"Printers", "Printer Assistant", "Printer driver", "Inkjet settings", "Network printing"},
        false,
        {"Removing Printer driver..."}},
   };
@@ -286,9 +287,13 @@ TEST(DemoWindowTest, RemoveTakesWhatIsChecked) {
       Click("Finish");
       Serve([&] { return !closed; });
       EXPECT_TRUE(closed);
+      // Network printing's uninstall actions tell the window side as they run, before the
+      // end page's question.
       EXPECT_EQ(machine.boxes,
-                (std::vector<std::string>{"Windows must be restarted to finish removing the "
-                                          "QX-400 Series software. Restart now?"}));
+                (std::vector<std::string>{
+                    "\nThe network scan service and the printer's network port were removed.",
+                    "Windows must be restarted to finish removing the "
+                    "QX-400 Series software. Restart now?"}));
     }
     const auto restarts = platform::shutdown::Requests();
     EXPECT_EQ(restarts.size(), c.restart ? 1u : 0u);
@@ -351,6 +356,11 @@ TEST(DemoWindowTest, RemoveAllEndsAsTheSilentRun) {
       event.Skip();
     });
     Click("Remove");
+    // The end page, then Finish; the restart that the question offers is declined, as "/S:"
+    // restarts nothing.
+    Serve([] { return !ControlDirectory::Get().WindowFromName("Finish"); });
+    machine.answer = IDNO;
+    Click("Finish");
     Serve([&] { return !closed; });
     EXPECT_TRUE(closed);
   }
