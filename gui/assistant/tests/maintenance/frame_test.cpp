@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "frame_windows.h"
@@ -336,6 +337,10 @@ TEST_F(FrameTest, ThePageIsWhiteWithItsPicturesDrawnOverIt) {
   EXPECT_GT(colours[RGB(90, 150, 60)], 1500);
   EXPECT_EQ(::GetPixel(dc, client.right - 3, client.bottom / 2), RGB(255, 255, 255));
   ::ReleaseDC(shown.page.m_hWnd, dc);
+  // The page as it looks, for a person to see.
+  std::filesystem::create_directories(QVX_FRAME_PICTURES);
+  EXPECT_TRUE(ui::SaveWindowPicture(shown.sheet.m_hWnd,
+                                    std::filesystem::path(QVX_FRAME_PICTURES) / "frame_page.png"));
 }
 
 class SparseResourcesTest : public FrameTest {
