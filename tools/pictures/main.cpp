@@ -220,6 +220,31 @@ void AddStatusPictures(std::vector<Entry>& entries) {
     add(id, [id] { return Condition(id, {uint8_t(id * 37 % 200), uint8_t(id * 11 % 120), 200}); });
 }
 
+// The assistant's pictures in its bitmap DLL ("qwa_<id>.bmp"): the palette picture, whose 256
+// colours are every window's palette, and the button faces.
+void AddAssistantPictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  add(6025, [] {
+    std::vector<Colour> table;
+    for (int i = 0; i < 256; ++i)
+      table.push_back({uint8_t(i), uint8_t(255 - i), uint8_t((i * 7) & 0xFF)});
+    Picture p(16, 16, table);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) p.Set(x, y, uint8_t(y * 16 + x));
+    return p;
+  });
+  const struct {
+    int id;
+    Colour face;
+  } faces[] = {
+      {6067, {0, 110, 190}}, {6068, {0, 60, 120}}, {6159, {90, 150, 60}},   {6160, {50, 90, 30}},
+      {6030, {230, 140, 0}}, {6029, {150, 90, 0}}, {8148, {150, 150, 150}},
+  };
+  for (const auto& face : faces) add(face.id, [face] { return ButtonFace(face.id, face.face); });
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -353,6 +378,7 @@ std::vector<Entry> Pictures() {
   AddTankSeries(entries);
   AddOlderTankPictures(entries);
   AddStatusPictures(entries);
+  AddAssistantPictures(entries);
   return entries;
 }
 

@@ -1,6 +1,7 @@
 // CDialog: templates found through the resource chain, the modal run in the class library's
 // own loop (so that PreTranslateMessage sees every message), modeless dialogs, and the
 // dialog procedure that hands WM_INITDIALOG to OnInitDialog.
+#include "afxdlgs.h"
 #include "afxwin.h"
 #include "platform/internal/class_library_support.h"
 #include "wnd_internal.h"
@@ -13,6 +14,16 @@ namespace {
 
 LRESULT HandleInitDialog(CDialog* dialog) {
   return dialog->OnInitDialog();
+}
+
+constexpr int kInModalRun = afx::kModalLoop | afx::kContinueModal;
+
+// The sheet whose modal run a page belongs to, or none.
+CPropertySheet* ModalSheetOf(CDialog* page) {
+  if (!page->m_hWnd || !(::GetWindowLongA(page->m_hWnd, GWL_STYLE) & WS_CHILD)) return nullptr;
+  auto* sheet =
+      DYNAMIC_DOWNCAST(CPropertySheet, CWnd::FromHandlePermanent(::GetParent(page->m_hWnd)));
+  return sheet && (sheet->m_nFlags & kInModalRun) ? sheet : nullptr;
 }
 
 }  // namespace
@@ -125,7 +136,13 @@ BOOL CDialog::CreateIndirect(const void* lpDialogTemplate, CWnd* pParentWnd, siz
 }
 
 void CDialog::EndDialog(int nResult) {
-  if (m_nFlags & (afx::kModalLoop | afx::kContinueModal)) EndModalLoop(nResult);
+  if (m_nFlags & kInModalRun) {
+    EndModalLoop(nResult);
+  } else if (CPropertySheet* sheet = ModalSheetOf(this)) {
+    // A page of a modal sheet ends the sheet's run with its code, as the system's sheet does.
+    sheet->EndDialog(nResult);
+    return;
+  }
   ::EndDialog(m_hWnd, nResult);
 }
 

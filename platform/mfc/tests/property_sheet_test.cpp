@@ -146,3 +146,28 @@ TEST_F(PropertySheets, TheSheetsInitialisationReachesItsObjectWithTheControlsMad
 }
 
 }  // namespace
+
+TEST_F(PropertySheets, APagesEndDialogEndsItsModalSheetWithItsCode) {
+  CPropertySheet sheet("Wizard");
+  CSecondPage page;
+  sheet.AddPage(&page);
+  bool sheet_shown = false;
+  ui::WhenIdle([&] {
+    sheet_shown = ::IsWindowVisible(sheet.m_hWnd) != FALSE;
+    page.EndDialog(1234);
+  });
+  EXPECT_EQ(sheet.DoModal(), 1234);
+  EXPECT_TRUE(sheet_shown);
+  EXPECT_EQ(sheet.m_hWnd, nullptr);
+}
+
+TEST_F(PropertySheets, APagesEndDialogLeavesAModelessSheetOpen) {
+  CPropertySheet sheet("Wizard");
+  CSecondPage page;
+  sheet.AddPage(&page);
+  ASSERT_TRUE(sheet.Create());
+  ASSERT_NE(page.m_hWnd, nullptr);
+  page.EndDialog(7);
+  EXPECT_TRUE(::IsWindow(sheet.m_hWnd));
+  sheet.DestroyWindow();
+}

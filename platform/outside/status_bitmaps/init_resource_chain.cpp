@@ -1,13 +1,19 @@
 // The bitmap DLL's one export: InitResourceChain joins the module to the resource chain of the
 // class-library module state that is current when it is called (its caller's), so that the
 // caller's pictures are found here too. Each call is one line in "status_bitmaps.txt" at the
-// machine root: "InitResourceChain\tpid=<process>"; the chain entry goes when the DLL unloads.
+// machine root (a bitmap DLL built from this file may name its own record with
+// QVX_CHAIN_RECORD): "InitResourceChain\tpid=<process>"; the chain entry goes when the DLL
+// unloads.
 #include <string>
 
 #include "afxwin.h"
 #include "platform/machine_root.h"
 #include "platform/modules.h"
 #include "platform/records/record_file.h"
+
+#ifndef QVX_CHAIN_RECORD
+#define QVX_CHAIN_RECORD "status_bitmaps.txt"
+#endif
 
 namespace {
 
@@ -25,7 +31,7 @@ HMODULE OwnModule() {
 
 extern "C" void InitResourceChain() {
   platform::records::AppendLine(
-      platform::MachineRoot() / "status_bitmaps.txt",
+      platform::MachineRoot() / QVX_CHAIN_RECORD,
       "InitResourceChain\tpid=" + std::to_string(::GetCurrentProcessId()));
   if (g_pChainEntry) return;
   HMODULE module = OwnModule();

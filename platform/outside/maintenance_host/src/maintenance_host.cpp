@@ -1,0 +1,168 @@
+// The assistant window's stand-in for the maintenance windows' tests.
+#include "maintenance_host/maintenance_host.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "assistant/qwa_globals.h"
+#include "assistant/resource_ids.h"
+#include "maintenance_host/maintenance_machine.h"
+
+namespace maintenance_host {
+
+namespace {
+
+typedef void (*InitResourceChainFn)();
+
+constexpr int kModulePathSize = 256;
+
+template <class Record>
+std::vector<BYTE> RecordBytes(const void* data) {
+  if (!data) return {};
+  const BYTE* bytes = static_cast<const BYTE*>(data);
+  return std::vector<BYTE>(bytes, bytes + sizeof(Record));
+}
+
+}  // namespace
+
+MaintenanceHost::MaintenanceHost() {
+  m_PrinterName = kPrinter;
+  m_PortInfo.iPortType = 1;
+  m_PortInfo.iBidiLevel = 1;
+  std::strcpy(m_PortInfo.SerialNumber, "SN1");
+  m_InkInfo.InkStyle = 2;
+
+  // As the assistant loads them: its resource DLL beside its own module, its bitmap DLL by the
+  // DLL search, joined to the resource chain when it can be.
+  m_hAssistant = ::LoadLibraryA((std::string(kDriverFolder) + "\\" + kAssistantDll).c_str());
+  const CString own_name = QWAStringSetting("IDO_QWA_DLL");
+  char own_path[kModulePathSize + 1] = {};
+  ::GetModuleFileNameA(::GetModuleHandleA(own_name), own_path, kModulePathSize);
+  CString folder = own_path;
+  folder = folder.Left(std::max(0, folder.GetLength() - own_name.GetLength()));
+  m_hResources = ::LoadLibraryA(folder + QWAStringSetting("IDO_QWA_RESDLL"));
+  m_hBitmaps = AfxLoadLibrary(QWAStringSetting("IDO_QWA_BMPDLL"));
+  if (m_hBitmaps) {
+    if (auto init = reinterpret_cast<InitResourceChainFn>(
+            ::GetProcAddress(m_hBitmaps, "InitResourceChain")))
+      init();
+  }
+  m_hSavedResource = AfxGetResourceHandle();
+  if (m_hResources) AfxSetResourceHandle(m_hResources);
+}
+
+MaintenanceHost::~MaintenanceHost() {
+  AfxSetResourceHandle(m_hSavedResource);
+  if (m_hBitmaps) AfxFreeLibrary(m_hBitmaps);
+  if (m_hResources) ::FreeLibrary(m_hResources);
+  if (m_hAssistant) ::FreeLibrary(m_hAssistant);
+}
+
+std::vector<int> MaintenanceHost::Codes() const {
+  std::vector<int> codes;
+  for (const HostCall& call : m_Calls) codes.push_back(call.code);
+  return codes;
+}
+
+int MaintenanceHost::DoCallback(int nCode, void* pData, DWORD b, DWORD c) {
+  g_QWASpy.OutputData(CString("CQWATabDlg::DoCallback()"));
+  g_QWASpy.OutputData(nCode);
+  HostCall call{nCode, b, c, {}, {}};
+  if (nCode == CBSendFile && pData) call.file = static_cast<const char*>(pData);
+  if (nCode == CBSendBytes && pData) {
+    const BYTE* bytes = static_cast<const BYTE*>(pData);
+    call.bytes.assign(bytes, bytes + b);
+  }
+  if (nCode == CBSendAlignment) call.bytes = RecordBytes<ALIGNINFO>(pData);
+  if (nCode == CBInstallCarts || nCode == CBResetChangeCount)
+    call.bytes = RecordBytes<INKINFO>(pData);
+  m_Calls.push_back(call);
+  if (m_OnCallback) m_OnCallback(nCode);
+
+  if (nCode == CBOpenSession) return m_nOpenSessionAnswer;
+  if (nCode == CBGetStatus) {
+    if (m_Statuses.empty() || !pData) return 0;
+    const QueuedStatus status = m_Statuses.front();
+    m_Statuses.pop_front();
+    auto* record = static_cast<STATUSINFO*>(pData);
+    record->iStatus = status.iStatus;
+    m_HostInk = status.ink;
+    record->lpInk = &m_HostInk;
+    return 1;
+  }
+  return 0;
+}
+
+BOOL MaintenanceHost::CanShutDown(int nCallerId) {
+  return OnlySubWindowsOf(nCallerId);
+}
+
+void MaintenanceHost::ShutDown(int nCallerId) {
+  m_AskedShutDowns.push_back(nCallerId);
+  if (!CanShutDown(nCallerId)) return;
+  DoCallback(CBNotifyQWAClosed, nullptr, 0, 0);
+  m_ShutDowns.push_back(nCallerId);
+  g_QWASpy.OutputData(CString("Shutting down QWA"));
+  g_QWASpy.OutputData(nCallerId);
+}
+
+int MaintenanceHost::PrintTheAlignment(int nFromAutoPage, int nAutoChosen) {
+  m_AlignmentPrints.emplace_back(nFromAutoPage, nAutoChosen);
+  QueuedAlignment answer;
+  if (!m_Alignments.empty()) {
+    answer = m_Alignments.front();
+    m_Alignments.pop_front();
+  }
+  if (answer.scan_back) g_bScanBackAlignment = 1;
+  return answer.type;
+}
+
+void MaintenanceHost::SetPrinterRegFlag(CString strValueName, DWORD dwValue,
+                                        CString strPrinterName) {
+  m_RegistryCalls.push_back("SetPrinterRegFlag " + std::string(strValueName) + " " +
+                            std::to_string(dwValue) + " " + std::string(strPrinterName));
+}
+
+void MaintenanceHost::SetSystemDateValue(CString strValueName, CString strPrinterName) {
+  m_RegistryCalls.push_back("SetSystemDateValue " + std::string(strValueName) + " " +
+                            std::string(strPrinterName));
+}
+
+void MaintenanceHost::DeletePrinterRegValue(CString strValueName, CString strPrinterName) {
+  m_RegistryCalls.push_back("DeletePrinterRegValue " + std::string(strValueName) + " " +
+                            std::string(strPrinterName));
+}
+
+void MaintenanceHost::WriteRegValueToModel(CString strValueName, CString strText) {
+  m_RegistryCalls.push_back("WriteRegValueToModel " + std::string(strValueName) + " " +
+                            std::string(strText));
+}
+
+int MaintenanceHost::CheckPrinterState() {
+  const int status = m_InfoStruct.iStatus;
+  UINT message = 0;
+  if (status == 2 || status == 4)
+    message = g_bScanBackAlignment ? IDS_STATE_BUSY_SCANBACK : IDS_STATE_BUSY;
+  else if (status == 3)
+    message = IDS_STATE_ERROR;
+  else if (status == 8)
+    message = IDS_STATE_OFFLINE;
+  else if (status == 7)
+    message = IDS_STATE_STATUS7;
+  else if (status == 6)
+    message = g_QWAProduct.CompareSetting("IDO_SUPPORT_POWEROFFALERTDLG", DWORD{1})
+                  ? IDS_STATE_POWER_OFF
+                  : 0;
+  else if (status == 10)
+    message = IDS_STATE_STATUS10;
+  else if (m_PortInfo.iPortType == 9)
+    message = IDS_STATE_NO_CONNECTION;
+  if (!message) return 1;
+  m_StateMessages.push_back(message);
+  CString text;
+  text.LoadString(message);
+  ::MessageBoxA(nullptr, text, m_PrinterName, MB_OK);
+  return 0;
+}
+
+}  // namespace maintenance_host
