@@ -10,7 +10,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -19,6 +18,7 @@
 #include <wx/listctrl.h>
 
 #include "app/control_directory.h"
+#include "app/ipc_gui.h"
 #include "app/message_dialog.h"
 #include "app_machine.h"
 #include "engine/drivers/drivers_ini.h"
@@ -29,15 +29,30 @@
 #include "engine/toolkit/wx_string.h"
 #include "platform/modules.h"
 #include "platform/records/shutdown.h"
-#include "winspool.h"
 #include "platform/regfile.h"
 #include "platform/testing/test_machine.h"
 #include "script/script_control.h"
 #include "windowed/windowed_app.h"
 #include "windows/text_window.h"
 #include "windows/tree.h"
+#include "winspool.h"
 
 namespace {
+
+// Every status text the engine sent, in order: a text shown and replaced between two idle
+// times of the GUI thread is seen too. Registered before any application, so it is asked
+// first, and it lets the text window show the text.
+std::vector<std::string>& EngineStatuses() {
+  static std::vector<std::string> statuses;
+  return statuses;
+}
+const bool kStatusesRecorded = [] {
+  AddStatusTextKind([](wxWindow*, const CStdString& text) {
+    EngineStatuses().push_back(text);
+    return false;
+  });
+  return true;
+}();
 
 namespace fs = std::filesystem;
 
@@ -252,25 +267,27 @@ TEST(DemoWindowTest, RemoveTakesWhatIsChecked) {
         closed = true;
         event.Skip();
       });
-      // The progress popup's status, each time the GUI thread goes idle while the engine runs.
-      std::vector<std::string> statuses;
+      // The progress popup's status: the page of its text window as the GUI thread goes idle
+      // while the engine runs, and every text the engine sent.
+      std::vector<std::string> pages;
       auto watch = [&](wxIdleEvent& event) {
         auto* status = dynamic_cast<TextWindow*>(ControlDirectory::Get().WindowFromName("Status"));
         const std::string text = status ? std::string(status->GetPageSource()) : std::string();
-        if (status && (statuses.empty() || statuses.back() != text)) statuses.push_back(text);
+        if (status && (pages.empty() || pages.back() != text)) pages.push_back(text);
         event.Skip();
       };
+      EngineStatuses().clear();
       wxTheApp->Bind(wxEVT_IDLE, watch);
       Click("Remove");
       wxTheApp->Unbind(wxEVT_IDLE, watch);
-      // Each status is the page of the popup's text window.
-      for (const char* status : c.statuses) {
-        const std::string body = std::string(">") + status + "</body>";
-        EXPECT_TRUE(std::any_of(
-            statuses.begin(), statuses.end(),
-            [&](const std::string& page) { return page.find(body) != std::string::npos; }))
+      const std::vector<std::string> statuses = EngineStatuses();
+      for (const char* status : c.statuses)
+        EXPECT_NE(std::find(statuses.begin(), statuses.end(), status), statuses.end())
             << status << " among " << ::testing::PrintToString(statuses);
-      }
+      // The popup shows them as its text window's page.
+      EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [](const std::string& page) {
+        return page.find(">Removing ") != std::string::npos;
+      })) << ::testing::PrintToString(pages);
       // The end page takes the place of the choice and lists what was checked.
       Serve([] { return !ControlDirectory::Get().WindowFromName("Finish"); });
       EXPECT_FALSE(closed);
