@@ -182,6 +182,10 @@ TEST_F(CommonControlsTest, ToolsThatShareAnIdAreEachFoundByTheirRectangle) {
     EXPECT_TRUE(Send(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)));
   }
   EXPECT_EQ(Send(tip, TTM_GETTOOLCOUNT), 3);
+  // No structure adds nothing and finds nothing.
+  EXPECT_FALSE(Send(tip, TTM_ADDTOOLA, 0, 0));
+  EXPECT_FALSE(Send(tip, TTM_HITTESTA, 0, 0));
+  EXPECT_EQ(Send(tip, TTM_GETTOOLCOUNT), 3);
 
   // A point in a cell finds that cell's tool; a point in none finds nothing.
   const struct {
