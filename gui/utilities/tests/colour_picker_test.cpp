@@ -1,7 +1,8 @@
 // The colour picker and its popup on the test dialog: the grid-only popup's width and the
 // arrow keys' wrap, the default box chosen for the default colour, a click outside and the
 // colour dialog's cancel ending with the initial colour, the popup above the picker near the
-// screen's bottom, a pick by the mouse, and the pictures of the picker and the popup.
+// screen's bottom, a pick by the mouse, each cell's tip, and the pictures of the picker and the
+// popup.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "utilities/colour_picker.h"
 #include "utilities/colour_popup.h"
 #include "picture_check.h"
+#include "platform/testing/clock.h"
 
 namespace {
 
@@ -170,6 +172,76 @@ TEST_F(ColourPickerTest, AClickOnACellPicksItsColour) {
   EXPECT_EQ(Told(WM_COLOUR_SELENDOK), 1);
   dialog_->Paint();
   EXPECT_TRUE(controls_testing::LooksLike(picker_.m_hWnd, "colour_picker_orange"));
+}
+
+// The popup's tool tip: the tip window it owns.
+HWND TipOf(HWND popup) {
+  struct Search {
+    HWND owner;
+    HWND tip;
+  } search{popup, nullptr};
+  ::EnumWindows(
+      [](HWND window, LPARAM lparam) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lparam);
+        char name[64] = {};
+        ::GetClassNameA(window, name, sizeof name);
+        if (::GetWindow(window, GW_OWNER) != s->owner || lstrcmpiA(name, TOOLTIPS_CLASSA) != 0)
+          return TRUE;
+        s->tip = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.tip;
+}
+
+// Every cell is a tool of the one id 1 with a rectangle of its own: the tip under the pointer
+// names that cell's colour.
+TEST_F(ColourPickerTest, EachCellsTipNamesItsOwnColour) {
+  platform::clock::SetManual(true);
+  Open(kInitial, "Automatic", "More Colours...");
+  CColourPopup* popup = Drop();
+  ASSERT_NE(popup, nullptr);
+  HWND tip = TipOf(popup->m_hWnd);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(::SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0), CColourPopup::kColours);
+  for (int index : {0, 7, 8, 35, 39}) {
+    SCOPED_TRACE(index);
+    CRect cell;
+    ASSERT_TRUE(popup->GetCellRect(index, cell));
+    char text[80] = {};
+    TTHITTESTINFOA hit{};
+    hit.hwnd = popup->m_hWnd;
+    hit.pt = cell.CenterPoint();
+    hit.ti.cbSize = sizeof hit.ti;
+    hit.ti.lpszText = text;
+    ASSERT_TRUE(::SendMessageA(tip, TTM_HITTESTA, 0, reinterpret_cast<LPARAM>(&hit)));
+    EXPECT_STREQ(text, CColourPopup::GetColourName(index));
+    EXPECT_EQ(hit.ti.uId, 1u);
+  }
+  // Outside the grid (the default box) no cell answers.
+  CRect box;
+  ASSERT_TRUE(popup->GetCellRect(CColourPopup::kDefaultBox, box));
+  TTHITTESTINFOA outside{};
+  outside.hwnd = popup->m_hWnd;
+  outside.pt = box.CenterPoint();
+  outside.ti.cbSize = sizeof outside.ti;
+  EXPECT_FALSE(::SendMessageA(tip, TTM_HITTESTA, 0, reinterpret_cast<LPARAM>(&outside)));
+
+  // The pointer resting on cell 35 shows its name.
+  CRect cell;
+  ASSERT_TRUE(popup->GetCellRect(35, cell));
+  MSG move{popup->m_hWnd,
+           WM_MOUSEMOVE,
+           0,
+           MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y),
+           0,
+           {}};
+  ::SendMessageA(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+  platform::clock::Advance(600);
+  platform::ui::RunUntilIdle();
+  char shown[32] = {};
+  ::GetWindowTextA(tip, shown, sizeof shown);
+  EXPECT_STREQ(shown, "Pale green ");
 }
 
 TEST_F(ColourPickerTest, NearTheScreensBottomThePopupOpensAbove) {

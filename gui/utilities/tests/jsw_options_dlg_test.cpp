@@ -83,6 +83,8 @@ class JswOptionsTest : public ControlsTest {
     if (type == REG_DWORD) return std::to_string(*reinterpret_cast<DWORD*>(data));
     return std::string(data, size);
   }
+  // A text as the registry keeps one written sized by its length: with the NUL that follows it.
+  static std::string Sz(const char* text) { return std::string(text) + '\0'; }
   static void SetNumber(const char* subkey, const char* name, DWORD value) {
     CRegistry key = PrinterKey();
     DWORD disposition = 0;
@@ -90,12 +92,14 @@ class JswOptionsTest : public ControlsTest {
     key.Write(const_cast<char*>(name), reinterpret_cast<BYTE*>(&value), sizeof value, REG_DWORD);
     key.Close();
   }
-  static void SetSkin(const std::string& name, bool with_zero = false) {
+  // Written as OK writes it, sized by the text; `bare`: with no NUL after the text at all.
+  static void SetSkin(const std::string& name, bool bare = false) {
     CRegistry key = PrinterKey();
     DWORD disposition = 0;
     key.Create(disposition, nullptr, "JSW", 0, KEY_ALL_ACCESS, nullptr);
-    key.Write(const_cast<char*>("JSW Skin"), reinterpret_cast<const BYTE*>(name.data()),
-              static_cast<DWORD>(name.size() + (with_zero ? 1 : 0)), REG_SZ);
+    const std::string bytes = name + (bare ? "x" : "");
+    key.Write(const_cast<char*>("JSW Skin"), reinterpret_cast<const BYTE*>(bytes.data()),
+              static_cast<DWORD>(name.size()), REG_SZ);
     key.Close();
   }
   static bool Checked(HWND dialog, UINT id) {
@@ -141,7 +145,7 @@ TEST_F(JswOptionsTest, AnEmptyRegistryGetsTheDefaultsAndTheSkinsListInOrder) {
   EXPECT_EQ(Value("JSW", "Job Progress Minimized"), "1");
   EXPECT_EQ(Value("JSW", "Show Process Window"), "1");
   EXPECT_EQ(Value("QWA", "Sound"), "1");
-  EXPECT_EQ(Value("JSW", "JSW Skin"), "zarnskin0.dll");
+  EXPECT_EQ(Value("JSW", "JSW Skin"), Sz("zarnskin0.dll"));
   EXPECT_TRUE(Boxes().empty());
 }
 
@@ -160,7 +164,7 @@ TEST_F(JswOptionsTest, CancelAfterNextWritesNothing) {
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Value("JSW", "Show Process Window"), "0");
   EXPECT_EQ(Value("JSW", "Job Progress Minimized"), "0");
-  EXPECT_EQ(Value("JSW", "JSW Skin"), "zarnskin1.dll");
+  EXPECT_EQ(Value("JSW", "JSW Skin"), Sz("zarnskin1.dll"));
   bool found = true;
   Value("JSW", "JSW Skin Change", &found);
   EXPECT_FALSE(found);
@@ -188,7 +192,7 @@ TEST_F(JswOptionsTest, OkWritesTheChoicesAndTheSkinChosen) {
   EXPECT_EQ(Value("JSW", "Show Process Window"), "1");
   EXPECT_EQ(Value("JSW", "Job Progress Minimized"), "1");
   EXPECT_EQ(Value("QWA", "Sound"), "0");
-  EXPECT_EQ(Value("JSW", "JSW Skin"), "zarnaltskin0.dll");
+  EXPECT_EQ(Value("JSW", "JSW Skin"), Sz("zarnaltskin0.dll"));
   EXPECT_EQ(Value("JSW", "JSW Skin Change"), "1");
 }
 
@@ -248,19 +252,19 @@ TEST_F(JswOptionsTest, StoredNamesWithAPathGiveTheDefault) {
       ::SendMessageA(dialog.m_hWnd, WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(dialog.DoModal(), 1);
-    EXPECT_EQ(Value("JSW", "JSW Skin"), "zarnskin0.dll");
+    EXPECT_EQ(Value("JSW", "JSW Skin"), Sz("zarnskin0.dll"));
   }
 }
 
-// As OK writes it (no terminating zero) and as another writer may (with one).
+// As OK writes it (stored with the NUL after its text) and as another writer may (without).
 TEST_F(JswOptionsTest, ANameOfFiftyFiveCharactersIsKept) {
   InstallDemoSkins();
   const std::string name = std::string(51, 'k') + ".dll";
   const std::string path = std::string(kDriverFolder) + "\\" + name;
-  for (bool with_zero : {false, true}) {
-    SCOPED_TRACE(with_zero);
+  for (bool bare : {false, true}) {
+    SCOPED_TRACE(bare);
     platform::ui::ClearMessageBoxes();
-    SetSkin(name, with_zero);
+    SetSkin(name, bare);
     JSWOptionsDlg dialog;
     dialog.InitModal(kPrinter, std::string(kDriverFolder) + "\\");
     platform::ui::WhenIdle([&dialog, &path] {

@@ -89,6 +89,24 @@ TEST_F(TeleIniTest, WithoutAStoredValueTheUserLocaleIsStoredAndUsed) {
   }
 }
 
+// The country is written sized by its text, which Windows stores with the NUL that follows it.
+TEST_F(TeleIniTest, TheStoredCountryReadsBackWithItsNul) {
+  for (const char* locale : {"00000407", "0000040D", ""}) {
+    SCOPED_TRACE(locale);
+    OEMTeleIni tele;
+    tele.WriteMyLocaleKey(locale);
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSupplies, 0, KEY_READ, &key), ERROR_SUCCESS);
+    DWORD size = 0, type = 0;
+    EXPECT_EQ(::RegQueryValueExA(key, kValueName, nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    ::RegCloseKey(key);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    // An empty text is given as no bytes at all, and stays so.
+    EXPECT_EQ(size, *locale ? std::strlen(locale) + 1 : 0u);
+    EXPECT_EQ(Stored(), locale);
+  }
+}
+
 TEST_F(TeleIniTest, ALocaleIsReadUnderItsShortKeyInTheSection) {
   PhoneFile("  0x2C0A=54 11 3333\r\n");
   OEMTeleIni tele;

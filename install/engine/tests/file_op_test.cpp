@@ -247,6 +247,39 @@ TEST_F(FileOpTest, MakePathAndFolderTests) {
   EXPECT_TRUE(FileOp::Exists(PathObject("C:\\plain")));
 }
 
+// One leading backslash roots a path on the current drive; only two name a network path.
+TEST(FileOpRootTest, APathWithOneLeadingBackslashIsOnTheCurrentDrive) {
+  MachineWithLog m("[Drives]\nC=fixed\nD=fixed\n");
+  const struct {
+    const char* current;  // the current folder while the path is made
+    const char* folder;
+    bool made;
+    const char* host;  // where it is made: a drive letter's folder and the path below it
+  } cases[] = {
+      {"C:\\", "\\Links", true, "c/Links"},
+      {"C:\\WINDOWS", "\\Links\\Deeper\\Down", true, "c/Links/Deeper/Down"},
+      {"D:\\", "\\Links", true, "d/Links"},
+      {"C:\\", "\\\\nobody", false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.current) + " " + c.folder);
+    ASSERT_TRUE(SetCurrentDirectoryA(c.current));
+    PathObject folder;
+    folder.SetDirectory(c.folder);
+    EXPECT_EQ(FileOp::IsDirectory(folder, true), c.made);
+    char current[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, current);
+    EXPECT_TRUE(CStdString(current).EqualsNoCase(c.current)) << current;  // restored
+    if (!c.host) continue;
+    const std::string host = c.host;
+    EXPECT_TRUE(
+        std::filesystem::is_directory(m.machine().drive(host[0] - 'a' + 'A') / host.substr(2)));
+    EXPECT_TRUE(FileOp::IsDirectory(folder));
+    EXPECT_TRUE(FileOp::MakePath(folder));  // made already: nothing to do
+  }
+  SetCurrentDirectoryA("C:\\");
+}
+
 TEST_F(FileOpTest, TempNamesTimesAndCopyDecisions) {
   PathObject folder;
   folder.SetDirectory("C:\\t");

@@ -143,6 +143,42 @@ TEST(IniFileTest, AFileThatCannotBeRewrittenKeepsItsContent) {
   EXPECT_EQ(ReadHostFile(m.host("keep.ini")), "[A]\r\nx=1\r\ny=2\r\n\r\n");
 }
 
+// The new file replaces the old one by a rename, which Windows refuses while any handle holds
+// the old one open: the old file stays whole and nothing of the write is left beside it.
+TEST(IniFileTest, AFileHeldOpenKeepsItsContent) {
+  MachineWithLog m;
+  const struct {
+    const char* what;
+    DWORD access;
+    DWORD share;
+  } cases[] = {
+      {"read, sharing everything", GENERIC_READ,
+       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE},
+      {"read and write, sharing reading and writing", GENERIC_READ | GENERIC_WRITE,
+       FILE_SHARE_READ | FILE_SHARE_WRITE},
+      {"read, sharing reading", GENERIC_READ, FILE_SHARE_READ},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteHostFile(m.host("held.ini"), "[A]\r\nx=1\r\n");
+    IniFile ini("C:\\held.ini");
+    ini.SetValue("A", "y", "2");
+    HANDLE held =
+        CreateFileA("C:\\held.ini", c.access, c.share, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(ini.Write());
+    CloseHandle(held);
+    EXPECT_EQ(ReadHostFile(m.host("held.ini")), "[A]\r\nx=1\r\n");
+    for (const auto& entry : std::filesystem::directory_iterator(m.host("")))
+      EXPECT_EQ(entry.path().filename().string().find("held.ini.new"), std::string::npos)
+          << entry.path();
+    EXPECT_TRUE(m.LogHas("IniFile::Write: Failed to open C:\\held.ini for writing.\r\n"));
+    // Once the file is let go, the same write goes through.
+    ASSERT_TRUE(ini.Write());
+    EXPECT_EQ(ReadHostFile(m.host("held.ini")), "[A]\r\nx=1\r\ny=2\r\n\r\n");
+  }
+}
+
 TEST(IniFileTest, SectionsAddRemoveAndMerge) {
   MachineWithLog m;
   IniFile ini;

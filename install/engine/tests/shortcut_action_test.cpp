@@ -130,6 +130,17 @@ TEST_F(ShortcutActionTest, LocationsLeadToTheirFolders) {
   EXPECT_EQ(plain.mTargetName, "b.exe");
 }
 
+// A user word outside the table leaves "\Links": a folder on the current drive, made for the link.
+TEST_F(ShortcutActionTest, ALocationWithoutABaseFolderIsOnTheCurrentDrive) {
+  auto add = Make({"ADD", "DESKTOP\\Links", "Everyone", "C:\\A\\app.exe", "App"});
+  ASSERT_TRUE(add.Perform()) << m_.Log();
+  EXPECT_FALSE(m_.LogHas("Could not create shortcut"));
+  EXPECT_TRUE(std::filesystem::is_directory(m_.host("Links")));
+  const ParsedLink parsed = ParseLink(engine_test::ReadHostFile(Host("C:\\Links\\App.LNK")));
+  ASSERT_TRUE(parsed.valid);
+  EXPECT_EQ(parsed.target, "C:\\A\\app.exe");
+}
+
 TEST_F(ShortcutActionTest, ForceAllUsersPutsALinkIntoEverySendToFolder) {
   // "All Users" has no SendTo folder; "Owner" is the current user.
   MakeProfiles({"Alice", "Zoe"});

@@ -133,6 +133,29 @@ TEST_F(TextFileActionTest, FailedWriteLeavesTheFileAsItWas) {
   EXPECT_TRUE(m_.LogHas("TextFileAction::deleteFromFile: could not write file f.txt.\r\n"));
 }
 
+// The edited copy replaces the file by a rename, which Windows refuses while any handle holds the
+// file open.
+TEST_F(TextFileActionTest, AFileHeldOpenStaysAsItWas) {
+  const std::string before = "keep=1\r\nPort=1\r\n";
+  for (DWORD share : {DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE},
+                      DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
+    for (const char* mode : {"DELETE", "REPLACE"}) {
+      SCOPED_TRACE(std::string(mode) + " sharing " + std::to_string(share));
+      SetFile(before);
+      HANDLE held =
+          CreateFileA("C:\\Data\\f.txt", GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
+      ASSERT_NE(held, INVALID_HANDLE_VALUE);
+      EXPECT_FALSE(Run({mode, "C:\\Data\\f.txt", "Port=1", "Port=2"}));
+      CloseHandle(held);
+      EXPECT_EQ(File(), before);
+      EXPECT_FALSE(TempLeft());
+      EXPECT_TRUE(Run({mode, "C:\\Data\\f.txt", "Port=1", "Port=2"}));
+      EXPECT_NE(File(), before);
+    }
+  }
+  EXPECT_TRUE(m_.LogHas("TextFileAction::deleteFromFile: could not write file f.txt.\r\n"));
+}
+
 TEST_F(TextFileActionTest, Utf16MarkThatCouldNotBeWrittenFailsTheEdit) {
   SetFile(Utf16("a=1\r\n"));
   bool result = true;

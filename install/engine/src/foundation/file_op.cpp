@@ -32,7 +32,8 @@ bool FileOp::MakePath(const PathObject& path) {
   CStdString rest = path.GetDirectory();
   CStdString prefix;
   bool result = true;
-  if (rest.Left(1) == "\\") {
+  if (rest.Left(2) == "\\\\") {
+    // "\\server\share": the server is no folder to make.
     const int server_end = rest.Find('\\', 2);
     if (server_end < 0) {
       result = false;
@@ -40,6 +41,10 @@ bool FileOp::MakePath(const PathObject& path) {
       prefix = rest.Left(server_end + 1);
       rest = rest.Mid(server_end + 1);
     }
+  } else if (rest.Left(1) == "\\") {
+    // "\Links": rooted on the current drive, as Windows reads it.
+    prefix = "\\";
+    rest = rest.Mid(1);
   } else if (rest.size() >= 2 && rest[1] == ':') {
     const int root = (rest.size() >= 3 && rest[2] == '\\') ? 3 : 2;
     prefix = rest.Left(root);

@@ -67,6 +67,20 @@ void SetText(Tool& tool, LPSTR text, HINSTANCE instance) {
     tool.text.clear();
 }
 
+// Hands a tool's description to a caller's structure of its own size; a caller's buffer gets a
+// copy of the text (80 characters, as Windows assumes).
+void CopyToolInfo(const Tool& tool, TTTOOLINFOA* info) {
+  const UINT size = info->cbSize;
+  LPSTR buffer = info->lpszText;
+  std::memcpy(info, &tool.info, std::min<size_t>(size, sizeof(TTTOOLINFOA)));
+  info->cbSize = size;
+  if (buffer && buffer != LPSTR_TEXTCALLBACKA && !IS_INTRESOURCE(buffer) &&
+      tool.info.lpszText != LPSTR_TEXTCALLBACKA && !IS_INTRESOURCE(tool.info.lpszText)) {
+    lstrcpynA(buffer, tool.text.c_str(), 80);
+    info->lpszText = buffer;
+  }
+}
+
 // The text to show: the tool's own, or the owner's answer to TTN_GETDISPINFO.
 std::string TextOf(HWND hwnd, Tool& tool) {
   if (tool.info.lpszText != LPSTR_TEXTCALLBACKA) return tool.text;
@@ -198,11 +212,9 @@ LRESULT Handle(HWND hwnd, TipState& s, UINT msg, WPARAM wparam, LPARAM lparam) {
       std::memcpy(&tool.info, info, std::min<size_t>(info->cbSize, sizeof(TTTOOLINFOA)));
       tool.info.cbSize = sizeof(TTTOOLINFOA);
       SetText(tool, info->lpszText, info->hinst);
-      int existing = FindTool(s, info);
-      if (existing >= 0)
-        s.tools[existing] = std::move(tool);
-      else
-        s.tools.push_back(std::move(tool));
+      // A window and id that a tool has already make a second tool, as on Windows: the calls
+      // by id find the first, the pointer finds the one whose rectangle holds it.
+      s.tools.push_back(std::move(tool));
       return TRUE;
     }
     case TTM_DELTOOLA: {
@@ -225,17 +237,7 @@ LRESULT Handle(HWND hwnd, TipState& s, UINT msg, WPARAM wparam, LPARAM lparam) {
       if (index < 0 || index >= static_cast<int>(s.tools.size())) return FALSE;
       if (!info) return TRUE;  // TTM_GETCURRENTTOOL without a structure: is there one
       if (!ValidSize(info)) return FALSE;
-      UINT size = info->cbSize;
-      LPSTR buffer = info->lpszText;
-      const Tool& tool = s.tools[index];
-      std::memcpy(info, &tool.info, std::min<size_t>(size, sizeof(TTTOOLINFOA)));
-      info->cbSize = size;
-      // A caller's buffer gets a copy of the text (80 characters, as Windows assumes).
-      if (buffer && buffer != LPSTR_TEXTCALLBACKA && !IS_INTRESOURCE(buffer) &&
-          tool.info.lpszText != LPSTR_TEXTCALLBACKA && !IS_INTRESOURCE(tool.info.lpszText)) {
-        lstrcpynA(buffer, tool.text.c_str(), 80);
-        info->lpszText = buffer;
-      }
+      CopyToolInfo(s.tools[index], info);
       return TRUE;
     }
     case TTM_HITTESTA: {
@@ -244,11 +246,7 @@ LRESULT Handle(HWND hwnd, TipState& s, UINT msg, WPARAM wparam, LPARAM lparam) {
       MSG m{hit->hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(hit->pt.x, hit->pt.y), 0, {}};
       int index = ToolUnder(s, m);
       if (index < 0) return FALSE;
-      UINT size = hit->ti.cbSize;
-      if (size >= TTTOOLINFOA_V1_SIZE) {
-        std::memcpy(&hit->ti, &s.tools[index].info, std::min<size_t>(size, sizeof(TTTOOLINFOA)));
-        hit->ti.cbSize = size;
-      }
+      if (hit->ti.cbSize >= TTTOOLINFOA_V1_SIZE) CopyToolInfo(s.tools[index], &hit->ti);
       return TRUE;
     }
     case TTM_SETTOOLINFOA: {

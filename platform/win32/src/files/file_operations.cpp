@@ -64,6 +64,14 @@ DWORD CheckRemovable(const fs::path& host, bool renaming) {
   return 0;
 }
 
+// Whether a handle holds the file open: one of this process, or another process's that its
+// in-use mark stands for.
+bool HeldOpen(const fs::path& host) {
+  if (platform::files::InUseOf(host) != InUse::kNone) return true;
+  auto id = platform::files::IdOf(host);
+  return id && platform::files::HasOpens(*id);
+}
+
 // Copies the bytes and the last write time of `from` into the new file `to`.
 // With `in_place` the bytes go into the existing file `to`, which keeps its identity, so that
 // handles open on it see the new content.
@@ -233,15 +241,18 @@ DWORD MoveFileImpl(const char* source, const char* target, DWORD flags) {
   if (DWORD error = CheckRemovable(s.host, true)) return error;
 
   const bool same = t.exists && SameFile(s.host, t.host);
+  const bool same_volume = VolumeOf(s.full) == VolumeOf(t.full);
   if (t.exists && !same) {
     if (!(flags & MOVEFILE_REPLACE_EXISTING)) return ERROR_ALREADY_EXISTS;
     if (t.is_directory || s.is_directory) return ERROR_ACCESS_DENIED;
     if (platform::files::ReadAttributes(t.host) & FILE_ATTRIBUTE_READONLY)
       return ERROR_ACCESS_DENIED;
+    // A rename never replaces a file that is open, whatever the opens share.
+    if (same_volume && HeldOpen(t.host)) return ERROR_ACCESS_DENIED;
     if (DWORD error = CheckRemovable(t.host, false)) return error;
   }
 
-  if (VolumeOf(s.full) != VolumeOf(t.full)) {
+  if (!same_volume) {
     if (s.is_directory || !(flags & MOVEFILE_COPY_ALLOWED)) return ERROR_NOT_SAME_DEVICE;
     if (DWORD error = CopyFileImpl(source, target, false)) return error;
     return DeleteFileImpl(source);

@@ -358,9 +358,8 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCST
 
   std::vector<std::string> lines;
   if (!ReadLines(path, &lines)) {
+    // A file that does not exist is made, empty for a delete, as Windows makes it.
     if (GetLastError() != ERROR_FILE_NOT_FOUND) return FALSE;
-    // Deleting from a file that does not exist leaves nothing to do.
-    if (!lpKeyName || !lpString) return TRUE;
   }
   std::vector<Line> parsed;
   for (const std::string& line : lines) parsed.push_back(Parse(line));

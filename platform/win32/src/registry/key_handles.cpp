@@ -54,12 +54,6 @@ void HookReset(State& s) {
   OnMachineReset(Reset);
 }
 
-bool IsPredefined(HKEY key) {
-  const auto v = reinterpret_cast<std::uintptr_t>(key);
-  return v >= reinterpret_cast<std::uintptr_t>(HKEY_CLASSES_ROOT) &&
-         v <= reinterpret_cast<std::uintptr_t>(HKEY_DYN_DATA);
-}
-
 std::string StripBackslashes(const std::string& name) {
   size_t i = 0;
   while (i < name.size() && name[i] == '\\') ++i;
@@ -67,6 +61,18 @@ std::string StripBackslashes(const std::string& name) {
 }
 
 }  // namespace
+
+bool IsPredefinedKey(HKEY key) {
+  const auto low = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(key));
+  return low >= static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(HKEY_CLASSES_ROOT)) &&
+         low <= static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(HKEY_DYN_DATA));
+}
+
+HKEY PredefinedForm(HKEY key) {
+  if (!IsPredefinedKey(key)) return key;
+  const auto low = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(key));
+  return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG>(low)));
+}
 
 DWORD LocalStore(std::shared_ptr<Store>* store) {
   State& s = S();
@@ -165,7 +171,8 @@ DWORD PredefinedKey(Store& store, HKEY key, std::int64_t* id) {
 
 DWORD ResolveKey(HKEY key, KeyRef* ref) {
   if (!key) return ERROR_INVALID_HANDLE;
-  if (IsPredefined(key)) {
+  if (IsPredefinedKey(key)) {
+    key = PredefinedForm(key);
     std::shared_ptr<Store> store;
     if (DWORD e = LocalStore(&store)) return e;
     std::int64_t id = 0;

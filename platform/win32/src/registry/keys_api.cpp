@@ -187,6 +187,7 @@ LONG WINAPI RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSAM sa
   QVX_REG_FAULT("RegOpenKeyExA");
   // No handle at all is refused before anything is written back.
   if (!hKey) return ERROR_INVALID_HANDLE;
+  hKey = PredefinedForm(hKey);
   if (hKey == HKEY_CLASSES_ROOT) {
     // The merged class view answers its own handle for no path, and takes a path that
     // starts at its root; the real roots refuse a leading backslash.
@@ -243,10 +244,7 @@ LONG WINAPI RegCreateKeyA(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
 LONG WINAPI RegCloseKey(HKEY hKey) {
   QVX_REG_FAULT("RegCloseKey");
   if (!hKey) return ERROR_INVALID_HANDLE;
-  const auto v = reinterpret_cast<std::uintptr_t>(hKey);
-  if (v >= reinterpret_cast<std::uintptr_t>(HKEY_CLASSES_ROOT) &&
-      v <= reinterpret_cast<std::uintptr_t>(HKEY_DYN_DATA))
-    return ERROR_SUCCESS;
+  if (IsPredefinedKey(hKey)) return ERROR_SUCCESS;
   return CloseKeyHandle(hKey) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
@@ -354,6 +352,7 @@ LONG WINAPI RegConnectRegistryA(LPCSTR lpMachineName, HKEY hKey, PHKEY phkResult
   QVX_REG_FAULT("RegConnectRegistryA");
   if (!phkResult) return ERROR_INVALID_PARAMETER;
   *phkResult = nullptr;
+  hKey = PredefinedForm(hKey);
   std::string computer = lpMachineName ? lpMachineName : "";
   while (!computer.empty() && computer[0] == '\\') computer.erase(0, 1);
   std::shared_ptr<Store> store;
@@ -362,9 +361,7 @@ LONG WINAPI RegConnectRegistryA(LPCSTR lpMachineName, HKEY hKey, PHKEY phkResult
   if (local) {
     KeyRef ref;
     if (DWORD e = ResolveKey(hKey, &ref)) return e;
-    if (reinterpret_cast<std::uintptr_t>(hKey) <
-        reinterpret_cast<std::uintptr_t>(HKEY_CLASSES_ROOT))
-      return ERROR_INVALID_HANDLE;
+    if (!IsPredefinedKey(hKey)) return ERROR_INVALID_HANDLE;
     *phkResult = NewHandle(ref);
     return ERROR_SUCCESS;
   }

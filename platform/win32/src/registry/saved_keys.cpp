@@ -76,6 +76,7 @@ DWORD CheckPrivilege() {
 // The root a hive is loaded below: HKLM or HKU themselves, or a handle opened on either (as a
 // wrapper that opened the root with an empty path holds). Null for any other key.
 HKEY LoadRoot(HKEY key) {
+  key = PredefinedForm(key);
   if (key == HKEY_LOCAL_MACHINE || key == HKEY_USERS) return key;
   KeyRef ref;
   if (ResolveKey(key, &ref)) return nullptr;

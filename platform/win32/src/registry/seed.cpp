@@ -206,8 +206,9 @@ void SeedSystem(Seeder& s, std::int64_t lm, const MachineInfo& m) {
   }
   s.Key(lm, "SYSTEM\\CurrentControlSet\\Services");
   s.Key(lm, "SYSTEM\\CurrentControlSet\\Enum");
-  s.Key(lm, "SYSTEM\\CurrentControlSet\\Hardware Profiles\\Current");
-  s.Key(lm, "SOFTWARE\\Classes");
+  // Every Windows has these below HKEY_CURRENT_CONFIG and HKEY_CLASSES_ROOT.
+  s.Key(lm, "SYSTEM\\CurrentControlSet\\Hardware Profiles\\Current\\Software");
+  s.Key(lm, "SOFTWARE\\Classes\\CLSID");
 }
 
 void SeedUser(Seeder& s, std::int64_t cu, const MachineInfo& m) {

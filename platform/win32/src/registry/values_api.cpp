@@ -1,5 +1,6 @@
 // The Reg* calls on values: set, query, delete, enumerate, and the old default-value calls.
-// Data is kept as the A functions hand it over, so sizes read back are the sizes written.
+// Data is kept as the A functions hand it over, so sizes read back are the sizes written, but for
+// a string given without the NUL that follows it, which is stored with it.
 #include <cstring>
 
 #include "platform/testing/faults.h"
@@ -91,9 +92,14 @@ LONG WINAPI RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD Reserved, DWORD 
                            const BYTE* lpData, DWORD cbData) {
   QVX_REG_FAULT("RegSetValueExA");
   if (cbData && !lpData) return ERROR_NOACCESS;
-  // The bytes are kept as given, a string's missing NUL included; reading adds one where the
-  // caller's buffer has room.
-  std::string data(reinterpret_cast<const char*>(lpData), lpData ? cbData : 0);
+  // A string whose size stops just short of its NUL is stored with it, as Windows converts the
+  // text; any other size is kept as given, and reading adds a NUL where the caller's buffer has
+  // room.
+  DWORD size = lpData ? cbData : 0;
+  if (IsStringType(dwType) && size > 0 && size < ~DWORD{0} && lpData[size - 1] != 0 &&
+      lpData[size] == 0)
+    ++size;
+  std::string data(reinterpret_cast<const char*>(lpData), size);
   return StoreValue(hKey, lpValueName, dwType, std::move(data));
 }
 

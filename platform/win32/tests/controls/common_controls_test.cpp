@@ -1,5 +1,5 @@
-// The common controls: progress bar, tab control, tool tips (tools, relayed mouse messages,
-// right-to-left layout) and the up-down control.
+// The common controls: progress bar, tab control, tool tips (tools, tools that share an id,
+// relayed mouse messages, right-to-left layout) and the up-down control.
 #include "controls_test_support.h"
 #include "platform/testing/clock.h"
 
@@ -155,6 +155,86 @@ TEST_F(CommonControlsTest, ToolTipRecordsToolsAndShowsOnRelayedMouse) {
   EXPECT_FALSE(IsWindowVisible(tip));
   Send(tip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&asked));
   EXPECT_EQ(Send(tip, TTM_GETTOOLCOUNT), 0);
+}
+
+TEST_F(CommonControlsTest, ToolsThatShareAnIdAreEachFoundByTheirRectangle) {
+  platform::clock::SetManual(true);
+  HWND host = Top("host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300, 200);
+  HWND tip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0,
+                             host, nullptr, nullptr, nullptr);
+  ASSERT_NE(tip, nullptr);
+  Remember(tip);
+  const struct {
+    RECT rect;
+    const char* text;
+  } cells[] = {
+      {{0, 0, 20, 20}, "White"},
+      {{20, 0, 40, 20}, "Black"},
+      {{40, 0, 60, 20}, "Pale green "},
+  };
+  for (const auto& cell : cells) {
+    TTTOOLINFOA tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = host;
+    tool.uId = 1;
+    tool.rect = cell.rect;
+    tool.lpszText = const_cast<char*>(cell.text);
+    EXPECT_TRUE(Send(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)));
+  }
+  EXPECT_EQ(Send(tip, TTM_GETTOOLCOUNT), 3);
+  // No structure adds nothing and finds nothing.
+  EXPECT_FALSE(Send(tip, TTM_ADDTOOLA, 0, 0));
+  EXPECT_FALSE(Send(tip, TTM_HITTESTA, 0, 0));
+  EXPECT_EQ(Send(tip, TTM_GETTOOLCOUNT), 3);
+
+  // A point in a cell finds that cell's tool; a point in none finds nothing.
+  const struct {
+    POINT point;
+    const char* text;  // null: no tool
+  } hits[] = {{{5, 5}, "White"}, {{25, 5}, "Black"}, {{59, 19}, "Pale green "}, {{70, 5}, nullptr}};
+  for (const auto& hit : hits) {
+    SCOPED_TRACE(hit.text ? hit.text : "none");
+    char text[80] = {};
+    TTHITTESTINFOA info{};
+    info.hwnd = host;
+    info.pt = hit.point;
+    info.ti.cbSize = sizeof(info.ti);
+    info.ti.lpszText = text;
+    ASSERT_EQ(Send(tip, TTM_HITTESTA, 0, reinterpret_cast<LPARAM>(&info)) != 0,
+              hit.text != nullptr);
+    if (!hit.text) continue;
+    EXPECT_STREQ(text, hit.text);
+    EXPECT_EQ(info.ti.uId, 1u);
+  }
+  // By window and id the first is found.
+  TTTOOLINFOA asked{};
+  asked.cbSize = sizeof(asked);
+  asked.hwnd = host;
+  asked.uId = 1;
+  char text[80] = {};
+  asked.lpszText = text;
+  Send(tip, TTM_GETTEXTA, sizeof(text), reinterpret_cast<LPARAM>(&asked));
+  EXPECT_STREQ(text, "White");
+
+  // The pointer over the last cell shows its own name.
+  MSG m{};
+  m.hwnd = host;
+  m.message = WM_MOUSEMOVE;
+  m.lParam = MAKELPARAM(50, 10);
+  Send(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&m));
+  platform::clock::Advance(600);
+  RunUntilIdle();
+  ASSERT_TRUE(IsWindowVisible(tip));
+  char shown[32];
+  GetWindowTextA(tip, shown, sizeof(shown));
+  EXPECT_STREQ(shown, "Pale green ");
+
+  // Deleting by window and id takes the first of them.
+  Send(tip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&asked));
+  EXPECT_EQ(Send(tip, TTM_GETTOOLCOUNT), 2);
+  asked.lpszText = text;
+  Send(tip, TTM_GETTEXTA, sizeof(text), reinterpret_cast<LPARAM>(&asked));
+  EXPECT_STREQ(text, "Black");
 }
 
 TEST(ToolTipLayoutTest, RightToLeftLanguageMirrorsTheTip) {

@@ -109,9 +109,9 @@ TEST_F(ProfileStrings, WritesThatCannotBeMade) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
   EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "K", "v", kIni));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
-  // Deleting from a file that does not exist makes nothing.
+  // Deleting from a file that does not exist makes it, empty.
   EXPECT_TRUE(WritePrivateProfileStringA("S", "K", nullptr, "C:\\absent.ini"));
-  EXPECT_FALSE(Exists("C:\\absent.ini"));
+  EXPECT_EQ(Read("C:\\absent.ini"), "");
 }
 
 // Writes a file by plain Linux calls, as a process outside the platform would.

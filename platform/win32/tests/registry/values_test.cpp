@@ -91,9 +91,10 @@ TEST_P(StringSizes, StoredAsNtStoresThem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StringSizes,
     ::testing::Values(StoredSize{REG_SZ, "abc", 4, 4},         // with its NUL
-                      StoredSize{REG_SZ, "abc", 3, 3},         // NUL left out: kept so
-                      StoredSize{REG_EXPAND_SZ, "%x%", 3, 3},  // the same for expand strings
-                      StoredSize{REG_MULTI_SZ, "a\0b", 3, 3},  // and multi strings
+                      StoredSize{REG_SZ, "abc", 3, 4},         // the NUL right after: stored
+                      StoredSize{REG_SZ, "abcd", 3, 3},        // no NUL right after: kept so
+                      StoredSize{REG_EXPAND_SZ, "%x%", 3, 4},  // the same for expand strings
+                      StoredSize{REG_MULTI_SZ, "a\0b", 3, 4},  // and multi strings
                       StoredSize{REG_SZ, "abc", 0, 0},         // size 0 stores 0 bytes
                       StoredSize{REG_BINARY, "abc", 3, 3},     // binary is never touched
                       StoredSize{REG_NONE, "ab", 2, 2}, StoredSize{REG_BINARY, "", 0, 0}));

@@ -1,11 +1,13 @@
 // The answers of the registry calls in the corners where Windows answers in a way of its own:
 // buffers too small for a name or data, size queries of missing values, null and root handles,
-// key classes, the longest data in UTF-16 bytes, strings stored without their NUL, and unloading
-// a key that is no hive. Buffers are pre-filled, so that a buffer left unwritten shows.
+// key classes, the longest data in UTF-16 bytes, strings stored without their NUL or with the one
+// just past their size, predefined keys with other upper bits, the keys every Windows has, and
+// unloading a key that is no hive. Buffers are pre-filled, so that a buffer left unwritten shows.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/testing/test_machine.h"
 #include "winreg.h"
@@ -197,7 +199,7 @@ TEST_F(RegistryAnswers, LongestDataCountsStringsInUtf16Bytes) {
     DWORD longest;
   } const cases[] = {
       {REG_SZ, "data", 5, 10},         {REG_EXPAND_SZ, "%A%", 4, 8},
-      {REG_MULTI_SZ, "a\0b\0", 5, 10}, {REG_SZ, "FullStrin", 9, 18},  // stored without its NUL
+      {REG_MULTI_SZ, "a\0b\0", 5, 10}, {REG_SZ, "FullString", 9, 18},  // stored without a NUL
       {REG_BINARY, "binary", 6, 6},    {REG_DWORD, "\1\0\0\0", 4, 4},
   };
   for (const auto& c : cases) {
@@ -255,6 +257,147 @@ TEST_F(RegistryAnswers, StringsWithoutTheirNulKeepTheBytesGiven) {
   DWORD size = 0;
   ASSERT_EQ(RegQueryValueExA(key_, "Multi", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
   EXPECT_EQ(size, 4u);
+}
+
+TEST_F(RegistryAnswers, AStringGivenJustShortOfItsNulIsStoredWithIt) {
+  struct {
+    const char* what;
+    const char* name;
+    DWORD type;
+    const char* data;  // followed by its own NUL
+    DWORD given;
+    DWORD stored;
+    LONG query_15;  // a query with a buffer of 15 bytes
+  } const cases[] = {
+      {"the NUL right after", "V", REG_SZ, "ThisNeverBreaks", 15, 16, ERROR_MORE_DATA},
+      {"a letter right after", "V", REG_SZ, "ThisNeverBreaks", 14, 14, ERROR_SUCCESS},
+      {"with its NUL", "V", REG_SZ, "ThisNeverBreaks", 16, 16, ERROR_MORE_DATA},
+      {"expand string", "V", REG_EXPAND_SZ, "%SystemRoot%\\ab", 15, 16, ERROR_MORE_DATA},
+      {"multi string", "V", REG_MULTI_SZ, "a\0b", 3, 4, ERROR_SUCCESS},
+      {"multi string ending in a NUL", "V", REG_MULTI_SZ, "a\0b\0", 4, 4, ERROR_SUCCESS},
+      {"binary", "V", REG_BINARY, "ThisNeverBreaks", 15, 15, ERROR_SUCCESS},
+      {"size 0", "V", REG_SZ, "ThisNeverBreaks", 0, 0, ERROR_SUCCESS},
+      {"size 1, a letter after", "V", REG_SZ, "ThisNeverBreaks", 1, 1, ERROR_SUCCESS},
+      {"size 1, the NUL after", "V", REG_SZ, "T", 1, 2, ERROR_SUCCESS},
+      {"size 1, the NUL itself", "V", REG_SZ, "", 1, 1, ERROR_SUCCESS},
+      {"the default value, null name", nullptr, REG_SZ, "ThisNeverBreaks", 15, 16, ERROR_MORE_DATA},
+      {"the default value, empty name", "", REG_SZ, "ThisNeverBreaks", 15, 16, ERROR_MORE_DATA},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Set(c.name, c.type, c.data, c.given);
+    DWORD size = 0, type = 0;
+    ASSERT_EQ(RegQueryValueExA(key_, c.name, nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, c.stored);
+    EXPECT_EQ(type, c.type);
+    BYTE data[15];
+    std::memset(data, kFill, sizeof data);
+    size = sizeof data;
+    EXPECT_EQ(RegQueryValueExA(key_, c.name, nullptr, nullptr, data, &size), c.query_15);
+    EXPECT_EQ(size, c.stored);
+    if (c.query_15 == ERROR_SUCCESS) {
+      EXPECT_EQ(std::string(reinterpret_cast<char*>(data), c.stored),
+                std::string(c.data, c.stored));
+    }
+  }
+  // No data at all, as a null pointer and size 0 give.
+  ASSERT_EQ(RegSetValueExA(key_, "Empty", 0, REG_SZ, nullptr, 0), ERROR_SUCCESS);
+  DWORD size = 99;
+  ASSERT_EQ(RegQueryValueExA(key_, "Empty", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
+  EXPECT_EQ(size, 0u);
+  EXPECT_EQ(RegSetValueExA(key_, "Empty", 0, REG_SZ, nullptr, 1), ERROR_NOACCESS);
+}
+
+// The forms of a predefined key's handle that 64-bit programs pass.
+HKEY ZeroExtended(HKEY key) {
+  return reinterpret_cast<HKEY>(
+      static_cast<ULONG_PTR>(static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(key))));
+}
+HKEY OtherUpperBits(HKEY key) {
+  return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x1234567800000000ULL) |
+                                reinterpret_cast<ULONG_PTR>(ZeroExtended(key)));
+}
+
+TEST_F(RegistryAnswers, PredefinedKeysAreReadByTheirLow32Bits) {
+  Set("Mark", REG_SZ, "m", 2);
+  const struct {
+    const char* what;
+    HKEY root;
+    const char* path;  // below the root, to the test's key
+  } cases[] = {
+      {"HKCU sign-extended", HKEY_CURRENT_USER, "Software\\Answers"},
+      {"HKCU zero-extended", ZeroExtended(HKEY_CURRENT_USER), "Software\\Answers"},
+      {"HKCU other upper bits", OtherUpperBits(HKEY_CURRENT_USER), "Software\\Answers"},
+      {"HKU zero-extended", ZeroExtended(HKEY_USERS), nullptr},
+      {"HKLM zero-extended", ZeroExtended(HKEY_LOCAL_MACHINE), nullptr},
+      {"HKCR zero-extended", ZeroExtended(HKEY_CLASSES_ROOT), nullptr},
+      {"HKCC zero-extended", ZeroExtended(HKEY_CURRENT_CONFIG), nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HKEY opened = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(c.root, c.path ? c.path : "", 0, KEY_READ, &opened), ERROR_SUCCESS);
+    if (c.path) {
+      DWORD size = 0;
+      EXPECT_EQ(RegQueryValueExA(opened, "Mark", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
+      EXPECT_EQ(size, 2u);
+    }
+    DWORD subkeys = 0;
+    EXPECT_EQ(RegQueryInfoKeyA(c.root, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr,
+                               nullptr, nullptr, nullptr, nullptr, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_GT(subkeys, 0u);
+    EXPECT_EQ(RegCloseKey(opened), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(c.root), ERROR_SUCCESS);
+  }
+  // Values set and read through the root itself, and a key made below it.
+  HKEY cu = ZeroExtended(HKEY_CURRENT_USER);
+  ASSERT_EQ(RegSetValueExA(cu, "AtTheRoot", 0, REG_SZ, reinterpret_cast<const BYTE*>("r"), 2),
+            ERROR_SUCCESS);
+  DWORD size = 0;
+  EXPECT_EQ(RegQueryValueExA(HKEY_CURRENT_USER, "AtTheRoot", nullptr, nullptr, nullptr, &size),
+            ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteValueA(OtherUpperBits(HKEY_CURRENT_USER), "AtTheRoot"), ERROR_SUCCESS);
+  HKEY made = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(cu, "Software\\Answers\\Made", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &made, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(made);
+  EXPECT_EQ(RegDeleteKeyA(key_, "Made"), ERROR_SUCCESS);
+}
+
+TEST_F(RegistryAnswers, AHandleOfOnlyUpperBitsIsNoKey) {
+  for (ULONG_PTR bits : {0xFFFFFFFF00000000ULL, 0x0000000100000000ULL}) {
+    SCOPED_TRACE(bits);
+    HKEY bad = reinterpret_cast<HKEY>(bits);
+    HKEY opened = reinterpret_cast<HKEY>(0x1234);
+    EXPECT_EQ(RegOpenKeyExA(bad, "Software", 0, KEY_READ, &opened), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegCreateKeyExA(bad, "x", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &opened, nullptr),
+              ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegSetValueExA(bad, "v", 0, REG_SZ, reinterpret_cast<const BYTE*>("v"), 2),
+              ERROR_INVALID_HANDLE);
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueExA(bad, "v", nullptr, nullptr, nullptr, &size), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegCloseKey(bad), ERROR_INVALID_HANDLE);
+  }
+}
+
+TEST_F(RegistryAnswers, AFreshMachineHasTheKeysEveryWindowsHas) {
+  // Looked for below HKLM, where HKCR and HKCC live, so that opening the roots makes nothing.
+  for (const char* path : {"SOFTWARE\\Classes\\CLSID",
+                           "SYSTEM\\CurrentControlSet\\Hardware Profiles\\Current\\Software"}) {
+    SCOPED_TRACE(path);
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key), ERROR_SUCCESS);
+    RegCloseKey(key);
+  }
+  for (const auto& [root, path] :
+       {std::pair{HKEY_CLASSES_ROOT, "CLSID"}, std::pair{HKEY_CURRENT_CONFIG, "Software"}}) {
+    SCOPED_TRACE(path);
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(root, path, 0, KEY_READ, &key), ERROR_SUCCESS);
+    RegCloseKey(key);
+  }
 }
 
 TEST_F(RegistryAnswers, UnloadingAKeyThatIsNoHive) {

@@ -34,6 +34,13 @@ struct KeyRef {
 // for a computer the machine does not define.
 [[nodiscard]] DWORD RemoteStore(const std::string& computer, std::shared_ptr<Store>* store);
 
+// A predefined key's handle as 64-bit Windows reads it: by its low 32 bits, whatever the upper
+// ones hold (zero- or sign-extended from 32 bits), in the form the Win32 headers define. Any
+// other handle comes back as it is.
+HKEY PredefinedForm(HKEY key);
+// Whether a handle names a predefined key (HKEY_CLASSES_ROOT to HKEY_DYN_DATA) in either form.
+bool IsPredefinedKey(HKEY key);
+
 // The key behind a handle: 0, ERROR_INVALID_HANDLE, or the database's error.
 [[nodiscard]] DWORD ResolveKey(HKEY key, KeyRef* ref);
 // The key of a predefined handle in `store` (HKEY_LOCAL_MACHINE, HKEY_USERS, and locally also
