@@ -139,6 +139,8 @@ TEST_F(ShortcutActionTest, ALocationWithoutABaseFolderIsOnTheCurrentDrive) {
   const ParsedLink parsed = ParseLink(engine_test::ReadHostFile(Host("C:\\Links\\App.LNK")));
   ASSERT_TRUE(parsed.valid);
   EXPECT_EQ(parsed.target, "C:\\A\\app.exe");
+  // Logged with its drive, so that the uninstall, which refuses paths without a root, removes it.
+  EXPECT_TRUE(Recorded("C:\\Links\\App.LNK"));
 }
 
 TEST_F(ShortcutActionTest, ForceAllUsersPutsALinkIntoEverySendToFolder) {

@@ -28,6 +28,15 @@ constexpr FolderWord kFolderWords[] = {
 };
 
 // The text before the first backslash, leading blanks skipped.
+// A link made in a folder without a drive ("\Links") is logged with the current drive, as its
+// removal takes only paths that name their root.
+CStdString RootedPath(const CStdString& path) {
+  if (path.size() < 2 || path[0] != '\\' || path[1] == '\\') return path;
+  char full[MAX_PATH];
+  const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+  return length > 0 && length < MAX_PATH ? CStdString(full) : path;
+}
+
 CStdString FirstComponent(const CStdString& location) {
   CStdString first = location;
   first.TrimLeft();
@@ -168,7 +177,7 @@ bool ShortcutAction::addShortcut() {
       CoUninitialize();
       return false;
     }
-    LogItem(5, "", link.link_file.GetFullPath());
+    LogItem(5, "", RootedPath(link.link_file.GetFullPath()));
   }
   CoUninitialize();
   return true;
