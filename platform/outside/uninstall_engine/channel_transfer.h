@@ -2,7 +2,7 @@
 // then steps, progress, status texts, messages and requests, each waiting for the answer.
 #pragma once
 
-#include "engine/components/gui_transfer.h"
+#include "engine/actions/gui_transfer.h"
 #include "engine_channel/engine_channel_client.h"
 
 class ChannelTransfer : public GuiTransfer {

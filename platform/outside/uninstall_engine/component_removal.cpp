@@ -6,7 +6,7 @@
 #include "engine_script.h"
 
 #include "engine/components/install_component.h"
-#include "engine/components/install_factory.h"
+#include "engine/factory/install_factory.h"
 #include "engine/components/killer.h"
 
 bool RemoveComponent(const CStdString& key, UninstallLog& log, GuiTransfer* transfer) {

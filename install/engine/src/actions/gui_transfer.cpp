@@ -1,4 +1,4 @@
-#include "engine/components/gui_transfer.h"
+#include "engine/actions/gui_transfer.h"
 
 namespace {
 // Used without a lock: only one action set runs at a time.

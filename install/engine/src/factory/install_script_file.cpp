@@ -1,4 +1,4 @@
-#include "engine/components/install_factory.h"
+#include "engine/factory/install_factory.h"
 
 namespace {
 IniFile* gInstallScriptFile = nullptr;
