@@ -1,7 +1,15 @@
 #include "engine/factory/install_factory.h"
 
+#include "platform/machine.h"
+
 namespace {
 IniFile* gInstallScriptFile = nullptr;
+
+// A process moved to a fresh machine (a test's) has no install script until its owner says.
+[[maybe_unused]] const bool g_reset_registered = [] {
+  platform::OnMachineReset([] { gInstallScriptFile = nullptr; });
+  return true;
+}();
 }  // namespace
 
 void SetInstallScriptFile(IniFile* file) {

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/machine.h"
+
 namespace {
 
 // Writers on every thread share the pending line.
@@ -132,6 +134,12 @@ CStdString DebugLog::GetFileName() const {
 
 DebugLog& GetDebugLog() {
   static DebugLog log;
+  // A process moved to a fresh machine (a test's) writes no log until it names one there.
+  static const bool reset_registered = [] {
+    platform::OnMachineReset([] { log.SetFileName(CStdString()); });
+    return true;
+  }();
+  (void)reset_registered;
   return log;
 }
 

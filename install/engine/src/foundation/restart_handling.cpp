@@ -14,10 +14,17 @@
 #include "engine/foundation/registry.h"
 #include "engine/foundation/system_path.h"
 #include "engine/foundation/text_file.h"
+#include "platform/machine.h"
 
 bool rebootRequired = false;
 
 namespace {
+
+// A process moved to a fresh machine (a test's) has no restart pending.
+[[maybe_unused]] const bool g_reset_registered = [] {
+  platform::OnMachineReset([] { rebootRequired = false; });
+  return true;
+}();
 
 const char kBatchName[] = "unsttmp0.bat";
 const char kRunOnceKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce";

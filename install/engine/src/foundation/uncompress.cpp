@@ -13,11 +13,18 @@
 #include "engine/foundation/os_info.h"
 #include "engine/foundation/system_path.h"
 #include "engine/foundation/text_compare.h"
+#include "platform/machine.h"
 
 namespace {
 
 // Loaded on first use and never freed.
 HMODULE g_setupapi = nullptr;
+
+// A process moved to a fresh machine (a test's) loads that machine's library.
+[[maybe_unused]] const bool g_reset_registered = [] {
+  platform::OnMachineReset([] { g_setupapi = nullptr; });
+  return true;
+}();
 
 constexpr int kCabinetHeaderBytes = 99;
 constexpr int kLzPathField = 127;
