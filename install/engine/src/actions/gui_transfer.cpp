@@ -7,10 +7,7 @@ namespace {
 GuiTransfer* g_transfer = nullptr;
 
 // A process moved to a fresh machine (a test's) reports to no GUI until its owner says.
-[[maybe_unused]] const bool g_reset_registered = [] {
-  platform::OnMachineReset([] { g_transfer = nullptr; });
-  return true;
-}();
+const platform::MachineResetHook g_reset([] { g_transfer = nullptr; });
 }  // namespace
 
 void SetGuiTransfer(GuiTransfer* transfer) {

@@ -43,11 +43,7 @@ UninstallLog& LoadedUninstallLog() {
   static UninstallLog* loaded = nullptr;
   // The log of a fresh machine (a test's) is loaded again, even where it takes the address of
   // the one before.
-  static const bool reset_registered = [] {
-    platform::OnMachineReset([] { loaded = nullptr; });
-    return true;
-  }();
-  (void)reset_registered;
+  static const platform::MachineResetHook reset([] { loaded = nullptr; });
   UninstallLog& log = GetUninstallLog();
   if (loaded != &log) {
     CStdString productKey;

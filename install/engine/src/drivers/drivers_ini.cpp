@@ -22,11 +22,7 @@ struct ProcessList {
 ProcessList& TheList() {
   static ProcessList list;
   // A process moved to a fresh machine (a test's) has read no Drivers.ini of it.
-  static const bool reset_registered = [] {
-    platform::OnMachineReset(DriversIni::Reset);
-    return true;
-  }();
-  (void)reset_registered;
+  static const platform::MachineResetHook reset(DriversIni::Reset);
   return list;
 }
 

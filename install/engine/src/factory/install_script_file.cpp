@@ -6,10 +6,7 @@ namespace {
 IniFile* gInstallScriptFile = nullptr;
 
 // A process moved to a fresh machine (a test's) has no install script until its owner says.
-[[maybe_unused]] const bool g_reset_registered = [] {
-  platform::OnMachineReset([] { gInstallScriptFile = nullptr; });
-  return true;
-}();
+const platform::MachineResetHook g_reset([] { gInstallScriptFile = nullptr; });
 }  // namespace
 
 void SetInstallScriptFile(IniFile* file) {

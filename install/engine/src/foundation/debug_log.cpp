@@ -135,11 +135,7 @@ CStdString DebugLog::GetFileName() const {
 DebugLog& GetDebugLog() {
   static DebugLog log;
   // A process moved to a fresh machine (a test's) writes no log until it names one there.
-  static const bool reset_registered = [] {
-    platform::OnMachineReset([] { log.SetFileName(CStdString()); });
-    return true;
-  }();
-  (void)reset_registered;
+  static const platform::MachineResetHook reset([] { log.SetFileName(CStdString()); });
   return log;
 }
 

@@ -26,18 +26,14 @@ struct Store {
 Store& TheStore() {
   static Store store;
   // A process moved to a fresh machine (a test's) has chosen no language yet.
-  static const bool reset_registered = [] {
-    platform::OnMachineReset([] {
-      store.strings.DeleteAllSections();
-      store.main_file.clear();
-      store.language.clear();
-      store.hex_code.clear();
-      store.first_language.clear();
-      store.languages.clear();
-    });
-    return true;
-  }();
-  (void)reset_registered;
+  static const platform::MachineResetHook reset([] {
+    store.strings.DeleteAllSections();
+    store.main_file.clear();
+    store.language.clear();
+    store.hex_code.clear();
+    store.first_language.clear();
+    store.languages.clear();
+  });
   return store;
 }
 

@@ -39,11 +39,7 @@ CStdString ExpandArpValue(CStdString value) {
 IniFile& ProductIni::File() {
   static IniFile file(false);
   // A process moved to a fresh machine (a test's) has read no product settings of it.
-  static const bool reset_registered = [] {
-    platform::OnMachineReset([] { file.DeleteAllSections(); });
-    return true;
-  }();
-  (void)reset_registered;
+  static const platform::MachineResetHook reset([] { file.DeleteAllSections(); });
   return file;
 }
 

@@ -21,10 +21,7 @@ bool rebootRequired = false;
 namespace {
 
 // A process moved to a fresh machine (a test's) has no restart pending.
-[[maybe_unused]] const bool g_reset_registered = [] {
-  platform::OnMachineReset([] { rebootRequired = false; });
-  return true;
-}();
+const platform::MachineResetHook g_reset([] { rebootRequired = false; });
 
 const char kBatchName[] = "unsttmp0.bat";
 const char kRunOnceKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce";

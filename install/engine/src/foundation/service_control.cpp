@@ -26,11 +26,7 @@ using ChangeConfig2Fn = BOOL(WINAPI*)(SC_HANDLE, DWORD, LPVOID);
 StringListMap& StoppedDependents() {
   static StringListMap record;
   // A process moved to a fresh machine (a test's) has stopped none of its services.
-  static const bool reset_registered = [] {
-    platform::OnMachineReset([] { record.clear(); });
-    return true;
-  }();
-  (void)reset_registered;
+  static const platform::MachineResetHook reset([] { record.clear(); });
   return record;
 }
 

@@ -14,13 +14,10 @@ std::int64_t g_memory_mb = -1;
 std::int64_t g_cpu_mhz = -1;
 
 // A process moved to a fresh machine (a test's) measures that machine.
-[[maybe_unused]] const bool g_reset_registered = [] {
-  platform::OnMachineReset([] {
-    g_memory_mb = -1;
-    g_cpu_mhz = -1;
-  });
-  return true;
-}();
+const platform::MachineResetHook g_reset([] {
+  g_memory_mb = -1;
+  g_cpu_mhz = -1;
+});
 
 // The clock from the system-management service; 0 when it cannot be reached.
 std::uint32_t CpuSpeedFromWmi() {

@@ -21,10 +21,7 @@ namespace {
 HMODULE g_setupapi = nullptr;
 
 // A process moved to a fresh machine (a test's) loads that machine's library.
-[[maybe_unused]] const bool g_reset_registered = [] {
-  platform::OnMachineReset([] { g_setupapi = nullptr; });
-  return true;
-}();
+const platform::MachineResetHook g_reset([] { g_setupapi = nullptr; });
 
 constexpr int kCabinetHeaderBytes = 99;
 constexpr int kLzPathField = 127;

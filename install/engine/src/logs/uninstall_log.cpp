@@ -33,11 +33,7 @@ std::unique_ptr<UninstallLog>& GlobalUninstallLog() {
   static std::unique_ptr<UninstallLog> log =
       std::make_unique<UninstallLog>(UninstallLog::kNotLoaded);
   // A process moved to a fresh machine (a test's) has loaded no log of it.
-  static const bool reset_registered = [] {
-    platform::OnMachineReset(ResetUninstallLog);
-    return true;
-  }();
-  (void)reset_registered;
+  static const platform::MachineResetHook reset(ResetUninstallLog);
   return log;
 }
 
