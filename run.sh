@@ -147,6 +147,47 @@ run_fuzz() {
   return $status
 }
 
+# --- Test programs run whole ------------------------------------------------------------
+# ctest gives every test a process of its own, which hides what one test leaves for the next.
+# Each test program of `dir` (the list its build writes) also runs once as one process, its
+# tests shuffled by one seed (printed; QVX_TEST_SEED picks it), `parallel` programs at a time.
+# A failing program's output goes to build/<preset>/whole/<program>.log and fails the run.
+run_whole_programs() {
+  local dir=$1 parallel=$2
+  if [ -z "${DISPLAY:-}" ]; then
+    # The toolkit's programs need a display: one virtual display for them all.
+    xvfb-run -a bash -c "$(declare -f run_whole_programs); run_whole_programs $(printf %q "$dir") $parallel"
+    return
+  fi
+  local seed=${QVX_TEST_SEED:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}
+  local logs status=0 running=0
+  rm -rf "$dir/whole"
+  mkdir -p "$dir/whole"
+  logs=$(cd "$dir/whole" && pwd)
+  echo "Test programs run whole, shuffled with --gtest_random_seed=$seed"
+  local name program folder
+  while read -r name program folder; do
+    [ -n "$name" ] || continue
+    ( cd "$folder" || exit 1
+      if ! "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.log" 2>&1; then
+        echo "whole run: $name failed with --gtest_random_seed=$seed; its log: $logs/$name.log" >&2
+        grep -E '^\[  FAILED  \]' "$logs/$name.log" >&2 || tail -40 "$logs/$name.log" >&2
+        exit 1
+      fi ) &
+    running=$((running + 1))
+    if [ "$running" -ge "$parallel" ]; then
+      wait -n || status=1
+      running=$((running - 1))
+    fi
+  done <"$dir/test_programs.txt"
+  while [ "$running" -gt 0 ]; do
+    wait -n || status=1
+    running=$((running - 1))
+  done
+  return $status
+}
+# -------------------------------------------------------------------------------------------
+
 # Runs every benchmark program of `dir` with `args` (--small: once, at a small size).
 run_benchmarks() {
   local dir=$1
@@ -181,6 +222,7 @@ case "$command" in
     install_missing
     build default
     with_display ctest --preset default -j "$jobs"
+    run_whole_programs build/default "$jobs"
     # The benchmarks run once, small, so that they keep working; no time fails the run.
     run_benchmarks build/default --small
     if [ "$sanitize" -eq 1 ]; then

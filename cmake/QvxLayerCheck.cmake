@@ -1,15 +1,20 @@
 # qvx_layer_check(NAME LAYERS <target>... [LIBRARY <target>]
 #                 [CLIENT <name> CLIENT_TARGETS <target>... [NAMESPACES <ns>...]
 #                  [HEADERS <header>...] [SOURCES <file>...]]
-#                 [TEST])
+#                 [TEST [ALSO <name>...]])
 # Describes a stack of layers for layer_check (platform/win32/tools/layer_check) in
-# <binary dir>/NAME.txt: each layer with the layers it links (its declared layers) and its
+# <build>/layers/NAME.txt: each layer with the layers it links (its declared layers) and its
 # objects, the library made of them, and a client that may use only the Windows surface, the
 # namespaces NAMESPACES and the platform headers HEADERS (its SOURCES are read for includes).
-# TEST adds the test NAME, which runs the check over the built objects.
+# A layer whose target sets QVX_LAYER_HEADERS (an include prefix, "engine/actions/") owns the
+# headers under it, and its QVX_LAYER_SOURCES are read for includes of the headers of layers
+# it may not reach.
+# TEST adds the test NAME, which runs the check over the built objects, of this description
+# and of the descriptions ALSO names (described elsewhere with qvx_layer_check).
+set(QVX_LAYER_DESCRIPTIONS ${CMAKE_BINARY_DIR}/layers)
 function(qvx_layer_check name)
   cmake_parse_arguments(ARG "TEST" "LIBRARY;CLIENT"
-                        "LAYERS;CLIENT_TARGETS;NAMESPACES;HEADERS;SOURCES" ${ARGN})
+                        "LAYERS;CLIENT_TARGETS;NAMESPACES;HEADERS;SOURCES;ALSO" ${ARGN})
   set(text "")
   foreach(layer ${ARG_LAYERS})
     get_target_property(type ${layer} TYPE)
@@ -27,6 +32,16 @@ function(qvx_layer_check name)
     string(APPEND text "layer ${layer}${declared}\n")
     if(NOT type STREQUAL "INTERFACE_LIBRARY")
       string(APPEND text "object $<JOIN:$<TARGET_OBJECTS:${layer}>,\nobject >\n")
+      get_target_property(headers ${layer} QVX_LAYER_HEADERS)
+      get_target_property(sources ${layer} QVX_LAYER_SOURCES)
+      if(headers)
+        string(APPEND text "headers ${headers}\n")
+      endif()
+      if(sources)
+        foreach(source ${sources})
+          string(APPEND text "source ${source}\n")
+        endforeach()
+      endif()
     endif()
   endforeach()
   if(ARG_LIBRARY)
@@ -46,8 +61,12 @@ function(qvx_layer_check name)
       string(APPEND text "source ${source}\n")
     endforeach()
   endif()
-  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.txt CONTENT "${text}")
+  file(GENERATE OUTPUT ${QVX_LAYER_DESCRIPTIONS}/${name}.txt CONTENT "${text}")
   if(ARG_TEST)
-    add_test(NAME ${name} COMMAND layer_check --nm ${CMAKE_NM} ${CMAKE_CURRENT_BINARY_DIR}/${name}.txt)
+    set(descriptions ${QVX_LAYER_DESCRIPTIONS}/${name}.txt)
+    foreach(other ${ARG_ALSO})
+      list(APPEND descriptions ${QVX_LAYER_DESCRIPTIONS}/${other}.txt)
+    endforeach()
+    add_test(NAME ${name} COMMAND layer_check --nm ${CMAKE_NM} ${descriptions})
   endif()
 endfunction()

@@ -65,6 +65,18 @@ function(qvx_tests name)
   # can run some programs only: ctest -L.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 120 LABELS ${name} ${environment})
+  # ctest runs each test in a process of its own; run.sh also runs each program whole, from
+  # the list qvx_write_test_programs writes.
+  set_property(GLOBAL APPEND PROPERTY QVX_TEST_PROGRAM_LINES
+               "${name} $<TARGET_FILE:${name}> ${CMAKE_CURRENT_BINARY_DIR}")
+endfunction()
+
+# Writes <build>/test_programs.txt: one line a test program, its name, its file and the folder
+# its tests run in. Called once, after every folder has added its tests.
+function(qvx_write_test_programs)
+  get_property(lines GLOBAL PROPERTY QVX_TEST_PROGRAM_LINES)
+  list(JOIN lines "\n" text)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/test_programs.txt CONTENT "${text}\n")
 endfunction()
 
 # The leaks that the GUI toolkit's libraries (glib, GTK, dbus) leave at the end of a program

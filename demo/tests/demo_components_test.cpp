@@ -13,7 +13,7 @@
 #include "demo_files.h"
 #include "engine/components/cif_file.h"
 #include "engine/components/install_component.h"
-#include "engine/components/install_factory.h"
+#include "engine/factory/install_factory.h"
 #include "engine/foundation/ini_file.h"
 #include "platform/testing/services.h"
 

@@ -4,7 +4,7 @@
 #include "engine/components/cif_file.h"
 #include "engine/components/component_info.h"
 #include "engine/components/install_component.h"
-#include "engine/components/install_factory.h"
+#include "engine/factory/install_factory.h"
 #include "engine/components/product_status.h"
 #include "fuzz_machine.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 #include "engine/foundation/restart_handling.h"
 #include "engine/logs/uninstall_log.h"
 #include "engine_test_util.h"
@@ -59,13 +59,7 @@ bool Perform(const std::string& line) {
 class ActionMachine : public engine_test::MachineWithLog {
  public:
   explicit ActionMachine(const std::string& machine_ini = "") : MachineWithLog(machine_ini) {
-    ResetUninstallLog();
     GetUninstallLog().mCurrentComponent = "Comp";
-    rebootRequired = false;
-  }
-  ~ActionMachine() {
-    ResetUninstallLog();
-    rebootRequired = false;
   }
   // What the actions recorded: every section of the uninstall log with its items.
   std::string Recorded() const { return log_test::Dump(GetUninstallLog()); }

@@ -9,7 +9,7 @@
 
 #include "engine/actions/file_action.h"
 #include "engine/components/install_component.h"
-#include "engine/components/install_factory.h"
+#include "engine/factory/install_factory.h"
 #include "engine/components/uninstaller_component.h"
 #include "engine/foundation/nls_file.h"
 #include "engine/foundation/product_ini.h"

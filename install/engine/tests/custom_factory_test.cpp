@@ -1,7 +1,7 @@
 // The component factory: the action keywords, the version rule, components made from the
 // sections of a component information file with their five lists, and the failures that make
 // no component.
-#include "engine/components/install_factory.h"
+#include "engine/factory/install_factory.h"
 
 #include <gtest/gtest.h>
 

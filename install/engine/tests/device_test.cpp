@@ -35,14 +35,10 @@ DeviceSpec UsbDevice(const std::string& instance, bool present = true) {
 class DeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rebootRequired = false;
     std::filesystem::create_directories(machine_.host("Product/bin"));
     ASSERT_TRUE(SetCurrentDirectoryA("C:\\Product\\bin"));
   }
-  void TearDown() override {
-    platform::ClearFaults();
-    rebootRequired = false;
-  }
+  void TearDown() override { platform::ClearFaults(); }
   void WriteProductIni(const std::string& devices) {
     engine_test::WriteHostFile(machine_.host("Product/config/product.ini"),
                                "[Devices]\r\n" + devices);

@@ -1,5 +1,5 @@
 // Bringing a printer driver up to date from a level-3 or level-6 driver record.
-#include "engine/components/driver_component.h"
+#include "engine/drivers/driver_component.h"
 
 #include <gtest/gtest.h>
 

@@ -25,13 +25,12 @@ inline void WriteHostFile(const std::filesystem::path& path, const std::string& 
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A fresh machine whose debug log is C:\engine.log; the log is unnamed again afterwards.
+// A fresh machine whose debug log is C:\engine.log (the machine's reset unnames it afterwards).
 class MachineWithLog {
  public:
   MachineWithLog(const std::string& machine_ini = "") : machine_(machine_ini) {
     GetDebugLog().SetFileName("C:\\engine.log");
   }
-  ~MachineWithLog() { GetDebugLog().SetFileName(""); }
   const platform::testing::TestMachine& machine() const { return machine_; }
   std::filesystem::path host(const std::string& relative_to_c) const {
     return machine_.drive('C') / relative_to_c;

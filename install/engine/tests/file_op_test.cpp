@@ -49,11 +49,7 @@ std::vector<std::string> TempFilesIn(const char* folder) {
 
 class FileOpTest : public ::testing::Test {
  protected:
-  FileOpTest() { rebootRequired = false; }
-  ~FileOpTest() override {
-    platform::ClearFaults();
-    rebootRequired = false;
-  }
+  ~FileOpTest() override { platform::ClearFaults(); }
   MachineWithLog m_;
 };
 
@@ -436,7 +432,6 @@ TEST(RestartBatchTest, NineXRunsTheBatchThroughCommandCom) {
     platform::FaultScope fault("MoveFileExA", -1, ERROR_CALL_NOT_IMPLEMENTED);
     EXPECT_TRUE(deleteDir(PathObject("C:\\one\\")));
   }
-  rebootRequired = false;
   char temp[MAX_PATH] = {}, windows[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);
   GetWindowsDirectoryA(windows, MAX_PATH);

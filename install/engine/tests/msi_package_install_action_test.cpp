@@ -24,8 +24,6 @@ constexpr const char kInstallerKey[] = "Software\\Microsoft\\Windows\\CurrentVer
 
 class MsiPackageInstallActionTest : public ::testing::Test {
  protected:
-  MsiPackageInstallActionTest() { rebootRequired = false; }
-  ~MsiPackageInstallActionTest() override { rebootRequired = false; }
   bool Run(ActionParams params) {
     return action_test::Perform<MsiPackageInstallAction>(std::move(params));
   }

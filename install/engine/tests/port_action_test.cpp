@@ -10,7 +10,7 @@
 #include <winspool.h>
 
 #include "engine/actions/port_action.h"
-#include "engine/components/gui_transfer.h"
+#include "engine/actions/gui_transfer.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/nls_file.h"
 #include "engine_test_util.h"

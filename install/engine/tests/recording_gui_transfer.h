@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/components/gui_transfer.h"
+#include "engine/actions/gui_transfer.h"
 
 namespace engine_test {
 

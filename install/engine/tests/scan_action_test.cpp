@@ -28,13 +28,7 @@ constexpr const char kPrinter[] = "USB\\VID_1&PID_9\\5&1&0&3";
 class ScanActionTest : public ::testing::Test {
  protected:
   explicit ScanActionTest(const std::string& machine_ini = "") : m_(machine_ini) {
-    DriversIni::Reset();
-    rebootRequired = false;
     DriversIni::GetIniFile().SetValue("Scanners", "Scanner1", "USB\\VID_1&PID_2");
-  }
-  ~ScanActionTest() override {
-    DriversIni::Reset();
-    rebootRequired = false;
   }
   void AddDevices() {
     DeviceSpec scanner;
@@ -155,7 +149,6 @@ TEST(ScanAndRebootEquality, ScanEqualsAnythingRebootOnlyReboot) {
 
 TEST(RebootAlertActionTest, SetsTheFlagAndSaysWhy) {
   MachineWithLog m;
-  rebootRequired = false;
   ActionParams params{"x", "y"};
   RebootAlertAction reboot(params);
   EXPECT_TRUE(params.empty());
@@ -165,7 +158,6 @@ TEST(RebootAlertActionTest, SetsTheFlagAndSaysWhy) {
   EXPECT_TRUE(
       m.LogHas("! Reboot Required: Forced reboot by component install - Reboot action. "
                "Inside RebootAlertAction::Perform.\r\n"));
-  rebootRequired = false;
 }
 
 }  // namespace

@@ -31,14 +31,6 @@ ServiceAction Make(ActionParams params) {
 
 class ServiceActionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    StoppedDependents().clear();
-    rebootRequired = false;
-  }
-  void TearDown() override {
-    StoppedDependents().clear();
-    rebootRequired = false;
-  }
   // Performs on a thread while the manual clock moves whenever someone sleeps on it; the
   // manual milliseconds it took.
   std::uint64_t PerformTimed(Action& action, bool& result) {

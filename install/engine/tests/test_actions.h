@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/components/action.h"
-#include "engine/components/gui_transfer.h"
+#include "engine/actions/action.h"
+#include "engine/actions/gui_transfer.h"
 
 namespace action_test {
 

@@ -3,7 +3,10 @@
 // would, and a process that does not ask for the desktop never connects to it.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -76,6 +79,40 @@ bool GtkLoaded() {
   return gtk != nullptr;
 }
 
+// What these tests look at belongs to the whole process and stays with it: whether it loaded
+// the toolkit (a loaded library is never unloaded) and the desktop its presenter connected to
+// (once a process). The first test a process runs runs in it; each later one runs in a process
+// of its own (this program again, with that test alone) whose output and exit code it checks,
+// so that the program run whole gives each test the fresh process it has under ctest. True
+// when the test ran there and its body is not to run here.
+bool RanInAProcessOfItsOwn() {
+  static int begun = 0;
+  if (begun++ == 0) return false;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  char self[4096] = {};
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) {
+    ADD_FAILURE() << "cannot find this program to run " << test->name() << " alone";
+    return true;
+  }
+  const std::string command = std::string("'") + self +
+                              "' --gtest_filter=" + test->test_suite_name() + "." + test->name() +
+                              " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) {
+    ADD_FAILURE() << "cannot start " << command;
+    return true;
+  }
+  std::string output;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << test->name() << " failed in a process of its own:\n"
+      << output;
+  return true;
+}
+
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -128,12 +165,14 @@ class DesktopTest : public ::testing::Test {
 };
 
 TEST_F(DesktopTest, TheScreenShowsTheDialogPixelForPixel) {
+  if (RanInAProcessOfItsOwn()) return;
   HWND dialog = ShowSampleDialog();
   EXPECT_TRUE(OnScreen(dialog));
   EXPECT_TRUE(Mapped(kTitle));
 }
 
 TEST_F(DesktopTest, AClickOnTheButtonIsOneCommandAndAClickOnTheCheckBoxChecksIt) {
+  if (RanInAProcessOfItsOwn()) return;
   HWND dialog = ShowSampleDialog();
   ASSERT_TRUE(OnScreen(dialog));
   ASSERT_TRUE(ClickOn(GetDlgItem(dialog, kPrint)));
@@ -148,6 +187,7 @@ TEST_F(DesktopTest, AClickOnTheButtonIsOneCommandAndAClickOnTheCheckBoxChecksIt)
 }
 
 TEST_F(DesktopTest, TypedKeysReachTheFocusedEditTabMovesOnAndEscapeCancels) {
+  if (RanInAProcessOfItsOwn()) return;
   HWND dialog = ShowSampleDialog();
   ASSERT_TRUE(OnScreen(dialog));
   HWND edit = GetDlgItem(dialog, kName);
@@ -170,6 +210,7 @@ TEST_F(DesktopTest, TypedKeysReachTheFocusedEditTabMovesOnAndEscapeCancels) {
 }
 
 TEST_F(DesktopTest, AMessageBoxFromTheButtonIsAboveTheDialogAndOkEndsIt) {
+  if (RanInAProcessOfItsOwn()) return;
   HWND dialog = ShowSampleDialog();
   ASSERT_TRUE(OnScreen(dialog));
   g_log.box_on_click = true;
@@ -206,6 +247,7 @@ TEST_F(DesktopTest, AMessageBoxFromTheButtonIsAboveTheDialogAndOkEndsIt) {
 }
 
 TEST_F(DesktopTest, HidingUnmapsMovingMovesAndDestroyingRemoves) {
+  if (RanInAProcessOfItsOwn()) return;
   HWND dialog = ShowSampleDialog();
   ASSERT_TRUE(OnScreen(dialog));
   ShowWindow(dialog, SW_HIDE);
@@ -222,6 +264,7 @@ TEST_F(DesktopTest, HidingUnmapsMovingMovesAndDestroyingRemoves) {
 }
 
 TEST_F(DesktopTest, TheEnvironmentAsksForOneRun) {
+  if (RanInAProcessOfItsOwn()) return;
   platform::testing::TestMachine headless;
   setenv("QVX_DESKTOP", "1", 1);
   HWND dialog = ShowSampleDialog();
@@ -231,6 +274,7 @@ TEST_F(DesktopTest, TheEnvironmentAsksForOneRun) {
 }
 
 TEST_F(DesktopTest, AFloodOfRepaintsAndOddSizesEndOnTheScreenAsPainted) {
+  if (RanInAProcessOfItsOwn()) return;
   HWND dialog = ShowSampleDialog();
   ASSERT_TRUE(OnScreen(dialog));
   for (int i = 0; i < 2000; ++i) {
@@ -249,6 +293,7 @@ TEST_F(DesktopTest, AFloodOfRepaintsAndOddSizesEndOnTheScreenAsPainted) {
 }
 
 TEST_F(DesktopTest, ADesktopThatGoesAwayLeavesTheProcessHeadless) {
+  if (RanInAProcessOfItsOwn()) return;
   HWND dialog = ShowSampleDialog();
   ASSERT_TRUE(OnScreen(dialog));
   ::testing::internal::CaptureStderr();
@@ -279,6 +324,7 @@ class HeadlessTest : public ::testing::Test {
 };
 
 TEST_F(HeadlessTest, AMachineThatDoesNotAskNeverConnects) {
+  if (RanInAProcessOfItsOwn()) return;
   XvfbScreen screen;
   ASSERT_TRUE(screen.started());
   platform::testing::TestMachine machine;
@@ -292,6 +338,7 @@ TEST_F(HeadlessTest, AMachineThatDoesNotAskNeverConnects) {
 }
 
 TEST_F(HeadlessTest, AProcessWithAToolkitOfItsOwnNeverStartsThePresenter) {
+  if (RanInAProcessOfItsOwn()) return;
   XvfbScreen screen;
   ASSERT_TRUE(screen.started());
   void* gtk = dlopen("libgtk-3.so.0", RTLD_NOW | RTLD_GLOBAL);
@@ -305,6 +352,7 @@ TEST_F(HeadlessTest, AProcessWithAToolkitOfItsOwnNeverStartsThePresenter) {
 }
 
 TEST_F(HeadlessTest, NoDisplayIsOneLineOnStderrAndTheWindowsStayHeadless) {
+  if (RanInAProcessOfItsOwn()) return;
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   platform::testing::TestMachine machine(kDesktopMachine);

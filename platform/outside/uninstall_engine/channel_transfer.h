@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/components/gui_transfer.h"
+#include "engine/actions/gui_transfer.h"
 #include "engine_channel/engine_channel_client.h"
 
 class ChannelTransfer : public GuiTransfer {

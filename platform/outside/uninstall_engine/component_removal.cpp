@@ -10,7 +10,7 @@
 
 #include "engine/components/cif_file.h"
 #include "engine/components/install_component.h"
-#include "engine/components/install_factory.h"
+#include "engine/factory/install_factory.h"
 #include "engine/components/killer.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/string_list.h"

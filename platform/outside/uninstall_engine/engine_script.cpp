@@ -7,7 +7,7 @@
 #include <winspool.h>
 
 #include "engine/components/cif_file.h"
-#include "engine/components/gui_transfer.h"
+#include "engine/actions/gui_transfer.h"
 #include "engine/drivers/drivers_ini.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/path_object.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "channel_transfer.h"
-#include "engine/components/gui_transfer.h"
+#include "engine/actions/gui_transfer.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/file_op.h"
 #include "engine/foundation/ini_file.h"

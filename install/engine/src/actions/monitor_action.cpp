@@ -8,7 +8,7 @@
 #include <winspool.h>
 
 #include "engine/actions/port_action.h"
-#include "engine/components/driver_component.h"
+#include "engine/drivers/driver_component.h"
 #include "engine/drivers/drivers_ini.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/file_op.h"

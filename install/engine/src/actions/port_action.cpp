@@ -8,7 +8,7 @@
 #include <tcpxcv.h>
 #include <winspool.h>
 
-#include "engine/components/gui_transfer.h"
+#include "engine/actions/gui_transfer.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/nls_file.h"
 #include "engine/foundation/text_compare.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "engine/components/gui_transfer.h"
+#include "engine/actions/gui_transfer.h"
 #include "engine/foundation/debug_log.h"
 
 PostMessageAction::PostMessageAction(ActionParams& params) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "engine/components/gui_transfer.h"
+#include "engine/actions/gui_transfer.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/path_object.h"
 #include "engine/logs/log_values.h"

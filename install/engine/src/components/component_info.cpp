@@ -14,6 +14,7 @@
 #include "engine/foundation/system_path.h"
 #include "engine/foundation/text_resolver.h"
 #include "engine/logs/uninstall_log.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ PathObject InConfigFolder(const CStdString& name) {
 // The process-wide log serves every entry; it is loaded the first time one asks.
 UninstallLog& LoadedUninstallLog() {
   static UninstallLog* loaded = nullptr;
+  // The log of a fresh machine (a test's) is loaded again, even where it takes the address of
+  // the one before.
+  static const platform::MachineResetHook reset([] { loaded = nullptr; });
   UninstallLog& log = GetUninstallLog();
   if (loaded != &log) {
     CStdString productKey;

@@ -1,6 +1,6 @@
 #include <ostream>
 
-#include "engine/components/gui_transfer.h"
+#include "engine/actions/gui_transfer.h"
 #include "engine/components/install_component.h"
 #include "engine/components/killer.h"
 #include "engine/foundation/debug_log.h"

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/components/gui_transfer.h"
+#include "engine/actions/gui_transfer.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/file_op.h"
 #include "engine/foundation/path_object.h"

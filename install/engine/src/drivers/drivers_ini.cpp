@@ -9,6 +9,7 @@
 #include "engine/foundation/nls_file.h"
 #include "engine/foundation/os_info.h"
 #include "engine/foundation/string_tokenizer.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ struct ProcessList {
 
 ProcessList& TheList() {
   static ProcessList list;
+  // A process moved to a fresh machine (a test's) has read no Drivers.ini of it.
+  static const platform::MachineResetHook reset(DriversIni::Reset);
   return list;
 }
 

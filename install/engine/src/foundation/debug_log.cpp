@@ -6,6 +6,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/machine.h"
+
 namespace {
 
 // Writers on every thread share the pending line.
@@ -132,6 +134,8 @@ CStdString DebugLog::GetFileName() const {
 
 DebugLog& GetDebugLog() {
   static DebugLog log;
+  // A process moved to a fresh machine (a test's) writes no log until it names one there.
+  static const platform::MachineResetHook reset([] { log.SetFileName(CStdString()); });
   return log;
 }
 

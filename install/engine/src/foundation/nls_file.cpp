@@ -9,6 +9,7 @@
 #include "engine/foundation/directory_iterator.h"
 #include "engine/foundation/language_id.h"
 #include "engine/foundation/text_resolver.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -24,6 +25,15 @@ struct Store {
 
 Store& TheStore() {
   static Store store;
+  // A process moved to a fresh machine (a test's) has chosen no language yet.
+  static const platform::MachineResetHook reset([] {
+    store.strings.DeleteAllSections();
+    store.main_file.clear();
+    store.language.clear();
+    store.hex_code.clear();
+    store.first_language.clear();
+    store.languages.clear();
+  });
   return store;
 }
 

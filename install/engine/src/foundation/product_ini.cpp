@@ -5,6 +5,7 @@
 #include "engine/foundation/os_info.h"
 #include "engine/foundation/string_tokenizer.h"
 #include "engine/foundation/text_resolver.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ CStdString ExpandArpValue(CStdString value) {
 
 IniFile& ProductIni::File() {
   static IniFile file(false);
+  // A process moved to a fresh machine (a test's) has read no product settings of it.
+  static const platform::MachineResetHook reset([] { file.DeleteAllSections(); });
   return file;
 }
 

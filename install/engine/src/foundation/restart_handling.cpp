@@ -14,10 +14,14 @@
 #include "engine/foundation/registry.h"
 #include "engine/foundation/system_path.h"
 #include "engine/foundation/text_file.h"
+#include "platform/machine.h"
 
 bool rebootRequired = false;
 
 namespace {
+
+// A process moved to a fresh machine (a test's) has no restart pending.
+const platform::MachineResetHook g_reset([] { rebootRequired = false; });
 
 const char kBatchName[] = "unsttmp0.bat";
 const char kRunOnceKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce";

@@ -9,6 +9,7 @@
 
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/os_info.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ using ChangeConfig2Fn = BOOL(WINAPI*)(SC_HANDLE, DWORD, LPVOID);
 
 StringListMap& StoppedDependents() {
   static StringListMap record;
+  // A process moved to a fresh machine (a test's) has stopped none of its services.
+  static const platform::MachineResetHook reset([] { record.clear(); });
   return record;
 }
 

@@ -5,11 +5,19 @@
 #include <objbase.h>
 #include <wbemcli.h>
 
+#include "platform/machine.h"
+
 namespace {
 
 // -1 until measured; the callers run on one thread at a time.
 std::int64_t g_memory_mb = -1;
 std::int64_t g_cpu_mhz = -1;
+
+// A process moved to a fresh machine (a test's) measures that machine.
+const platform::MachineResetHook g_reset([] {
+  g_memory_mb = -1;
+  g_cpu_mhz = -1;
+});
 
 // The clock from the system-management service; 0 when it cannot be reached.
 std::uint32_t CpuSpeedFromWmi() {

@@ -13,11 +13,15 @@
 #include "engine/foundation/os_info.h"
 #include "engine/foundation/system_path.h"
 #include "engine/foundation/text_compare.h"
+#include "platform/machine.h"
 
 namespace {
 
 // Loaded on first use and never freed.
 HMODULE g_setupapi = nullptr;
+
+// A process moved to a fresh machine (a test's) loads that machine's library.
+const platform::MachineResetHook g_reset([] { g_setupapi = nullptr; });
 
 constexpr int kCabinetHeaderBytes = 99;
 constexpr int kLzPathField = 127;

@@ -10,6 +10,7 @@
 #include "engine/foundation/system_path.h"
 #include "engine/logs/log_values.h"
 #include "engine/logs/old_uninstall_log.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ bool IsItemType(int type) {
 std::unique_ptr<UninstallLog>& GlobalUninstallLog() {
   static std::unique_ptr<UninstallLog> log =
       std::make_unique<UninstallLog>(UninstallLog::kNotLoaded);
+  // A process moved to a fresh machine (a test's) has loaded no log of it.
+  static const platform::MachineResetHook reset(ResetUninstallLog);
   return log;
 }
 

@@ -135,4 +135,17 @@ bool EnsureMachine();
 void OnMachineReset(std::function<void()> hook);
 void ResetMachine();
 
+// A reset hook registered for as long as this object lives: state in a module that can be
+// unloaded (a DLL that carries its own copy of a library) takes its reset with it.
+class MachineResetHook {
+ public:
+  explicit MachineResetHook(std::function<void()> hook);
+  ~MachineResetHook();
+  MachineResetHook(const MachineResetHook&) = delete;
+  MachineResetHook& operator=(const MachineResetHook&) = delete;
+
+ private:
+  unsigned long long id_;
+};
+
 }  // namespace platform

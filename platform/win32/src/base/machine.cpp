@@ -53,7 +53,9 @@ struct State {
   bool loaded = false;
   bool ensured = false;
   MachineInfo info;
-  std::vector<std::function<void()>> reset_hooks;
+  // With the id of their MachineResetHook, 0 for the hooks that stay.
+  std::vector<std::pair<unsigned long long, std::function<void()>>> reset_hooks;
+  unsigned long long last_hook_id = 0;
   std::vector<std::function<std::vector<MachineProgram>(const MachineInfo&)>> program_lists;
 };
 
@@ -280,12 +282,25 @@ fs::path NetworkComputerRoot(std::string_view name) {
 void OnMachineReset(std::function<void()> hook) {
   State& s = S();
   std::lock_guard lock(s.mutex);
-  s.reset_hooks.push_back(std::move(hook));
+  s.reset_hooks.emplace_back(0, std::move(hook));
+}
+
+MachineResetHook::MachineResetHook(std::function<void()> hook) {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  id_ = ++s.last_hook_id;
+  s.reset_hooks.emplace_back(id_, std::move(hook));
+}
+
+MachineResetHook::~MachineResetHook() {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  std::erase_if(s.reset_hooks, [this](const auto& entry) { return entry.first == id_; });
 }
 
 void ResetMachine() {
   State& s = S();
-  std::vector<std::function<void()>> hooks;
+  std::vector<std::pair<unsigned long long, std::function<void()>>> hooks;
   {
     std::lock_guard lock(s.mutex);
     s.loaded = false;
@@ -293,7 +308,7 @@ void ResetMachine() {
     s.info = MachineInfo{};
     hooks = s.reset_hooks;
   }
-  for (auto& hook : hooks) hook();
+  for (auto& [id, hook] : hooks) hook();
 }
 
 }  // namespace platform

@@ -7,22 +7,29 @@
 // take from the layers only the Windows surface (names with C linkage) and the namespaces of the
 // interface declared for it. A client's sources may include from platform/ only the headers
 // named for it, and no layer may be declared, however far round, by a layer it declares.
+// A layer whose headers lie under a folder of their own is also held to its includes: its
+// sources may include the headers of the layers it may reach and no others, so that a header
+// taken for its declarations only (a type, an inline function) is a fault as well.
 // Symbols that no unit defines come from outside (the C and C++ run times, SQLite, cairo ...)
 // and are anyone's.
 //
-// usage: layer_check [--nm NM] DESCRIPTION
-// DESCRIPTION, written by cmake/QvxLayerCheck.cmake, one entry a line:
+// usage: layer_check [--nm NM] DESCRIPTION...
+// Each DESCRIPTION, written by cmake/QvxLayerCheck.cmake, is a stack of its own, one entry a
+// line:
 //   layer NAME [DECLARED...]     a layer and the layers it declares
 //   library NAME                 the library made of the layers
 //   client NAME [NAMESPACE...]   a unit over the Windows surface and those namespaces
 //   object PATH                  an object file of the unit named last
-//   source PATH                  a source of the client named last, whose includes are read
+//   source PATH                  a source of the unit named last, whose includes are read
 //   header PATH                  a platform header that the client named last may include
+//   headers PREFIX               the layer named last owns the headers whose include path
+//                                starts with PREFIX ("engine/actions/")
 // Prints each undeclared reach with its symbol, object and the unit it reached, and each
 // declaration that goes round; exits 1 when there is one, 2 when it cannot read the
 // description or the objects.
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -45,6 +52,7 @@ struct Unit {
   std::vector<std::string> objects;
   std::vector<std::string> sources;
   std::set<std::string> headers;
+  std::vector<std::string> owned_headers;  // layers: the include prefixes of their headers
   std::map<std::string, std::set<std::string>> taken;  // symbol -> objects that take it
 };
 
@@ -91,6 +99,8 @@ bool Read(const std::string& path, Description* d, std::string* error) {
       d->units.back().sources.push_back(rest);
     } else if (verb == "header") {
       d->units.back().headers.insert(rest);
+    } else if (verb == "headers") {
+      d->units.back().owned_headers.push_back(rest);
     } else {
       *error = where + "unknown entry \"" + verb + "\"";
       return false;
@@ -210,44 +220,54 @@ void CheckCycles(const Description& d, std::vector<std::string>* faults) {
   }
 }
 
-// The platform headers a client's source includes that are not named for it.
-void CheckIncludes(const Unit& u, std::vector<std::string>* faults) {
+// Calls `each` with every header a unit's sources include, its source and its line.
+template <typename Each>
+bool ForEachInclude(const Unit& u, std::string* error, Each each) {
   for (const std::string& source : u.sources) {
     std::ifstream in(source);
+    if (!in) {
+      *error = "cannot read " + source + ", a source of " + u.name;
+      return false;
+    }
     int number = 0;
     for (std::string line; std::getline(in, line);) {
       ++number;
       std::istringstream words(line);
       std::string directive, quoted;
       if (!(words >> directive >> quoted) || directive != "#include" || quoted.size() < 2) continue;
-      const std::string header = quoted.substr(1, quoted.size() - 2);
-      if (header.rfind("platform/", 0) != 0) continue;
-      if (!u.headers.count(header))
-        faults->push_back(u.name + " includes " + header + " (" + source + ":" +
-                          std::to_string(number) + ")");
+      each(quoted.substr(1, quoted.size() - 2), source + ":" + std::to_string(number));
     }
   }
+  return true;
 }
 
-}  // namespace
+// The platform headers a client's source includes that are not named for it.
+bool CheckClientIncludes(const Unit& u, std::vector<std::string>* faults, std::string* error) {
+  return ForEachInclude(u, error, [&](const std::string& header, const std::string& where) {
+    if (header.rfind("platform/", 0) != 0) return;
+    if (!u.headers.count(header))
+      faults->push_back(u.name + " includes " + header + " (" + where + ")");
+  });
+}
 
-int main(int argc, char** argv) {
-  std::string nm = "nm", path;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--nm" && i + 1 < argc) {
-      nm = argv[++i];
-    } else if (path.empty()) {
-      path = a;
-    } else {
-      path.clear();
-      break;
-    }
-  }
-  if (path.empty()) {
-    std::cerr << "usage: layer_check [--nm NM] DESCRIPTION\n";
-    return 2;
-  }
+// The headers of other layers that a layer's source includes and may not reach.
+bool CheckLayerIncludes(const Description& d, size_t index, std::vector<std::string>* faults,
+                        std::string* error) {
+  const std::set<size_t> reachable = Reachable(d, index);
+  return ForEachInclude(
+      d.units[index], error, [&](const std::string& header, const std::string& where) {
+        for (size_t other = 0; other < d.units.size(); ++other) {
+          for (const std::string& prefix : d.units[other].owned_headers) {
+            if (header.rfind(prefix, 0) != 0 || reachable.count(other)) continue;
+            faults->push_back(d.units[index].name + " includes " + header + ", a header of " +
+                              d.units[other].name + " (" + where + ")");
+          }
+        }
+      });
+}
+
+// Checks one description; 0 when its layers hold, 1 at a fault, 2 when it cannot be read.
+int CheckDescription(const std::string& nm, const std::string& path) {
   Description d;
   std::string error;
   if (!Read(path, &d, &error)) {
@@ -277,7 +297,13 @@ int main(int argc, char** argv) {
         faults.push_back(reach);
       }
     }
-    if (u.kind == Kind::kClient) CheckIncludes(u, &faults);
+    const bool read = u.kind == Kind::kClient  ? CheckClientIncludes(u, &faults, &error)
+                      : u.kind == Kind::kLayer ? CheckLayerIncludes(d, i, &faults, &error)
+                                               : true;
+    if (!read) {
+      std::cerr << "layer_check: " << error << "\n";
+      return 2;
+    }
   }
   for (const std::string& fault : faults) std::cout << fault << "\n";
   if (!faults.empty()) {
@@ -286,4 +312,26 @@ int main(int argc, char** argv) {
   }
   std::cout << "the layers hold: " << d.units.size() << " units, " << objects << " objects\n";
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string nm = "nm";
+  std::vector<std::string> paths;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--nm" && i + 1 < argc) {
+      nm = argv[++i];
+    } else {
+      paths.push_back(a);
+    }
+  }
+  if (paths.empty()) {
+    std::cerr << "usage: layer_check [--nm NM] DESCRIPTION...\n";
+    return 2;
+  }
+  int status = 0;
+  for (const std::string& path : paths) status = std::max(status, CheckDescription(nm, path));
+  return status;
 }

@@ -9,7 +9,7 @@
 
 #include "app/install_engine.h"
 #include "app/uninstall_app.h"
-#include "engine/components/install_factory.h"
+#include "engine/factory/install_factory.h"
 #include "engine/components/printer_component.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/file_op.h"

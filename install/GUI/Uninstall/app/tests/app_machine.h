@@ -56,22 +56,13 @@ class AppMachine {
     // The smallest description with a main window.
     Write(std::string(kConfigFolder) + "/uninstall.xml", "<GUI><Window ID=\"MAIN\"/></GUI>");
     InstallEngine(QVX_OUTSIDE_DIR "/uninstall_engine.so");
-    GetDebugLog().SetFileName("");
-    ProductIni::Clear();
-    DriversIni::Reset();
-    ResetUninstallLog();
     ControlDirectory::Get().ResetForTest();
-    rebootRequired = false;
     SetMessageBoxSeam([this](const MessageBoxQuestion& box) {
       boxes.push_back({box.caption, box.message, box.flags});
       return answer;
     });
   }
-  ~AppMachine() {
-    SetMessageBoxSeam(nullptr);
-    GetDebugLog().SetFileName("");
-    rebootRequired = false;
-  }
+  ~AppMachine() { SetMessageBoxSeam(nullptr); }
 
   std::filesystem::path Host(const std::string& relative_to_c) const {
     return machine_.drive('C') / relative_to_c;

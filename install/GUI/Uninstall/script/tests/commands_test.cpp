@@ -10,7 +10,6 @@ using script_test::ScriptFixture;
 
 class CommandsTest : public ScriptFixture {
  protected:
-  ~CommandsTest() override { rebootRequired = false; }
   // Runs the statements as the section S.
   bool RunLines(const std::string& lines, ScriptWindow* window = nullptr) {
     EXPECT_TRUE(Load("[S]\n" + lines));

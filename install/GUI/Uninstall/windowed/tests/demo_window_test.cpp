@@ -83,12 +83,7 @@ class DemoMachine {
     fs::copy_file(QVX_OUTSIDE_DIR "/uninstall_engine.so", program / "engine.dll");
     platform::modules::SetProgramPath(
         "C:\\Program Files\\Quorvex\\QX-400 Series\\Uninstall\\Uninstall.exe");
-    GetDebugLog().SetFileName("");
-    ProductIni::Clear();
-    DriversIni::Reset();
-    ResetUninstallLog();
     ControlDirectory::Get().ResetForTest();
-    rebootRequired = false;
     SetMessageBoxSeam([this](const MessageBoxQuestion& box) {
       boxes.push_back(box.message);
       return answer;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 #include "engine/foundation/path_object.h"
 #include "engine/foundation/std_string.h"
 

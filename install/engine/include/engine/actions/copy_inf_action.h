@@ -3,7 +3,7 @@
 // keeps the name the store gave it.
 #pragma once
 
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 #include "engine/foundation/path_object.h"
 #include "engine/foundation/std_string.h"
 

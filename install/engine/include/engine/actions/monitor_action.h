@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 #include "engine/foundation/std_string.h"
 
 // The package's list of drivers to remove, in the Drivers.ini layout, in Install\Config below

@@ -3,7 +3,7 @@
 // for a restart when either run wants one.
 #pragma once
 
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 #include "engine/foundation/std_string.h"
 
 class MsiPackageInstallAction : public Action {

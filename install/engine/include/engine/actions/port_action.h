@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 #include "engine/foundation/std_string.h"
 
 class PortAction : public Action {

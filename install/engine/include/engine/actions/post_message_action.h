@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 #include "engine/foundation/std_string.h"
 
 class PostMessageAction : public Action {

@@ -1,7 +1,7 @@
 // The action of the keyword "Reboot": marks that Windows must be restarted.
 #pragma once
 
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 
 class RebootAlertAction : public Action {
  public:

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 #include "engine/foundation/std_string.h"
 
 class RunLibAction : public Action {

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 #include "engine/foundation/launcher.h"
 #include "engine/foundation/std_string.h"
 

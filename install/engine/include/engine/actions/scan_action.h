@@ -7,7 +7,7 @@
 #include <windows.h>
 #include <setupapi.h>
 
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 
 class ScanAction : public Action {
  public:

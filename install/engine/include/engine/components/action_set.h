@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 #include "engine/foundation/std_string.h"
 
 // Applied to each action in turn by ActionSet::ForEach; false ends the walk.

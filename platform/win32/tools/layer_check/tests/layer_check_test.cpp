@@ -1,5 +1,6 @@
 // The layer check over the objects of a small fixture (tests/fixture): what a layer may take
-// from its declared layers, the library and a client, and the reaches it names.
+// from its declared layers, the library and a client, the headers it may include, and the
+// reaches it names.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,7 +143,31 @@ INSTANTIATE_TEST_SUITE_P(
               "user includes platform/internal/reached.h ($SOURCES/client_includes.txt:3)",
               "user includes platform/indented.h ($SOURCES/client_includes.txt:4)",
               "user includes platform/angled.h ($SOURCES/client_includes.txt:5)",
-              "layer faults: 4"}}),
+              "layer faults: 4"}},
+        Case{"LayerIncludes",
+             "layers that include their own headers and those of the layers they reach",
+             "layer base\nobject {base.cpp}\nheaders fixture/base/\n"
+             "layer middle base\nobject {middle.cpp}\nheaders fixture/middle/\n"
+             "layer top middle\nobject {top.cpp}\nheaders fixture/top/\n"
+             "source $SOURCES/layer_includes.txt\n",
+             0,
+             {"the layers hold: 3 units, 3 objects"}},
+        Case{"IncludeUp",
+             "a layer that includes a header of a layer above it, naming that layer",
+             "layer base\nobject {base.cpp}\nheaders fixture/base/\n"
+             "source $SOURCES/base_includes.txt\n"
+             "layer middle base\nobject {middle.cpp}\nheaders fixture/middle/\n"
+             "layer top middle\nobject {top.cpp}\nheaders fixture/top/\n",
+             1,
+             {"base includes fixture/top/above.h, a header of top "
+              "($SOURCES/base_includes.txt:4)",
+              "layer faults: 1"}},
+        Case{"MissingSource",
+             "a layer source that cannot be read",
+             "layer base\nobject {base.cpp}\nheaders fixture/base/\n"
+             "source $SOURCES/no_such_file.txt\n",
+             2,
+             {"layer_check: cannot read $SOURCES/no_such_file.txt, a source of base"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The install engine's channel to a GUI that hosts it: progress, status texts, messages and
-// requests. Nothing in this system implements it; the uninstaller never sets the pointer.
+// The interface through which the engine reports to the GUI that hosts it (progress, status
+// texts, messages and requests), and the process-wide pointer to the one the actions use.
+// Components are handed theirs (InstallComponent::SetGuiTransfer); the pointer stays null
+// unless the engine's owner sets it.
 #pragma once
 
 #include <cstdint>

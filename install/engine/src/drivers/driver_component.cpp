@@ -1,4 +1,4 @@
-#include "engine/components/driver_component.h"
+#include "engine/drivers/driver_component.h"
 
 #include <cstring>
 #include <ostream>

@@ -23,7 +23,7 @@
 #include "engine/actions/unzip_action.h"
 #include "engine/actions/wait_action.h"
 #include "engine/actions/windows_message_action.h"
-#include "engine/components/install_factory.h"
+#include "engine/factory/install_factory.h"
 
 namespace {
 

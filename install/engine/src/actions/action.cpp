@@ -1,4 +1,4 @@
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 
 #include "engine/logs/uninstall_log.h"
 

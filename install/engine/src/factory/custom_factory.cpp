@@ -6,7 +6,7 @@
 #include "engine/actions/service_action.h"
 #include "engine/components/cif_file.h"
 #include "engine/components/install_component.h"
-#include "engine/components/install_factory.h"
+#include "engine/factory/install_factory.h"
 #include "engine/components/uninstaller_component.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/file_op.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/components/action.h"
+#include "engine/actions/action.h"
 #include "engine/foundation/std_string.h"
 
 class ActionSet;
