@@ -133,6 +133,13 @@ AlertLayout PaperJamLayout(UINT template_id, UINT title, UINT picture) {
   return layout;
 }
 
+// The jam at the second sensor: its template has no step text.
+AlertLayout PaperJam2Layout() {
+  AlertLayout layout = PaperJamLayout(5093, 183, 5100);
+  std::erase_if(layout.texts, [](const AlertLayout::Text& text) { return text.control == 5013; });
+  return layout;
+}
+
 AlertLayout PaperJam3Layout() {
   AlertLayout layout = PaperJamLayout(5094, 268, 5097);
   // No step text; the instructions are composed at initialisation.
@@ -433,7 +440,7 @@ void PaperJamDlg::SetInstructions(const CString& text) {
     control->SetWindowText(text);
 }
 
-PaperJam2Dlg::PaperJam2Dlg() : PaperJamDlg(PaperJamLayout(5093, 183, 5100)) {}
+PaperJam2Dlg::PaperJam2Dlg() : PaperJamDlg(PaperJam2Layout()) {}
 
 BOOL PaperJam2Dlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
