@@ -243,11 +243,6 @@ HBRUSH BidiHelpDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
 
 GeneralErrorDlg::GeneralErrorDlg() : AlertDialog(GeneralErrorLayout()) {}
 
-void GeneralErrorDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                           int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 FaxQueueDlg::FaxQueueDlg() : AlertDialog(FaxQueueLayout()) {}
 
 BOOL FaxQueueDlg::OnInitDialog() {

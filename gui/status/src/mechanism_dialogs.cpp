@@ -146,11 +146,6 @@ BOOL CarrierStallDlg::OnInitDialog() {
 
 CoverOpenDlg::CoverOpenDlg() : AlertDialog(CoverOpenLayout()) {}
 
-void CoverOpenDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                        int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 BOOL CoverOpenDlg::OnInitDialog() {
   const BOOL result = AlertDialog::OnInitDialog();
   const bool all_in_one = PSWSettingIs("IDO_AIO_FAMILY", 1);
@@ -188,11 +183,6 @@ BOOL CheckExitTrayDlg::OnAlertCommand(int control) {
 
 AutoAlignFailedDlg::AutoAlignFailedDlg() : AlertDialog(AutoAlignFailedLayout()) {}
 
-void AutoAlignFailedDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                              int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 BOOL AutoAlignFailedDlg::OnInitDialog() {
   const BOOL result = AlertDialog::OnInitDialog();
   MakeBold(5051);
@@ -217,10 +207,6 @@ BOOL AutoAlignFailedDlg::OnInitDialog() {
 }
 
 Mismatch3DDlg::Mismatch3DDlg() : AlertDialog(Mismatch3DLayout()) {}
-
-void Mismatch3DDlg::Init(const char* caption, PSWHostCallback callback, int sound) {
-  StoreArguments(caption, callback, nullptr, sound);
-}
 
 void Mismatch3DDlg::DoDataExchange(CDataExchange* pDX) {
   AlertDialog::DoDataExchange(pDX);

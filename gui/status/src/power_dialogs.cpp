@@ -46,11 +46,6 @@ AlertLayout PrinterLockLayout() {
 
 PowerOffDlg::PowerOffDlg() : AlertDialog(PowerOffLayout()) {}
 
-void PowerOffDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                       int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 BOOL PowerOffDlg::OnInitDialog() {
   const BOOL result = AlertDialog::OnInitDialog();
   // The name of the printer's button stands out.

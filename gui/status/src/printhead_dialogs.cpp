@@ -179,11 +179,6 @@ AlertLayout WrongPrintheadLayout() {
 
 PrintheadChangedDlg::PrintheadChangedDlg() : AlertDialog(PrintheadChangedLayout()) {}
 
-void PrintheadChangedDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                               int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 void PrintheadChangedDlg::DoDataExchange(CDataExchange* pDX) {
   AlertDialog::DoDataExchange(pDX);
   if (::GetDlgItem(m_hWnd, 5042)) DDX_Control(pDX, 5042, m_Message);
@@ -325,10 +320,6 @@ BOOL PrintingFailureDlg::OnInitDialog() {
 
 PhotoTrayWarningDlg::PhotoTrayWarningDlg() : AlertDialog(PhotoTrayWarningLayout()) {}
 
-void PhotoTrayWarningDlg::Init(const char* caption, PSWHostCallback callback, int sound) {
-  StoreArguments(caption, callback, nullptr, sound);
-}
-
 PrintQualityUpdateDlg::PrintQualityUpdateDlg() : AlertDialog(PrintQualityUpdateLayout()) {}
 
 void PrintQualityUpdateDlg::Init(const char* caption, PSWHostCallback callback,
@@ -347,11 +338,6 @@ BOOL PrintQualityUpdateDlg::OnInitDialog() {
 
 WrongPortDlg::WrongPortDlg() : AlertDialog(WrongPortLayout()) {}
 
-void WrongPortDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                        int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 BOOL WrongPortDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
   MakeBold(1010);
@@ -360,11 +346,6 @@ BOOL WrongPortDlg::OnInitDialog() {
 
 WrongPrinterDlg::WrongPrinterDlg() : AlertDialog(WrongPrinterLayout()) {}
 
-void WrongPrinterDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                           int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 BOOL WrongPrinterDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
   MakeBold(5020);
@@ -372,11 +353,6 @@ BOOL WrongPrinterDlg::OnInitDialog() {
 }
 
 WrongPrintheadDlg::WrongPrintheadDlg() : AlertDialog(WrongPrintheadLayout()) {}
-
-void WrongPrintheadDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                             int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
 
 BOOL WrongPrintheadDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();

@@ -107,6 +107,15 @@ class AlertDialog : public CDialog {
  public:
   ~AlertDialog() override;
 
+  // A modal dialog's arguments, kept before the controller's DoModal; dialogs that take more
+  // give their own Init.
+  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound) {
+    StoreArguments(caption, callback, port, sound);
+  }
+  // The same for a dialog that is given no port record.
+  void Init(const char* caption, PSWHostCallback callback, int sound) {
+    StoreArguments(caption, callback, nullptr, sound);
+  }
   // The result the controller returns from the display call.
   int GetResult() const { return m_nResult; }
   // Shows a modeless dialog that needs no arguments beyond the frame's; dialogs with more
