@@ -43,117 +43,117 @@
 #define IDD_MISMATCH_3D 5137
 
 // The controls.
-#define IDC_CLOSE 3  // the closing button of a dialog with a single button
-#define IDC_HEADER 1059  // the header picture
-#define IDC_CORNER 1060  // the corner picture
-#define IDC_SECOND_HEADER 5061  // the second header picture
-#define IDC_CONDITION 5000  // the picture of the condition
-#define IDC_HELP_BUTTON 1007  // the help button
-#define IDC_MORE_HELP 1008  // the second help button
-#define IDC_TANK_1 5008  // the first ink tank
-#define IDC_TANK_2 5005  // the second ink tank
-#define IDC_TANK_3 5006  // the third ink tank
-#define IDC_TANK_4 5007  // the fourth ink tank
-#define IDC_ADVICE 1009  // the advice under the title
-#define IDC_MESSAGE 1010  // the first text under the title
-#define IDC_INSTRUCTIONS 1011  // the instructions
-#define IDC_HELP_TEXT 1049  // the help text that acts like the help button
-#define IDC_JAM_HELP_TEXT 1050  // the paper jams' help text
-#define IDC_HELP_LINK 1051  // the help link beside the help button
-#define IDC_SECOND_LINK 1052  // a second link
-#define IDC_ORDER_LINK 1055  // the link that orders supplies
-#define IDC_INSTALL_LINK 1056  // the link to the installation help
-#define IDC_STEP_TEXT 5013  // the name of the printer's button to press, bold
-#define IDC_BUTTON_NAME 5014  // the name of the paper-feed button
-#define IDC_INK_NOTE 5015  // the note on the ink levels
-#define IDC_CONDITION_TITLE 5018  // the title of the cover, power and lock dialogs
-#define IDC_NOTICE_TITLE 5019  // the title of the fax and wrong-printer dialogs
-#define IDC_NOTICE_MESSAGE 5020  // their message
-#define IDC_NOTICE_TEXT 5021  // their text
-#define IDC_BANNER_HELP_TEXT 5039  // the banner-printing help text
-#define IDC_PORT_TITLE 1012  // the no-communication title
-#define IDC_PORT_MESSAGE 1031  // its message
-#define IDC_PORT_ADVICE_1 1032  // its advice, first line
-#define IDC_PORT_ADVICE_2 1033  // second line
-#define IDC_PORT_ADVICE_3 1034  // third line
-#define IDC_PORT_ADVICE_4 1035  // fourth line
-#define IDC_PORT_ADVICE_5 5128  // fifth line (network ports)
-#define IDC_PORT_ADVICE_6 5129  // sixth line (network ports)
-#define IDC_PORT_HELP_TEXT 1053  // the port help text
-#define IDC_BIDI_BUTTON 5029  // the bidirectional-communication button
-#define IDC_PORT_HELP_BUTTON 5030  // the port help button
-#define IDC_BIDI_CHECK 5032  // the bidirectional-communication switch
-#define IDC_BIDI_TITLE 5033  // the bidirectional-communication help's title
-#define IDC_BIDI_TEXT 5034  // its explanation
-#define IDC_BIDI_ADVICE 5035  // its advice
-#define IDC_GENERAL_ERROR_TITLE 1016  // the general error's title
-#define IDC_FAILURE_TITLE 1017  // the printing failure's title
-#define IDC_THERMAL_TITLE 1018  // the hot printhead's title
-#define IDC_THERMAL_MESSAGE 1019  // its message
-#define IDC_THERMAL_ADVICE 1021  // its advice
-#define IDC_THERMAL_HEADER 5011  // its second header picture
-#define IDC_MISSING_TITLE 1023  // the missing cartridge's title
-#define IDC_MISSING_MESSAGE 1024  // its message
-#define IDC_MISSING_STEPS 1025  // its steps
-#define IDC_RETRY 5017  // its retry button
+#define IDC_CLOSE 3                     // the closing button of a dialog with a single button
+#define IDC_HEADER 1059                 // the header picture
+#define IDC_CORNER 1060                 // the corner picture
+#define IDC_SECOND_HEADER 5061          // the second header picture
+#define IDC_CONDITION 5000              // the picture of the condition
+#define IDC_HELP_BUTTON 1007            // the help button
+#define IDC_MORE_HELP 1008              // the second help button
+#define IDC_TANK_1 5008                 // the first ink tank
+#define IDC_TANK_2 5005                 // the second ink tank
+#define IDC_TANK_3 5006                 // the third ink tank
+#define IDC_TANK_4 5007                 // the fourth ink tank
+#define IDC_ADVICE 1009                 // the advice under the title
+#define IDC_MESSAGE 1010                // the first text under the title
+#define IDC_INSTRUCTIONS 1011           // the instructions
+#define IDC_HELP_TEXT 1049              // the help text that acts like the help button
+#define IDC_JAM_HELP_TEXT 1050          // the paper jams' help text
+#define IDC_HELP_LINK 1051              // the help link beside the help button
+#define IDC_SECOND_LINK 1052            // a second link
+#define IDC_ORDER_LINK 1055             // the link that orders supplies
+#define IDC_INSTALL_LINK 1056           // the link to the installation help
+#define IDC_STEP_TEXT 5013              // the name of the printer's button to press, bold
+#define IDC_BUTTON_NAME 5014            // the name of the paper-feed button
+#define IDC_INK_NOTE 5015               // the note on the ink levels
+#define IDC_CONDITION_TITLE 5018        // the title of the cover, power and lock dialogs
+#define IDC_NOTICE_TITLE 5019           // the title of the fax and wrong-printer dialogs
+#define IDC_NOTICE_MESSAGE 5020         // their message
+#define IDC_NOTICE_TEXT 5021            // their text
+#define IDC_BANNER_HELP_TEXT 5039       // the banner-printing help text
+#define IDC_PORT_TITLE 1012             // the no-communication title
+#define IDC_PORT_MESSAGE 1031           // its message
+#define IDC_PORT_ADVICE_1 1032          // its advice, first line
+#define IDC_PORT_ADVICE_2 1033          // second line
+#define IDC_PORT_ADVICE_3 1034          // third line
+#define IDC_PORT_ADVICE_4 1035          // fourth line
+#define IDC_PORT_ADVICE_5 5128          // fifth line (network ports)
+#define IDC_PORT_ADVICE_6 5129          // sixth line (network ports)
+#define IDC_PORT_HELP_TEXT 1053         // the port help text
+#define IDC_BIDI_BUTTON 5029            // the bidirectional-communication button
+#define IDC_PORT_HELP_BUTTON 5030       // the port help button
+#define IDC_BIDI_CHECK 5032             // the bidirectional-communication switch
+#define IDC_BIDI_TITLE 5033             // the bidirectional-communication help's title
+#define IDC_BIDI_TEXT 5034              // its explanation
+#define IDC_BIDI_ADVICE 5035            // its advice
+#define IDC_GENERAL_ERROR_TITLE 1016    // the general error's title
+#define IDC_FAILURE_TITLE 1017          // the printing failure's title
+#define IDC_THERMAL_TITLE 1018          // the hot printhead's title
+#define IDC_THERMAL_MESSAGE 1019        // its message
+#define IDC_THERMAL_ADVICE 1021         // its advice
+#define IDC_THERMAL_HEADER 5011         // its second header picture
+#define IDC_MISSING_TITLE 1023          // the missing cartridge's title
+#define IDC_MISSING_MESSAGE 1024        // its message
+#define IDC_MISSING_STEPS 1025          // its steps
+#define IDC_RETRY 5017                  // its retry button
 #define IDC_WRONG_PRINTHEAD_TITLE 1029  // the wrong printhead's title
 #define IDC_WRONG_PRINTHEAD_STEPS 1030  // its steps
-#define IDC_PRESS_BUTTON_TITLE 1039  // the printer-button instructions' title
-#define IDC_PRESS_BUTTON_TEXT 1040  // their text
-#define IDC_DISMISS 5002  // a closing button that keeps the result
-#define IDC_INK_TITLE 1014  // the ink-low title
-#define IDC_INK_MESSAGE 1046  // the ink message
-#define IDC_COUNTRY_LINK 1064  // the country link
-#define IDC_PHONE_NUMBER 1068  // the support phone number
-#define IDC_ORDER_TEXT 5045  // the low-ink warning's order text
-#define IDC_INK_OUT_TITLE 5072  // the ink-out title
-#define IDC_INK_OUT_MESSAGE 5073  // its message
-#define IDC_RESERVE_TITLE 1047  // the reserve-tank question's title
-#define IDC_NEW_CARTRIDGE_TITLE 1048  // the new-cartridge question's title
-#define IDC_CARTRIDGE_MESSAGE 1069  // the questions' message
-#define IDC_RESERVE_ADVICE 1070  // the reserve-tank advice
-#define IDC_CARTRIDGE_TEXT 1071  // the questions' second text
-#define IDC_SUPPORT_LABEL 1072  // the support number's label
-#define IDC_CARTRIDGE_NOTE 1073  // the questions' note
-#define IDC_REORDER 1065  // the reorder button
-#define IDC_COMPLETE_PRINT 1066  // the complete-a-print switch
-#define IDC_DO_NOT_ASK 1067  // the do-not-ask-again switch
-#define IDC_QUALITY_TITLE 1077  // the print-quality update's title
-#define IDC_QUALITY_MESSAGE 1078  // its message
-#define IDC_QUALITY_QUESTION 1079  // its question
-#define IDC_CHANGED_TITLE 5040  // the changed printhead's title
-#define IDC_CHANGED_MESSAGE 5042  // its message
-#define IDC_CHANGED_TEXT 5043  // its text
-#define IDC_LCNA_TITLE 5047  // the LCNA title
-#define IDC_LCNA_MESSAGE 5048  // its message
-#define IDC_ALIGN_TITLE 5050  // the alignment failure's title
-#define IDC_ALIGN_MESSAGE 5051  // its message
-#define IDC_ALIGN_STEP_1 5052  // its first step
-#define IDC_ALIGN_STEP_2 5053  // its second step
-#define IDC_ALIGN_PICTURE_1 5055  // its first picture
-#define IDC_ALIGN_PICTURE_2 5054  // its second picture
-#define IDC_WIDTH_TITLE 5056  // the paper width's title
-#define IDC_WIDTH_MESSAGE 5057  // its message
-#define IDC_WIDTH_ADVICE 5058  // its advice
-#define IDC_WIDTH_HELP 5059  // its help button
-#define IDC_WIDTH_HELP_TEXT 5060  // its help text
-#define IDC_CARRIER_TITLE 5062  // the carrier stall's title
-#define IDC_SHORT_TITLE 5063  // the printhead short's title
-#define IDC_PHOTO_TRAY_TITLE 5074  // the photo tray's title
-#define IDC_PHOTO_TRAY_MESSAGE 5075  // its message
-#define IDC_REAR_DOOR_TITLE 5076  // the rear door's title
-#define IDC_WRONG_PORT_TITLE 5106  // the wrong port's title
-#define IDC_EXIT_TRAY_TITLE 5133  // the exit tray's title
-#define IDC_MISMATCH_TITLE 5138  // the 3D mismatch's title
-#define IDC_MISMATCH_MESSAGE 5139  // its message
-#define IDC_MISMATCH_ADVICE 5140  // its advice
+#define IDC_PRESS_BUTTON_TITLE 1039     // the printer-button instructions' title
+#define IDC_PRESS_BUTTON_TEXT 1040      // their text
+#define IDC_DISMISS 5002                // a closing button that keeps the result
+#define IDC_INK_TITLE 1014              // the ink-low title
+#define IDC_INK_MESSAGE 1046            // the ink message
+#define IDC_COUNTRY_LINK 1064           // the country link
+#define IDC_PHONE_NUMBER 1068           // the support phone number
+#define IDC_ORDER_TEXT 5045             // the low-ink warning's order text
+#define IDC_INK_OUT_TITLE 5072          // the ink-out title
+#define IDC_INK_OUT_MESSAGE 5073        // its message
+#define IDC_RESERVE_TITLE 1047          // the reserve-tank question's title
+#define IDC_NEW_CARTRIDGE_TITLE 1048    // the new-cartridge question's title
+#define IDC_CARTRIDGE_MESSAGE 1069      // the questions' message
+#define IDC_RESERVE_ORDER_TEXT 1070     // the reserve-tank question's order text
+#define IDC_CARTRIDGE_TEXT 1071         // the questions' second text
+#define IDC_SUPPORT_LABEL 1072          // the support number's label
+#define IDC_CARTRIDGE_NOTE 1073         // the questions' note
+#define IDC_REORDER 1065                // the reorder button
+#define IDC_COMPLETE_PRINT 1066         // the complete-a-print switch
+#define IDC_DO_NOT_ASK 1067             // the do-not-ask-again switch
+#define IDC_QUALITY_TITLE 1077          // the print-quality update's title
+#define IDC_QUALITY_MESSAGE 1078        // its message
+#define IDC_QUALITY_QUESTION 1079       // its question
+#define IDC_CHANGED_TITLE 5040          // the changed printhead's title
+#define IDC_CHANGED_MESSAGE 5042        // its message
+#define IDC_CHANGED_TEXT 5043           // its text
+#define IDC_LCNA_TITLE 5047             // the LCNA title
+#define IDC_LCNA_MESSAGE 5048           // its message
+#define IDC_ALIGN_TITLE 5050            // the alignment failure's title
+#define IDC_ALIGN_MESSAGE 5051          // its message
+#define IDC_ALIGN_STEP_1 5052           // its first step
+#define IDC_ALIGN_STEP_2 5053           // its second step
+#define IDC_ALIGN_PICTURE_1 5055        // its first picture
+#define IDC_ALIGN_PICTURE_2 5054        // its second picture
+#define IDC_WIDTH_TITLE 5056            // the paper width's title
+#define IDC_WIDTH_MESSAGE 5057          // its message
+#define IDC_WIDTH_ADVICE 5058           // its advice
+#define IDC_WIDTH_HELP 5059             // its help button
+#define IDC_WIDTH_HELP_TEXT 5060        // its help text
+#define IDC_CARRIER_TITLE 5062          // the carrier stall's title
+#define IDC_SHORT_TITLE 5063            // the printhead short's title
+#define IDC_PHOTO_TRAY_TITLE 5074       // the photo tray's title
+#define IDC_PHOTO_TRAY_MESSAGE 5075     // its message
+#define IDC_REAR_DOOR_TITLE 5076        // the rear door's title
+#define IDC_WRONG_PORT_TITLE 5106       // the wrong port's title
+#define IDC_EXIT_TRAY_TITLE 5133        // the exit tray's title
+#define IDC_MISMATCH_TITLE 5138         // the 3D mismatch's title
+#define IDC_MISMATCH_MESSAGE 5139       // its message
+#define IDC_MISMATCH_ADVICE 5140        // its advice
 // The same ids where a dialog gives them another part.
-#define IDC_ORDER_BUTTON 1007  // the low-ink warning's order button
-#define IDC_PAPER_OUT_TITLE 1008  // the paper-out title
-#define IDC_ALREADY_ORDERED 1008  // the low-ink warning's already-ordered switch
-#define IDC_JAM_TITLE 1009  // the paper jams' title
+#define IDC_ORDER_BUTTON 1007           // the low-ink warning's order button
+#define IDC_PAPER_OUT_TITLE 1008        // the paper-out title
+#define IDC_ALREADY_ORDERED 1008        // the low-ink warning's already-ordered switch
+#define IDC_JAM_TITLE 1009              // the paper jams' title
 #define IDC_GENERAL_ERROR_MESSAGE 1034  // the general error's message
-#define IDC_GENERAL_ERROR_STEPS 1035  // the general error's steps
+#define IDC_GENERAL_ERROR_STEPS 1035    // the general error's steps
 
 // The strings.
 #define IDS_PAPER_OUT 1
@@ -361,39 +361,52 @@
 #define IDS_CONTROL_FONT 8009
 #define IDS_CONTROL_CHARSET 8010
 
+// The carrier-stall advice of other products, which this product's resource DLL does not carry.
+#define IDS_CARRIER_ADVICE_CHECK_INK_STYLE_3 281
+#define IDS_CARRIER_ADVICE_CHECK 282
+#define IDS_CARRIER_ADVICE_SELECT 5144
+#define IDS_CARRIER_ADVICE_INK_STYLE_3 5151
+#define IDS_CARRIER_ADVICE_SELECT_INK_STYLE_3 5152
+#define IDS_CARRIER_ADVICE_ARROW 5153
+#define IDS_CARRIER_ADVICE_ARROW_INK_STYLE_3 5154
+#define IDS_CARRIER_ADVICE_PRESS_RELEASE_INK_STYLE_3 5165
+#define IDS_CARRIER_ADVICE_START_INK_STYLE_3 5173
+#define IDS_CARRIER_ADVICE_START 5174
+
 // The pictures: the frame's in the resource DLL, the conditions' in the bitmap DLL.
-#define IDB_HEADER 5001  // the header, whose colours are the dialogs' palette
-#define IDB_CORNER 5002  // the corner
-#define IDB_SECOND_HEADER 5009  // the second header of the notices
-#define IDB_INK_HEADER 5010  // the second header of the ink dialogs
-#define IDB_ERROR_HEADER 5011  // the second header of the errors
-// The cancelling or closing button; also the palette of the paper-out and exit-tray dialogs.
-#define IDB_PLAIN_BUTTON 5013
-#define IDB_PLAIN_BUTTON_DOWN 5000  // pressed
-#define IDB_CONFIRM_BUTTON 5015  // the confirming button
-#define IDB_CONFIRM_BUTTON_DOWN 5014  // pressed
-#define IDB_HELP_BUTTON 5004  // the help button
-#define IDB_HELP_BUTTON_DOWN 5003  // pressed
-#define IDB_MORE_HELP_BUTTON 5017  // the second help button
+#define IDB_HEADER 5001                 // the header, whose colours are the dialogs' palette
+#define IDB_CORNER 5002                 // the corner
+#define IDB_SECOND_HEADER 5009          // the second header of the notices
+#define IDB_INK_HEADER 5010             // the second header of the ink dialogs
+#define IDB_ERROR_HEADER 5011           // the second header of the errors
+#define IDB_PLAIN_BUTTON 5013           // the cancelling or closing button
+#define IDB_PLAIN_BUTTON_DOWN 5000      // pressed
+#define IDB_CONFIRM_BUTTON 5015         // the confirming button
+#define IDB_CONFIRM_BUTTON_DOWN 5014    // pressed
+#define IDB_HELP_BUTTON 5004            // the help button
+#define IDB_HELP_BUTTON_DOWN 5003       // pressed
+#define IDB_MORE_HELP_BUTTON 5017       // the second help button
 #define IDB_MORE_HELP_BUTTON_DOWN 5018  // pressed
-#define IDB_BIDI_BUTTON 5019  // the bidirectional-communication button
-#define IDB_BIDI_BUTTON_DOWN 5016  // pressed
-#define IDB_COUNTRY_LINK 1000  // the country link's picture
-#define IDB_NO_COMMUNICATION 5005  // a printer that does not answer
-#define IDB_POWER_BUTTON 5007  // the printer's power and resume button
-#define IDB_FEED_BUTTON 5008  // the printer's paper-feed button
-#define IDB_ALIGNMENT_1 5055  // the alignment page
-#define IDB_ALIGNMENT_2 5054  // the alignment on the scanner
-#define IDB_PRINTER_OPEN 5064  // the printer open
-#define IDB_LCNA_HEADER 5091  // the LCNA header
-#define IDB_PAPER_OUT 5092  // the empty paper feeder
-#define IDB_WARNING_HEADER 5093  // the low-ink warning's header
-#define IDB_REAR_DOOR 5094  // the open rear door
-#define IDB_EXIT_TRAY 5095  // the full exit tray
-#define IDB_JAM_THIRD_SENSOR 5097  // a jam at the third sensor
-#define IDB_WARNING_CORNER 5098  // the low-ink warning's corner
-#define IDB_CARTRIDGE 5099  // an ink cartridge
-#define IDB_JAM_SECOND_SENSOR 5100  // a jam at the second sensor
-#define IDB_JAM_PAPER_SOURCE 5101  // a jam in a paper source
-#define IDB_MANUAL_FEEDER 5103  // the empty manual feeder
-#define IDB_PANEL_BUTTON 5147  // a button of the printer's panel
+#define IDB_BIDI_BUTTON 5019            // the bidirectional-communication button
+#define IDB_BIDI_BUTTON_DOWN 5016       // pressed
+#define IDB_COUNTRY_LINK 1000           // the country link's picture
+#define IDB_NO_COMMUNICATION 5005       // a printer that does not answer
+#define IDB_POWER_BUTTON 5007           // the printer's power and resume button
+#define IDB_FEED_BUTTON 5008            // the printer's paper-feed button
+#define IDB_ALIGNMENT_1 5055            // the alignment page
+#define IDB_ALIGNMENT_2 5054            // the alignment on the scanner
+#define IDB_PRINTER_OPEN 5064           // the printer open
+#define IDB_LCNA_HEADER 5091            // the LCNA header
+#define IDB_PAPER_OUT 5092              // the empty paper feeder
+#define IDB_WARNING_HEADER 5093         // the low-ink warning's header
+#define IDB_REAR_DOOR 5094              // the open rear door
+#define IDB_EXIT_TRAY 5095              // the full exit tray
+#define IDB_JAM_THIRD_SENSOR 5097       // a jam at the third sensor
+#define IDB_WARNING_CORNER 5098         // the low-ink warning's corner
+#define IDB_CARTRIDGE 5099              // an ink cartridge
+#define IDB_JAM_SECOND_SENSOR 5100      // a jam at the second sensor
+#define IDB_JAM_PAPER_SOURCE 5101       // a jam in a paper source
+#define IDB_MANUAL_FEEDER 5103          // the empty manual feeder
+#define IDB_PANEL_BUTTON 5147           // a button of the printer's panel
+// The palette of the paper-out and exit-tray dialogs is the cancelling button's picture.
+#define IDB_PAPER_PALETTE IDB_PLAIN_BUTTON
