@@ -62,7 +62,7 @@ AlertLayout CheckExitTrayLayout() {
   layout.title_control = IDC_EXIT_TRAY_TITLE;
   layout.title_string = IDS_CHECK_EXIT_TRAY;
   layout.texts = {
-      {IDC_ADVICE, {IDS_TRY_THE_FOLLOWING, IDS_STEP1_TAKE_PRINTED_PAGES, IDS_COVER_STEP2_CLICK_OK}},
+      {IDC_ADVICE, {IDS_TRY_THE_FOLLOWING, IDS_EXIT_TRAY_STEP1_EMPTY, IDS_COVER_STEP2_CLICK_OK}},
       {IDC_HELP_TEXT, {IDS_HELP_WITH_PROBLEM}}};
   layout.pictures = {Corner(), Header(), Condition(IDB_EXIT_TRAY), Second(IDB_SECOND_HEADER)};
   layout.buttons = {Plain(IDCANCEL), Confirming(IDOK), HelpButton()};

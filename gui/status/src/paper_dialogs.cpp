@@ -69,7 +69,7 @@ AlertLayout PaperOut2ndFeederLayout() {
   layout.topmost = AlertLayout::TopmostWhenShown;
   layout.title_control = IDC_PAPER_OUT_TITLE;
   layout.title_string = IDS_PAPER_OUT_MANUAL_FEEDER;
-  layout.texts = {{IDC_ADVICE, {IDS_PUT_SHEET_PAPER_INTO}},
+  layout.texts = {{IDC_ADVICE, {IDS_MANUAL_FEEDER_ADVICE}},
                   {IDC_HELP_TEXT, {IDS_HELP_WITH_PROBLEM}},
                   {IDC_BUTTON_NAME, {IDS_PAPER_OUT_RESUME_BUTTON}}};
   layout.pictures = {Header(), Condition(IDB_MANUAL_FEEDER), Second(IDB_SECOND_HEADER, kInPlace)};
@@ -184,7 +184,7 @@ AlertLayout RearDoorOpenLayout() {
   layout.title_control = IDC_REAR_DOOR_TITLE;
   layout.title_string = IDS_REAR_DOOR_OPEN;
   layout.texts = {
-      {IDC_ADVICE, {IDS_TRY_THE_FOLLOWING, IDS_STEP1_CLOSE_DOOR_BACK, IDS_COVER_STEP2_CLICK_OK}}};
+      {IDC_ADVICE, {IDS_TRY_THE_FOLLOWING, IDS_REAR_DOOR_STEP1_CLOSE, IDS_COVER_STEP2_CLICK_OK}}};
   layout.pictures = {Corner(), Header(), Condition(IDB_REAR_DOOR), Second(IDB_SECOND_HEADER)};
   layout.buttons = {Plain(IDCANCEL), Confirming(IDOK)};
   layout.draw_order = {IDC_HEADER, IDC_CONDITION, IDC_SECOND_HEADER, IDCANCEL, IDOK};
@@ -410,8 +410,8 @@ BOOL PressButtonHelpDlg::OnInitDialog() {
       {g_PSWProduct.CompareSetting("IDO_PRESSPOWERONCE", DWORD{0}) == 1, IDB_POWER_BUTTON,
        IDS_PRESS_RESUME_BUTTON,
        LoadText(IDS_TO_GO_ON_PRINTING) + "\n\n" +
-           Joined({IDS_STEP1_LOAD_PAPER, IDS_STEP2_PRESS_RESUME_BUTTON,
-                   IDS_STEP3_WAIT_PRINTER_START})},
+           Joined({IDS_BUTTONS_STEP1_LOAD_PAPER, IDS_BUTTONS_STEP2_PRESS_RESUME,
+                   IDS_BUTTONS_STEP3_WAIT})},
       {true, IDB_POWER_BUTTON, IDS_PRESS_RESUME_BUTTON, LoadText(IDS_PRESS_RESUME_BUTTON_PRINTER)},
   };
   const Choice* chosen = choices;

@@ -18,8 +18,7 @@ AlertLayout PowerOffLayout() {
   layout.template_id = IDD_POWER_OFF;
   layout.wave = "qvx_ntmg.wav";
   layout.title_control = IDC_CONDITION_TITLE;
-  layout.texts = {{IDC_ADVICE, {IDS_PRINTER_SWITCHED_OFF_SWITCH}},
-                  {IDC_STEP_TEXT, {IDS_PRESS_RESUME_BUTTON}}};
+  layout.texts = {{IDC_ADVICE, {IDS_POWER_OFF_ADVICE}}, {IDC_STEP_TEXT, {IDS_PRESS_RESUME_BUTTON}}};
   layout.pictures = {Corner(), Header(), Condition(IDB_POWER_BUTTON), Second(IDB_SECOND_HEADER)};
   layout.buttons = {Plain(IDCANCEL), Confirming(IDOK)};
   layout.draw_order = {IDC_HEADER, IDC_CONDITION, IDC_SECOND_HEADER, IDCANCEL, IDOK};
@@ -33,7 +32,7 @@ AlertLayout PrinterLockLayout() {
   layout.mode = AlertLayout::Modeless;
   layout.wave = "qvx_ntmg.wav";
   layout.title_control = IDC_CONDITION_TITLE;
-  layout.texts = {{IDC_ADVICE, {IDS_PRINTER_LOCKED_UNLOCK_PANEL}}};
+  layout.texts = {{IDC_ADVICE, {IDS_PRINTER_LOCKED_ADVICE}}};
   layout.pictures = {Corner(), Header(), Condition(IDB_PRINTER_OPEN), Second(IDB_SECOND_HEADER)};
   layout.buttons = {Plain(IDCANCEL), Confirming(IDOK)};
   layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDCANCEL, IDOK};

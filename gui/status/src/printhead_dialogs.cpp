@@ -49,7 +49,7 @@ AlertLayout PrintheadMissingLayout() {
   AlertLayout layout = Printhead(IDD_PRINTHEAD_MISSING);
   layout.title_control = IDC_MISSING_TITLE;
   layout.title_string = IDS_CARTRIDGE_MISSING;
-  layout.texts = {{IDC_MISSING_MESSAGE, {IDS_CARTRIDGE_MISSING_INSTALLED_CORRECTLY}},
+  layout.texts = {{IDC_MISSING_MESSAGE, {IDS_CARTRIDGE_MISSING_MESSAGE}},
                   {IDC_MISSING_STEPS, {IDS_INSERT_MISSING_CARTRIDGE, IDS_CLOSE_COVER_CLICK_RETRY}},
                   {IDC_ORDER_LINK, {IDS_ORDER_CARTRIDGES}},
                   {IDC_INSTALL_LINK, {IDS_HOW_INSTALL_CARTRIDGE}}};
@@ -130,7 +130,7 @@ AlertLayout PhotoTrayWarningLayout() {
   layout.palette_bitmap = IDB_PAPER_PALETTE;
   layout.title_control = IDC_PHOTO_TRAY_TITLE;
   layout.title_string = IDS_PHOTO_TRAY;
-  layout.texts = {{IDC_PHOTO_TRAY_MESSAGE, {IDS_REMOVE_PHOTO_TRAY_BEFORE}}};
+  layout.texts = {{IDC_PHOTO_TRAY_MESSAGE, {IDS_REMOVE_PHOTO_TRAY}}};
   layout.pictures = {Header(), Second(IDB_SECOND_HEADER, kInPlace)};
   layout.buttons = {Plain(IDCANCEL), Confirming(IDOK)};
   layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDCANCEL, IDOK};
