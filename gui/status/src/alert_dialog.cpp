@@ -244,6 +244,10 @@ BOOL AlertDialog::OnEraseBkgnd(CDC* pDC) {
         if (picture->m_hWnd) picture->DrawBmp(&memory);
       } else if (CGUIButton* button = ButtonControl(control)) {
         if (button->m_hWnd) button->DrawButton(static_cast<CDC*>(&memory));
+      } else {
+        // A layout fault: the id names nothing the pass can draw.
+        g_PSWSpy.OutputData(CString("AlertDialog: the drawing order names no picture or button"));
+        g_PSWSpy.OutputData(control);
       }
     }
   }

@@ -11,30 +11,30 @@ inline constexpr auto kInPlace = CTransStaticBmp::InPlace;
 
 // The header picture, the corner picture and the second header picture of most dialogs.
 inline AlertLayout::Picture Header() {
-  return {1059, 5001, kOrigin};
+  return {IDC_HEADER, IDB_HEADER, kOrigin};
 }
 inline AlertLayout::Picture Corner() {
-  return {1060, 5002, kTopRight};
+  return {IDC_CORNER, IDB_CORNER, kTopRight};
 }
 inline AlertLayout::Picture Second(UINT bitmap, CTransStaticBmp::Position position = kOrigin) {
-  return {5061, bitmap, position};
+  return {IDC_SECOND_HEADER, bitmap, position};
 }
 inline AlertLayout::Picture Condition(UINT bitmap) {
-  return {5000, bitmap, kInPlace};
+  return {IDC_CONDITION, bitmap, kInPlace};
 }
 
 // Buttons by their pictures: the cancel or close pair, the confirming pair, help, second help.
 inline AlertLayout::Button Plain(int control) {
-  return {control, 5013, 5000};
+  return {control, IDB_PLAIN_BUTTON, IDB_PLAIN_BUTTON_DOWN};
 }
 inline AlertLayout::Button Confirming(int control) {
-  return {control, 5015, 5014};
+  return {control, IDB_CONFIRM_BUTTON, IDB_CONFIRM_BUTTON_DOWN};
 }
-inline AlertLayout::Button HelpButton(int control = 1007) {
-  return {control, 5004, 5003};
+inline AlertLayout::Button HelpButton(int control = IDC_HELP_BUTTON) {
+  return {control, IDB_HELP_BUTTON, IDB_HELP_BUTTON_DOWN};
 }
-inline AlertLayout::Button SecondHelp(int control = 1008) {
-  return {control, 5017, 5018};
+inline AlertLayout::Button SecondHelp(int control = IDC_MORE_HELP) {
+  return {control, IDB_MORE_HELP_BUTTON, IDB_MORE_HELP_BUTTON_DOWN};
 }
 
 }  // namespace alert_layouts

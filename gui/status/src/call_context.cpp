@@ -7,6 +7,7 @@
 #include "printer_values.h"
 #include "status/psw_globals.h"
 #include "status/psw_main_class.h"
+#include "status/resource_ids.h"
 
 namespace {
 
@@ -39,21 +40,21 @@ CString PSWMainClass::BuildDialogTitle() {
   switch (m_pPortInfo ? static_cast<int>(m_pPortInfo->iPortType) : 0) {
     case 1:
     case 2:
-      text_id = 106;
+      text_id = IDS_PORT_USB;
       break;
     case 3:
-      text_id = 110;
+      text_id = IDS_PORT_SERIAL;
       break;
     case 4:
-      text_id = 107;
+      text_id = IDS_PORT_INFRARED;
       break;
     case 5:
     case 6:
     case 7:
-      text_id = 108;
+      text_id = IDS_PORT_NETWORK;
       break;
     case 9:
-      text_id = 109;
+      text_id = IDS_PORT_WIRELESS;
       break;
     default:
       break;

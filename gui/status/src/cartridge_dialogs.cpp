@@ -32,35 +32,40 @@ constexpr DWORD kSecondCartridge = 2;
 
 AlertLayout ReserveTankLayout() {
   AlertLayout layout;
-  layout.template_id = 1073;
+  layout.template_id = IDD_RESERVE_TANK;
   layout.order = AlertLayout::TopmostFirst;
   layout.sound = AlertLayout::NoSound;
-  layout.title_control = 1047;
-  layout.title_string = 260;
+  layout.title_control = IDC_RESERVE_TITLE;
+  layout.title_string = IDS_CARTRIDGE_PRINTS_RESERVE;
   // The case, the ordering advice, the reorder text, the phone number, the complete-a-print
   // text and its note; the strings by case are chosen as the question opens.
-  layout.texts = {{1069, {}}, {1070, {1061}}, {1072, {}}, {1068, {}}, {1071, {}}, {1073, {}}};
-  layout.pictures = {Header(), Second(5099, kInPlace)};
-  layout.buttons = {Plain(1), Plain(2), Plain(1065), HelpButton()};
-  layout.draw_order = {1059, 5061, 1065, 1, 2};
-  layout.help_disabled = {1007};
+  layout.texts = {
+      {IDC_CARTRIDGE_MESSAGE, {}}, {IDC_RESERVE_ORDER_TEXT, {IDS_ORDER_NEW_CARTRIDGES_CALL}},
+      {IDC_SUPPORT_LABEL, {}},     {IDC_PHONE_NUMBER, {}},
+      {IDC_CARTRIDGE_TEXT, {}},    {IDC_CARTRIDGE_NOTE, {}}};
+  layout.pictures = {Header(), Second(IDB_CARTRIDGE, kInPlace)};
+  layout.buttons = {Plain(IDOK), Plain(IDCANCEL), Plain(IDC_REORDER), HelpButton()};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDC_REORDER, IDOK, IDCANCEL};
+  layout.help_disabled = {IDC_HELP_BUTTON};
   return layout;
 }
 
 AlertLayout NewCartridgeLayout() {
   AlertLayout layout;
-  layout.template_id = 1074;
+  layout.template_id = IDD_NEW_CARTRIDGE;
   layout.order = AlertLayout::TopmostFirst;
   layout.sound = AlertLayout::NoSound;
   // No z-order change at all.
   layout.topmost = AlertLayout::NeverTopmost;
   layout.drop_topmost = AlertLayout::KeepTopmost;
-  layout.title_control = 1048;
-  layout.texts = {{1069, {}}, {1071, {}}, {1073, {1073}}};
-  layout.pictures = {Header(), Second(5099, kInPlace)};
-  layout.buttons = {Plain(5002), HelpButton()};
-  layout.draw_order = {1059, 5061, 5002, 1007};
-  layout.help_disabled = {1007};
+  layout.title_control = IDC_NEW_CARTRIDGE_TITLE;
+  layout.texts = {{IDC_CARTRIDGE_MESSAGE, {}},
+                  {IDC_CARTRIDGE_TEXT, {}},
+                  {IDC_CARTRIDGE_NOTE, {IDS_CHANGE_CHOICE_WHEN_CARTRIDGE}}};
+  layout.pictures = {Header(), Second(IDB_CARTRIDGE, kInPlace)};
+  layout.buttons = {Plain(IDC_DISMISS), HelpButton()};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDC_DISMISS, IDC_HELP_BUTTON};
+  layout.help_disabled = {IDC_HELP_BUTTON};
   // Escape and the close box are the class library's: the dialog ends with nothing stored.
   layout.cancel_control = 0;
   return layout;
@@ -70,15 +75,15 @@ AlertLayout NewCartridgeLayout() {
 UINT CaseString(int ink_case) {
   switch (ink_case) {
     case 5:
-      return 261;
+      return IDS_BLACK_CARTRIDGE_EMPTY_PRINTS;
     case 6:
-      return 262;
+      return IDS_COLOUR_CARTRIDGE_EMPTY_PRINTS;
     case 7:
-      return 263;
+      return IDS_PHOTO_CARTRIDGE_EMPTY_PRINTS;
     case 8:
-      return 264;
+      return IDS_BLACK_COLOUR_CARTRIDGES_EMPTY;
     case 9:
-      return 265;
+      return IDS_PHOTO_COLOUR_CARTRIDGES_EMPTY;
     default:
       return 0;
   }
@@ -86,7 +91,9 @@ UINT CaseString(int ink_case) {
 
 // The text that offers to complete the print on the reserve (0: none).
 UINT CompletePrintString(int ink_case) {
-  return ink_case == 5 ? 266 : ink_case == 6 ? 274 : 0;
+  return ink_case == 5   ? IDS_RESERVE_BLACK_FINISHES
+         : ink_case == 6 ? IDS_RESERVE_COLOUR_FINISHES
+                         : 0;
 }
 
 bool Checked(CButton& box) {
@@ -132,9 +139,10 @@ void ReserveTankDlg::Init(const char* caption, PSWHostCallback callback, INKINFO
 
 void ReserveTankDlg::DoDataExchange(CDataExchange* pDX) {
   AlertDialog::DoDataExchange(pDX);
-  if (::GetDlgItem(m_hWnd, 1064)) DDX_Control(pDX, 1064, m_CountryLink);
-  if (::GetDlgItem(m_hWnd, 1066)) DDX_Control(pDX, 1066, m_CompletePrint);
-  if (::GetDlgItem(m_hWnd, 1067)) DDX_Control(pDX, 1067, m_Acknowledge);
+  if (::GetDlgItem(m_hWnd, IDC_COUNTRY_LINK)) DDX_Control(pDX, IDC_COUNTRY_LINK, m_CountryLink);
+  if (::GetDlgItem(m_hWnd, IDC_COMPLETE_PRINT))
+    DDX_Control(pDX, IDC_COMPLETE_PRINT, m_CompletePrint);
+  if (::GetDlgItem(m_hWnd, IDC_DO_NOT_ASK)) DDX_Control(pDX, IDC_DO_NOT_ASK, m_Acknowledge);
 }
 
 BOOL ReserveTankDlg::OnInitDialog() {
@@ -147,10 +155,10 @@ BOOL ReserveTankDlg::OnInitDialog() {
   };
   m_Layout.texts[0].strings = strings(CaseString(m_Ink));
   m_Layout.texts[4].strings = strings(m_bCompleteAPrint ? CompletePrintString(m_Ink) : 0);
-  m_Layout.texts[5].strings = strings(m_bCompleteAPrint ? 1073 : 0);
+  m_Layout.texts[5].strings = strings(m_bCompleteAPrint ? IDS_CHANGE_CHOICE_WHEN_CARTRIDGE : 0);
   // The help button is painted only where completing a print can be offered.
-  m_Layout.draw_order = {1059, 5061, 1065, 1, 2};
-  if (m_bCompleteAPrint) m_Layout.draw_order.push_back(1007);
+  m_Layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDC_REORDER, IDOK, IDCANCEL};
+  if (m_bCompleteAPrint) m_Layout.draw_order.push_back(IDC_HELP_BUTTON);
   AlertDialog::OnInitDialog();
 
   if (!m_bCompleteAPrint) {
@@ -161,10 +169,11 @@ BOOL ReserveTankDlg::OnInitDialog() {
       if (!ReadDwordValue(m_Registry, m_strCompleteToPrintName, &stored) || stored != 0)
         WriteDwordValue(m_Registry, m_strCompleteToPrintName, 0);
     }
-    ShowControls(*this, {1071, 1073, 1066}, false);
+    ShowControls(*this, {IDC_CARTRIDGE_TEXT, IDC_CARTRIDGE_NOTE, IDC_COMPLETE_PRINT}, false);
   }
 
-  country_link::Show(m_TeleIni, m_CountryLink, TextControl(1068), &m_strCountry, &m_strPhoneNumber);
+  country_link::Show(m_TeleIni, m_CountryLink, TextControl(IDC_PHONE_NUMBER), &m_strCountry,
+                     &m_strPhoneNumber);
 
   m_dwCompleteToPrint = 0;
   if (m_bCompleteAPrint) {
@@ -183,17 +192,25 @@ BOOL ReserveTankDlg::OnInitDialog() {
                      m_InkDisplay.IsItKCM(static_cast<int>(m_pInkInfo->iLogCartID2)));
   if (m_Ink == 5 || (m_Ink == 6 && !photo_cartridge)) {
     if (m_bCompleteAPrint)
-      ShowControls(*this, {1071, 1066, 1073, 1007}, true);
+      ShowControls(*this,
+                   {IDC_CARTRIDGE_TEXT, IDC_COMPLETE_PRINT, IDC_CARTRIDGE_NOTE, IDC_HELP_BUTTON},
+                   true);
     else
-      ShowControls(*this, {1007}, false);
+      ShowControls(*this, {IDC_HELP_BUTTON}, false);
   } else {
-    ShowControls(*this, {1071, 1066, 1007, 1073}, false);
+    ShowControls(*this,
+                 {IDC_CARTRIDGE_TEXT, IDC_COMPLETE_PRINT, IDC_HELP_BUTTON, IDC_CARTRIDGE_NOTE},
+                 false);
   }
 
   RecordInkLevels();
 
   // Without the seller's ink management there is nothing to order and no one to call.
-  if (m_InkDisplay.GetKOBAValue() == 0) ShowControls(*this, {1072, 1065, 1070, 1064, 1068}, false);
+  if (m_InkDisplay.GetKOBAValue() == 0)
+    ShowControls(*this,
+                 {IDC_SUPPORT_LABEL, IDC_REORDER, IDC_RESERVE_ORDER_TEXT, IDC_COUNTRY_LINK,
+                  IDC_PHONE_NUMBER},
+                 false);
   return TRUE;
 }
 
@@ -252,14 +269,14 @@ BOOL ReserveTankDlg::OnAlertCommand(int control) {
       SaveReserveTankFlags();
       EndAlert();
       return TRUE;
-    case 1065:
+    case IDC_REORDER:
       m_InkDisplay.SetInkInfo(m_pInkInfo, nullptr);
       m_InkDisplay.LaunchReorderInkAppSilentMode();
       return TRUE;
-    case 1007:
+    case IDC_HELP_BUTTON:
       OnHelpButton(kCartridgeTopic);
       return TRUE;
-    case 1064:
+    case IDC_COUNTRY_LINK:
       OnSelectCountry();
       return TRUE;
     default:
@@ -268,8 +285,8 @@ BOOL ReserveTankDlg::OnAlertCommand(int control) {
 }
 
 void ReserveTankDlg::OnSelectCountry() {
-  country_link::Choose(*this, IsDisplayed(), m_TeleIni, m_CountryLink, TextControl(1068),
-                       &m_strCountry, &m_strPhoneNumber);
+  country_link::Choose(*this, IsDisplayed(), m_TeleIni, m_CountryLink,
+                       TextControl(IDC_PHONE_NUMBER), &m_strCountry, &m_strPhoneNumber);
 }
 
 BOOL ReserveTankDlg::PreTranslateMessage(MSG* pMsg) {
@@ -286,7 +303,7 @@ BOOL ReserveTankDlg::OnEraseBkgnd(CDC* pDC) {
 HBRUSH ReserveTankDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
   // Every control on white, except the pictures, picture buttons and the link that the
   // background pass draws: their own windows leave the dialog's picture as it is.
-  if (pWnd && pWnd->GetDlgCtrlID() == 1064)
+  if (pWnd && pWnd->GetDlgCtrlID() == IDC_COUNTRY_LINK)
     return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
   return WhiteCtlColor(pWnd);
 }
@@ -309,14 +326,17 @@ void NewCartridgeDlg::Init(const char* printer_name, const PORTINFO* port, int c
 
 void NewCartridgeDlg::DoDataExchange(CDataExchange* pDX) {
   AlertDialog::DoDataExchange(pDX);
-  if (::GetDlgItem(m_hWnd, 1066)) DDX_Control(pDX, 1066, m_CompletePrint);
+  if (::GetDlgItem(m_hWnd, IDC_COMPLETE_PRINT))
+    DDX_Control(pDX, IDC_COMPLETE_PRINT, m_CompletePrint);
 }
 
 BOOL NewCartridgeDlg::OnInitDialog() {
   const bool black = m_nCartKind == 1;
-  m_Layout.title_string = black ? 1074 : 1070;
-  m_Layout.texts[0].strings = {black ? 1075u : 1071u};
-  m_Layout.texts[1].strings = {black ? 1076u : 1072u};
+  m_Layout.title_string = black ? IDS_NEW_BLACK_CARTRIDGE : IDS_NEW_COLOUR_CARTRIDGE;
+  m_Layout.texts[0].strings = {
+      static_cast<UINT>(black ? IDS_PRINTER_FOUND_NEW_BLACK : IDS_PRINTER_FOUND_NEW_COLOUR)};
+  m_Layout.texts[1].strings = {
+      static_cast<UINT>(black ? IDS_WHILE_BLACK_CARTRIDGE_EMPTY : IDS_WHILE_ONE_CARTRIDGE_EMPTY)};
   AlertDialog::OnInitDialog();
   DWORD flags = 0;
   {
@@ -332,11 +352,11 @@ BOOL NewCartridgeDlg::OnInitDialog() {
 }
 
 BOOL NewCartridgeDlg::OnAlertCommand(int control) {
-  if (control == 5002) {
+  if (control == IDC_DISMISS) {
     OnCloseButton();
     return TRUE;
   }
-  if (control == 1007) {
+  if (control == IDC_HELP_BUTTON) {
     OnHelpButton(kCartridgeTopic);
     return TRUE;
   }

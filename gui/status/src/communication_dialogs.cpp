@@ -17,7 +17,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kBidiBox = 5032;
+constexpr int kBidiBox = IDC_BIDI_CHECK;
 constexpr const char* kBidiKey = "QWA";
 
 // Ports reached over a network: their advice is about the network, with two more lines.
@@ -35,38 +35,53 @@ void Hide(CWnd* dialog, int control) {
 
 AlertLayout NoCommunicationLayout() {
   AlertLayout layout;
-  layout.template_id = 1015;
+  layout.template_id = IDD_NO_COMMUNICATION;
   layout.wave = "qvx_cmpb.wav";
   // Topmost only once its controls are set (its own initialisation).
   layout.topmost = AlertLayout::NeverTopmost;
   layout.drop_topmost = AlertLayout::BeforePainting;
-  layout.title_control = 1012;
-  layout.title_string = 136;
+  layout.title_control = IDC_PORT_TITLE;
+  layout.title_string = IDS_PRINTER_DOES_NOT_ANSWER;
   // The advice texts depend on the port (set in the initialisation).
-  layout.texts = {{1031, {137}}, {1032, {}}, {1033, {}},   {1034, {}},    {1035, {}},
-                  {5128, {}},    {5129, {}}, {1051, {96}}, {1052, {138}}, {1053, {146}}};
-  layout.pictures = {Header(), Corner(), Condition(5005), Second(5009)};
-  layout.buttons = {Plain(2), Confirming(1), HelpButton(), {5029, 5019, 5016}, SecondHelp(5030)};
-  layout.draw_order = {1059, 5000, 5061, 2, 1, 1007};
-  layout.helps = {{{1007, 1051}, 517}, {{5030, 1053}, 512}};
-  layout.help_disabled = {1007, 5029, 5030, 1051};
-  layout.commands = {{1, REQUERY_ERROR}};
+  layout.texts = {{IDC_PORT_MESSAGE, {IDS_COMPUTER_CANNOT_REACH_PRINTER}},
+                  {IDC_PORT_ADVICE_1, {}},
+                  {IDC_PORT_ADVICE_2, {}},
+                  {IDC_PORT_ADVICE_3, {}},
+                  {IDC_PORT_ADVICE_4, {}},
+                  {IDC_PORT_ADVICE_5, {}},
+                  {IDC_PORT_ADVICE_6, {}},
+                  {IDC_HELP_LINK, {IDS_HELP}},
+                  {IDC_SECOND_LINK, {IDS_BIDI_LINK}},
+                  {IDC_PORT_HELP_TEXT, {IDS_MORE_ABOUT_PORT}}};
+  layout.pictures = {Header(), Corner(), Condition(IDB_NO_COMMUNICATION),
+                     Second(IDB_SECOND_HEADER)};
+  layout.buttons = {Plain(IDCANCEL),
+                    Confirming(IDOK),
+                    HelpButton(),
+                    {IDC_BIDI_BUTTON, IDB_BIDI_BUTTON, IDB_BIDI_BUTTON_DOWN},
+                    SecondHelp(IDC_PORT_HELP_BUTTON)};
+  layout.draw_order = {IDC_HEADER, IDC_CONDITION, IDC_SECOND_HEADER,
+                       IDCANCEL,   IDOK,          IDC_HELP_BUTTON};
+  layout.helps = {{{IDC_HELP_BUTTON, IDC_HELP_LINK}, 517},
+                  {{IDC_PORT_HELP_BUTTON, IDC_PORT_HELP_TEXT}, 512}};
+  layout.help_disabled = {IDC_HELP_BUTTON, IDC_BIDI_BUTTON, IDC_PORT_HELP_BUTTON, IDC_HELP_LINK};
+  layout.commands = {{IDOK, REQUERY_ERROR}};
   return layout;
 }
 
 AlertLayout BidiHelpLayout() {
   AlertLayout layout;
-  layout.template_id = 5069;
+  layout.template_id = IDD_BIDI_HELP;
   layout.sound = AlertLayout::NoSound;
   layout.topmost = AlertLayout::NeverTopmost;
   layout.drop_topmost = AlertLayout::KeepTopmost;
-  layout.title_control = 5033;
-  layout.title_string = 142;
-  layout.title_size_string = 8008;
-  layout.texts = {{5034, {139}}, {5035, {140}}};
+  layout.title_control = IDC_BIDI_TITLE;
+  layout.title_string = IDS_BIDI_TITLE;
+  layout.title_size_string = IDS_SMALL_TITLE_SIZE;
+  layout.texts = {{IDC_BIDI_TEXT, {IDS_BIDI_EXPLAINED}}, {IDC_BIDI_ADVICE, {IDS_BIDI_ADVICE}}};
   layout.pictures = {Header(), Corner()};
-  layout.buttons = {Confirming(1), Plain(2)};
-  layout.draw_order = {1059, 2, 1};
+  layout.buttons = {Confirming(IDOK), Plain(IDCANCEL)};
+  layout.draw_order = {IDC_HEADER, IDCANCEL, IDOK};
   // Cancel is the class library's: the dialog ends and nothing is stored.
   layout.cancel_control = 0;
   return layout;
@@ -74,37 +89,41 @@ AlertLayout BidiHelpLayout() {
 
 AlertLayout GeneralErrorLayout() {
   AlertLayout layout;
-  layout.template_id = 1018;
+  layout.template_id = IDD_GENERAL_ERROR;
   layout.wave = "qvx_prpb.wav";
-  layout.title_control = 1016;
-  layout.title_string = 45;
-  layout.texts = {{1034, {46}}, {1035, {134, 47, 48, 49, 50}}, {1051, {96}}};
-  layout.pictures = {Header(), Corner(), Second(5009, kInPlace)};
-  layout.buttons = {Confirming(1), HelpButton(), Plain(2)};
-  layout.draw_order = {1059, 5061, 2, 1, 1007};
-  layout.helps = {{{1007, 1051}, 609}};
-  layout.help_disabled = {1007};
-  layout.commands = {{1, RESULT_CONTINUE}};
+  layout.title_control = IDC_GENERAL_ERROR_TITLE;
+  layout.title_string = IDS_PRINTER_ERROR;
+  layout.texts = {{IDC_GENERAL_ERROR_MESSAGE, {IDS_PRINTER_REPORTED_ERROR}},
+                  {IDC_GENERAL_ERROR_STEPS,
+                   {IDS_ERROR_TRY_THE_FOLLOWING, IDS_ERROR_STEP1_SWITCH_OFF, IDS_ERROR_STEP2_WAIT,
+                    IDS_ERROR_STEP3_SWITCH_ON, IDS_ERROR_STEP4_PRINT_AGAIN}},
+                  {IDC_HELP_LINK, {IDS_HELP}}};
+  layout.pictures = {Header(), Corner(), Second(IDB_SECOND_HEADER, kInPlace)};
+  layout.buttons = {Confirming(IDOK), HelpButton(), Plain(IDCANCEL)};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDCANCEL, IDOK, IDC_HELP_BUTTON};
+  layout.helps = {{{IDC_HELP_BUTTON, IDC_HELP_LINK}, 609}};
+  layout.help_disabled = {IDC_HELP_BUTTON};
+  layout.commands = {{IDOK, RESULT_CONTINUE}};
   return layout;
 }
 
 AlertLayout FaxQueueLayout() {
   AlertLayout layout;
-  layout.template_id = 5115;
+  layout.template_id = IDD_FAX_QUEUE;
   layout.mode = AlertLayout::Modeless;
   layout.initial_result = RESULT_CONTINUE;
   layout.wave = "qvx_prpb.wav";
   // Brought to the top instead, and kept where it is.
   layout.topmost = AlertLayout::NeverTopmost;
   layout.drop_topmost = AlertLayout::KeepTopmost;
-  layout.title_control = 5019;
-  layout.title_string = 241;
-  layout.texts = {{5021, {242}}};
-  layout.pictures = {Header(), Corner(), Second(5011)};
-  layout.buttons = {Plain(3)};
-  layout.draw_order = {1059, 5061, 3};
+  layout.title_control = IDC_NOTICE_TITLE;
+  layout.title_string = IDS_FAX_WAITING;
+  layout.texts = {{IDC_NOTICE_TEXT, {IDS_FAX_WAITING_PRINTER_QUEUE}}};
+  layout.pictures = {Header(), Corner(), Second(IDB_ERROR_HEADER)};
+  layout.buttons = {Plain(IDC_CLOSE)};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDC_CLOSE};
   // The controller cancelled the print before it showed the dialog.
-  layout.cancel_control = 3;
+  layout.cancel_control = IDC_CLOSE;
   layout.cancel_codes = AlertLayout::DoneOnly;
   return layout;
 }
@@ -127,47 +146,54 @@ BOOL NoCommunicationDlg::OnInitDialog() {
     int control;
     CString text;
   } advice[] = {
-      {1032, network ? JoinedStrings({5122}) : JoinedStrings({222})},
-      {1033, network ? JoinedStrings({5124}) : JoinedStrings({223})},
-      {1034, network ? JoinedStrings({5125, 5301}) : JoinedStrings({5300, 225})},
-      {1035, network ? JoinedStrings({5123}) : JoinedStrings({5298, 224})},
-      {5128, JoinedStrings({5126})},
-      {5129, JoinedStrings({5127})},
+      {IDC_PORT_ADVICE_1, network ? JoinedStrings({IDS_MAKE_SURE_PRINTER_NETWORK})
+                                  : JoinedStrings({IDS_MAKE_SURE_PRINTER})},
+      {IDC_PORT_ADVICE_2, network ? JoinedStrings({IDS_MAKE_SURE_NETWORK_CABLE})
+                                  : JoinedStrings({IDS_MAKE_SURE_CABLE_PLUGGED})},
+      {IDC_PORT_ADVICE_3,
+       network ? JoinedStrings({IDS_CHECK_NETWORK_CONNECTION, IDS_RESTART_NETWORK_DEVICE})
+               : JoinedStrings({IDS_CHECK_PORT, IDS_CHECK_PRINTER_CONNECTED_PORT})},
+      {IDC_PORT_ADVICE_4, network ? JoinedStrings({IDS_NETWORK_PRINT_AGAIN})
+                                  : JoinedStrings({IDS_PROBLEM_STAYS, IDS_PORT_PRINT_AGAIN})},
+      {IDC_PORT_ADVICE_5, JoinedStrings({IDS_PRINT_NETWORK_CONFIGURATION_PAGE})},
+      {IDC_PORT_ADVICE_6, JoinedStrings({IDS_ASK_NETWORK_ADMINISTRATOR})},
   };
   for (const auto& row : advice) {
     transbkstatic* text = TextControl(row.control);
     if (text && text->m_hWnd) text->SetWindowText(row.text);
   }
   if (!network) {
-    Hide(this, 5128);
-    Hide(this, 5129);
+    Hide(this, IDC_PORT_ADVICE_5);
+    Hide(this, IDC_PORT_ADVICE_6);
   }
   const DWORD port = m_dwPortType;
   const bool no_bidi_help = (port >= 3 && port <= 7) || m_bPortErrorShown == 0;
   if (no_bidi_help) {
-    Hide(this, 1052);
-    Hide(this, 5029);
+    Hide(this, IDC_SECOND_LINK);
+    Hide(this, IDC_BIDI_BUTTON);
   }
   if (!LocalPort(port)) {
-    for (int control : {5030, 1053, 5029, 1052}) Hide(this, control);
+    for (int control : {IDC_PORT_HELP_BUTTON, IDC_PORT_HELP_TEXT, IDC_BIDI_BUTTON, IDC_SECOND_LINK})
+      Hide(this, control);
   }
   // The background pass draws only the buttons that are offered.
   if (LocalPort(port)) {
-    m_Layout.draw_order.push_back(5030);
-    if (m_bPortErrorShown) m_Layout.draw_order.push_back(5029);
+    m_Layout.draw_order.push_back(IDC_PORT_HELP_BUTTON);
+    if (m_bPortErrorShown) m_Layout.draw_order.push_back(IDC_BIDI_BUTTON);
   }
   ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
   if (CWnd* ok = GetDlgItem(IDOK)) ok->SetFocus();
-  for (int control : {1051, 1012, 1031, 1032, 1035, 1033, 5128, 5129}) {
+  for (int control : {IDC_HELP_LINK, IDC_PORT_TITLE, IDC_PORT_MESSAGE, IDC_PORT_ADVICE_1,
+                      IDC_PORT_ADVICE_4, IDC_PORT_ADVICE_2, IDC_PORT_ADVICE_5, IDC_PORT_ADVICE_6}) {
     transbkstatic* text = TextControl(control);
     if (text) text->SetBkColor(0xFFFFFF);
   }
-  if (transbkstatic* text = TextControl(1034)) text->SetTextColor(0);
+  if (transbkstatic* text = TextControl(IDC_PORT_ADVICE_3)) text->SetTextColor(0);
   return FALSE;
 }
 
 BOOL NoCommunicationDlg::OnAlertCommand(int control) {
-  if (control == 5029 || control == 1052) {
+  if (control == IDC_BIDI_BUTTON || control == IDC_SECOND_LINK) {
     // The switch's own dialog; whatever it ends with, this one stays.
     m_BidiHelpDlg.Init(m_strTitle, m_strPrinterName);
     m_BidiHelpDlg.DoModal();
@@ -186,7 +212,7 @@ void BidiHelpDlg::Init(const char* caption, const char* printer_name) {
 BOOL BidiHelpDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
   CString box;
-  if (!box.LoadString(141)) box.Empty();
+  if (!box.LoadString(IDS_BIDI_CHECK)) box.Empty();
   SetDlgItemText(kBidiBox, box);
   SendDlgItemMessage(kBidiBox, WM_SETFONT, reinterpret_cast<WPARAM>(m_Font.GetFont()->m_hObject),
                      FALSE);
@@ -243,17 +269,12 @@ HBRUSH BidiHelpDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
 
 GeneralErrorDlg::GeneralErrorDlg() : AlertDialog(GeneralErrorLayout()) {}
 
-void GeneralErrorDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                           int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 FaxQueueDlg::FaxQueueDlg() : AlertDialog(FaxQueueLayout()) {}
 
 BOOL FaxQueueDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
   // The fax alert says only that a fax waits; the template's second line stays out of sight.
-  Hide(this, 5020);
+  Hide(this, IDC_NOTICE_MESSAGE);
   return TRUE;
 }
 

@@ -10,6 +10,7 @@
 #include "printer_values.h"
 #include "status/psw_globals.h"
 #include "status/psw_main_class.h"
+#include "status/resource_ids.h"
 #include "utilities/exports.h"
 
 namespace {
@@ -93,7 +94,7 @@ int PSWMainClass::DisplayStateError() {
       ::WaitForSingleObject(StandbySemaphore(), 0) == WAIT_OBJECT_0) {
     Trace("Standby Error");
     play();
-    message(220, MB_SYSTEMMODAL);
+    message(IDS_PRINTER_STANDBY, MB_SYSTEMMODAL);
     ::ReleaseSemaphore(StandbySemaphore(), 1, nullptr);
     c = RESULT_CONTINUE;
   }
@@ -101,14 +102,14 @@ int PSWMainClass::DisplayStateError() {
   if (c == CONTINUE && Bit(b, 3, 0x80)) {
     Trace("Shutdown Error");
     play();
-    message(221, MB_SYSTEMMODAL);
+    message(IDS_PRINTER_SHUTTING_DOWN, MB_SYSTEMMODAL);
     c = RESULT_CONTINUE;
   }
   // 3: an old BRN version.
   if (c == CONTINUE && Bit(b, 3, 0x40)) {
     Trace("Old BRN Error");
     play();
-    c = message(145, MB_YESNO) == IDYES ? 4 : RESULT_CANCEL;
+    c = message(IDS_OLDER_PRINTING_SYSTEM, MB_YESNO) == IDYES ? 4 : RESULT_CANCEL;
   }
   // 4: powered off.
   if (c == CONTINUE && Bit(b, 3, 0x04)) {
@@ -301,7 +302,7 @@ int PSWMainClass::DisplayStateError() {
     Trace("Bidi Disabled error");
     Record(0x602C);
     play();
-    message(251, MB_SYSTEMMODAL | MB_ICONEXCLAMATION);
+    message(IDS_BIDI_SWITCHED_OFF, MB_SYSTEMMODAL | MB_ICONEXCLAMATION);
     c = RESULT_CONTINUE;
   }
   // 17: the photo tray.

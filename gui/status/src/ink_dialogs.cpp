@@ -30,23 +30,26 @@ constexpr int kSuppliesTopic = 203;
 
 AlertLayout InkLowLayout() {
   AlertLayout layout;
-  layout.template_id = 1006;
+  layout.template_id = IDD_INK_LOW;
   layout.mode = AlertLayout::Modeless;
   // Its wave plays without cutting off one still playing: the dialog plays it itself.
   layout.sound = AlertLayout::NoSound;
   layout.topmost = AlertLayout::TopmostWhenShown;
   // The tanks are drawn over the background before the topmost state goes.
   layout.drop_topmost = AlertLayout::KeepTopmost;
-  layout.title_control = 1014;
-  layout.title_string = 81;
-  layout.texts = {{1046, {85}}, {1051, {97}}, {5015, {103}}};
-  layout.pictures = {Header(), Corner(), Second(5010)};
-  layout.buttons = {Plain(1), HelpButton()};
-  layout.draw_order = {1059, 5061, 1, 1007};
-  layout.help_disabled = {1007};
-  layout.commands = {{IDOK, RESULT_CONTINUE, AlertLayout::AlertDoneAfter},
-                     {1007, AlertLayout::kKeepResult, AlertLayout::ShowTopic, kSuppliesTopic},
-                     {1051, AlertLayout::kKeepResult, AlertLayout::ShowTopic, kSuppliesTopic}};
+  layout.title_control = IDC_INK_TITLE;
+  layout.title_string = IDS_BLACK_INK_LOW;
+  layout.texts = {{IDC_INK_MESSAGE, {IDS_BLACK_CARTRIDGE_RUNNING_LOW}},
+                  {IDC_HELP_LINK, {IDS_FIND_OUT_HOW_ORDER}},
+                  {IDC_INK_NOTE, {IDS_INK_LEVELS_SHOWN_ESTIMATES}}};
+  layout.pictures = {Header(), Corner(), Second(IDB_INK_HEADER)};
+  layout.buttons = {Plain(IDOK), HelpButton()};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDOK, IDC_HELP_BUTTON};
+  layout.help_disabled = {IDC_HELP_BUTTON};
+  layout.commands = {
+      {IDOK, RESULT_CONTINUE, AlertLayout::AlertDoneAfter},
+      {IDC_HELP_BUTTON, AlertLayout::kKeepResult, AlertLayout::ShowTopic, kSuppliesTopic},
+      {IDC_HELP_LINK, AlertLayout::kKeepResult, AlertLayout::ShowTopic, kSuppliesTopic}};
   // Escape is the class library's: the window hides and still counts as displayed.
   layout.cancel_control = 0;
   return layout;
@@ -54,19 +57,23 @@ AlertLayout InkLowLayout() {
 
 AlertLayout LowInkWarningLayout() {
   AlertLayout layout;
-  layout.template_id = 1061;
+  layout.template_id = IDD_LOW_INK_WARNING;
   layout.mode = AlertLayout::Modeless;
   layout.sound = AlertLayout::NoSound;
   layout.topmost = AlertLayout::TopmostWhenShown;
   // The dialog drops the topmost state itself, after its link and buttons, unless critical.
   layout.drop_topmost = AlertLayout::KeepTopmost;
   // The title keeps the template's text and its size.
-  layout.title_control = 1014;
+  layout.title_control = IDC_INK_TITLE;
   layout.title_size_string = 0;
-  layout.texts = {{1046, {}}, {5045, {1061}}, {1068, {}}};
-  layout.pictures = {{1059, 5093, kOrigin}, {5061, 5099, kInPlace}, {1060, 5098, kInPlace}};
-  layout.buttons = {Plain(1007), Plain(2)};
-  layout.draw_order = {1059, 5061};
+  layout.texts = {{IDC_INK_MESSAGE, {}},
+                  {IDC_ORDER_TEXT, {IDS_ORDER_NEW_CARTRIDGES_CALL}},
+                  {IDC_PHONE_NUMBER, {}}};
+  layout.pictures = {{IDC_HEADER, IDB_WARNING_HEADER, kOrigin},
+                     {IDC_SECOND_HEADER, IDB_CARTRIDGE, kInPlace},
+                     {IDC_CORNER, IDB_WARNING_CORNER, kInPlace}};
+  layout.buttons = {Plain(IDC_ORDER_BUTTON), Plain(IDCANCEL)};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER};
   // Closing the warning is its acknowledgement.
   layout.cancel_result = RESULT_CONTINUE;
   layout.cancel_codes = AlertLayout::DoneOnly;
@@ -75,21 +82,24 @@ AlertLayout LowInkWarningLayout() {
 
 AlertLayout InkOutLayout() {
   AlertLayout layout;
-  layout.template_id = 5114;
+  layout.template_id = IDD_INK_OUT;
   layout.mode = AlertLayout::Modeless;
   layout.sound = AlertLayout::NoSound;
   layout.topmost = AlertLayout::TopmostWhenShown;
   // It stays above every window until it is closed.
   layout.drop_topmost = AlertLayout::KeepTopmost;
-  layout.title_control = 5072;
-  layout.title_string = 244;
-  layout.texts = {{5073, {243}}, {1052, {97}}, {5015, {103}}};
-  layout.pictures = {Header(), Corner(), Second(5010)};
-  layout.buttons = {Plain(1), HelpButton()};
-  layout.draw_order = {1059, 5061, 1, 1007};
-  layout.help_disabled = {1007};
-  layout.commands = {{IDOK, RESULT_CONTINUE, AlertLayout::AlertDoneAfter},
-                     {1007, AlertLayout::kKeepResult, AlertLayout::ShowTopic, kSuppliesTopic}};
+  layout.title_control = IDC_INK_OUT_TITLE;
+  layout.title_string = IDS_BLACK_INK_OUT;
+  layout.texts = {{IDC_INK_OUT_MESSAGE, {IDS_BLACK_CARTRIDGE_EMPTY_REPLACE}},
+                  {IDC_SECOND_LINK, {IDS_FIND_OUT_HOW_ORDER}},
+                  {IDC_INK_NOTE, {IDS_INK_LEVELS_SHOWN_ESTIMATES}}};
+  layout.pictures = {Header(), Corner(), Second(IDB_INK_HEADER)};
+  layout.buttons = {Plain(IDOK), HelpButton()};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDOK, IDC_HELP_BUTTON};
+  layout.help_disabled = {IDC_HELP_BUTTON};
+  layout.commands = {
+      {IDOK, RESULT_CONTINUE, AlertLayout::AlertDoneAfter},
+      {IDC_HELP_BUTTON, AlertLayout::kKeepResult, AlertLayout::ShowTopic, kSuppliesTopic}};
   layout.cancel_control = 0;
   return layout;
 }
@@ -149,16 +159,16 @@ BOOL InkLowDlg::OnInitDialog() {
                              : m_nInkKind == INK_CMY ? kColourLow
                                                      : kBlackLow;
   m_Layout.title_string = texts.title;
-  m_Layout.texts[0].strings = {level <= 5    ? texts.message_low
-                               : level <= 15 ? texts.message_lower
-                                             : texts.message_high};
+  m_Layout.texts[0].strings = {level <= IDS_PAPER_JAM ? texts.message_low
+                               : level <= 15          ? texts.message_lower
+                                                      : texts.message_high};
   m_Layout.wave = texts.wave;
   AlertDialog::OnInitDialog();
   // A sound this process still plays is not cut off; the new one is then not heard.
   if (m_bSound) ::PlaySoundA(texts.wave, nullptr, SND_FILENAME | SND_NOSTOP | SND_ASYNC);
   WriteDwordValue(m_Registry, LevelValueName(m_nInkKind), level);
   m_Registry.Close();
-  for (int hidden : {1052, 1008})
+  for (int hidden : {IDC_SECOND_LINK, IDC_MORE_HELP})
     if (CWnd* control = GetDlgItem(hidden)) control->ShowWindow(SW_HIDE);
   InitializeTanks(m_InkDisplay, &m_InkCopy, m_Tanks);
   return TRUE;
@@ -225,7 +235,7 @@ int LowInkWarningDlg::Display(const char* caption, PSWHostCallback callback, INK
   m_bCritical = LevelOf(&m_InkCopy, m_nInkKind) <= m_nLowInkAlert;
   m_crCaption = m_bCritical ? 0x0000FF : 0x00FFFF;
   // A critical warning keeps its red picture and stays above every window.
-  m_Layout.draw_order = {1059, m_bCritical ? 1060 : 5061};
+  m_Layout.draw_order = {IDC_HEADER, m_bCritical ? IDC_CORNER : IDC_SECOND_HEADER};
 
   m_Registry.SetFriendlyName(m_strPrinterName);
   for (auto [name, value] :
@@ -246,7 +256,7 @@ int LowInkWarningDlg::Display(const char* caption, PSWHostCallback callback, INK
   }
   // The caption bar's text, for the window's title as well as its drawn caption.
   CString text;
-  text.LoadString(m_bCritical ? 1063 : 1062);
+  text.LoadString(m_bCritical ? IDS_INK_ALMOST_OUT_SUFFIX : IDS_INK_IS_LOW_SUFFIX);
   SetWindowText(m_strPrinterName + text);
   if (CWnd* close = GetDlgItem(IDCANCEL)) close->SetFocus();
 
@@ -267,20 +277,22 @@ int LowInkWarningDlg::Display(const char* caption, PSWHostCallback callback, INK
 
 void LowInkWarningDlg::DoDataExchange(CDataExchange* pDX) {
   AlertDialog::DoDataExchange(pDX);
-  if (::GetDlgItem(m_hWnd, 1064)) DDX_Control(pDX, 1064, m_CountryLink);
-  if (::GetDlgItem(m_hWnd, 1008)) DDX_Control(pDX, 1008, m_AlreadyOrdered);
+  if (::GetDlgItem(m_hWnd, IDC_COUNTRY_LINK)) DDX_Control(pDX, IDC_COUNTRY_LINK, m_CountryLink);
+  if (::GetDlgItem(m_hWnd, IDC_ALREADY_ORDERED))
+    DDX_Control(pDX, IDC_ALREADY_ORDERED, m_AlreadyOrdered);
 }
 
 BOOL LowInkWarningDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
   CString text;
-  text.LoadString(m_bCritical ? 1063 : 1062);
+  text.LoadString(m_bCritical ? IDS_INK_ALMOST_OUT_SUFFIX : IDS_INK_IS_LOW_SUFFIX);
   const CString caption = m_strPrinterName + text;
   m_CaptionBar.Initialize(this);
   m_CaptionBar.SetCaptionBkColor(m_crCaption);
   m_CaptionBar.SetCaptionText(caption);
 
-  country_link::Show(m_TeleIni, m_CountryLink, TextControl(1068), &m_strCountry, &m_strPhone);
+  country_link::Show(m_TeleIni, m_CountryLink, TextControl(IDC_PHONE_NUMBER), &m_strCountry,
+                     &m_strPhone);
   if (m_AlreadyOrdered.m_hWnd) m_AlreadyOrdered.SetCheck(BST_UNCHECKED);
   PlaceAtScreenCorner();
 
@@ -327,12 +339,12 @@ BOOL LowInkWarningDlg::PreTranslateMessage(MSG* pMsg) {
 }
 
 BOOL LowInkWarningDlg::OnAlertCommand(int control) {
-  if (control == 1007) {
+  if (control == IDC_ORDER_BUTTON) {
     m_InkDisplay.SetInkInfo(&m_InkCopy, nullptr);
     m_InkDisplay.LaunchReorderInkAppSilentMode();
     return TRUE;
   }
-  if (control == 1064) {
+  if (control == IDC_COUNTRY_LINK) {
     ChooseCountry();
     return TRUE;
   }
@@ -340,8 +352,8 @@ BOOL LowInkWarningDlg::OnAlertCommand(int control) {
 }
 
 void LowInkWarningDlg::ChooseCountry() {
-  country_link::Choose(*this, IsDisplayed(), m_TeleIni, m_CountryLink, TextControl(1068),
-                       &m_strCountry, &m_strPhone);
+  country_link::Choose(*this, IsDisplayed(), m_TeleIni, m_CountryLink,
+                       TextControl(IDC_PHONE_NUMBER), &m_strCountry, &m_strPhone);
 }
 
 void LowInkWarningDlg::Cancel() {
@@ -375,7 +387,7 @@ void LowInkWarningDlg::OnDestroy() {
 BOOL LowInkWarningDlg::OnEraseBkgnd(CDC* pDC) {
   AlertDialog::OnEraseBkgnd(pDC);
   if (m_CountryLink.m_hWnd) m_CountryLink.DrawButton(pDC);
-  for (int control : {1007, 2})
+  for (int control : {IDC_ORDER_BUTTON, IDCANCEL})
     if (CGUIButton* button = ButtonControl(control); button && button->m_hWnd)
       button->DrawButton(pDC);
   if (!m_bCritical) DropTopmost();
@@ -384,7 +396,7 @@ BOOL LowInkWarningDlg::OnEraseBkgnd(CDC* pDC) {
 
 HBRUSH LowInkWarningDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
   // The country link is drawn by the background pass like the pictures: its window leaves it.
-  if (pWnd && pWnd->GetDlgCtrlID() == 1064)
+  if (pWnd && pWnd->GetDlgCtrlID() == IDC_COUNTRY_LINK)
     return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
   return WhiteCtlColor(pWnd);
 }
@@ -431,21 +443,21 @@ BOOL InkOutDlg::OnInitDialog() {
   if (m_nKind == 1) {
     const Color color = m_InkDisplay.WhatIsIt(static_cast<int>(m_dwLogCartID1));
     if (color == Color::INK_CMY) {
-      title = 245;
-      message = 248;
+      title = IDS_COLOUR_INK_OUT;
+      message = IDS_COLOUR_CARTRIDGE_EMPTY_REPLACE;
     } else if (color == Color::INK_ALTCMY) {
-      title = 246;
-      message = 247;
+      title = IDS_PHOTO_INK_OUT;
+      message = IDS_PHOTO_CARTRIDGE_EMPTY_REPLACE;
     }
   } else if (m_nKind == 2) {
     const int id = static_cast<int>(m_dwLogCartID2);
     const Color color = m_InkDisplay.WhatIsIt(id);
-    if (color == Color::INK_BLACK) title = 244;
-    if (color == Color::INK_KCM) title = 246;
+    if (color == Color::INK_BLACK) title = IDS_BLACK_INK_OUT;
+    if (color == Color::INK_KCM) title = IDS_PHOTO_INK_OUT;
     if (m_InkDisplay.IsItKCM(id))
-      message = 247;
+      message = IDS_PHOTO_CARTRIDGE_EMPTY_REPLACE;
     else if (m_InkDisplay.IsItBlack(id))
-      message = 243;
+      message = IDS_BLACK_CARTRIDGE_EMPTY_REPLACE;
   }
   m_Layout.title_string = title;
   m_Layout.texts[0].strings.clear();

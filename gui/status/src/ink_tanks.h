@@ -3,12 +3,13 @@
 #pragma once
 
 #include "afxwin.h"
+#include "status/resource_ids.h"
 #include "utilities/ink_display.h"
 
 namespace ink_tanks {
 
 // The tanks' control ids, in the order the ink display takes them.
-inline constexpr int kTankControls[4] = {5008, 5005, 5006, 5007};
+inline constexpr int kTankControls[4] = {IDC_TANK_1, IDC_TANK_2, IDC_TANK_3, IDC_TANK_4};
 
 // Binds the tanks the template has; a missing one stays without a window.
 inline void BindTanks(CDialog& dialog, CDataExchange* pDX, CGUIInkTank (&tanks)[4]) {

@@ -19,53 +19,57 @@ namespace {
 
 AlertLayout CarrierStallLayout() {
   AlertLayout layout;
-  layout.template_id = 5111;
+  layout.template_id = IDD_CARRIER_STALL;
   layout.mode = AlertLayout::Modeless;
   layout.wave = "qvx_prpb.wav";
-  layout.title_control = 5062;
+  layout.title_control = IDC_CARRIER_TITLE;
   // The help text keeps the template's words and opens the help like its button.
-  layout.texts = {{1010, {}}, {1051, {}}};
-  layout.pictures = {Corner(), Header(), Condition(5064), Second(5011)};
-  layout.buttons = {Plain(2), HelpButton()};
-  layout.draw_order = {5000, 1059, 5061, 2, 1007};
-  layout.helps = {{{1007, 1051}, 602}};
-  layout.help_disabled = {1007, 1051};
+  layout.texts = {{IDC_MESSAGE, {}}, {IDC_HELP_LINK, {}}};
+  layout.pictures = {Corner(), Header(), Condition(IDB_PRINTER_OPEN), Second(IDB_ERROR_HEADER)};
+  layout.buttons = {Plain(IDCANCEL), HelpButton()};
+  layout.draw_order = {IDC_CONDITION, IDC_HEADER, IDC_SECOND_HEADER, IDCANCEL, IDC_HELP_BUTTON};
+  layout.helps = {{{IDC_HELP_BUTTON, IDC_HELP_LINK}, 602}};
+  layout.help_disabled = {IDC_HELP_BUTTON, IDC_HELP_LINK};
   layout.cancel_codes = AlertLayout::CancelPrintAndDone;
   return layout;
 }
 
 AlertLayout CoverOpenLayout() {
   AlertLayout layout;
-  layout.template_id = 5063;
+  layout.template_id = IDD_COVER_OPEN;
   layout.wave = "qvx_ntmg.wav";
-  layout.title_control = 5018;
-  layout.title_string = 112;
-  layout.texts = {{1009, {2, 113, 114}}};
-  layout.pictures = {Corner(), Header(), Condition(5064), Second(5009)};
-  layout.buttons = {Plain(2), Confirming(1)};
-  layout.draw_order = {1059, 5000, 5061, 2, 1};
-  layout.commands = {{1, REQUERY_ERROR, AlertLayout::QueryErrorAfter}};
+  layout.title_control = IDC_CONDITION_TITLE;
+  layout.title_string = IDS_COVER_OPEN;
+  layout.texts = {
+      {IDC_ADVICE, {IDS_TRY_THE_FOLLOWING, IDS_COVER_STEP1_CLOSE, IDS_COVER_STEP2_CLICK_OK}}};
+  layout.pictures = {Corner(), Header(), Condition(IDB_PRINTER_OPEN), Second(IDB_SECOND_HEADER)};
+  layout.buttons = {Plain(IDCANCEL), Confirming(IDOK)};
+  layout.draw_order = {IDC_HEADER, IDC_CONDITION, IDC_SECOND_HEADER, IDCANCEL, IDOK};
+  layout.commands = {{IDOK, REQUERY_ERROR, AlertLayout::QueryErrorAfter}};
   return layout;
 }
 
 AlertLayout CheckExitTrayLayout() {
   AlertLayout layout;
-  layout.template_id = 5118;
+  layout.template_id = IDD_CHECK_EXIT_TRAY;
   layout.mode = AlertLayout::Modeless;
   layout.initial_result = RESULT_CONTINUE;
   layout.wave = "qvx_ntmg.wav";
   layout.sound = AlertLayout::BeforeCreate;
   layout.sound_on_realert = true;
-  layout.palette_bitmap = 5013;
+  layout.palette_bitmap = IDB_PAPER_PALETTE;
   layout.topmost = AlertLayout::TopmostWhenShown;
-  layout.title_control = 5133;
-  layout.title_string = 5134;
-  layout.texts = {{1009, {2, 5135, 114}}, {1049, {94}}};
-  layout.pictures = {Corner(), Header(), Condition(5095), Second(5009)};
-  layout.buttons = {Plain(2), Confirming(1), HelpButton()};
-  layout.draw_order = {1059, 5000, 5061, 2, 1, 1007};
-  layout.helps = {{{1007}, 103}};
-  layout.help_disabled = {1007};
+  layout.title_control = IDC_EXIT_TRAY_TITLE;
+  layout.title_string = IDS_CHECK_EXIT_TRAY;
+  layout.texts = {
+      {IDC_ADVICE, {IDS_TRY_THE_FOLLOWING, IDS_EXIT_TRAY_STEP1_EMPTY, IDS_COVER_STEP2_CLICK_OK}},
+      {IDC_HELP_TEXT, {IDS_HELP_WITH_PROBLEM}}};
+  layout.pictures = {Corner(), Header(), Condition(IDB_EXIT_TRAY), Second(IDB_SECOND_HEADER)};
+  layout.buttons = {Plain(IDCANCEL), Confirming(IDOK), HelpButton()};
+  layout.draw_order = {IDC_HEADER, IDC_CONDITION, IDC_SECOND_HEADER,
+                       IDCANCEL,   IDOK,          IDC_HELP_BUTTON};
+  layout.helps = {{{IDC_HELP_BUTTON}, 103}};
+  layout.help_disabled = {IDC_HELP_BUTTON};
   // Cancel leaves a hidden window: no further exit-tray dialog until the teardown.
   layout.cancel_window = AlertLayout::HideOnCancel;
   return layout;
@@ -73,29 +77,35 @@ AlertLayout CheckExitTrayLayout() {
 
 AlertLayout AutoAlignFailedLayout() {
   AlertLayout layout;
-  layout.template_id = 5095;
+  layout.template_id = IDD_AUTO_ALIGN_FAILED;
   layout.wave = "qvx_prpb.wav";
-  layout.title_control = 5050;
-  layout.texts = {{5051, {}}, {5052, {5161}}, {5053, {5160}}};
-  layout.pictures = {Header(), Second(5009), {5055, 5055, kInPlace}, {5054, 5054, kInPlace}};
-  layout.buttons = {Plain(3)};
-  layout.draw_order = {1059, 5061, 5055, 5054, 3};
-  layout.commands = {{3, RESULT_CONTINUE}};
+  layout.title_control = IDC_ALIGN_TITLE;
+  layout.texts = {{IDC_ALIGN_MESSAGE, {}},
+                  {IDC_ALIGN_STEP_1, {IDS_LOAD_PLAIN_WHITE_PAPER}},
+                  {IDC_ALIGN_STEP_2, {IDS_ALIGNMENT_FAILS_AGAIN_ALIGN}}};
+  layout.pictures = {Header(),
+                     Second(IDB_SECOND_HEADER),
+                     {IDC_ALIGN_PICTURE_1, IDB_ALIGNMENT_1, kInPlace},
+                     {IDC_ALIGN_PICTURE_2, IDB_ALIGNMENT_2, kInPlace}};
+  layout.buttons = {Plain(IDC_CLOSE)};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDC_ALIGN_PICTURE_1, IDC_ALIGN_PICTURE_2,
+                       IDC_CLOSE};
+  layout.commands = {{IDC_CLOSE, RESULT_CONTINUE}};
   layout.cancel_control = 0;
   return layout;
 }
 
 AlertLayout Mismatch3DLayout() {
   AlertLayout layout;
-  layout.template_id = 5137;
+  layout.template_id = IDD_MISMATCH_3D;
   layout.wave = "qvx_ntmg.wav";
-  layout.title_control = 5138;
-  layout.title_string = 5141;
-  layout.texts = {{5139, {5142}}};
-  layout.pictures = {Header(), Second(5009)};
-  layout.buttons = {Plain(2), Confirming(1)};
-  layout.draw_order = {1059, 5061, 2, 1};
-  layout.commands = {{1, REQUERY_ERROR}};
+  layout.title_control = IDC_MISMATCH_TITLE;
+  layout.title_string = IDS_MISMATCH_3D;
+  layout.texts = {{IDC_MISMATCH_MESSAGE, {IDS_MISMATCH_3D_MESSAGE}}};
+  layout.pictures = {Header(), Second(IDB_SECOND_HEADER)};
+  layout.buttons = {Plain(IDCANCEL), Confirming(IDOK)};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDCANCEL, IDOK};
+  layout.commands = {{IDOK, REQUERY_ERROR}};
   return layout;
 }
 
@@ -111,7 +121,7 @@ BOOL CarrierStallDlg::Display(const char* caption, PSWHostCallback callback, con
 
 void CarrierStallDlg::DoDataExchange(CDataExchange* pDX) {
   AlertDialog::DoDataExchange(pDX);
-  if (::GetDlgItem(m_hWnd, 1011)) DDX_Control(pDX, 1011, m_Advice);
+  if (::GetDlgItem(m_hWnd, IDC_INSTRUCTIONS)) DDX_Control(pDX, IDC_INSTRUCTIONS, m_Advice);
 }
 
 BOOL CarrierStallDlg::OnInitDialog() {
@@ -122,48 +132,48 @@ BOOL CarrierStallDlg::OnInitDialog() {
   UINT advice = 0;
   if (PSWSettingIs("IDO_SELECT_BUTTON", 1)) {
     if (PSWSettingIs("IDO_PAPERJAM_CHECK", 1))
-      advice = ink_style_3 ? 281 : 282;
+      advice = ink_style_3 ? IDS_CARRIER_ADVICE_CHECK_INK_STYLE_3 : IDS_CARRIER_ADVICE_CHECK;
     else if (PSWSettingIs("IDO_PAPERFEED_STARTBTN", 1))
-      advice = ink_style_3 ? 5173 : 5174;
+      advice = ink_style_3 ? IDS_CARRIER_ADVICE_START_INK_STYLE_3 : IDS_CARRIER_ADVICE_START;
     else
-      advice = ink_style_3 ? 5152 : 5144;
+      advice = ink_style_3 ? IDS_CARRIER_ADVICE_SELECT_INK_STYLE_3 : IDS_CARRIER_ADVICE_SELECT;
   } else if (PSWSettingIs("IDO_PAPERJAM_ARROW", 1)) {
-    advice = ink_style_3 ? 5154 : 5153;
+    advice = ink_style_3 ? IDS_CARRIER_ADVICE_ARROW_INK_STYLE_3 : IDS_CARRIER_ADVICE_ARROW;
   } else if (PSWSettingIs("IDO_PRESSRELEASE_BUTTON", 1)) {
-    advice = ink_style_3 ? 5165 : 0;
+    advice = ink_style_3 ? IDS_CARRIER_ADVICE_PRESS_RELEASE_INK_STYLE_3 : 0;
   } else if (ink_style_3) {
-    advice = 5151;
+    advice = IDS_CARRIER_ADVICE_INK_STYLE_3;
   } else {
-    advice = PSWSettingIs("IDO_INKSTYLE", 2) ? 5172 : 249;
+    advice = PSWSettingIs("IDO_INKSTYLE", IDS_TRY_THE_FOLLOWING) ? IDS_CARRIER_ADVICE_INK_STYLE_2
+                                                                 : IDS_CARRIER_ADVICE;
   }
   if (m_Advice.m_hWnd) {
     if (advice) m_Advice.SetWindowText(JoinedStrings({advice}));
     m_Advice.SetBkColor(0xFFFFFF);
   }
-  MakeBold(1010);
+  MakeBold(IDC_MESSAGE);
   return result;
 }
 
 CoverOpenDlg::CoverOpenDlg() : AlertDialog(CoverOpenLayout()) {}
 
-void CoverOpenDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                        int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 BOOL CoverOpenDlg::OnInitDialog() {
   const BOOL result = AlertDialog::OnInitDialog();
   const bool all_in_one = PSWSettingIs("IDO_AIO_FAMILY", 1);
-  if (transbkstatic* title = TextControl(5018); title && title->m_hWnd)
-    title->SetWindowText(JoinedStrings({all_in_one ? 5130u : 112u}));
+  if (transbkstatic* title = TextControl(IDC_CONDITION_TITLE); title && title->m_hWnd)
+    title->SetWindowText(
+        JoinedStrings({static_cast<UINT>(all_in_one ? IDS_ALL_ONE_COVER_OPEN : IDS_COVER_OPEN)}));
   CString advice;
   if (all_in_one && PSWSettingIs("IDO_SCANNER_SUPPORT", 1))
-    advice = JoinedStrings({2, 197, 198, 199});
+    advice = JoinedStrings({IDS_TRY_THE_FOLLOWING, IDS_SCANNER_STEP1_CLOSE,
+                            IDS_SCANNER_STEP2_LOCKED, IDS_SCANNER_STEP3_CLICK_OK});
   else if (all_in_one)
-    advice = JoinedStrings({2, 269, 270});
+    advice = JoinedStrings({IDS_TRY_THE_FOLLOWING, IDS_AIO_STEP1_CLOSE, IDS_AIO_STEP2_CLICK_OK});
   else
-    advice = JoinedStrings({2, 113, 114});
-  if (transbkstatic* text = TextControl(1009); text && text->m_hWnd) text->SetWindowText(advice);
+    advice =
+        JoinedStrings({IDS_TRY_THE_FOLLOWING, IDS_COVER_STEP1_CLOSE, IDS_COVER_STEP2_CLICK_OK});
+  if (transbkstatic* text = TextControl(IDC_ADVICE); text && text->m_hWnd)
+    text->SetWindowText(advice);
   return result;
 }
 
@@ -171,7 +181,7 @@ CheckExitTrayDlg::CheckExitTrayDlg() : AlertDialog(CheckExitTrayLayout()) {}
 
 BOOL CheckExitTrayDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  if (CWnd* spare = GetDlgItem(5014)) spare->ShowWindow(SW_HIDE);
+  if (CWnd* spare = GetDlgItem(IDC_BUTTON_NAME)) spare->ShowWindow(SW_HIDE);
   SetFocus();
   return FALSE;
 }
@@ -188,14 +198,9 @@ BOOL CheckExitTrayDlg::OnAlertCommand(int control) {
 
 AutoAlignFailedDlg::AutoAlignFailedDlg() : AlertDialog(AutoAlignFailedLayout()) {}
 
-void AutoAlignFailedDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                              int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 BOOL AutoAlignFailedDlg::OnInitDialog() {
   const BOOL result = AlertDialog::OnInitDialog();
-  MakeBold(5051);
+  MakeBold(IDC_ALIGN_MESSAGE);
   const auto set = [this](int control, UINT string) {
     if (transbkstatic* text = TextControl(control); text && text->m_hWnd)
       text->SetWindowText(JoinedStrings({string}));
@@ -204,34 +209,30 @@ BOOL AutoAlignFailedDlg::OnInitDialog() {
     if (CWnd* window = GetDlgItem(control)) window->ShowWindow(SW_HIDE);
   };
   if (PSWSettingIs("IDO_STANDALONE_SCANALIGNMENT", 1)) {
-    set(5052, 5156);
-    set(5053, 5157);
-    hide(5051);
+    set(IDC_ALIGN_STEP_1, IDS_PUT_ALIGNMENT_PAGE_SCANNER);
+    set(IDC_ALIGN_STEP_2, IDS_PRESS_SCAN_BUTTON_FINISH);
+    hide(IDC_ALIGN_MESSAGE);
   }
   if (PSWSettingIs("IDO_INKSTYLE", 3)) {
-    set(5052, 5148);
-    set(5053, 5149);
+    set(IDC_ALIGN_STEP_1, IDS_LOAD_PLAIN_PAPER_ALIGN);
+    set(IDC_ALIGN_STEP_2, IDS_ALIGNMENT_FAILS_AGAIN_CLEAN);
   }
-  if (PSWSettingIs("IDO_SUPPORT_AUTOALIGN_ONLY", 1)) hide(5053);
+  if (PSWSettingIs("IDO_SUPPORT_AUTOALIGN_ONLY", 1)) hide(IDC_ALIGN_STEP_2);
   return result;
 }
 
 Mismatch3DDlg::Mismatch3DDlg() : AlertDialog(Mismatch3DLayout()) {}
 
-void Mismatch3DDlg::Init(const char* caption, PSWHostCallback callback, int sound) {
-  StoreArguments(caption, callback, nullptr, sound);
-}
-
 void Mismatch3DDlg::DoDataExchange(CDataExchange* pDX) {
   AlertDialog::DoDataExchange(pDX);
-  if (::GetDlgItem(m_hWnd, 5140)) DDX_Control(pDX, 5140, m_Advice);
+  if (::GetDlgItem(m_hWnd, IDC_MISMATCH_ADVICE)) DDX_Control(pDX, IDC_MISMATCH_ADVICE, m_Advice);
 }
 
 BOOL Mismatch3DDlg::OnInitDialog() {
   const BOOL result = AlertDialog::OnInitDialog();
-  if (m_Advice.m_hWnd) m_Advice.SetWindowText(JoinedStrings({5143}));
+  if (m_Advice.m_hWnd) m_Advice.SetWindowText(JoinedStrings({IDS_MISMATCH_3D_ADVICE}));
   // The buttons draw their labels over their pictures.
-  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->SetWindowText(JoinedStrings({133}));
-  if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(JoinedStrings({132}));
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->SetWindowText(JoinedStrings({IDS_CANCEL}));
+  if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(JoinedStrings({IDS_RETRY}));
   return result;
 }

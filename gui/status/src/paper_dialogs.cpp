@@ -34,80 +34,89 @@ constexpr WORD kButtonHelpShown = 0x602E;
 
 AlertLayout PaperOutLayout() {
   AlertLayout layout;
-  layout.template_id = 1003;
+  layout.template_id = IDD_PAPER_OUT;
   layout.mode = AlertLayout::Modeless;
   layout.initial_result = RESULT_CONTINUE;
   layout.wave = "qvx_lpaf.wav";
   layout.sound = AlertLayout::BeforeCreate;
   layout.sound_on_realert = true;
-  layout.palette_bitmap = 5013;
+  layout.palette_bitmap = IDB_PAPER_PALETTE;
   layout.topmost = AlertLayout::TopmostWhenShown;
-  layout.title_control = 1008;
-  layout.title_string = 1;
-  layout.texts = {{1009, {191}}, {1049, {94}}, {5014, {104}}};
-  layout.pictures = {Corner(), Header(), Condition(5092), Second(5009, kInPlace)};
-  layout.buttons = {Plain(2), Confirming(1), HelpButton()};
-  layout.draw_order = {1059, 5000, 5061, 2, 1, 1007};
-  layout.helps = {{{1007, 1049}, 103}};
-  layout.help_disabled = {1007, 1049};
+  layout.title_control = IDC_PAPER_OUT_TITLE;
+  layout.title_string = IDS_PAPER_OUT;
+  layout.texts = {{IDC_ADVICE, {IDS_LOAD_PAPER_CLICK_CONTINUE}},
+                  {IDC_HELP_TEXT, {IDS_HELP_WITH_PROBLEM}},
+                  {IDC_BUTTON_NAME, {IDS_PAPER_OUT_RESUME_BUTTON}}};
+  layout.pictures = {Corner(), Header(), Condition(IDB_PAPER_OUT),
+                     Second(IDB_SECOND_HEADER, kInPlace)};
+  layout.buttons = {Plain(IDCANCEL), Confirming(IDOK), HelpButton()};
+  layout.draw_order = {IDC_HEADER, IDC_CONDITION, IDC_SECOND_HEADER,
+                       IDCANCEL,   IDOK,          IDC_HELP_BUTTON};
+  layout.helps = {{{IDC_HELP_BUTTON, IDC_HELP_TEXT}, 103}};
+  layout.help_disabled = {IDC_HELP_BUTTON, IDC_HELP_TEXT};
   layout.cancel_codes = AlertLayout::CancelPrintAndDone;
   return layout;
 }
 
 AlertLayout PaperOut2ndFeederLayout() {
   AlertLayout layout;
-  layout.template_id = 5092;
+  layout.template_id = IDD_PAPER_OUT_2ND_FEEDER;
   layout.mode = AlertLayout::Modeless;
   layout.wave = "qvx_lpmf.wav";
   layout.sound = AlertLayout::BeforeCreate;
   layout.sound_on_realert = true;
-  layout.palette_bitmap = 5013;
+  layout.palette_bitmap = IDB_PAPER_PALETTE;
   layout.topmost = AlertLayout::TopmostWhenShown;
-  layout.title_control = 1008;
-  layout.title_string = 181;
-  layout.texts = {{1009, {193}}, {1049, {94}}, {5014, {104}}};
-  layout.pictures = {Header(), Condition(5103), Second(5009, kInPlace)};
-  layout.buttons = {Confirming(1), Plain(2), HelpButton()};
-  layout.draw_order = {1059, 5000, 5061, 2, 1, 1007};
-  layout.helps = {{{1007, 1049}, 103}};
-  layout.help_disabled = {1007};
+  layout.title_control = IDC_PAPER_OUT_TITLE;
+  layout.title_string = IDS_PAPER_OUT_MANUAL_FEEDER;
+  layout.texts = {{IDC_ADVICE, {IDS_MANUAL_FEEDER_ADVICE}},
+                  {IDC_HELP_TEXT, {IDS_HELP_WITH_PROBLEM}},
+                  {IDC_BUTTON_NAME, {IDS_PAPER_OUT_RESUME_BUTTON}}};
+  layout.pictures = {Header(), Condition(IDB_MANUAL_FEEDER), Second(IDB_SECOND_HEADER, kInPlace)};
+  layout.buttons = {Confirming(IDOK), Plain(IDCANCEL), HelpButton()};
+  layout.draw_order = {IDC_HEADER, IDC_CONDITION, IDC_SECOND_HEADER,
+                       IDCANCEL,   IDOK,          IDC_HELP_BUTTON};
+  layout.helps = {{{IDC_HELP_BUTTON, IDC_HELP_TEXT}, 103}};
+  layout.help_disabled = {IDC_HELP_BUTTON};
   layout.cancel_codes = AlertLayout::CancelPrintAndDone;
   return layout;
 }
 
 AlertLayout PaperWidthLayout() {
   AlertLayout layout;
-  layout.template_id = 5104;
+  layout.template_id = IDD_PAPER_WIDTH;
   layout.mode = AlertLayout::Modeless;
   layout.wave = "qvx_ntmg.wav";
   layout.sound = AlertLayout::AfterCreate;
   layout.arguments_after_create = true;
   layout.topmost = AlertLayout::TopmostWhenShown;
-  layout.title_control = 5056;
+  layout.title_control = IDC_WIDTH_TITLE;
   // The three texts are the template's; the last opens the help like its button.
-  layout.texts = {{5057, {}}, {5058, {}}, {5060, {}}};
-  layout.pictures = {Header(), Second(5011)};
-  layout.buttons = {Plain(2), HelpButton(5059)};
-  layout.draw_order = {1059, 5061, 2, 5059};
-  layout.helps = {{{5059, 5060}, 620}};
-  layout.help_disabled = {5059, 5060};
+  layout.texts = {{IDC_WIDTH_MESSAGE, {}}, {IDC_WIDTH_ADVICE, {}}, {IDC_WIDTH_HELP_TEXT, {}}};
+  layout.pictures = {Header(), Second(IDB_ERROR_HEADER)};
+  layout.buttons = {Plain(IDCANCEL), HelpButton(IDC_WIDTH_HELP)};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDCANCEL, IDC_WIDTH_HELP};
+  layout.helps = {{{IDC_WIDTH_HELP, IDC_WIDTH_HELP_TEXT}, 620}};
+  layout.help_disabled = {IDC_WIDTH_HELP, IDC_WIDTH_HELP_TEXT};
   layout.cancel_codes = AlertLayout::CancelPrintAndDone;
   return layout;
 }
 
 AlertLayout PressButtonHelpLayout() {
   AlertLayout layout;
-  layout.template_id = 1002;
+  layout.template_id = IDD_PRESS_BUTTON_HELP;
   layout.sound = AlertLayout::NoSound;
-  layout.title_control = 1039;
-  layout.title_string = 57;
-  layout.texts = {{1040, {5119}}, {5013, {102}}};
-  layout.pictures = {Corner(), Header(), Condition(5007), Second(5009, kInPlace)};
-  layout.buttons = {Plain(1)};
-  layout.draw_order = {1059, 5000, 5061, 1};
+  layout.title_control = IDC_PRESS_BUTTON_TITLE;
+  layout.title_string = IDS_USING_PRINTER_BUTTONS;
+  layout.texts = {{IDC_PRESS_BUTTON_TEXT, {IDS_PRESS_RESUME_BUTTON_PRINTER}},
+                  {IDC_STEP_TEXT, {IDS_PRESS_RESUME_BUTTON}}};
+  layout.pictures = {Corner(), Header(), Condition(IDB_POWER_BUTTON),
+                     Second(IDB_SECOND_HEADER, kInPlace)};
+  layout.buttons = {Plain(IDOK)};
+  layout.draw_order = {IDC_HEADER, IDC_CONDITION, IDC_SECOND_HEADER, IDOK};
   // Every way out only closes it.
   layout.commands = {{IDOK, AlertLayout::kKeepResult},
-                     {5002, AlertLayout::kKeepResult},
+                     {IDC_DISMISS, AlertLayout::kKeepResult},
                      {IDCANCEL, AlertLayout::kKeepResult}};
   layout.cancel_control = 0;
   return layout;
@@ -120,30 +129,51 @@ AlertLayout PaperJamLayout(UINT template_id, UINT title, UINT picture) {
   layout.wave = "qvx_pajm.wav";
   layout.sound = AlertLayout::AfterCreate;
   layout.topmost = AlertLayout::TopmostWhenShown;
-  layout.title_control = 1009;
+  layout.title_control = IDC_JAM_TITLE;
   layout.title_string = title;
-  layout.texts = {
-      {1010, {6}}, {1011, {7, 8, 9, 10}, "\n\n"}, {1050, {95}}, {5039, {164}}, {5013, {102}}};
-  layout.pictures = {Header(), Corner(), Condition(picture), Second(5011)};
-  layout.buttons = {Plain(2), HelpButton(), SecondHelp()};
-  layout.draw_order = {1059, 5000, 5061, 2, 1007, 1008};
-  layout.helps = {{{1007, 1050}, 518}, {{1008, 5039}, 619}};
-  layout.help_disabled = {1007, 1008, 1050};
+  layout.texts = {{IDC_MESSAGE, {IDS_PRINTER_STOPPED_PRINTING}},
+                  {IDC_INSTRUCTIONS,
+                   {IDS_JAM_STEP1_SWITCH_OFF, IDS_JAM_STEP2_PULL_PAPER, IDS_JAM_STEP3_SWITCH_ON,
+                    IDS_JAM_STEP4_PRINT_AGAIN},
+                   "\n\n"},
+                  {IDC_JAM_HELP_TEXT, {IDS_HOW_CLEAR_PAPER_JAM}},
+                  {IDC_BANNER_HELP_TEXT, {IDS_PRINTING_BANNERS}},
+                  {IDC_STEP_TEXT, {IDS_PRESS_RESUME_BUTTON}}};
+  layout.pictures = {Header(), Corner(), Condition(picture), Second(IDB_ERROR_HEADER)};
+  layout.buttons = {Plain(IDCANCEL), HelpButton(), SecondHelp()};
+  layout.draw_order = {IDC_HEADER, IDC_CONDITION,   IDC_SECOND_HEADER,
+                       IDCANCEL,   IDC_HELP_BUTTON, IDC_MORE_HELP};
+  layout.helps = {{{IDC_HELP_BUTTON, IDC_JAM_HELP_TEXT}, 518},
+                  {{IDC_MORE_HELP, IDC_BANNER_HELP_TEXT}, 619}};
+  layout.help_disabled = {IDC_HELP_BUTTON, IDC_MORE_HELP, IDC_JAM_HELP_TEXT};
   layout.cancel_codes = AlertLayout::CancelPrintAndDone;
   return layout;
 }
 
+// The jam at the second sensor: its template has no step text.
+AlertLayout PaperJam2Layout() {
+  AlertLayout layout =
+      PaperJamLayout(IDD_PAPER_JAM_2, IDS_PAPER_JAM_SECOND_SENSOR, IDB_JAM_SECOND_SENSOR);
+  std::erase_if(layout.texts,
+                [](const AlertLayout::Text& text) { return text.control == IDC_STEP_TEXT; });
+  return layout;
+}
+
 AlertLayout PaperJam3Layout() {
-  AlertLayout layout = PaperJamLayout(5094, 268, 5097);
+  AlertLayout layout =
+      PaperJamLayout(IDD_PAPER_JAM_3, IDS_PAPER_JAM_THIRD_SENSOR, IDB_JAM_THIRD_SENSOR);
   // No step text; the instructions are composed at initialisation.
-  layout.texts = {{1010, {6}}, {1011, {}}, {1050, {95}}, {5039, {164}}};
+  layout.texts = {{IDC_MESSAGE, {IDS_PRINTER_STOPPED_PRINTING}},
+                  {IDC_INSTRUCTIONS, {}},
+                  {IDC_JAM_HELP_TEXT, {IDS_HOW_CLEAR_PAPER_JAM}},
+                  {IDC_BANNER_HELP_TEXT, {IDS_PRINTING_BANNERS}}};
   layout.arguments_after_create = true;
   return layout;
 }
 
 AlertLayout RearDoorOpenLayout() {
   AlertLayout layout;
-  layout.template_id = 5117;
+  layout.template_id = IDD_REAR_DOOR_OPEN;
   layout.mode = AlertLayout::Modeless;
   layout.order = AlertLayout::TopmostFirst;
   layout.initial_result = RESULT_CONTINUE;
@@ -151,12 +181,13 @@ AlertLayout RearDoorOpenLayout() {
   layout.sound = AlertLayout::BeforeCreate;
   layout.sound_on_realert = true;
   layout.topmost = AlertLayout::TopmostWhenShown;
-  layout.title_control = 5076;
-  layout.title_string = 5131;
-  layout.texts = {{1009, {2, 5132, 114}}};
-  layout.pictures = {Corner(), Header(), Condition(5094), Second(5009)};
-  layout.buttons = {Plain(2), Confirming(1)};
-  layout.draw_order = {1059, 5000, 5061, 2, 1};
+  layout.title_control = IDC_REAR_DOOR_TITLE;
+  layout.title_string = IDS_REAR_DOOR_OPEN;
+  layout.texts = {
+      {IDC_ADVICE, {IDS_TRY_THE_FOLLOWING, IDS_REAR_DOOR_STEP1_CLOSE, IDS_COVER_STEP2_CLICK_OK}}};
+  layout.pictures = {Corner(), Header(), Condition(IDB_REAR_DOOR), Second(IDB_SECOND_HEADER)};
+  layout.buttons = {Plain(IDCANCEL), Confirming(IDOK)};
+  layout.draw_order = {IDC_HEADER, IDC_CONDITION, IDC_SECOND_HEADER, IDCANCEL, IDOK};
   // Cancel ends the dialog as the class library does for a modeless one: hidden, still there.
   layout.cancel_window = AlertLayout::HideOnCancel;
   return layout;
@@ -164,17 +195,17 @@ AlertLayout RearDoorOpenLayout() {
 
 AlertLayout LcnaLayout() {
   AlertLayout layout;
-  layout.template_id = 5090;
+  layout.template_id = IDD_LCNA;
   layout.mode = AlertLayout::Modeless;
   layout.wave = "qvx_ntmg.wav";
   layout.topmost = AlertLayout::TopmostWhenShown;
-  layout.title_control = 5047;
-  layout.title_size_string = 8008;
+  layout.title_control = IDC_LCNA_TITLE;
+  layout.title_size_string = IDS_SMALL_TITLE_SIZE;
   layout.sound = AlertLayout::NoSound;
-  layout.texts = {{5048, {}}};
-  layout.pictures = {{5061, 5091, kOrigin}};
-  layout.buttons = {Plain(1), Plain(2)};
-  layout.draw_order = {5061, 1, 2};
+  layout.texts = {{IDC_LCNA_MESSAGE, {}}};
+  layout.pictures = {{IDC_SECOND_HEADER, IDB_LCNA_HEADER, kOrigin}};
+  layout.buttons = {Plain(IDOK), Plain(IDCANCEL)};
+  layout.draw_order = {IDC_SECOND_HEADER, IDOK, IDCANCEL};
   layout.commands = {{IDOK, RESULT_CONTINUE}};
   layout.cancel_codes = AlertLayout::CancelPrintFirst;
   return layout;
@@ -202,8 +233,13 @@ void SetPicture(AlertLayout& layout, int control, UINT bitmap) {
 // The instructions of the jams at the second and third sensors: only the select button and the
 // printer's own check change them.
 CString SensorJamInstructions() {
-  if (!Setting("IDO_SELECT_BUTTON")) return Joined({7, 8, 9, 10});
-  return Joined({271, Setting("IDO_PAPERJAM_CHECK") ? 278u : 272u, 273});
+  if (!Setting("IDO_SELECT_BUTTON"))
+    return Joined({IDS_JAM_STEP1_SWITCH_OFF, IDS_JAM_STEP2_PULL_PAPER, IDS_JAM_STEP3_SWITCH_ON,
+                   IDS_JAM_STEP4_PRINT_AGAIN});
+  return Joined({IDS_SENSOR_STEP1_OPEN_COVER,
+                 static_cast<UINT>(Setting("IDO_PAPERJAM_CHECK") ? IDS_SENSOR_STEP2_CHECKED
+                                                                 : IDS_SENSOR_STEP2_PULL_PAPER),
+                 IDS_SENSOR_STEP3_CLOSE_COVER});
 }
 
 // A control that is not shown is not drawn by the background pass either.
@@ -250,36 +286,37 @@ BOOL PaperOutDlg::OnInitDialog() {
   const bool select = Setting("IDO_SELECT_BUTTON");
   const bool start = Setting("IDO_PAPERFEED_STARTBTN");
   const Chain chain[] = {
-      {select && Setting("IDO_PAPERJAM_CHECK"), 279, 280},
-      {select && start, 276, 275},
-      {select, 5120, 5121},
-      {Setting("IDO_PAPERFEED_ARROW_BUTTON"), 255, 254},
-      {Setting("IDO_PAPERFEED_POWERRESUME"), 5200, 102},
-      {start, 276, 275},
-      {true, 191, 104},
+      {select && Setting("IDO_PAPERJAM_CHECK"), IDS_LOAD_PAPER_PRINTER_CHECKS,
+       IDS_WAIT_PRINTER_CHECK},
+      {select && start, IDS_LOAD_PAPER_PRESS_START, IDS_PRESS_START_BUTTON},
+      {select, IDS_LOAD_PAPER_PRESS_SELECT, IDS_PRESS_SELECT_BUTTON},
+      {Setting("IDO_PAPERFEED_ARROW_BUTTON"), IDS_LOAD_PAPER_PRESS_ARROW, IDS_PRESS_ARROW_BUTTON},
+      {Setting("IDO_PAPERFEED_POWERRESUME"), IDS_LOAD_PAPER_PRESS_POWER, IDS_PRESS_RESUME_BUTTON},
+      {start, IDS_LOAD_PAPER_PRESS_START, IDS_PRESS_START_BUTTON},
+      {true, IDS_LOAD_PAPER_CLICK_CONTINUE, IDS_PAPER_OUT_RESUME_BUTTON},
   };
   const Chain* chosen = chain;
   while (!chosen->holds) ++chosen;
   CString instructions = LoadText(chosen->instructions);
   if (m_nTrayMode == 1) {
-    m_Layout.title_string = 185;
-    instructions = Joined({187, 189});
+    m_Layout.title_string = IDS_PAPER_OUT_AUTO_FEEDER;
+    instructions = Joined({IDS_LOAD_PAPER_INTO_AUTOMATIC, IDS_CLICK_CONTINUE});
   } else if (m_nTrayMode == 3) {
-    m_Layout.title_string = 186;
-    instructions = Joined({188, 190});
+    m_Layout.title_string = IDS_PAPER_OUT_SECOND_FEEDER;
+    instructions = Joined({IDS_LOAD_PAPER_INTO_SECOND, IDS_CLICK_CONTINUE_GO_PRINTING});
   } else {
-    m_Layout.title_string = 1;
+    m_Layout.title_string = IDS_PAPER_OUT;
   }
-  SetPicture(m_Layout, 5000, m_nTrayMode == 3 ? 5008 : 5092);
+  SetPicture(m_Layout, IDC_CONDITION, m_nTrayMode == 3 ? IDB_FEED_BUTTON : IDB_PAPER_OUT);
   AlertDialog::OnInitDialog();
-  if (transbkstatic* text = TextControl(1009); text && text->m_hWnd)
+  if (transbkstatic* text = TextControl(IDC_ADVICE); text && text->m_hWnd)
     text->SetWindowText(instructions);
-  if (transbkstatic* text = TextControl(5014); text && text->m_hWnd) {
+  if (transbkstatic* text = TextControl(IDC_BUTTON_NAME); text && text->m_hWnd) {
     text->SetWindowText(LoadText(chosen->button));
     text->SetBold();
   }
   if (g_PSWProduct.CompareSetting("IDO_PAPERFEED_BUTTON", DWORD{0}) == 1)
-    Hide(*this, m_Layout, 5014);
+    Hide(*this, m_Layout, IDC_BUTTON_NAME);
   SetFocus();
   return TRUE;
 }
@@ -342,7 +379,7 @@ PaperWidthDlg::PaperWidthDlg() : AlertDialog(PaperWidthLayout()) {}
 
 BOOL PaperWidthDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  MakeBold(5057);
+  MakeBold(IDC_WIDTH_MESSAGE);
   return TRUE;
 }
 
@@ -362,26 +399,34 @@ BOOL PressButtonHelpDlg::OnInitDialog() {
     CString text;
   };
   const Choice choices[] = {
-      {Setting("IDO_PRESS_PAUSE"), 5147, 5170, LoadText(5169)},
-      {Setting("IDO_PRESS_CANCEL"), 5147, 5168, LoadText(5167)},
-      {Setting("IDO_PRESS_STOPCLEAR"), 5147, 5146, LoadText(5145)},
-      {Setting("IDO_POWERBUTTON_3SEC"), 5007, 102, LoadText(5164)},
-      {g_PSWProduct.CompareSetting("IDO_PRESSPOWERONCE", DWORD{0}) == 1, 5007, 102,
-       LoadText(58) + "\n\n" + Joined({59, 60, 61})},
-      {true, 5007, 102, LoadText(5119)},
+      {Setting("IDO_PRESS_PAUSE"), IDB_PANEL_BUTTON, IDS_PAUSE_BUTTON,
+       LoadText(IDS_PRESS_PAUSE_BUTTON_PRINTER)},
+      {Setting("IDO_PRESS_CANCEL"), IDB_PANEL_BUTTON, IDS_CANCEL_BUTTON,
+       LoadText(IDS_PRESS_CANCEL_BUTTON_PRINTER)},
+      {Setting("IDO_PRESS_STOPCLEAR"), IDB_PANEL_BUTTON, IDS_STOP_CLEAR_BUTTON,
+       LoadText(IDS_PRESS_STOP_CLEAR_BUTTON)},
+      {Setting("IDO_POWERBUTTON_3SEC"), IDB_POWER_BUTTON, IDS_PRESS_RESUME_BUTTON,
+       LoadText(IDS_HOLD_POWER_BUTTON)},
+      {g_PSWProduct.CompareSetting("IDO_PRESSPOWERONCE", DWORD{0}) == 1, IDB_POWER_BUTTON,
+       IDS_PRESS_RESUME_BUTTON,
+       LoadText(IDS_TO_GO_ON_PRINTING) + "\n\n" +
+           Joined({IDS_BUTTONS_STEP1_LOAD_PAPER, IDS_BUTTONS_STEP2_PRESS_RESUME,
+                   IDS_BUTTONS_STEP3_WAIT})},
+      {true, IDB_POWER_BUTTON, IDS_PRESS_RESUME_BUTTON, LoadText(IDS_PRESS_RESUME_BUTTON_PRINTER)},
   };
   const Choice* chosen = choices;
   while (!chosen->holds) ++chosen;
-  SetPicture(m_Layout, 5000, chosen->picture);
+  SetPicture(m_Layout, IDC_CONDITION, chosen->picture);
   AlertDialog::OnInitDialog();
-  if (transbkstatic* text = TextControl(5013); text && text->m_hWnd)
+  if (transbkstatic* text = TextControl(IDC_STEP_TEXT); text && text->m_hWnd)
     text->SetWindowText(LoadText(chosen->name));
-  if (transbkstatic* text = TextControl(1040); text && text->m_hWnd)
+  if (transbkstatic* text = TextControl(IDC_PRESS_BUTTON_TEXT); text && text->m_hWnd)
     text->SetWindowText(chosen->text);
   return TRUE;
 }
 
-PaperJamDlg::PaperJamDlg() : AlertDialog(PaperJamLayout(1004, 5, 5007)) {}
+PaperJamDlg::PaperJamDlg()
+    : AlertDialog(PaperJamLayout(IDD_PAPER_JAM, IDS_PAPER_JAM, IDB_POWER_BUTTON)) {}
 
 PaperJamDlg::PaperJamDlg(const AlertLayout& layout) : AlertDialog(layout) {}
 
@@ -391,49 +436,59 @@ BOOL PaperJamDlg::OnInitDialog() {
   const bool check = Setting("IDO_PAPERJAM_CHECK");
   const bool start = Setting("IDO_PAPERFEED_STARTBTN");
   const bool arrow = Setting("IDO_PAPERJAM_ARROW");
-  m_Layout.title_string = multitray ? 192 : 5;
-  SetPicture(m_Layout, 5000, multitray ? 5101 : (select || arrow) ? 5008 : 5007);
+  m_Layout.title_string = multitray ? IDS_PAPER_JAM_PAPER_SOURCE : IDS_PAPER_JAM;
+  SetPicture(m_Layout, IDC_CONDITION,
+             multitray           ? IDB_JAM_PAPER_SOURCE
+             : (select || arrow) ? IDB_FEED_BUTTON
+                                 : IDB_POWER_BUTTON);
   AlertDialog::OnInitDialog();
 
   CString instructions = Instructions() + "\n\n";
-  if (!multitray) instructions += LoadText(184);
+  if (!multitray) instructions += LoadText(IDS_JAM_PRINT_AGAIN);
   SetInstructions(instructions);
 
   UINT step = 0;
   if (select)
-    step = check ? 280 : start ? 275 : 5121;
+    step = check   ? IDS_WAIT_PRINTER_CHECK
+           : start ? IDS_PRESS_START_BUTTON
+                   : IDS_PRESS_SELECT_BUTTON;
   else
-    step = arrow ? 254 : 102;
-  if (transbkstatic* text = TextControl(5013); text && text->m_hWnd) {
+    step = arrow ? IDS_PRESS_ARROW_BUTTON : IDS_PRESS_RESUME_BUTTON;
+  if (transbkstatic* text = TextControl(IDC_STEP_TEXT); text && text->m_hWnd) {
     text->SetWindowText(LoadText(step));
     text->SetBold();
   }
-  if (multitray) Hide(*this, m_Layout, 5013);
+  if (multitray) Hide(*this, m_Layout, IDC_STEP_TEXT);
   if (!Setting("IDO_SUPPORT_BANNERPRINTING") || !Setting("IDO_SUPPORT_BANNERHELPONPAPERJAMDLG")) {
-    Hide(*this, m_Layout, 1008);
-    Hide(*this, m_Layout, 5039);
+    Hide(*this, m_Layout, IDC_MORE_HELP);
+    Hide(*this, m_Layout, IDC_BANNER_HELP_TEXT);
   }
   return TRUE;
 }
 
 CString PaperJamDlg::Instructions() const {
   if (Setting("IDO_SELECT_BUTTON")) {
-    const UINT second = Setting("IDO_PAPERJAM_CHECK")       ? 278
-                        : Setting("IDO_PAPERFEED_STARTBTN") ? 5175
-                                                            : 272;
-    return Joined({271, second, 273});
+    const UINT second = Setting("IDO_PAPERJAM_CHECK")       ? IDS_SENSOR_STEP2_CHECKED
+                        : Setting("IDO_PAPERFEED_STARTBTN") ? IDS_SENSOR_STEP2_START
+                                                            : IDS_SENSOR_STEP2_PULL_PAPER;
+    return Joined({IDS_SENSOR_STEP1_OPEN_COVER, second, IDS_SENSOR_STEP3_CLOSE_COVER});
   }
-  if (Setting("IDO_PAPERJAM_ARROW")) return Joined({271, 253, 273});
-  if (Setting("IDO_PAPERJAM_REMOVE")) return Joined({271, 5163, 273});
-  return Joined({7, 8, 9, 10});
+  if (Setting("IDO_PAPERJAM_ARROW"))
+    return Joined(
+        {IDS_SENSOR_STEP1_OPEN_COVER, IDS_SENSOR_STEP2_ARROW, IDS_SENSOR_STEP3_CLOSE_COVER});
+  if (Setting("IDO_PAPERJAM_REMOVE"))
+    return Joined(
+        {IDS_SENSOR_STEP1_OPEN_COVER, IDS_SENSOR_STEP2_REMOVE, IDS_SENSOR_STEP3_CLOSE_COVER});
+  return Joined({IDS_JAM_STEP1_SWITCH_OFF, IDS_JAM_STEP2_PULL_PAPER, IDS_JAM_STEP3_SWITCH_ON,
+                 IDS_JAM_STEP4_PRINT_AGAIN});
 }
 
 void PaperJamDlg::SetInstructions(const CString& text) {
-  if (transbkstatic* control = TextControl(1011); control && control->m_hWnd)
+  if (transbkstatic* control = TextControl(IDC_INSTRUCTIONS); control && control->m_hWnd)
     control->SetWindowText(text);
 }
 
-PaperJam2Dlg::PaperJam2Dlg() : PaperJamDlg(PaperJamLayout(5093, 183, 5100)) {}
+PaperJam2Dlg::PaperJam2Dlg() : PaperJamDlg(PaperJam2Layout()) {}
 
 BOOL PaperJam2Dlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
@@ -450,18 +505,19 @@ PaperJam3Dlg::PaperJam3Dlg() : AlertDialog(PaperJam3Layout()) {}
 
 BOOL PaperJam3Dlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  MakeBold(1010);
-  if (transbkstatic* text = TextControl(1011); text && text->m_hWnd)
+  MakeBold(IDC_MESSAGE);
+  if (transbkstatic* text = TextControl(IDC_INSTRUCTIONS); text && text->m_hWnd)
     text->SetWindowText(SensorJamInstructions() + "\n\n");
   SetFocus();
   return TRUE;
 }
 
 BOOL PaperJam3Dlg::OnAlertCommand(int control) {
-  if (control != 1008 && control != 5039) return AlertDialog::OnAlertCommand(control);
+  if (control != IDC_MORE_HELP && control != IDC_BANNER_HELP_TEXT)
+    return AlertDialog::OnAlertCommand(control);
   OnHelpButton(619);
   // Either help request leaves the first help button to be drawn anew, the second as it is.
-  RepaintButton(ButtonControl(1007));
+  RepaintButton(ButtonControl(IDC_HELP_BUTTON));
   return TRUE;
 }
 
@@ -487,7 +543,7 @@ LcnaDlg::LcnaDlg() : AlertDialog(LcnaLayout()) {}
 
 BOOL LcnaDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  MakeBold(5048);
+  MakeBold(IDC_LCNA_MESSAGE);
   // Its sound closes the initialisation.
   PlayWave();
   return TRUE;

@@ -15,29 +15,29 @@ constexpr int kLockConfirmed = 3;
 
 AlertLayout PowerOffLayout() {
   AlertLayout layout;
-  layout.template_id = 5109;
+  layout.template_id = IDD_POWER_OFF;
   layout.wave = "qvx_ntmg.wav";
-  layout.title_control = 5018;
-  layout.texts = {{1009, {227}}, {5013, {102}}};
-  layout.pictures = {Corner(), Header(), Condition(5007), Second(5009)};
-  layout.buttons = {Plain(2), Confirming(1)};
-  layout.draw_order = {1059, 5000, 5061, 2, 1};
-  layout.commands = {{1, REQUERY_ERROR, AlertLayout::QueryErrorAfter}};
+  layout.title_control = IDC_CONDITION_TITLE;
+  layout.texts = {{IDC_ADVICE, {IDS_POWER_OFF_ADVICE}}, {IDC_STEP_TEXT, {IDS_PRESS_RESUME_BUTTON}}};
+  layout.pictures = {Corner(), Header(), Condition(IDB_POWER_BUTTON), Second(IDB_SECOND_HEADER)};
+  layout.buttons = {Plain(IDCANCEL), Confirming(IDOK)};
+  layout.draw_order = {IDC_HEADER, IDC_CONDITION, IDC_SECOND_HEADER, IDCANCEL, IDOK};
+  layout.commands = {{IDOK, REQUERY_ERROR, AlertLayout::QueryErrorAfter}};
   return layout;
 }
 
 AlertLayout PrinterLockLayout() {
   AlertLayout layout;
-  layout.template_id = 5110;
+  layout.template_id = IDD_PRINTER_LOCK;
   layout.mode = AlertLayout::Modeless;
   layout.wave = "qvx_ntmg.wav";
-  layout.title_control = 5018;
-  layout.texts = {{1009, {228}}};
-  layout.pictures = {Corner(), Header(), Condition(5064), Second(5009)};
-  layout.buttons = {Plain(2), Confirming(1)};
-  layout.draw_order = {1059, 5061, 2, 1};
+  layout.title_control = IDC_CONDITION_TITLE;
+  layout.texts = {{IDC_ADVICE, {IDS_PRINTER_LOCKED_ADVICE}}};
+  layout.pictures = {Corner(), Header(), Condition(IDB_PRINTER_OPEN), Second(IDB_SECOND_HEADER)};
+  layout.buttons = {Plain(IDCANCEL), Confirming(IDOK)};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDCANCEL, IDOK};
   // Its codes go while the window still exists, and it never reports the alert done.
-  layout.commands = {{1, kLockConfirmed, AlertLayout::QueryErrorBefore}};
+  layout.commands = {{IDOK, kLockConfirmed, AlertLayout::QueryErrorBefore}};
   layout.cancel_codes = AlertLayout::CancelPrintFirst;
   return layout;
 }
@@ -46,15 +46,10 @@ AlertLayout PrinterLockLayout() {
 
 PowerOffDlg::PowerOffDlg() : AlertDialog(PowerOffLayout()) {}
 
-void PowerOffDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                       int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 BOOL PowerOffDlg::OnInitDialog() {
   const BOOL result = AlertDialog::OnInitDialog();
   // The name of the printer's button stands out.
-  MakeBold(5013);
+  MakeBold(IDC_STEP_TEXT);
   return result;
 }
 

@@ -35,47 +35,55 @@ AlertLayout Printhead(UINT template_id) {
 }
 
 AlertLayout PrintheadChangedLayout() {
-  AlertLayout layout = Printhead(1011);
-  layout.title_control = 5040;
-  layout.texts = {{5043, {}}};
-  layout.pictures = {Header(), Second(5011)};
-  layout.buttons = {Plain(2), Plain(1)};
-  layout.draw_order = {1059, 2, 1, 5061};
+  AlertLayout layout = Printhead(IDD_PRINTHEAD_CHANGED);
+  layout.title_control = IDC_CHANGED_TITLE;
+  layout.texts = {{IDC_CHANGED_TEXT, {}}};
+  layout.pictures = {Header(), Second(IDB_ERROR_HEADER)};
+  layout.buttons = {Plain(IDCANCEL), Plain(IDOK)};
+  layout.draw_order = {IDC_HEADER, IDCANCEL, IDOK, IDC_SECOND_HEADER};
   layout.commands = {{IDOK, REQUERY_ERROR, AlertLayout::QueryErrorAfter}};
   return layout;
 }
 
 AlertLayout PrintheadMissingLayout() {
-  AlertLayout layout = Printhead(1010);
-  layout.title_control = 1023;
-  layout.title_string = 180;
-  layout.texts = {{1024, {179}}, {1025, {28, 29}}, {1055, {162}}, {1056, {163}}};
-  layout.pictures = {Header(), Second(5009)};
-  layout.buttons = {Plain(2), Confirming(5017), HelpButton(), SecondHelp()};
-  layout.draw_order = {1059, 5061, 5017, 2, 1007, 1008};
-  layout.help_disabled = {1007, 1008};
+  AlertLayout layout = Printhead(IDD_PRINTHEAD_MISSING);
+  layout.title_control = IDC_MISSING_TITLE;
+  layout.title_string = IDS_CARTRIDGE_MISSING;
+  layout.texts = {{IDC_MISSING_MESSAGE, {IDS_CARTRIDGE_MISSING_MESSAGE}},
+                  {IDC_MISSING_STEPS, {IDS_INSERT_MISSING_CARTRIDGE, IDS_CLOSE_COVER_CLICK_RETRY}},
+                  {IDC_ORDER_LINK, {IDS_ORDER_CARTRIDGES}},
+                  {IDC_INSTALL_LINK, {IDS_HOW_INSTALL_CARTRIDGE}}};
+  layout.pictures = {Header(), Second(IDB_SECOND_HEADER)};
+  layout.buttons = {Plain(IDCANCEL), Confirming(IDC_RETRY), HelpButton(), SecondHelp()};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDC_RETRY,
+                       IDCANCEL,   IDC_HELP_BUTTON,   IDC_MORE_HELP};
+  layout.help_disabled = {IDC_HELP_BUTTON, IDC_MORE_HELP};
   // The tanks are drawn over the background before the topmost state goes.
   layout.drop_topmost = AlertLayout::KeepTopmost;
   return layout;
 }
 
 AlertLayout PrintheadThermalLayout() {
-  AlertLayout layout = Printhead(1008);
+  AlertLayout layout = Printhead(IDD_PRINTHEAD_THERMAL);
   layout.mode = AlertLayout::Modeless;
   layout.sound = AlertLayout::BeforeCreate;
-  layout.title_control = 1018;
-  layout.title_string = 22;
-  layout.texts = {{1019, {23, 24}}, {1021, {25}}, {1055, {99}}, {1051, {96}}};
-  layout.pictures = {Header(), {5011, 5009, kOrigin}};
-  layout.buttons = {Plain(1), HelpButton(), SecondHelp()};
-  layout.draw_order = {1059, 5011, 1, 1007, 1008};
-  layout.help_disabled = {1007, 1008, 1055};
+  layout.title_control = IDC_THERMAL_TITLE;
+  layout.title_string = IDS_PRINTHEAD_TOO_HOT;
+  layout.texts = {
+      {IDC_THERMAL_MESSAGE, {IDS_PRINTER_PAUSED_LET_PRINTHEAD, IDS_PRINTING_GOES_ON_ITSELF}},
+      {IDC_THERMAL_ADVICE, {IDS_DO_NOT_SWITCH_OFF}},
+      {IDC_ORDER_LINK, {IDS_ORDER_PRINTHEADS}},
+      {IDC_HELP_LINK, {IDS_HELP}}};
+  layout.pictures = {Header(), {IDC_THERMAL_HEADER, IDB_SECOND_HEADER, kOrigin}};
+  layout.buttons = {Plain(IDOK), HelpButton(), SecondHelp()};
+  layout.draw_order = {IDC_HEADER, IDC_THERMAL_HEADER, IDOK, IDC_HELP_BUTTON, IDC_MORE_HELP};
+  layout.help_disabled = {IDC_HELP_BUTTON, IDC_MORE_HELP, IDC_ORDER_LINK};
   // Escape closes it as OK does: a window only hidden would keep every later printhead
   // thermal alert away until the teardown.
   layout.commands = {{IDOK, RESULT_CONTINUE},
                      {IDCANCEL, RESULT_CONTINUE},
-                     {1007, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 214},
-                     {1051, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 214}};
+                     {IDC_HELP_BUTTON, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 214},
+                     {IDC_HELP_LINK, AlertLayout::kKeepResult, AlertLayout::ShowTopic, 214}};
   layout.cancel_control = 0;
   return layout;
 }
@@ -83,95 +91,111 @@ AlertLayout PrintheadThermalLayout() {
 AlertLayout ClosingAlert(UINT template_id) {
   AlertLayout layout = Printhead(template_id);
   layout.mode = AlertLayout::Modeless;
-  layout.buttons = {Plain(2), HelpButton()};
-  layout.draw_order = {5000, 1059, 5061, 2, 1007};
-  layout.helps = {{{1007, 1051}, 602}};
-  layout.help_disabled = {1007, 1051};
+  layout.buttons = {Plain(IDCANCEL), HelpButton()};
+  layout.draw_order = {IDC_CONDITION, IDC_HEADER, IDC_SECOND_HEADER, IDCANCEL, IDC_HELP_BUTTON};
+  layout.helps = {{{IDC_HELP_BUTTON, IDC_HELP_LINK}, 602}};
+  layout.help_disabled = {IDC_HELP_BUTTON, IDC_HELP_LINK};
   layout.cancel_codes = AlertLayout::CancelPrintAndDone;
   return layout;
 }
 
 AlertLayout PrintheadShortLayout() {
-  AlertLayout layout = ClosingAlert(5112);
-  layout.title_control = 5063;
-  layout.texts = {{1010, {}}, {1011, {}}, {1051, {}}};
-  layout.pictures = {Header(), Condition(5064), Second(5011)};
+  AlertLayout layout = ClosingAlert(IDD_PRINTHEAD_SHORT);
+  layout.title_control = IDC_SHORT_TITLE;
+  layout.texts = {{IDC_MESSAGE, {}}, {IDC_INSTRUCTIONS, {}}, {IDC_HELP_LINK, {}}};
+  layout.pictures = {Header(), Condition(IDB_PRINTER_OPEN), Second(IDB_ERROR_HEADER)};
   return layout;
 }
 
 AlertLayout PrintingFailureLayout() {
-  AlertLayout layout = ClosingAlert(1005);
-  layout.title_control = 1017;
-  layout.title_string = 16;
+  AlertLayout layout = ClosingAlert(IDD_PRINTING_FAILURE);
+  layout.title_control = IDC_FAILURE_TITLE;
+  layout.title_string = IDS_PRINTING_FAILED;
   layout.texts = {
-      {1010, {6}}, {1011, {7, 17, 18, 19, 20, 9, 21}, "\n"}, {1051, {96}}, {5013, {102}}};
-  layout.pictures = {Header(), Condition(5007), Second(5011)};
+      {IDC_MESSAGE, {IDS_PRINTER_STOPPED_PRINTING}},
+      {IDC_INSTRUCTIONS,
+       {IDS_JAM_STEP1_SWITCH_OFF, IDS_FAILURE_STEP2_COOL_DOWN, IDS_CHECK_NOTHING_BLOCKS_PRINTHEAD,
+        IDS_CHECK_CARTRIDGES_SEATED_FIRMLY, IDS_MAKE_SURE_PRINTER_CABLE, IDS_JAM_STEP3_SWITCH_ON,
+        IDS_PROBLEM_CONTINUES_CONTACT_SUPPORT},
+       "\n"},
+      {IDC_HELP_LINK, {IDS_HELP}},
+      {IDC_STEP_TEXT, {IDS_PRESS_RESUME_BUTTON}}};
+  layout.pictures = {Header(), Condition(IDB_POWER_BUTTON), Second(IDB_ERROR_HEADER)};
   return layout;
 }
 
 AlertLayout PhotoTrayWarningLayout() {
-  AlertLayout layout = Printhead(5116);
+  AlertLayout layout = Printhead(IDD_PHOTO_TRAY_WARNING);
   layout.sound = AlertLayout::NoSound;
-  layout.palette_bitmap = 5013;
-  layout.title_control = 5074;
-  layout.title_string = 252;
-  layout.texts = {{5075, {250}}};
-  layout.pictures = {Header(), Second(5009, kInPlace)};
-  layout.buttons = {Plain(2), Confirming(1)};
-  layout.draw_order = {1059, 5061, 2, 1};
+  layout.palette_bitmap = IDB_PAPER_PALETTE;
+  layout.title_control = IDC_PHOTO_TRAY_TITLE;
+  layout.title_string = IDS_PHOTO_TRAY;
+  layout.texts = {{IDC_PHOTO_TRAY_MESSAGE, {IDS_REMOVE_PHOTO_TRAY}}};
+  layout.pictures = {Header(), Second(IDB_SECOND_HEADER, kInPlace)};
+  layout.buttons = {Plain(IDCANCEL), Confirming(IDOK)};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDCANCEL, IDOK};
   layout.commands = {{IDOK, RESULT_CONTINUE}};
   return layout;
 }
 
 AlertLayout PrintQualityUpdateLayout() {
   AlertLayout layout;
-  layout.template_id = 1076;
+  layout.template_id = IDD_PRINT_QUALITY_UPDATE;
   layout.sound = AlertLayout::NoSound;
-  layout.title_control = 1077;
-  layout.title_string = 1077;
-  layout.texts = {{1078, {1078}}, {1079, {1079}}};
-  layout.pictures = {Header(), Second(5099, kInPlace)};
-  layout.buttons = {Plain(1), Plain(2)};
-  layout.draw_order = {1059, 5061, 1, 2};
+  layout.title_control = IDC_QUALITY_TITLE;
+  layout.title_string = IDS_PRINT_QUALITY_UPDATE;
+  layout.texts = {{IDC_QUALITY_MESSAGE, {IDS_PRINTER_UPDATED_PRINT_QUALITY}},
+                  {IDC_QUALITY_QUESTION, {IDS_GO_ON_OR_CANCEL}}};
+  layout.pictures = {Header(), Second(IDB_CARTRIDGE, kInPlace)};
+  layout.buttons = {Plain(IDOK), Plain(IDCANCEL)};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDOK, IDCANCEL};
   layout.commands = {{IDOK, RESULT_CONTINUE}};
   return layout;
 }
 
 AlertLayout WrongPortLayout() {
-  AlertLayout layout = Printhead(5105);
+  AlertLayout layout = Printhead(IDD_WRONG_PORT);
   layout.wave = "qvx_cmpb.wav";
-  layout.title_control = 5106;
-  layout.texts = {{1010, {}}, {1011, {}}, {1051, {}}};
-  layout.pictures = {Header(), Second(5011)};
-  layout.buttons = {Plain(2), HelpButton()};
-  layout.draw_order = {1059, 5061, 2, 1007};
-  layout.helps = {{{1007, 1051}, 527}};
-  layout.help_disabled = {1007};
+  layout.title_control = IDC_WRONG_PORT_TITLE;
+  layout.texts = {{IDC_MESSAGE, {}}, {IDC_INSTRUCTIONS, {}}, {IDC_HELP_LINK, {}}};
+  layout.pictures = {Header(), Second(IDB_ERROR_HEADER)};
+  layout.buttons = {Plain(IDCANCEL), HelpButton()};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDCANCEL, IDC_HELP_BUTTON};
+  layout.helps = {{{IDC_HELP_BUTTON, IDC_HELP_LINK}, 527}};
+  layout.help_disabled = {IDC_HELP_BUTTON};
   return layout;
 }
 
 AlertLayout WrongPrinterLayout() {
-  AlertLayout layout = Printhead(5065);
-  layout.title_control = 5019;
-  layout.title_string = 115;
-  layout.texts = {{5020, {116}}, {5021, {117, 118, 119}}};
-  layout.pictures = {Corner(), Header(), Second(5011)};
-  layout.buttons = {Plain(3)};
-  layout.draw_order = {1059, 5061, 3};
-  layout.cancel_control = 3;
+  AlertLayout layout = Printhead(IDD_WRONG_PRINTER);
+  layout.title_control = IDC_NOTICE_TITLE;
+  layout.title_string = IDS_WRONG_PRINTER;
+  layout.texts = {
+      {IDC_NOTICE_MESSAGE, {IDS_NOT_THIS_DRIVERS_PRINTER}},
+      {IDC_NOTICE_TEXT,
+       {IDS_CONNECT_RIGHT_PRINTER, IDS_OR_INSTALL_DRIVER, IDS_WRONG_PRINTER_PRINT_AGAIN}}};
+  layout.pictures = {Corner(), Header(), Second(IDB_ERROR_HEADER)};
+  layout.buttons = {Plain(IDC_CLOSE)};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDC_CLOSE};
+  layout.cancel_control = IDC_CLOSE;
   layout.escape_cancels = false;
   return layout;
 }
 
 AlertLayout WrongPrintheadLayout() {
-  AlertLayout layout = Printhead(1013);
-  layout.title_control = 1029;
-  layout.title_string = 33;
-  layout.texts = {{1010, {6}}, {1030, {34, 35, 36}}, {1055, {99}}, {1056, {100}}};
-  layout.pictures = {Corner(), Header(), Second(5011)};
-  layout.buttons = {Plain(2), HelpButton(), SecondHelp()};
-  layout.draw_order = {1059, 5061, 1007, 1008, 2};
-  layout.help_disabled = {1007, 1008};
+  AlertLayout layout = Printhead(IDD_WRONG_PRINTHEAD);
+  layout.title_control = IDC_WRONG_PRINTHEAD_TITLE;
+  layout.title_string = IDS_WRONG_PRINTHEAD;
+  layout.texts = {{IDC_MESSAGE, {IDS_PRINTER_STOPPED_PRINTING}},
+                  {IDC_WRONG_PRINTHEAD_STEPS,
+                   {IDS_PRINTHEAD_DOES_NOT_FIT, IDS_INSTALL_FITTING_PRINTHEAD,
+                    IDS_WRONG_PRINTHEAD_PRINT_AGAIN}},
+                  {IDC_ORDER_LINK, {IDS_ORDER_PRINTHEADS}},
+                  {IDC_INSTALL_LINK, {IDS_HOW_REPLACE_PRINTHEAD}}};
+  layout.pictures = {Corner(), Header(), Second(IDB_ERROR_HEADER)};
+  layout.buttons = {Plain(IDCANCEL), HelpButton(), SecondHelp()};
+  layout.draw_order = {IDC_HEADER, IDC_SECOND_HEADER, IDC_HELP_BUTTON, IDC_MORE_HELP, IDCANCEL};
+  layout.help_disabled = {IDC_HELP_BUTTON, IDC_MORE_HELP};
   return layout;
 }
 
@@ -179,21 +203,18 @@ AlertLayout WrongPrintheadLayout() {
 
 PrintheadChangedDlg::PrintheadChangedDlg() : AlertDialog(PrintheadChangedLayout()) {}
 
-void PrintheadChangedDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                               int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 void PrintheadChangedDlg::DoDataExchange(CDataExchange* pDX) {
   AlertDialog::DoDataExchange(pDX);
-  if (::GetDlgItem(m_hWnd, 5042)) DDX_Control(pDX, 5042, m_Message);
+  if (::GetDlgItem(m_hWnd, IDC_CHANGED_MESSAGE)) DDX_Control(pDX, IDC_CHANGED_MESSAGE, m_Message);
 }
 
 BOOL PrintheadChangedDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
   if (m_Message.m_hWnd) {
     m_Message.SetBkColor(RGB(255, 255, 255));
-    m_Message.SetWindowText(LoadText(PSWSettingIs("IDO_VARO_GUI_OPTION", 1) ? 277 : 226));
+    m_Message.SetWindowText(LoadText(PSWSettingIs("IDO_VARO_GUI_OPTION", 1)
+                                         ? IDS_PRINTHEAD_REPLACED_PRINTER_ALIGNS
+                                         : IDS_PRINTER_FOUND_NEW_PRINTHEAD));
   }
   return TRUE;
 }
@@ -243,7 +264,7 @@ HBRUSH PrintheadMissingDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
 }
 
 BOOL PrintheadMissingDlg::OnAlertCommand(int control) {
-  if (control == 1008 || control == 1055) {
+  if (control == IDC_MORE_HELP || control == IDC_ORDER_LINK) {
     if (PSWSettingIs("IDO_VARO_GUI_OPTION", 1)) {
       CGUIInkDisplay display;
       display.SetInkInfo(m_pInkInfo, nullptr);
@@ -253,12 +274,12 @@ BOOL PrintheadMissingDlg::OnAlertCommand(int control) {
     }
     return TRUE;
   }
-  if (control == 1007 || control == 1056) {
+  if (control == IDC_HELP_BUTTON || control == IDC_INSTALL_LINK) {
     Callback(CBShowTopic, 218, nullptr);
-    RepaintButton(ButtonControl(1008));
+    RepaintButton(ButtonControl(IDC_MORE_HELP));
     return TRUE;
   }
-  if (control != 5017) return AlertDialog::OnAlertCommand(control);
+  if (control != IDC_RETRY) return AlertDialog::OnAlertCommand(control);
   // What the host writes is not looked at: the controller asks again itself.
   BYTE scratch[8] = {};
   Callback(CBQueryOtherError, 6, scratch);
@@ -276,22 +297,23 @@ BOOL PrintheadThermalDlg::Display(const char* caption, PSWHostCallback callback,
 
 BOOL PrintheadThermalDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(LoadText(111));
+  if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(LoadText(IDS_OK));
   if (PSWSettingIs("IDO_VARO_INKLOW_WARNING_OPTION", 1)) {
-    if (CWnd* why = GetDlgItem(1051)) why->ShowWindow(SW_HIDE);
+    if (CWnd* why = GetDlgItem(IDC_HELP_LINK)) why->ShowWindow(SW_HIDE);
   }
   return TRUE;
 }
 
 BOOL PrintheadThermalDlg::OnAlertCommand(int control) {
-  if (control != 1008 && control != 1055) return AlertDialog::OnAlertCommand(control);
+  if (control != IDC_MORE_HELP && control != IDC_ORDER_LINK)
+    return AlertDialog::OnAlertCommand(control);
   if (PSWSettingIs("IDO_VARO_INKLOW_WARNING_OPTION", 1)) {
     CGUIInkDisplay display;
     display.LaunchReorderInkApp();
   } else {
     Callback(CBShowTopic, 213, nullptr);
   }
-  RepaintButton(ButtonControl(1008));
+  RepaintButton(ButtonControl(IDC_MORE_HELP));
   return TRUE;
 }
 
@@ -299,12 +321,14 @@ PrintheadShortDlg::PrintheadShortDlg() : AlertDialog(PrintheadShortLayout()) {}
 
 BOOL PrintheadShortDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  MakeBold(1010);
+  MakeBold(IDC_MESSAGE);
   // Only the printers of ink style 3 say how to reach the printhead; the others keep the
   // template's words.
   if (PSWSettingIs("IDO_INKSTYLE", 3)) {
-    const UINT message = PSWSettingIs("IDO_PRINTHEAD_COVEROPEN", 1) ? 5166 : 5150;
-    if (transbkstatic* text = TextControl(1011); text && text->m_hWnd)
+    const UINT message = PSWSettingIs("IDO_PRINTHEAD_COVEROPEN", IDS_PAPER_OUT)
+                             ? IDS_PRINTHEAD_SHORT_OPEN_COVER
+                             : IDS_PRINTHEAD_SHORT_SWITCH_OFF;
+    if (transbkstatic* text = TextControl(IDC_INSTRUCTIONS); text && text->m_hWnd)
       text->SetWindowText(LoadText(message));
   }
   return TRUE;
@@ -319,15 +343,11 @@ BOOL PrintingFailureDlg::Display(const char* caption, PSWHostCallback callback,
 
 BOOL PrintingFailureDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  MakeBold(1010);
+  MakeBold(IDC_MESSAGE);
   return TRUE;
 }
 
 PhotoTrayWarningDlg::PhotoTrayWarningDlg() : AlertDialog(PhotoTrayWarningLayout()) {}
-
-void PhotoTrayWarningDlg::Init(const char* caption, PSWHostCallback callback, int sound) {
-  StoreArguments(caption, callback, nullptr, sound);
-}
 
 PrintQualityUpdateDlg::PrintQualityUpdateDlg() : AlertDialog(PrintQualityUpdateLayout()) {}
 
@@ -340,57 +360,42 @@ void PrintQualityUpdateDlg::Init(const char* caption, PSWHostCallback callback,
 BOOL PrintQualityUpdateDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
   // Both buttons wear the cancel pair's faces: their words tell them apart.
-  if (CWnd* go_on = GetDlgItem(IDOK)) go_on->SetWindowText(LoadText(267));
-  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->SetWindowText(LoadText(133));
+  if (CWnd* go_on = GetDlgItem(IDOK)) go_on->SetWindowText(LoadText(IDS_GO_ON));
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->SetWindowText(LoadText(IDS_CANCEL));
   return TRUE;
 }
 
 WrongPortDlg::WrongPortDlg() : AlertDialog(WrongPortLayout()) {}
 
-void WrongPortDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                        int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 BOOL WrongPortDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  MakeBold(1010);
+  MakeBold(IDC_MESSAGE);
   return TRUE;
 }
 
 WrongPrinterDlg::WrongPrinterDlg() : AlertDialog(WrongPrinterLayout()) {}
 
-void WrongPrinterDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                           int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 BOOL WrongPrinterDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  MakeBold(5020);
+  MakeBold(IDC_NOTICE_MESSAGE);
   return TRUE;
 }
 
 WrongPrintheadDlg::WrongPrintheadDlg() : AlertDialog(WrongPrintheadLayout()) {}
 
-void WrongPrintheadDlg::Init(const char* caption, PSWHostCallback callback, const PORTINFO* port,
-                             int sound) {
-  StoreArguments(caption, callback, port, sound);
-}
-
 BOOL WrongPrintheadDlg::OnInitDialog() {
   AlertDialog::OnInitDialog();
-  MakeBold(1010);
+  MakeBold(IDC_MESSAGE);
   return TRUE;
 }
 
 BOOL WrongPrintheadDlg::OnAlertCommand(int control) {
   int topic = 0;
-  if (control == 1007 || control == 1056) topic = 221;
-  if (control == 1008 || control == 1055) topic = 220;
+  if (control == IDC_HELP_BUTTON || control == IDC_INSTALL_LINK) topic = 221;
+  if (control == IDC_MORE_HELP || control == IDC_ORDER_LINK) topic = 220;
   if (!topic) return AlertDialog::OnAlertCommand(control);
   Callback(CBShowTopic, topic, nullptr);
   // Either topic repaints the second button, whichever control asked for it.
-  RepaintButton(ButtonControl(1008));
+  RepaintButton(ButtonControl(IDC_MORE_HELP));
   return TRUE;
 }

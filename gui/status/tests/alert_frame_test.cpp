@@ -4,13 +4,16 @@
 // dialog's own handler.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "frame_machine.h"
 #include "mmsystem.h"
+#include "platform/paths.h"
 #include "platform/records/launch_record.h"
 #include "platform/records/sound_record.h"
 #include "platform/testing/clock.h"
@@ -412,6 +415,54 @@ TEST(AlertFrameTest, WithoutItsTemplateADialogShowsNothing) {
   EXPECT_EQ(cover.GetResult(), 0);
   EXPECT_TRUE(SentCodes().empty());
   EXPECT_EQ(Plays("qvx_pajm.wav") + Plays("qvx_ntmg.wav"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog whose drawing order names its title, which the background pass cannot draw.
+class StrayDrawOrderDlg : public AlertDialog {
+ public:
+  StrayDrawOrderDlg() : AlertDialog(Layout()) {}
+
+ private:
+  static AlertLayout Layout() {
+    AlertLayout layout;
+    layout.template_id = IDD_COVER_OPEN;
+    layout.mode = AlertLayout::Modeless;
+    layout.sound = AlertLayout::NoSound;
+    layout.title_control = IDC_CONDITION_TITLE;
+    layout.pictures = {{IDC_HEADER, IDB_HEADER, CTransStaticBmp::AtOrigin}};
+    layout.draw_order = {IDC_HEADER, IDC_CONDITION_TITLE};
+    return layout;
+  }
+};
+
+std::string TraceText() {
+  platform::paths::Resolved resolved;
+  if (platform::paths::Resolve("c:\\zarngui.log", &resolved) != 0) return "";
+  std::ifstream in(resolved.host, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(AlertFrameTest, ADrawingOrderIdThatIsNeitherAPictureNorAButtonIsTracedNotSkippedSilently) {
+  FrameMachine machine;
+  HKEY key = nullptr;
+  ASSERT_EQ(::RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\QUORVEX", 0, nullptr, 0,
+                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  const DWORD on = 1;
+  ::RegSetValueExA(key, "GUILOG", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&on), sizeof on);
+  ::RegCloseKey(key);
+  const PORTINFO port = FrameMachine::Port();
+  StrayDrawOrderDlg dialog;
+  ASSERT_TRUE(dialog.Display(kCaption, &RecordingCallback, &port, 0));
+  ::RedrawWindow(dialog.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
+  const std::string trace = TraceText();
+  EXPECT_NE(trace.find("the drawing order names no picture or button"), std::string::npos) << trace;
+  EXPECT_NE(trace.find(std::to_string(IDC_CONDITION_TITLE)), std::string::npos) << trace;
+  dialog.DestroyWindow();
 }
 
 }  // namespace

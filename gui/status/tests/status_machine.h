@@ -117,19 +117,14 @@ bool Displayed(const Dialog* dialog) {
   return dialog && dialog->IsDisplayed();
 }
 
-// Tears the controller down as a host that ends does, and the dialogs the teardown leaves too.
+// Tears the controller down as a host that ends does, and the dialogs the teardown keeps too.
 inline void ResetController() {
   PSWTerminate();
   PSWMainClass& c = thePSWMainClass;
-  for (AlertDialog** kept : std::initializer_list<AlertDialog**>{
-           reinterpret_cast<AlertDialog**>(&c.m_pPaperWidthDlg),
-           reinterpret_cast<AlertDialog**>(&c.m_pPrintheadShortDlg),
-           reinterpret_cast<AlertDialog**>(&c.m_pBlackInkLowDlg),
-           reinterpret_cast<AlertDialog**>(&c.m_pPhotoInkLowDlg),
-           reinterpret_cast<AlertDialog**>(&c.m_pColorInkLowDlg),
-           reinterpret_cast<AlertDialog**>(&c.m_pLowInkWarningDlg)}) {
-    if (AlertDialog* dialog = std::exchange(*kept, nullptr)) AlertDialog::Discard(dialog);
-  }
+#define PSW_RESET_SLOT(Class, member, group, teardown) \
+  if (AlertDialog* dialog = std::exchange(c.member, nullptr)) AlertDialog::Discard(dialog);
+  PSW_DIALOG_SLOTS(PSW_RESET_SLOT)
+#undef PSW_RESET_SLOT
   AlertDialog::DeleteDiscarded();
   g_bPaperOutFromAlert = 0;
   g_bPowerOffPortErrorShown = 0;

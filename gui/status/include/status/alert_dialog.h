@@ -9,6 +9,7 @@
 
 #include "afxwin.h"
 #include "status/exports.h"
+#include "status/resource_ids.h"
 #include "utilities/gui_button.h"
 #include "utilities/palette256.h"
 #include "utilities/status_records.h"
@@ -75,12 +76,12 @@ struct AlertLayout {
   const char* wave = nullptr;
   Sound sound = AtInit;
   bool sound_on_realert = false;
-  UINT palette_bitmap = 5001;
+  UINT palette_bitmap = IDB_HEADER;
   Topmost topmost = TopmostAtInit;
   DropTopmost drop_topmost = AfterPainting;
   int title_control = 0;
-  UINT title_string = 0;          // 0: the template's text
-  UINT title_size_string = 8005;  // 0: the title keeps its size
+  UINT title_string = 0;                    // 0: the template's text
+  UINT title_size_string = IDS_TITLE_SIZE;  // 0: the title keeps its size
   std::vector<Text> texts;
   std::vector<Picture> pictures;
   std::vector<Button> buttons;
@@ -107,6 +108,15 @@ class AlertDialog : public CDialog {
  public:
   ~AlertDialog() override;
 
+  // A modal dialog's arguments, kept before the controller's DoModal; dialogs that take more
+  // give their own Init.
+  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound) {
+    StoreArguments(caption, callback, port, sound);
+  }
+  // The same for a dialog that is given no port record.
+  void Init(const char* caption, PSWHostCallback callback, int sound) {
+    StoreArguments(caption, callback, nullptr, sound);
+  }
   // The result the controller returns from the display call.
   int GetResult() const { return m_nResult; }
   // Shows a modeless dialog that needs no arguments beyond the frame's; dialogs with more

@@ -52,7 +52,6 @@ class GeneralErrorDlg : public AlertDialog {
   DECLARE_DYNAMIC(GeneralErrorDlg)
  public:
   GeneralErrorDlg();
-  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 };
 
 // A fax waits in the printer's queue; modeless.

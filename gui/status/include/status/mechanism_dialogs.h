@@ -26,7 +26,6 @@ class CoverOpenDlg : public AlertDialog {
   DECLARE_DYNAMIC(CoverOpenDlg)
  public:
   CoverOpenDlg();
-  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
   // The title and advice of an all-in-one, with or without a scanner, or of a printer.
@@ -51,7 +50,6 @@ class AutoAlignFailedDlg : public AlertDialog {
   DECLARE_DYNAMIC(AutoAlignFailedDlg)
  public:
   AutoAlignFailedDlg();
-  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
   // The advice of a stand-alone scanner alignment, of the ink style 3 and of a product that
@@ -64,7 +62,6 @@ class Mismatch3DDlg : public AlertDialog {
   DECLARE_DYNAMIC(Mismatch3DDlg)
  public:
   Mismatch3DDlg();
-  void Init(const char* caption, PSWHostCallback callback, int sound);
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

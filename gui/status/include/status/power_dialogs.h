@@ -8,7 +8,6 @@ class PowerOffDlg : public AlertDialog {
   DECLARE_DYNAMIC(PowerOffDlg)
  public:
   PowerOffDlg();
-  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
   BOOL OnInitDialog() override;

@@ -12,7 +12,6 @@ class PrintheadChangedDlg : public AlertDialog {
   DECLARE_DYNAMIC(PrintheadChangedDlg)
  public:
   PrintheadChangedDlg();
-  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -81,7 +80,6 @@ class PhotoTrayWarningDlg : public AlertDialog {
   DECLARE_DYNAMIC(PhotoTrayWarningDlg)
  public:
   PhotoTrayWarningDlg();
-  void Init(const char* caption, PSWHostCallback callback, int sound);
 };
 
 // A print-quality update is offered; modal.
@@ -102,7 +100,6 @@ class WrongPortDlg : public AlertDialog {
   DECLARE_DYNAMIC(WrongPortDlg)
  public:
   WrongPortDlg();
-  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
   BOOL OnInitDialog() override;
@@ -113,7 +110,6 @@ class WrongPrinterDlg : public AlertDialog {
   DECLARE_DYNAMIC(WrongPrinterDlg)
  public:
   WrongPrinterDlg();
-  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
   BOOL OnInitDialog() override;
@@ -124,7 +120,6 @@ class WrongPrintheadDlg : public AlertDialog {
   DECLARE_DYNAMIC(WrongPrintheadDlg)
  public:
   WrongPrintheadDlg();
-  void Init(const char* caption, PSWHostCallback callback, const PORTINFO* port, int sound);
 
  protected:
   BOOL OnInitDialog() override;

@@ -44,6 +44,57 @@ class PrintQualityUpdateDlg;
 class Mismatch3DDlg;
 class FaxQueueDlg;
 
+// The controller's dialog slots, one line each: the dialog's class, its member, the group whose
+// display question counts it (Alert: the dialogs the alert dispatch opens; OtherError: those of
+// the error dispatch) and what the teardown does with it (Discard: the window goes at once and
+// the object once no handler of it runs; Cancel, Confirm: a modal run re-entered from its loop
+// is ended by that step, and the run that made it deletes it; EndIfDisplayed: the loop of a modal
+// run is ended while its window exists; Keep: nothing). The teardown takes them in this order.
+// m_pPressButtonHelpDlg is set by the paper-out dialogs while they run the button help modally.
+#define PSW_DIALOG_SLOTS(SLOT)                                                  \
+  SLOT(PaperJamDlg, m_pPaperJamDlg, Alert, Discard)                             \
+  SLOT(PaperJam3Dlg, m_pPaperJam3Dlg, Alert, Discard)                           \
+  SLOT(PaperJam2Dlg, m_pPaperJam2Dlg, Alert, Discard)                           \
+  SLOT(PaperOutDlg, m_pPaperOutDlg, Alert, Discard)                             \
+  SLOT(PaperOutDlg, m_pPaperOutCacheDlg, OtherError, Discard)                   \
+  SLOT(PaperOut2ndFeederDlg, m_pPaperOut2ndFeederDlg, Alert, Discard)           \
+  SLOT(PaperOut2ndFeederDlg, m_pPaperOut2ndFeederCacheDlg, OtherError, Discard) \
+  SLOT(NoCommunicationDlg, m_pNoCommunicationDlg, OtherError, Cancel)           \
+  SLOT(PressButtonHelpDlg, m_pPressButtonHelpDlg, Alert, Confirm)               \
+  SLOT(WrongPrinterDlg, m_pWrongPrinterDlg, OtherError, Cancel)                 \
+  SLOT(PrintingFailureDlg, m_pPrintingFailureAlertDlg, Alert, Discard)          \
+  SLOT(PrintingFailureDlg, m_pPrintingFailureDlg, OtherError, Discard)          \
+  SLOT(PrintheadThermalDlg, m_pPrintheadThermalDlg, OtherError, Discard)        \
+  SLOT(LcnaDlg, m_pLcnaDlg, Alert, Discard)                                     \
+  SLOT(PrinterLockDlg, m_pPrinterLockDlg, Alert, Discard)                       \
+  SLOT(CarrierStallDlg, m_pCarrierStallDlg, Alert, Discard)                     \
+  SLOT(FaxQueueDlg, m_pFaxQueueDlg, Alert, Discard)                             \
+  SLOT(InkOutDlg, m_pColorInkOutAlertDlg, Alert, Discard)                       \
+  SLOT(InkOutDlg, m_pColorInkOutDlg, OtherError, Discard)                       \
+  SLOT(InkOutDlg, m_pBlackInkOutAlertDlg, Alert, Discard)                       \
+  SLOT(InkOutDlg, m_pBlackInkOutDlg, OtherError, Discard)                       \
+  SLOT(PhotoTrayWarningDlg, m_pPhotoTrayWarningDlg, OtherError, EndIfDisplayed) \
+  SLOT(CoverOpenDlg, m_pCoverOpenDlg, OtherError, Cancel)                       \
+  SLOT(CheckExitTrayDlg, m_pCheckExitTrayDlg, OtherError, Discard)              \
+  SLOT(RearDoorOpenDlg, m_pRearDoorOpenDlg, OtherError, Discard)                \
+  SLOT(Mismatch3DDlg, m_pMismatch3DDlg, OtherError, Cancel)                     \
+  SLOT(PrintheadChangedDlg, m_pPrintheadChangedDlg, OtherError, Keep)           \
+  SLOT(WrongPrintheadDlg, m_pWrongPrintheadDlg, OtherError, Keep)               \
+  SLOT(PrintheadMissingDlg, m_pPrintheadMissingDlg, OtherError, Keep)           \
+  SLOT(AutoAlignFailedDlg, m_pAutoAlignFailedDlg, Alert, Keep)                  \
+  SLOT(GeneralErrorDlg, m_pGeneralErrorDlg, OtherError, Keep)                   \
+  SLOT(InkLowDlg, m_pBlackInkLowDlg, OtherError, Keep)                          \
+  SLOT(InkLowDlg, m_pPhotoInkLowDlg, OtherError, Keep)                          \
+  SLOT(InkLowDlg, m_pColorInkLowDlg, OtherError, Keep)                          \
+  SLOT(WrongPortDlg, m_pWrongPortDlg, OtherError, Keep)                         \
+  SLOT(PaperWidthDlg, m_pPaperWidthDlg, Alert, Keep)                            \
+  SLOT(PrintheadShortDlg, m_pPrintheadShortDlg, Alert, Keep)                    \
+  SLOT(PowerOffDlg, m_pPowerOffDlg, OtherError, Keep)                           \
+  SLOT(LowInkWarningDlg, m_pLowInkWarningDlg, OtherError, Keep)                 \
+  SLOT(ReserveTankDlg, m_pReserveTankDlg, OtherError, Keep)                     \
+  SLOT(NewCartridgeDlg, m_pNewCartridgeDlg, OtherError, Keep)                   \
+  SLOT(PrintQualityUpdateDlg, m_pPrintQualityUpdateDlg, OtherError, Keep)
+
 // Ink kinds of the ink decisions and the ink dialogs: single inks 0 to 6, the colour group 7
 // and the photo group 8 (3 is black).
 enum PSWInkKind : int {
@@ -99,17 +150,14 @@ class PSWMainClass : public CObject {
   BOOL QueryAlertDlgDisplayed();
   BOOL QueryOtherErrorDlgDisplayed();
 
-  // Teardown: the windows of the teardown list go at once; an object whose handler is running
-  // is deleted once that handler has returned.
+  // Teardown: the slots' teardown steps in the order of PSW_DIALOG_SLOTS; an object whose
+  // handler is running is deleted once that handler has returned.
   int Terminate();
   void DestroyAllWindows();
 
   // The byte trace: kind 1 alert bytes, 2 error bytes.
   void DisplayErrorBytes(const BYTE* bytes, int count, int kind);
 
-  // Set by the paper-out dialogs while they run the button help modally; counts as an alert
-  // dialog, and the teardown ends it.
-  PressButtonHelpDlg* m_pPressButtonHelpDlg = nullptr;
   int m_iReturnCode = RESULT_CONTINUE;
   int m_bSound = 1;
   CRegistry m_Registry;
@@ -124,47 +172,9 @@ class PSWMainClass : public CObject {
   // question: one made with the controller, when the DLL is loaded, would read the product
   // prefix before the utilities DLL has told it its own name.
 
-  PrintheadChangedDlg* m_pPrintheadChangedDlg = nullptr;
-  WrongPrintheadDlg* m_pWrongPrintheadDlg = nullptr;
-  PrintheadMissingDlg* m_pPrintheadMissingDlg = nullptr;
-  AutoAlignFailedDlg* m_pAutoAlignFailedDlg = nullptr;
-  GeneralErrorDlg* m_pGeneralErrorDlg = nullptr;
-  PaperJamDlg* m_pPaperJamDlg = nullptr;
-  PaperJam2Dlg* m_pPaperJam2Dlg = nullptr;
-  PaperJam3Dlg* m_pPaperJam3Dlg = nullptr;
-  InkLowDlg* m_pBlackInkLowDlg = nullptr;
-  InkLowDlg* m_pPhotoInkLowDlg = nullptr;
-  InkLowDlg* m_pColorInkLowDlg = nullptr;
-  LcnaDlg* m_pLcnaDlg = nullptr;
-  NoCommunicationDlg* m_pNoCommunicationDlg = nullptr;
-  WrongPortDlg* m_pWrongPortDlg = nullptr;
-  PrintheadThermalDlg* m_pPrintheadThermalDlg = nullptr;
-  PaperWidthDlg* m_pPaperWidthDlg = nullptr;
-  CoverOpenDlg* m_pCoverOpenDlg = nullptr;
-  WrongPrinterDlg* m_pWrongPrinterDlg = nullptr;
-  PowerOffDlg* m_pPowerOffDlg = nullptr;
-  PrintheadShortDlg* m_pPrintheadShortDlg = nullptr;
-  CarrierStallDlg* m_pCarrierStallDlg = nullptr;
-  PrinterLockDlg* m_pPrinterLockDlg = nullptr;
-  LowInkWarningDlg* m_pLowInkWarningDlg = nullptr;
-  PhotoTrayWarningDlg* m_pPhotoTrayWarningDlg = nullptr;
-  CheckExitTrayDlg* m_pCheckExitTrayDlg = nullptr;
-  RearDoorOpenDlg* m_pRearDoorOpenDlg = nullptr;
-  PaperOutDlg* m_pPaperOutDlg = nullptr;
-  PaperOut2ndFeederDlg* m_pPaperOut2ndFeederDlg = nullptr;
-  PaperOutDlg* m_pPaperOutCacheDlg = nullptr;
-  PaperOut2ndFeederDlg* m_pPaperOut2ndFeederCacheDlg = nullptr;
-  InkOutDlg* m_pColorInkOutAlertDlg = nullptr;
-  InkOutDlg* m_pBlackInkOutAlertDlg = nullptr;
-  InkOutDlg* m_pColorInkOutDlg = nullptr;
-  InkOutDlg* m_pBlackInkOutDlg = nullptr;
-  PrintingFailureDlg* m_pPrintingFailureAlertDlg = nullptr;
-  PrintingFailureDlg* m_pPrintingFailureDlg = nullptr;
-  ReserveTankDlg* m_pReserveTankDlg = nullptr;
-  NewCartridgeDlg* m_pNewCartridgeDlg = nullptr;
-  PrintQualityUpdateDlg* m_pPrintQualityUpdateDlg = nullptr;
-  Mismatch3DDlg* m_pMismatch3DDlg = nullptr;
-  FaxQueueDlg* m_pFaxQueueDlg = nullptr;
+#define PSW_DIALOG_MEMBER(Class, member, group, teardown) Class* member = nullptr;
+  PSW_DIALOG_SLOTS(PSW_DIALOG_MEMBER)
+#undef PSW_DIALOG_MEMBER
 
  private:
   // What every dispatch step does: a trace line, a usage item with the printer's serial number,

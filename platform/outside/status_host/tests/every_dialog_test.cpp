@@ -2,7 +2,7 @@
 // switch on (the machine's printer has no "Sound" value, which reads as on): the alert or error
 // bytes that open it, a picture of it, the button that ends it, the callbacks the host received and
 // the sound it played. The pictures stay in the build folder's "dialog_pictures", one per dialog,
-// to be looked at.
+// to be looked at, and each is compared with its reference in "pictures" beside this file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host_machine.h"
+#include "reference_pictures.h"
 #include "platform/records/sound_record.h"
 #include "platform/testing/pictures.h"
 
@@ -321,6 +322,8 @@ TEST_P(EveryDialogTest, IsShownOnceThroughTheHostWithItsCallbacksSoundAndPicture
   std::filesystem::create_directories(folder);
   std::filesystem::copy_file(saved, folder / picture,
                              std::filesystem::copy_options::overwrite_existing);
+  EXPECT_TRUE(host_testing::MatchesReference(
+      folder / picture, std::filesystem::path(QVX_REFERENCE_PICTURES) / picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(StatusWindow, EveryDialogTest, ::testing::ValuesIn(kDialogs),
