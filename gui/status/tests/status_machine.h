@@ -174,22 +174,7 @@ class StatusMachine : public UtilitiesMachine {
 
   // The trace entries so far, without their time stamps and "(char)"/"(int)" tags.
   static std::vector<std::string> Trace() {
-    const std::string text = TraceLogText();
-    std::vector<std::string> entries;
-    size_t start = 0;
-    while (start < text.size()) {
-      size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      const size_t stamp = line.find(">  ");
-      if (stamp != std::string::npos) line = line.substr(stamp + 3);
-      for (const char* tag : {"(char)", "(int)"})
-        if (line.rfind(tag, 0) == 0) line.erase(0, std::strlen(tag));
-      if (!line.empty()) entries.push_back(line);
-      start = end + 1;
-    }
-    return entries;
+    return utilities_testing::TraceEntries(TraceLogText(), {"(char)", "(int)"});
   }
   static bool Traced(const std::string& entry) {
     for (const std::string& line : Trace())

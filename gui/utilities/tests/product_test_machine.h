@@ -54,26 +54,11 @@ class SettingsTest : public ::testing::Test {
   // The trace entries written so far, without their time stamps, and text entries without
   // their "(char)" tag (RawTrace keeps it).
   static std::vector<std::string> Trace() {
-    std::vector<std::string> entries = RawTrace();
-    for (std::string& entry : entries)
-      if (entry.rfind("(char)", 0) == 0) entry.erase(0, 6);
-    return entries;
+    return utilities_testing::TraceEntries(utilities_testing::UtilitiesMachine::TraceLogText(),
+                                           {"(char)"});
   }
   static std::vector<std::string> RawTrace() {
-    const std::string text = utilities_testing::UtilitiesMachine::TraceLogText();
-    std::vector<std::string> entries;
-    size_t start = 0;
-    while (start < text.size()) {
-      size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      const size_t stamp = line.find(">  ");
-      if (stamp != std::string::npos) line = line.substr(stamp + 3);
-      if (!line.empty()) entries.push_back(line);
-      start = end + 1;
-    }
-    return entries;
+    return utilities_testing::TraceEntries(utilities_testing::UtilitiesMachine::TraceLogText());
   }
   // Forgets the entries so far, so that a test sees only those of the call it makes next.
   static void ClearTrace() {

@@ -6,10 +6,13 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/paths.h"
 #include "platform/testing/test_machine.h"
@@ -17,6 +20,27 @@
 #include "windows.h"
 
 namespace utilities_testing {
+
+// The entries of a trace log's text, one a line, without their time stamps, and without the
+// type tags named (such as "(char)") where an entry starts with one.
+inline std::vector<std::string> TraceEntries(const std::string& text,
+                                             std::initializer_list<const char*> tags = {}) {
+  std::vector<std::string> entries;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t stamp = line.find(">  ");
+    if (stamp != std::string::npos) line = line.substr(stamp + 3);
+    for (const char* tag : tags)
+      if (line.rfind(tag, 0) == 0) line.erase(0, std::strlen(tag));
+    if (!line.empty()) entries.push_back(line);
+    start = end + 1;
+  }
+  return entries;
+}
 
 // Where the printer driver and the utilities DLL live on the test machines.
 inline constexpr const char* kDriverFolder = "C:\\WINDOWS\\system32\\spool\\drivers\\x64\\3";

@@ -27,6 +27,7 @@
 #include "platform/records/record_file.h"
 #include "platform/testing/test_machine.h"
 #include "platform/testing/ui_testing.h"
+#include "utilities_machine.h"
 #include "winreg.h"
 
 namespace maintenance_testing {
@@ -94,21 +95,7 @@ class MaintenanceMachine {
   static std::vector<std::string> Trace() {
     std::ifstream in(Host("c:\\zarngui.log"), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::vector<std::string> entries;
-    size_t start = 0;
-    while (start < text.size()) {
-      size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      const size_t stamp = line.find(">  ");
-      if (stamp != std::string::npos) line = line.substr(stamp + 3);
-      for (const char* tag : {"(char)", "(int)", "(DWORD)"})
-        if (line.rfind(tag, 0) == 0) line.erase(0, std::strlen(tag));
-      if (!line.empty()) entries.push_back(line);
-      start = end + 1;
-    }
-    return entries;
+    return utilities_testing::TraceEntries(text, {"(char)", "(int)", "(DWORD)"});
   }
   // The lines of a record file at the machine root.
   static std::vector<std::string> Record(const std::string& name) {
