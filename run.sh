@@ -3,10 +3,12 @@
 #   ./run.sh demo   installs what is missing, builds, and runs the demo
 #                   (--desktop: and then the system's programs on this desktop, one after the
 #                   other, each waiting for the person)
-#   ./run.sh test   installs what is missing, builds, and runs every test
-#                   (normal build, then the address and undefined-behaviour sanitizer build,
-#                   then the thread sanitizer build for the programs that run threads, then
-#                   the fuzz targets over their corpora and a short run of each)
+#   ./run.sh test   installs what is missing, checks the C and C++ sources' layout
+#                   (clang-format), builds, and runs every test (normal build, each test
+#                   program also run whole and shuffled, then the address and
+#                   undefined-behaviour sanitizer build, then the thread sanitizer build for
+#                   the programs that run threads, then the fuzz targets over their corpora
+#                   and a short run of each)
 #   ./run.sh fuzz [SECONDS]   builds the fuzz targets and runs each that long (60 s)
 #   ./run.sh bench  builds the benchmark programs (Release) and runs each (medians of three runs)
 # Options: --no-sanitize (test: skip the address sanitizer build), --no-tsan (test: skip the
@@ -24,7 +26,7 @@ PACKAGES=(
   libwxgtk3.2-dev libexpat1-dev
   libwxgtk-media3.2-dev gstreamer1.0-plugins-good
   libgtk-3-dev xvfb xauth xdotool x11-apps imagemagick
-  clang
+  clang clang-format
 )
 
 install_missing() {
@@ -70,6 +72,27 @@ with_display() {
     xvfb-run -a "$@"
   else
     "$@"
+  fi
+}
+
+# The tree's own C and C++ sources laid out as .clang-format says: the files git knows or
+# would add (so not build/; the tree carries no third-party sources), or outside a git
+# checkout every such file but build/'s. It runs before the builds, so that a file out of
+# layout fails the run at once.
+check_format() {
+  local patterns=('*.c' '*.cc' '*.cpp' '*.h' '*.hpp' '*.inc')
+  local files=() file
+  while IFS= read -r file; do
+    if [ -f "$file" ]; then files+=("$file"); fi
+  done < <(if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+             git ls-files --cached --others --exclude-standard -- "${patterns[@]}"
+           else
+             find . -path ./build -prune -o -type f \( -name '*.c' -o -name '*.cc' \
+               -o -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.inc' \) -print
+           fi)
+  if ! clang-format --dry-run --Werror "${files[@]}"; then
+    echo "Out of layout (above): clang-format -i <file> lays a file out." >&2
+    return 1
   fi
 }
 
@@ -220,6 +243,7 @@ case "$command" in
     ;;
   test)
     install_missing
+    check_format
     build default
     with_display ctest --preset default -j "$jobs"
     run_whole_programs build/default "$jobs"

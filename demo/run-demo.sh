@@ -57,8 +57,11 @@ printf '\n==== Uninstall.exe /S: ====\n'
 # The GUI toolkit needs a display even when it opens no window.
 run=()
 if [ -z "${DISPLAY:-}" ]; then run=(xvfb-run -a); fi
-(cd "$program_dir" && WINROOT="$root" "${run[@]}" ./Uninstall.exe /S: /O:C:\\uninstall.log)
-echo "exit code $?; its debug log (C:\\uninstall.log):"
+# A failed uninstall is shown with the machine it left, and fails the demo at its end.
+uninstall_status=0
+(cd "$program_dir" && WINROOT="$root" "${run[@]}" ./Uninstall.exe /S: /O:C:\\uninstall.log) ||
+  uninstall_status=$?
+echo "exit code $uninstall_status; its debug log (C:\\uninstall.log):"
 tr -d '\r' < "$root/drives/c/uninstall.log"
 
 printf '\n==== the machine after the uninstall ====\n'
@@ -67,3 +70,4 @@ printf '\n==== the machine after the uninstall ====\n'
 if [ "${QVX_DEMO_DESKTOP:-0}" = 1 ]; then
   "$here/run-desktop.sh" "$build" "$root"
 fi
+exit "$uninstall_status"

@@ -138,7 +138,9 @@ TEST(CifFileTest, PlatformValues) {
     CStdString value;
     const bool found = file->GetCifSection("comp")->GetPlatformValue(c.key, value);
     EXPECT_EQ(found, c.value != nullptr) << c.key;
-    if (found && c.value) EXPECT_EQ(value, c.value) << c.key;
+    if (found && c.value) {
+      EXPECT_EQ(value, c.value) << c.key;
+    }
   }
 }
 

@@ -148,7 +148,9 @@ TEST_F(ComponentInfoTest, RequirementsAndMissingFiles) {
     info.mCifFile = "c.cif";
     info.SetComponentInfo();
     EXPECT_FALSE(info.mInstallable) << c.line;
-    if (c.message) EXPECT_EQ(info.mMessage, c.message) << c.line;
+    if (c.message) {
+      EXPECT_EQ(info.mMessage, c.message) << c.line;
+    }
     EXPECT_TRUE(m_.LogHas(c.line)) << m_.Log();
   }
 }

@@ -236,12 +236,13 @@ TEST(CustomFactoryTest, PlatformTagsMatchWithCase) {
     auto file = WriteCif(m, std::string("[C]\nPlatform=") + c.platform + "\n");
     auto made = Make("C", file.get());
     EXPECT_EQ(made != nullptr, c.made) << c.platform;
-    if (!c.made)
+    if (!c.made) {
       EXPECT_TRUE(
           m.LogHas("CustomFactory::createObject: Component C cannot run on this "
                    "platform.\r\nCustomFactory::doMake: Could not create object for "
                    "component C\r\n"))
           << c.platform;
+    }
   }
 }
 

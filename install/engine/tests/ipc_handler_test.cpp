@@ -17,7 +17,6 @@
 
 namespace {
 
-using engine_channel::ChannelBlock;
 using engine_channel::ChannelClient;
 using engine_test::MachineWithLog;
 
@@ -125,7 +124,7 @@ TEST(IpcHandlerTest, TextsAreCutAtTheFieldsEnd) {
   ASSERT_TRUE(gui.Initialize(IpcHandler::kServer));
   ChannelClient client;
   ASSERT_TRUE(client.Open());
-  ChannelBlock block{};
+  IpcBlock block{};
   block.type = kIpcStatusText;
   std::memset(block.text, 'a', 511);  // 511 characters, the NUL in the last byte
   EXPECT_TRUE(client.SendBlock(block, kWaitMs));

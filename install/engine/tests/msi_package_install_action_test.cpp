@@ -88,7 +88,7 @@ TEST_F(MsiPackageInstallActionTest, PackageFailuresNameThePackage) {
       {"C:\\P\\none.msi", nullptr, "Failed to install none.msi (error code 1619)\r\n"},
   };
   for (const Case& c : cases) {
-    if (c.text) Package(std::string("P/") + PathObject(c.package).GetFileName(), c.text);
+    if (c.text) Package("P/" + PathObject(c.package).GetFileName(), c.text);
     EXPECT_FALSE(Run({c.package})) << c.package;
     EXPECT_TRUE(m_.LogHas(c.line)) << c.package;
   }

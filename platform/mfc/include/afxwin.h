@@ -74,13 +74,14 @@ struct AFX_MSGMAP {
   static const AFX_MSGMAP* PASCAL GetThisMessageMap(); \
   const AFX_MSGMAP* GetMessageMap() const override;
 
+// The entries cast their target to ThisClass; a map without entries leaves it unused.
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)             \
   const AFX_MSGMAP* theClass::GetMessageMap() const {      \
     return GetThisMessageMap();                            \
   }                                                        \
   const AFX_MSGMAP* PASCAL theClass::GetThisMessageMap() { \
-    typedef theClass ThisClass;                            \
-    typedef baseClass TheBaseClass;                        \
+    using ThisClass [[maybe_unused]] = theClass;           \
+    using TheBaseClass = baseClass;                        \
     static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 #define END_MESSAGE_MAP()                                                                       \
   { 0, 0, 0, 0, nullptr, nullptr }                                                              \
@@ -251,9 +252,9 @@ struct AFX_MSGMAP {
       WM_ACTIVATE, 0, 0, 0,                                                                       \
       afx_this->OnActivate(LOWORD(AFX_WP), CWnd::FromHandle((HWND)AFX_LP), (BOOL)HIWORD(AFX_WP)); \
       return TRUE;)
-#define ON_WM_ACTIVATEAPP()                                                  \
-  AFX_MSG_ENTRY(WM_ACTIVATEAPP, 0, 0, 0,                                    \
-                afx_this->OnActivateApp((BOOL)AFX_WP, (DWORD)AFX_LP); return TRUE;)
+#define ON_WM_ACTIVATEAPP()                                                                    \
+  AFX_MSG_ENTRY(WM_ACTIVATEAPP, 0, 0, 0, afx_this->OnActivateApp((BOOL)AFX_WP, (DWORD)AFX_LP); \
+                return TRUE;)
 #define ON_WM_SETFOCUS()                                                                    \
   AFX_MSG_ENTRY(WM_SETFOCUS, 0, 0, 0, afx_this->OnSetFocus(CWnd::FromHandle((HWND)AFX_WP)); \
                 return TRUE;)
@@ -314,9 +315,10 @@ struct AFX_MSGMAP {
 #define ON_WM_QUERYENDSESSION()                                                         \
   AFX_MSG_ENTRY(WM_QUERYENDSESSION, 0, 0, 0, AFX_RESULT(afx_this->OnQueryEndSession()); \
                 return TRUE;)
-#define ON_WM_CAPTURECHANGED()                                                              \
-  AFX_MSG_ENTRY(WM_CAPTURECHANGED, 0, 0, 0,                                                 \
-                afx_this->OnCaptureChanged(CWnd::FromHandle((HWND)AFX_LP)); return TRUE;)
+#define ON_WM_CAPTURECHANGED()                                              \
+  AFX_MSG_ENTRY(WM_CAPTURECHANGED, 0, 0, 0,                                 \
+                afx_this->OnCaptureChanged(CWnd::FromHandle((HWND)AFX_LP)); \
+                return TRUE;)
 #define ON_WM_ENDSESSION() \
   AFX_MSG_ENTRY(WM_ENDSESSION, 0, 0, 0, afx_this->OnEndSession((BOOL)AFX_WP); return TRUE;)
 

@@ -18,7 +18,7 @@ IpcRequest IpcHandler::ReadRequest(const IpcBlock& block) {
   IpcRequest request;
   request.type = block.type;
   // A text without its NUL inside the field is cut at the field's last byte.
-  request.text = CStdString(block.text, strnlen(block.text, sizeof(block.text) - 1));
+  request.text = CStdString(block.text, strnlen(block.text, kIpcMaxTextLength));
   request.value = block.value;
   return request;
 }
@@ -40,11 +40,11 @@ bool IpcHandler::Initialize(std::int32_t role) {
 }
 
 bool IpcHandler::initializeServer() {
-  mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(IpcBlock),
+  mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kIpcBlockSize,
                                 kIpcSharedMemName);
   if (!mapping_) return false;
   if (GetLastError() == ERROR_ALREADY_EXISTS) return false;  // another uninstaller serves
-  block_ = static_cast<IpcBlock*>(MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, sizeof(IpcBlock)));
+  block_ = static_cast<IpcBlock*>(MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, kIpcBlockSize));
   if (!block_) return false;
   exec_ = CreateEventA(nullptr, FALSE, FALSE, kIpcExecEventName);
   done_ = CreateEventA(nullptr, FALSE, FALSE, kIpcDoneEventName);
@@ -62,7 +62,7 @@ bool IpcHandler::initializeClient() {
   mapping_ = OpenFileMappingA(FILE_MAP_WRITE, FALSE, kIpcSharedMemName);
   if (!mapping_) return false;
   free_ = CreateMutexA(nullptr, FALSE, kIpcFreeMutexName);
-  block_ = static_cast<IpcBlock*>(MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, sizeof(IpcBlock)));
+  block_ = static_cast<IpcBlock*>(MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, kIpcBlockSize));
   exec_ = CreateEventA(nullptr, FALSE, FALSE, kIpcExecEventName);
   done_ = CreateEventA(nullptr, FALSE, FALSE, kIpcDoneEventName);
   return true;

@@ -8,13 +8,12 @@ namespace engine_channel {
 
 bool ChannelClient::Open() {
   Close();
-  mapping_ = OpenFileMappingA(FILE_MAP_WRITE, FALSE, "ApplicationSpecificSharedMem");
+  mapping_ = OpenFileMappingA(FILE_MAP_WRITE, FALSE, kIpcSharedMemName);
   if (!mapping_) return false;
-  block_ = static_cast<ChannelBlock*>(
-      MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, sizeof(ChannelBlock)));
-  free_ = CreateMutexA(nullptr, FALSE, "ApplicationSpecificFree");
-  exec_ = CreateEventA(nullptr, FALSE, FALSE, "ApplicationSpecificExec");
-  done_ = CreateEventA(nullptr, FALSE, FALSE, "ApplicationSpecificDone");
+  block_ = static_cast<IpcBlock*>(MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, kIpcBlockSize));
+  free_ = CreateMutexA(nullptr, FALSE, kIpcFreeMutexName);
+  exec_ = CreateEventA(nullptr, FALSE, FALSE, kIpcExecEventName);
+  done_ = CreateEventA(nullptr, FALSE, FALSE, kIpcDoneEventName);
   if (block_ && free_ && exec_ && done_) return true;
   const DWORD error = GetLastError();
   Close();
@@ -35,14 +34,14 @@ void ChannelClient::Close() {
 
 bool ChannelClient::Send(std::int32_t type, const char* text, std::int32_t value,
                          DWORD timeout_ms) {
-  ChannelBlock block{};
+  IpcBlock block{};
   block.type = type;
-  if (text) std::strncpy(block.text, text, sizeof(block.text) - 1);
+  if (text) std::strncpy(block.text, text, kIpcMaxTextLength);
   block.value = value;
   return SendBlock(block, timeout_ms);
 }
 
-bool ChannelClient::SendBlock(const ChannelBlock& block, DWORD timeout_ms) {
+bool ChannelClient::SendBlock(const IpcBlock& block, DWORD timeout_ms) {
   if (!block_) {
     SetLastError(ERROR_INVALID_HANDLE);
     return false;

@@ -27,7 +27,7 @@ const char* ZoneName() {
 
 std::string OffsetText() {
   long minutes = -BiasSeconds() / 60;
-  char text[16];
+  char text[40];  // room for any long: the bias comes from machine.ini
   std::snprintf(text, sizeof text, "%c%02ld%02ld", minutes < 0 ? '-' : '+',
                 (minutes < 0 ? -minutes : minutes) / 60, (minutes < 0 ? -minutes : minutes) % 60);
   return text;

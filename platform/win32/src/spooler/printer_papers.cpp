@@ -89,7 +89,7 @@ DWORD WritePrinterPapers(std::string_view printer, const PrinterPapers& papers) 
     reg.SetDword(papers_key, "Default Paper", papers.default_paper);
     int index = 0;
     for (const Paper& paper : papers.papers) {
-      char name[8];
+      char name[12];  // room for any int, though a printer has far fewer papers
       std::snprintf(name, sizeof name, "%04d", ++index);
       const std::int64_t entry = reg.Ensure(papers_key, name);
       reg.SetDword(entry, "Paper", paper.id);

@@ -18,7 +18,9 @@ std::vector<BYTE> ReadBlock(const char* path) {
   DWORD size = GetFileVersionInfoSizeA(path, &handle);
   EXPECT_EQ(handle, 0u);
   std::vector<BYTE> block(size);
-  if (size) EXPECT_TRUE(GetFileVersionInfoA(path, 0, size, block.data()));
+  if (size) {
+    EXPECT_TRUE(GetFileVersionInfoA(path, 0, size, block.data()));
+  }
   return block;
 }
 

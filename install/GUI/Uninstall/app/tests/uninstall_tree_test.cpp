@@ -49,11 +49,12 @@ class TreeFixture : public ::testing::Test {
     std::function<void(TreeItem)> walk = [&](TreeItem item) {
       for (TreeItem child : tree.GetChildren(item)) {
         const TreeRecord* record = tree.GetItemData(child);
-        items.push_back(std::string(tree.Key(child)) + "=" + tree.Text(child) + " " +
-                        std::to_string(tree.GetItemState(child)) +
-                        (record && !record->enabled ? "-" : "") +
-                        (record && !record->scriptName.empty() ? " as " + record->scriptName : "") +
-                        (record && record->windowLink != "Pane;x" ? " link?" : ""));
+        items.push_back(
+            std::string(tree.Key(child)) + "=" + std::string(tree.Text(child)) + " " +
+            std::to_string(tree.GetItemState(child)) + (record && !record->enabled ? "-" : "") +
+            (record && !record->scriptName.empty() ? " as " + std::string(record->scriptName)
+                                                   : "") +
+            (record && record->windowLink != "Pane;x" ? " link?" : ""));
         walk(child);
       }
     };

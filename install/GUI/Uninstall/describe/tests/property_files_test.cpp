@@ -45,7 +45,9 @@ TEST(PropertyFilesTest, Images) {
     EXPECT_EQ(a.result, c.result);
     EXPECT_EQ(a.properties.imagePath, *c.path ? kImageFolder + c.path : std::string());
     EXPECT_EQ(a.properties.imageType, c.type);
-    if (c.log) EXPECT_TRUE(m.LogHas(c.log)) << m.Log();
+    if (c.log) {
+      EXPECT_TRUE(m.LogHas(c.log)) << m.Log();
+    }
   }
 }
 

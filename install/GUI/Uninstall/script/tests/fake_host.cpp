@@ -29,7 +29,7 @@ int FakeListBox::FindRow(const CStdString& text) {
 
 void FakeWindow::Show(bool show) {
   shown = show;
-  host_.calls.push_back(std::string(show ? "Show " : "Hide ") + name);
+  host_.calls.push_back((show ? "Show " : "Hide ") + name);
 }
 
 // The tree.
@@ -214,7 +214,8 @@ void FakeTree::HideItem(TreeItem item, bool mark) {
   if (!nodes_.count(item) || item == kRoot) return;
   while (!nodes_[item].children.empty()) HideItem(nodes_[item].children.front(), mark);
   TreeRecord copy = nodes_[item].record;
-  copy.attributes |= kAttrHidden | (mark ? kAttrManualFullCheck : 0);
+  copy.attributes |= kAttrHidden;
+  if (mark) copy.attributes |= kAttrManualFullCheck;
   nodes_[nodes_[item].parent].record.hiddenCopies.push_back(copy);
   Remove(item);
 }

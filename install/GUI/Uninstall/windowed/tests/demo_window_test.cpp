@@ -216,7 +216,9 @@ TEST(DemoWindowTest, TheTreeListsThePackageInEnglishAndHebrew) {
       Tree* tree = UninstallTree();
       ASSERT_NE(tree, nullptr);
       const std::vector<std::string> items = Items(tree);
-      if (!c.items.empty()) EXPECT_EQ(items, c.items) << c.language;
+      if (!c.items.empty()) {
+        EXPECT_EQ(items, c.items) << c.language;
+      }
       EXPECT_EQ(items.size(), 7u) << c.language;
       EXPECT_TRUE(SavePicture(frame, fs::path(QVX_TEST_PROGRAMS) / "pictures" /
                                          (std::string("demo-main-") + c.language + ".png")));

@@ -3,36 +3,12 @@
 // serves it: a listener thread applies each request through OnMessage.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include <windows.h>
 
+#include "engine/foundation/ipc_channel.h"
 #include "engine/foundation/std_string.h"
-
-inline constexpr const char kIpcSharedMemName[] = "ApplicationSpecificSharedMem";
-inline constexpr const char kIpcExecEventName[] = "ApplicationSpecificExec";
-inline constexpr const char kIpcDoneEventName[] = "ApplicationSpecificDone";
-inline constexpr const char kIpcFreeMutexName[] = "ApplicationSpecificFree";
-
-// The channel block as both processes see it.
-struct IpcBlock {
-  std::int32_t type;
-  char text[512];  // ANSI, NUL-terminated within the field
-  std::int32_t value;
-};
-static_assert(sizeof(IpcBlock) == 520);
-static_assert(offsetof(IpcBlock, text) == 4);
-static_assert(offsetof(IpcBlock, value) == 516);
-
-enum IpcRequestType : std::int32_t {
-  kIpcSetTotal = 0,
-  kIpcNewStep = 1,
-  kIpcProgress = 2,
-  kIpcStatusText = 3,
-  kIpcMessage = 4,
-  kIpcRunAtExit = 5,
-};
 
 // One request as the listener read it; the text stops at the field's last byte.
 struct IpcRequest {

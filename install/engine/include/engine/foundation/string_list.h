@@ -4,7 +4,9 @@
 #include "engine/foundation/sorted_list.h"
 #include "engine/foundation/std_string.h"
 
-class CStdStringList : public SortedList<CStdString> {
+// Final: the lists have no virtual destructor, so nothing may derive from this one and be
+// destroyed through it.
+class CStdStringList final : public SortedList<CStdString> {
  public:
   static constexpr int kWithCase = 0x10;
 

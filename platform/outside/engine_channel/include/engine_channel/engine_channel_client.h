@@ -1,25 +1,14 @@
-// The uninstall engine's side of the channel "ApplicationSpecificSharedMem": it opens the
-// uninstaller's block, and sends one request at a time under the mutex
-// "ApplicationSpecificFree", signalling "ApplicationSpecificExec" and waiting for
-// "ApplicationSpecificDone".
+// The uninstall engine's side of the engine channel (engine/foundation/ipc_channel.h): it opens
+// the uninstaller's block and sends one request at a time under the writers' mutex.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include <windows.h>
 
-namespace engine_channel {
+#include "engine/foundation/ipc_channel.h"
 
-// The block as the engine writes it.
-struct ChannelBlock {
-  std::int32_t type;
-  char text[512];
-  std::int32_t value;
-};
-static_assert(sizeof(ChannelBlock) == 520);
-static_assert(offsetof(ChannelBlock, text) == 4);
-static_assert(offsetof(ChannelBlock, value) == 516);
+namespace engine_channel {
 
 class ChannelClient {
  public:
@@ -32,15 +21,15 @@ class ChannelClient {
   bool Open();
   void Close();
 
-  // Sends one request; the text is cut at 511 characters. False when the writers' mutex or
-  // the answer did not come within the time (ERROR_TIMEOUT) or the channel is not open.
+  // Sends one request; the text is cut at kIpcMaxTextLength characters. False when the writers'
+  // mutex or the answer did not come within the time (ERROR_TIMEOUT) or the channel is not open.
   bool Send(std::int32_t type, const char* text, std::int32_t value, DWORD timeout_ms);
   // Sends the block's bytes as they are, terminator or not.
-  bool SendBlock(const ChannelBlock& block, DWORD timeout_ms);
+  bool SendBlock(const IpcBlock& block, DWORD timeout_ms);
 
  private:
   HANDLE mapping_ = nullptr;
-  ChannelBlock* block_ = nullptr;
+  IpcBlock* block_ = nullptr;
   HANDLE free_ = nullptr;
   HANDLE exec_ = nullptr;
   HANDLE done_ = nullptr;

@@ -23,8 +23,13 @@ int main(int argc, char** argv) {
     const size_t second = request.find(':', first + 1);
     const int type = std::atoi(request.substr(0, first).c_str());
     const int value = std::atoi(request.substr(first + 1, second - first - 1).c_str());
-    std::string text = second == std::string::npos ? "" : request.substr(second + 1);
-    for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+    const std::string written = second == std::string::npos ? "" : request.substr(second + 1);
+    std::string text;
+    for (size_t at = 0; at < written.size(); ++at) {
+      const bool line_feed = written.compare(at, 2, "\\n") == 0;
+      text += line_feed ? '\n' : written[at];
+      if (line_feed) ++at;
+    }
     const bool answered = channel.Send(type, text.c_str(), value, 20000);
     out << "sent " << type << (answered ? " answered" : " unanswered") << "\n" << std::flush;
   }
