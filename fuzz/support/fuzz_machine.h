@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+// The fuzz targets have no GoogleTest: a failing reset hook stays a line on stderr.
+#define QVX_TEST_MACHINE_WITHOUT_GTEST
 #include "platform/testing/test_machine.h"
 
 namespace fuzz {

@@ -131,9 +131,12 @@ bool EnsureMachine();
 
 // Layers that cache machine state register here; ResetMachine runs them, so that a test can
 // move the process to a fresh machine (SetMachineRoot). Register once per process (the hooks
-// outlive the reset).
+// outlive the reset). A hook that throws is reported and the others still run: one line on
+// stderr and an entry that TakeMachineResetFailures hands to whoever checks (a test machine
+// fails its test with it).
 void OnMachineReset(std::function<void()> hook);
 void ResetMachine();
+std::vector<std::string> TakeMachineResetFailures();
 
 // A reset hook registered for as long as this object lives: state in a module that can be
 // unloaded (a DLL that carries its own copy of a library) takes its reset with it.

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <mutex>
 #include <sstream>
+#include <utility>
 
 #include "platform/text.h"
 
@@ -56,6 +58,7 @@ struct State {
   // With the id of their MachineResetHook, 0 for the hooks that stay.
   std::vector<std::pair<unsigned long long, std::function<void()>>> reset_hooks;
   unsigned long long last_hook_id = 0;
+  std::vector<std::string> reset_failures;  // hooks that threw, until taken
   std::vector<std::function<std::vector<MachineProgram>(const MachineInfo&)>> program_lists;
 };
 
@@ -308,7 +311,26 @@ void ResetMachine() {
     s.info = MachineInfo{};
     hooks = s.reset_hooks;
   }
-  for (auto& [id, hook] : hooks) hook();
+  for (auto& [id, hook] : hooks) {
+    std::string failure;
+    try {
+      hook();
+    } catch (const std::exception& e) {
+      failure = std::string("a machine reset hook threw: ") + e.what();
+    } catch (...) {
+      failure = "a machine reset hook threw something other than an exception";
+    }
+    if (failure.empty()) continue;
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    std::lock_guard lock(s.mutex);
+    s.reset_failures.push_back(std::move(failure));
+  }
+}
+
+std::vector<std::string> TakeMachineResetFailures() {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  return std::exchange(s.reset_failures, {});
 }
 
 }  // namespace platform

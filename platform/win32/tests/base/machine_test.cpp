@@ -1,6 +1,9 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include "platform/machine.h"
 #include "platform/testing/test_machine.h"
@@ -96,4 +99,39 @@ TEST(Machine, ComputerNamesThatAreNoFolderNamesAreIgnored) {
   TestMachine machine("[Network]\nComputers=../../outside\n");
   platform::Machine();
   EXPECT_FALSE(std::filesystem::exists(machine.root() / ".." / ".." / "outside"));
+}
+
+namespace {
+
+// A reset hook that throws while armed, and one registered after it that counts its runs.
+bool g_throwing_hook_armed = false;
+int g_later_hook_runs = 0;
+
+}  // namespace
+
+TEST(MachineResetTest, AHookThatThrowsFailsTheTestAndTheOthersStillRun) {
+  platform::MachineResetHook throwing([] {
+    if (g_throwing_hook_armed) throw std::runtime_error("the cache of a broken layer");
+  });
+  platform::MachineResetHook later([] { ++g_later_hook_runs; });
+  g_throwing_hook_armed = true;
+  g_later_hook_runs = 0;
+  ::testing::TestPartResultArray failures;
+  {
+    ::testing::ScopedFakeTestPartResultReporter capture(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    TestMachine machine;
+  }
+  g_throwing_hook_armed = false;
+  // Both the move onto the machine and the move back report it, as test failures.
+  ASSERT_EQ(failures.size(), 2);
+  for (int i = 0; i < failures.size(); ++i) {
+    EXPECT_TRUE(failures.GetTestPartResult(i).nonfatally_failed());
+    EXPECT_NE(std::string(failures.GetTestPartResult(i).message())
+                  .find("a machine reset hook threw: the cache of a broken layer"),
+              std::string::npos)
+        << failures.GetTestPartResult(i).message();
+  }
+  EXPECT_EQ(g_later_hook_runs, 2);
+  EXPECT_TRUE(platform::TakeMachineResetFailures().empty());
 }

@@ -1,14 +1,21 @@
 // A fresh machine in a temporary folder for one test: the process runs on it while the object
 // lives (the programs it starts get it as WINROOT), and the folder is removed afterwards. The
 // clock is real and no fault is pending when it is made and again when it ends, whatever the
-// test before or the test itself left.
+// test before or the test itself left. A machine-reset hook that throws as it moves fails the
+// test with what it threw (a program without GoogleTest defines
+// QVX_TEST_MACHINE_WITHOUT_GTEST and keeps the line on stderr).
 #pragma once
+
+#ifndef QVX_TEST_MACHINE_WITHOUT_GTEST
+#include <gtest/gtest.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/machine.h"
 #include "platform/machine_root.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/faults.h"
@@ -28,12 +35,14 @@ class TestMachine {
     old_root_ = MachineRoot();
     if (!machine_ini.empty()) std::ofstream(root_ / "machine.ini", std::ios::binary) << machine_ini;
     SetMachineRoot(root_);
+    ReportResetFailures();
     EnsureMachine();
   }
   ~TestMachine() {
     clock::SetManual(false);
     ClearFaults();
     SetMachineRoot(old_root_);
+    ReportResetFailures();
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
   }
@@ -47,6 +56,16 @@ class TestMachine {
   }
 
  private:
+  static void ReportResetFailures() {
+    for (const std::string& failure : TakeMachineResetFailures()) {
+#ifndef QVX_TEST_MACHINE_WITHOUT_GTEST
+      ADD_FAILURE() << failure;
+#else
+      (void)failure;  // on stderr already
+#endif
+    }
+  }
+
   std::filesystem::path root_;
   std::filesystem::path old_root_;
 };
