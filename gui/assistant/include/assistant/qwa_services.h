@@ -21,6 +21,7 @@ enum QWACallbackCode {
   CBCancelJob = 9,
   CBResumeJob = 10,
   CBResetChangeCount = 11,
+  CBQWADlgDisplayed = 12,
 };
 
 // The caller ids of CanShutDown and ShutDown, each tied to the sub-window that asks.
