@@ -8,6 +8,22 @@
 #include "utilities/status_records.h"
 #include "windows.h"
 
+// What the assistant asks of its host through the callback.
+enum QWACallbackCode {
+  CBGetStatus = 1,
+  CBSendFile = 2,
+  CBSendBytes = 3,
+  CBSendAlignment = 4,
+  CBInstallCarts = 5,
+  CBNotifyQWAClosed = 6,
+  CBOpenSession = 7,
+  CBCloseSession = 8,
+  CBCancelJob = 9,
+  CBResumeJob = 10,
+  CBResetChangeCount = 11,
+  CBQWADlgDisplayed = 12,
+};
+
 // The host's callback: a request code (QWACallbackCode), its data, a count or mode, and a word
 // that is always 0; the host's answer. Called on the host's user-interface thread.
 typedef int (*QWAHostCallback)(int code, void* data, DWORD param, DWORD reserved);

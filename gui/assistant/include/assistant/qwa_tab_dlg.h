@@ -166,8 +166,10 @@ extern HINSTANCE g_hBitmapDll;
 // The callback of the last start.
 extern QWAHostCallback g_pfnHostCallback;
 
-// The window object's end: its main window goes at once, the object itself once the export,
-// handler or loop that is using it has returned. It is no longer theCQWATabDlg.
+// The window object's end: its main window goes at once, the object itself once the export or
+// loop that is using it has returned (outside any, once the message handler that retired it
+// has returned to the message loop, or at the next export's end). It is no longer
+// theCQWATabDlg.
 void RetireWindowObject(CQWATabDlg* window);
 // Marks a span in which window objects are in use (an export, a modal loop): objects retired
 // inside it are deleted when the outermost span ends.

@@ -10,7 +10,9 @@
 #include "assistant/qwa_globals.h"
 #include "assistant/qwa_tab_dlg.h"
 #include "assistant/resource_ids.h"
+#include "assistant/subwindow_creators.h"
 #include "platform/modules.h"
+#include "utilities/ink_display.h"
 
 namespace {
 
@@ -250,15 +252,20 @@ extern "C" int QWAChangeCart(const char* printer_name, int topic, STATUSINFO* st
     CQWATabDlg* window = theCQWATabDlg;
     if (window && HasWindow(window)) {
       // A missing, invalid, misplaced or swapped cartridge brings the window to the front.
-      CGUIInkDisplay display;
-      display.SetInkInfo(&window->m_InkInfo, nullptr);
-      const bool problem =
-          display.AreAnyMissing(CGUIInkDisplay::CART_LOGICAL) ||
-          display.IsItInvalid(CGUIInkDisplay::CART_LOGICAL, CGUIInkDisplay::CART_POSITION1) ||
-          display.IsItInvalid(CGUIInkDisplay::CART_LOGICAL, CGUIInkDisplay::CART_POSITION2) ||
-          display.IsItWrongPosition(CGUIInkDisplay::CART_LOGICAL, CGUIInkDisplay::CART_POSITION1) ||
-          display.IsItWrongPosition(CGUIInkDisplay::CART_LOGICAL, CGUIInkDisplay::CART_POSITION2) ||
-          display.AreTheySwapped(CGUIInkDisplay::CART_LOGICAL);
+      bool problem = false;
+      if (auto cart_state = SubWindowCreators().CartState) {
+        problem = cart_state(window->m_InkInfo) != 0;
+      } else {
+        CGUIInkDisplay display;
+        display.SetInkInfo(&window->m_InkInfo, nullptr);
+        using Ink = CGUIInkDisplay;
+        problem = display.AreAnyMissing(Ink::CART_LOGICAL) ||
+                  display.IsItInvalid(Ink::CART_LOGICAL, Ink::CART_POSITION1) ||
+                  display.IsItInvalid(Ink::CART_LOGICAL, Ink::CART_POSITION2) ||
+                  display.IsItWrongPosition(Ink::CART_LOGICAL, Ink::CART_POSITION1) ||
+                  display.IsItWrongPosition(Ink::CART_LOGICAL, Ink::CART_POSITION2) ||
+                  display.AreTheySwapped(Ink::CART_LOGICAL);
+      }
       window->m_bBringToFront = problem ? 1 : 0;
       window->SavePreviousStatus();
       return window->OnUpdate(kChangeCartTopic, status);

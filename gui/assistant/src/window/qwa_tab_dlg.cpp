@@ -346,26 +346,12 @@ void CQWATabDlg::RestoreCommSettingsAndClose() {
 
 // ---- The object's lifetime -------------------------------------------------------------------
 
-void RetireWindowObject(CQWATabDlg* window) {
-  if (!window) return;
-  if (theCQWATabDlg == window) theCQWATabDlg = nullptr;
-  if (g_nObjectsInUse == 0) {
-    delete window;
-    return;
-  }
-  if (std::find(Retired().begin(), Retired().end(), window) != Retired().end()) return;
-  // Its windows go at once; the object stays for the code still running on it.
-  KillStatusTimer();
-  if (HasWindow(window)) window->CDialog::DestroyWindow();
-  Retired().push_back(window);
-}
+namespace {
 
-QWAObjectsInUse::QWAObjectsInUse() {
-  ++g_nObjectsInUse;
-}
+UINT_PTR g_nDeleteTimer = 0;
 
-QWAObjectsInUse::~QWAObjectsInUse() {
-  if (--g_nObjectsInUse > 0) return;
+void DeleteRetired() {
+  if (g_nDeleteTimer) ::KillTimer(nullptr, std::exchange(g_nDeleteTimer, 0));
   // Deleting one may retire others (its sub-windows' ends): those go in this pass too.
   ++g_nObjectsInUse;
   while (!Retired().empty()) {
@@ -374,4 +360,34 @@ QWAObjectsInUse::~QWAObjectsInUse() {
     delete window;
   }
   --g_nObjectsInUse;
+}
+
+// Fires once the handler that retired an object outside any export has returned to the loop.
+void CALLBACK DeleteRetiredProc(HWND, UINT, UINT_PTR id, DWORD) {
+  ::KillTimer(nullptr, id);
+  if (id == g_nDeleteTimer) g_nDeleteTimer = 0;
+  if (g_nObjectsInUse == 0) DeleteRetired();
+}
+
+}  // namespace
+
+void RetireWindowObject(CQWATabDlg* window) {
+  if (!window) return;
+  if (theCQWATabDlg == window) theCQWATabDlg = nullptr;
+  if (std::find(Retired().begin(), Retired().end(), window) != Retired().end()) return;
+  // Its windows go at once; the object stays for the code still running on it: the export or
+  // loop that uses it, or else the message handler that retired it.
+  if (HasWindow(window)) window->CDialog::DestroyWindow();
+  Retired().push_back(window);
+  if (g_nObjectsInUse == 0 && g_nDeleteTimer == 0)
+    g_nDeleteTimer = ::SetTimer(nullptr, 0, 0, &DeleteRetiredProc);
+}
+
+QWAObjectsInUse::QWAObjectsInUse() {
+  ++g_nObjectsInUse;
+}
+
+QWAObjectsInUse::~QWAObjectsInUse() {
+  if (--g_nObjectsInUse > 0) return;
+  DeleteRetired();
 }

@@ -150,8 +150,10 @@ class AssistantMachine {
     g_bScanBackAlignment = 0;
     RemakeGlobals();
     TraceStart() = 0;
+    saved_resources_ = AfxGetResourceHandle();
   }
   ~AssistantMachine() {
+    AfxSetResourceHandle(saved_resources_);
     QWATerminateNow();
     Host::Clear();
     g_bScanBackAlignment = 0;
@@ -252,6 +254,7 @@ class AssistantMachine {
   platform::testing::TestMachine machine_;
   HMODULE utilities_ = nullptr;
   HMODULE assistant_ = nullptr;
+  HINSTANCE saved_resources_ = nullptr;
 };
 
 // A status record with its ink record and alert bytes, as a host keeps them.
@@ -278,9 +281,12 @@ struct HostStatus {
   PORTINFO port{};
 };
 
-// Starts the assistant on a window topic: the window object stays for the test.
+// Starts the assistant on a window topic: the window object stays for the test. The test then
+// calls into the object as the assistant's own pages do, with the resource DLL current (the
+// test's module state is this program's, not the DLL's).
 inline CQWATabDlg* StartWindowObject(HostStatus& host, int topic = 102) {
   EXPECT_EQ(QWAInit(kPrinter, topic, &host.status, &host.port, &Host::Callback), 1);
+  if (g_hResourceDll) AfxSetResourceHandle(g_hResourceDll);
   return theCQWATabDlg;
 }
 

@@ -7,6 +7,7 @@
 #include "afxdlgs.h"
 #include "assistant/resource_ids.h"
 #include "assistant_machine.h"
+#include "platform/testing/clock.h"
 
 namespace assistant_testing {
 namespace {
@@ -99,6 +100,21 @@ TEST_F(CallbackTest, ACallerShutsDownOnlyWhenEveryOpenSubWindowIsItsOwn) {
   ASSERT_NE(at, trace.end());
   ASSERT_NE(at + 1, trace.end());
   EXPECT_EQ(*(at + 1), "20");
+}
+
+TEST_F(CallbackTest, AShutdownOutsideAnyCallGoesOnceTheLoopRunsAgain) {
+  // As a modeless wizard's button handler closes the assistant from the host's loop.
+  platform::clock::SetManual(true);
+  window_->ShutDown(kCallerAlignWizard);
+  EXPECT_EQ(theCQWATabDlg, nullptr);
+  // The handler may still read its object until it returns to the loop.
+  EXPECT_EQ(window_->m_PrinterName, kPrinter);
+  platform::ui::RunUntilIdle();
+  platform::clock::Advance(100);
+  platform::ui::RunUntilIdle();
+  platform::clock::SetManual(false);
+  EXPECT_EQ(g_pQWATabDlg, nullptr);
+  EXPECT_EQ(Host::Codes(), std::vector<int>{CBNotifyQWAClosed});
 }
 
 TEST_F(CallbackTest, AHostThatEndsTheAssistantFromItsCallbackLeavesNothingBehind) {

@@ -85,7 +85,6 @@ TEST_F(ExportsTest, AStartMakesTheWindowObjectAndTheEndReleasesEverythingOnce) {
   EXPECT_EQ(window->m_PrinterName, kPrinter);
   EXPECT_NE(g_hResourceDll, nullptr);
   EXPECT_NE(g_hBitmapDll, nullptr);
-  EXPECT_EQ(AfxGetResourceHandle(), g_hResourceDll);
   EXPECT_EQ(QWAUpdateStatus(&host_.status), 1);
   EXPECT_EQ(QWATerminateNow(), 1);
   EXPECT_EQ(theCQWATabDlg, nullptr);

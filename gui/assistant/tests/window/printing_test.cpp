@@ -2,6 +2,9 @@
 // cartridges with its usage items and resets, and the cartridge pictures.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
+
 #include "assistant/printer_state_dlg.h"
 #include "assistant/resource_ids.h"
 #include "assistant_machine.h"
@@ -126,6 +129,32 @@ TEST_F(PrintingTest, TheManualPageFitsTheCartridges) {
   }
   EXPECT_EQ(g_bScanBackAlignment, 0);
   EXPECT_EQ(window_->GetAlignPageBitmapID(), 0);
+}
+
+// The usage items recorded so far, as "<serial> <item>" in lower case.
+std::vector<std::string> UsageItems() {
+  std::vector<std::string> items;
+  std::ifstream in(platform::MachineRoot() / "data_recorder_items.txt");
+  for (std::string line; std::getline(in, line);) {
+    const size_t tab = line.find('\t');
+    const size_t next = line.find('\t', tab + 1);
+    std::string item = line.substr(0, tab) + " " + line.substr(tab + 1, next - tab - 1);
+    for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    items.push_back(item);
+  }
+  return items;
+}
+
+TEST_F(PrintingTest, EachPageRecordsTheCartridgesItAligns) {
+  window_->m_InkInfo.InkStyle = 2;
+  window_->PrintTheAlignment(0, 0);
+  EXPECT_EQ(UsageItems(), (std::vector<std::string>{"sn1 0x202c", "sn1 0x302c"}));
+  window_->m_InkInfo.InkStyle = 4;
+  window_->m_InkInfo.iLogCartID1 = 0x31;
+  window_->m_InkInfo.iLogCartID2 = 0x71;
+  window_->PrintTheAlignment(0, 0);
+  EXPECT_EQ(UsageItems(),
+            (std::vector<std::string>{"sn1 0x202c", "sn1 0x302c", "sn1 0x402c", "sn1 0x302c"}));
 }
 
 TEST_F(PrintingTest, TheAutomaticPageSetsItsPicture) {
