@@ -205,6 +205,21 @@ TEST_F(UndefinedPagePrintingTest, APageTheProductDoesNotDefineIsNotSent) {
   EXPECT_TRUE(AssistantMachine::Traced("---No proper alignment found--"));
 }
 
+class SellerPrintingTest : public PrintingTest {
+ protected:
+  SellerPrintingTest() : PrintingTest("zarnjswr_qwa_seller") {}
+};
+
+TEST_F(SellerPrintingTest, TheSellersStyleTitlesByThePrinterAndHasItsOwnChoice) {
+  CPrinterStateDlg dialog;
+  EXPECT_EQ(dialog.GetTitle(), kPrinter);
+  EXPECT_EQ(QWATerminateNow(), 1);
+  HWND choice = ::CreateWindowExA(0, "STATIC", "Select Your Printer", WS_POPUP | WS_VISIBLE, 0, 0,
+                                  50, 50, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(QWAChoosePrinter("A\0"), 1);
+  ::DestroyWindow(choice);
+}
+
 TEST(CartridgePictureTest, EachIdHasItsPicture) {
   const struct {
     UINT id;
