@@ -130,7 +130,9 @@ CQWATabDlg::~CQWATabDlg() {
   DeleteHeld(m_pPrintOptionFlagsDlg);
   delete std::exchange(m_pPrinterStateDlg, nullptr);
   if (theCQWATabDlg == this) theCQWATabDlg = nullptr;
-  // The main window goes before the members it draws with.
+  // The main window goes before the members it draws with; its end is this object's own, not a
+  // close that shuts the assistant down.
+  m_bDestroying = 1;
   if (HasWindow(this)) CDialog::DestroyWindow();
 }
 
@@ -377,7 +379,8 @@ void RetireWindowObject(CQWATabDlg* window) {
   if (std::find(Retired().begin(), Retired().end(), window) != Retired().end()) return;
   // Its windows go at once; the object stays for the code still running on it: the export or
   // loop that uses it, or else the message handler that retired it.
-  if (HasWindow(window)) window->CDialog::DestroyWindow();
+  // Through the window's own DestroyWindow: an end that is not a user's close tells no one.
+  if (HasWindow(window)) window->DestroyWindow();
   Retired().push_back(window);
   if (g_nObjectsInUse == 0 && g_nDeleteTimer == 0)
     g_nDeleteTimer = ::SetTimer(nullptr, 0, 0, &DeleteRetiredProc);

@@ -117,6 +117,27 @@ TEST_F(CallbackTest, AShutdownOutsideAnyCallGoesOnceTheLoopRunsAgain) {
   EXPECT_EQ(Host::Codes(), std::vector<int>{CBNotifyQWAClosed});
 }
 
+TEST_F(CallbackTest, AUsersCloseOfTheMainWindowTellsTheHostOnceAndAnEndTellsNoOne) {
+  ASSERT_TRUE(window_->Create(IDD_QWA_TAB_DLG, nullptr));
+  const HWND main = window_->m_hWnd;
+  {
+    QWAObjectsInUse in_use;  // as the host's loop dispatching the close
+    ::SendMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(main));
+    EXPECT_EQ(theCQWATabDlg, nullptr);
+  }
+  EXPECT_EQ(Host::Codes(), std::vector<int>{CBNotifyQWAClosed});
+
+  Host::Clear();
+  CQWATabDlg* second = StartWindowObject(host_);
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(second->Create(IDD_QWA_TAB_DLG, nullptr));
+  const HWND second_main = second->m_hWnd;
+  EXPECT_EQ(QWATerminateNow(), 1);
+  EXPECT_FALSE(::IsWindow(second_main));
+  EXPECT_TRUE(Host::Calls().empty());
+}
+
 TEST_F(CallbackTest, AHostThatEndsTheAssistantFromItsCallbackLeavesNothingBehind) {
   // The end arrives while the window object is inside its own request.
   Host::OnCode(CBOpenSession) = [] { EXPECT_EQ(QWATerminateNow(), 1); };
