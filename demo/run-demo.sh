@@ -47,6 +47,20 @@ if [ -x "$driver/pswhost.exe" ]; then
   done
 fi
 
+# The printer assistant: its host starts it on the status window's machine, hands it a new
+# status and ends it (demo/assistant/start.txt); its record is records/assistant-start.txt.
+if [ -x "$driver/qwahost.exe" ]; then
+  mkdir -p "$status_root/records"
+  printf '\n==== qwahost demo/assistant/start.txt ====\n'
+  rm -f "$status_root/qwa_host.txt"
+  status=0
+  WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
+    "$driver/qwahost.exe" "$here/assistant/start.txt" || status=$?
+  echo "exit code $status; the host's record (qwa_host.txt):"
+  cp "$status_root/qwa_host.txt" "$status_root/records/assistant-start.txt"
+  cat "$status_root/qwa_host.txt"
+fi
+
 # The uninstaller's folder, as the package's UninstallString names it.
 program_dir="$root/drives/c/Program Files/Quorvex/QX-400 Series/Uninstall"
 mkdir -p "$program_dir"

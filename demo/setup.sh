@@ -64,3 +64,15 @@ if [ -e "$build/gui/status/zarnpsw.so" ]; then
       > "$root/drives/c/WINDOWS/$wave.wav"
   done
 fi
+# The printer assistant, where the driver's assistant program finds it: zarnlpa.dll with its
+# resource DLL and bitmap DLL beside it, and its host.
+if [ -e "$build/gui/assistant/zarnlpa.so" ]; then
+  driver="$root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
+  mkdir -p "$driver"
+  cp "$build/gui/assistant/zarnlpa.so" "$driver/zarnlpa.dll"
+  cp "$build/outside/zarnlres.so" "$driver/zarnlres.dll"
+  cp "$build/outside/zarnlbmp.so" "$driver/zarnlbmp.dll"
+  cp "$build/outside/data_recorder.so" "$driver/farrowpt.dll"
+  : > "$driver/zarndrec.dll"
+  cp "$build/outside/qwahost" "$driver/qwahost.exe"
+fi

@@ -5,23 +5,9 @@
 #pragma once
 
 #include "afxwin.h"
+#include "assistant/exports.h"
 #include "utilities/registry.h"
 #include "utilities/status_records.h"
-
-// The host callback's codes.
-enum QWACallbackCode {
-  CBGetStatus = 1,
-  CBSendFile = 2,
-  CBSendBytes = 3,
-  CBSendAlignment = 4,
-  CBInstallCarts = 5,
-  CBNotifyQWAClosed = 6,
-  CBOpenSession = 7,
-  CBCloseSession = 8,
-  CBCancelJob = 9,
-  CBResumeJob = 10,
-  CBResetChangeCount = 11,
-};
 
 // The caller ids of CanShutDown and ShutDown, each tied to the sub-window that asks.
 enum QWACallerId {

@@ -47,3 +47,36 @@
 #define IDC_FRAME_NUMBER2 9913
 #define IDC_FRAME_SPIN 9914
 #define IDC_FRAME_OWN_BUTTON 9915
+
+// ---- The assistant window and the printer-state dialog ----------------------------------
+// The main window's template with its six tab buttons, its skin and its second picture.
+#define IDD_QWA_TAB_DLG 6000
+#define IDC_TAB_HOME 6042
+#define IDC_TAB_FEATURES 6043
+#define IDC_TAB_TROUBLESHOOTING 6044
+#define IDC_TAB_INK 6045
+#define IDC_TAB_CONTACT 6046
+#define IDC_TAB_ADVANCED 6047
+#define IDC_QWA_BACKGROUND 6013
+#define IDC_QWA_SECOND_PICTURE 6161
+// The printer-state dialog: its message, help button and picture (OK is IDOK).
+#define IDD_PRINTER_STATE 6375
+#define IDC_STATE_MESSAGE 6200
+#define IDC_STATE_HELP 6199
+#define IDC_STATE_PICTURE 6198
+// The assistant's icon.
+#define IDI_QWA 6071
+// The product's title, the help window's title, the printer choice's titles (the seller's
+// style second), the message of an empty printer list, the ink reorder title after the
+// printer name, and the port labels of the caption by port type.
+#define IDS_PRODUCT_TITLE 6042
+#define IDS_HELP_WINDOW_TITLE 6144
+#define IDS_CHOOSE_PRINTER_TITLE 6154
+#define IDS_CHOOSE_PRINTER_TITLE_SELLER 6589
+#define IDS_NO_PRINTERS 6513
+#define IDS_INK_REORDER_TITLE 7000
+#define IDS_PORT_TYPES_1_2 7035
+#define IDS_PORT_TYPE_4 7036
+#define IDS_PORT_NETWORK 7037
+#define IDS_PORT_TYPE_9 7038
+#define IDS_PORT_TYPE_3 7039

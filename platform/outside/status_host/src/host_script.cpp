@@ -9,11 +9,7 @@
 
 namespace status_host {
 
-namespace {
-
-// Words of a line: blanks part them, double quotes hold a text with blanks, "#" outside quotes
-// ends the line. False for a quote left open.
-bool Words(const std::string& line, std::vector<std::string>* words) {
+bool SplitScriptLine(const std::string& line, std::vector<std::string>* words) {
   std::string word;
   bool quoted = false, in_word = false;
   for (char c : line) {
@@ -41,6 +37,8 @@ bool Words(const std::string& line, std::vector<std::string>* words) {
   if (in_word) words->push_back(word);
   return true;
 }
+
+namespace {
 
 bool Number(const std::string& text, std::uint64_t limit, int* value) {
   const bool negative = !text.empty() && text[0] == '-';
@@ -177,7 +175,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, Script
     ++number;
     std::vector<std::string> words;
     std::string why;
-    if (!Words(line, &words)) {
+    if (!SplitScriptLine(line, &words)) {
       why = "a quote is left open";
     } else if (words.empty()) {
       continue;

@@ -46,21 +46,32 @@ struct ScriptStep {
     Key,
     Picture,
     Wait,
-    Gone
+    Gone,
+    // The printer assistant host's calls (its own script's lines).
+    Init,
+    Topic,
+    Update,
+    ChangeCart,
+    Choose
   };
   Kind kind = Query;
   int line = 0;
   std::string text;   // printer name, field, window title
   std::string value;  // field value, picture file
   std::vector<BYTE> bytes;
-  int number = 0;  // answer code, box button, control id, key, milliseconds
-  int answer = 0;  // the answer of an "answer" step
+  int number = 0;                  // answer code, box button, control id, key, milliseconds
+  int answer = 0;                  // the answer of an "answer" step
+  std::vector<std::string> names;  // the printer names of a "choose" step
 };
 
 struct ScriptProblem {
   int line = 0;
   std::string text;
 };
+
+// Words of a line: blanks part them, double quotes hold a text with blanks, "#" outside quotes
+// ends the line. False for a quote left open.
+bool SplitScriptLine(const std::string& line, std::vector<std::string>* words);
 
 // The steps of a script; false with the first bad line's number and reason (no step then
 // runs).

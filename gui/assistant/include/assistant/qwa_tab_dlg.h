@@ -1,0 +1,196 @@
+// CQWATabDlg: the assistant's main window and the object that holds the assistant's whole state
+// while it runs: the copies of the host's records (current, previous and last shown), the host
+// callback, the printer name, the switches the wizards share and every sub-window it has open.
+// It exists also while no main window is shown; the exports keep it in theCQWATabDlg.
+#pragma once
+
+#include "afxwin.h"
+#include "assistant/exports.h"
+#include "assistant/qwa_services.h"
+#include "utilities/gui_url_link.h"
+#include "utilities/palette256.h"
+#include "utilities/qwa_button.h"
+#include "utilities/registry.h"
+#include "utilities/trans_static_bmp.h"
+
+class CPrinterStateDlg;
+
+// The most alert bytes a status copy keeps.
+inline constexpr int kAlertByteCopy = 6;
+
+class CQWATabDlg : public CDialog, public CQWAServices {
+ public:
+  CQWATabDlg();
+  ~CQWATabDlg() override;
+
+  // ---- Topics, status and the host (the exports' side) --------------------------------------
+  // Runs a topic: the common steps, then the topic; 1 when it was carried out.
+  int DisplayTopic(int nTemplateId, CWnd* pParent, const char* printer_name, int nTopic,
+                   STATUSINFO* status, PORTINFO* port, QWAHostCallback callback);
+  // A new status for the window; 1.
+  int OnUpdate(int nTopic, STATUSINFO* status);
+  // Copies the host's records (a null record copies as a zeroed one); the alert bytes are copied
+  // too, at most six.
+  void CopyStatus(const STATUSINFO* status);
+  void SetPortInfo(const PORTINFO* port);
+  void SavePreviousStatus();
+  // The printer choice over a list of names ended by an empty name; 0 until it exists.
+  int ChoosePrinter(const char* printer_names);
+
+  int DoCallback(int nCode, void* pData, DWORD b, DWORD c) override;
+  BOOL CanShutDown(int nCallerId) override;
+  void ShutDown(int nCallerId) override;
+  void CloseAssistant();
+  void ApplyCommSettingsAndClose();
+  void RestoreCommSettingsAndClose();
+  BOOL DestroyWindow() override;
+
+  // ---- Registry routines ---------------------------------------------------------------
+  int GetPrinterRegPath(CString& strPath, CString strPrinterName);
+  int GetPrinterRegFlag(CString strValueName, CString strPrinterName);
+  void SetPrinterRegFlag(CString strValueName, DWORD dwValue, CString strPrinterName) override;
+  void DeletePrinterRegFlag(CString strValueName, CString strPrinterName);
+  void DeletePrinterRegValue(CString strValueName, CString strPrinterName) override;
+  void SetSystemDateValue(CString strValueName, CString strPrinterName) override;
+  CString GetSystemDateString();
+  void WriteRegValueToModel(CString strValueName, CString strText) override;
+  CString GetRegValueFromModel(CString strValueName);
+  CString CheckOrderInkApp();
+  CString GetAnyRegKeyValue(CString strKeyPath, CString strValueName);
+  void DeleteAnyRegKey(CString strKeyPath, CString strValueName);
+  CString GetPreloadCustomValue(CString strKeyName, CString strSectionName);
+  CString GetSerialNumber();
+
+  // ---- Window services -------------------------------------------------------------------
+  void InitSoundSetting();
+  void DisplayVSKWindow();
+  CString GetPrinterCaption();
+  CString GetModuleFolder();
+  CString GetDriverPath();
+  void SetTabToolTipsDown(int nFlag);
+  void RedrawTabButtons();
+
+  // ---- Communication settings -----------------------------------------------------------
+  void LoadCommSettings(CString strPrinterName);
+  void SaveCommSettings(int nUseChoices);
+  void UpdateCommSettingsChanged();
+
+  // ---- Printing and the printer state ----------------------------------------------------
+  int PrintTheAlignment(int nFromAutoPage, int nAutoChosen) override;
+  int GetAlignPageBitmapID() override { return m_iAlignPageBitmapID; }
+  int CheckPrinterState() override;
+
+  // ---- Members (besides those of CQWAServices) -------------------------------------------
+  int m_bWindowCreated = 0;
+  // Sub-windows that only the window's own topics open; held as class-library windows.
+  CWnd* m_pInstallWizard = nullptr;
+  CWnd* m_pPrintPropertiesDlg = nullptr;
+  CDialog* m_pRegReminderDlg = nullptr;
+  CWnd* m_pRegistrationDlg = nullptr;
+  CWnd* m_pNetworkOptionsDlg = nullptr;
+  CDialog* m_pPrintOptionFlagsDlg = nullptr;
+  // Deleted by the window's timer or by themselves, never by the destructor.
+  CDialog* m_pInstallProgressDlg = nullptr;
+  CDialog* m_pInstallAppDlg = nullptr;
+  CDialog* m_pFaxConfirmationDlg = nullptr;
+  CDialog* m_pFaxErrorDlg = nullptr;
+  // Alive while the printer diagnostic runs.
+  CObject* m_pDiagnosticSteps = nullptr;
+
+  // The status-error record of m_InfoStruct, with its own copy of the alert bytes.
+  STATUSERROR m_StatusError{};
+  BYTE m_AlertBytes[kAlertByteCopy] = {};
+  STATUSINFO m_PrevInfoStruct{};
+  ALIGNINFO m_PrevAlignInfo{};
+  INKINFO m_PrevInkInfo{};
+  PORTINFO m_PrevPortInfo{};
+  STATUSINFO m_ShownInfoStruct{};
+  ALIGNINFO m_ShownAlignInfo{};
+  INKINFO m_ShownInkInfo{};
+  PORTINFO m_ShownPortInfo{};
+
+  int m_bBringToFront = 0;
+  int m_bInstallFinishedSilently = 0;
+  int m_bTwoStepInstall = 0;
+  int m_bDragging = 0;
+  int m_bShowInstallDialogs = 1;
+  QWAHostCallback m_pfnCallback = nullptr;
+  int m_bBidiNew = 1;
+  int m_bDosEnabled = 1;
+  int m_bPassStatus7 = 0;
+  CString m_OrderInkApp;
+  int m_bDestroying = 0;
+  DWORD m_dwSavedLockTimeout = 0;
+  CString m_ModuleFolder;
+  CQWAButton m_HomeButton;
+  CQWAButton m_TroubleshootingButton;
+  CQWAButton m_FeaturesButton;
+  CQWAButton m_InkButton;
+  CQWAButton m_ContactButton;
+  CQWAButton m_AdvancedButton;
+  CPrinterStateDlg* m_pPrinterStateDlg = nullptr;
+  CTransStaticBmp m_BackgroundBmp;
+  CTransStaticBmp m_SecondBmp;
+  CGUIUrlLink m_UrlLink;
+  CPalette256 m_Palette;
+  HRGN m_hWindowRgn = nullptr;
+  HRGN m_hSheetRgn = nullptr;
+  CString m_PreloadKeyName;
+  CString m_PreloadSectionName;
+  CString m_PostInstallDialogs;
+  CString m_ShowCongratsDialog;
+  BYTE m_bInstallApp1Pending = 0;
+  BYTE m_bInstallAppPending = 0;
+  int m_bInstallProgressPending = 0;
+  CRegistry m_PrinterRegistry;
+  int m_iAlignPageBitmapID = 0;
+
+ protected:
+  afx_msg void OnClose();
+  afx_msg void OnDestroy();
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  // The six tab buttons, in the order of their pages.
+  CQWAButton* TabButtons[6] = {&m_HomeButton, &m_FeaturesButton, &m_TroubleshootingButton,
+                               &m_InkButton,  &m_ContactButton,  &m_AdvancedButton};
+};
+
+// The window object the exports created; null when there is none.
+extern CQWATabDlg* theCQWATabDlg;
+// The printer's caption (name, a blank and the port's label), for the wizards' titles.
+extern CString g_strPrinterTitle;
+// The resource DLL (the class library's resource module while it is loaded) and the bitmap DLL.
+extern HINSTANCE g_hResourceDll;
+extern HINSTANCE g_hBitmapDll;
+// The callback of the last start.
+extern QWAHostCallback g_pfnHostCallback;
+
+// The window object's end: its main window goes at once, the object itself once the export or
+// loop that is using it has returned (outside any, once the message handler that retired it
+// has returned to the message loop, or at the next export's end). It is no longer
+// theCQWATabDlg.
+void RetireWindowObject(CQWATabDlg* window);
+// Marks a span in which window objects are in use (an export, a modal loop): objects retired
+// inside it are deleted when the outermost span ends.
+class QWAObjectsInUse {
+ public:
+  QWAObjectsInUse();
+  ~QWAObjectsInUse();
+  QWAObjectsInUse(const QWAObjectsInUse&) = delete;
+  QWAObjectsInUse& operator=(const QWAObjectsInUse&) = delete;
+};
+
+// One release of the resource DLL, when a load of ours is held.
+void ReleaseResourceDll();
+
+// Starts or restarts the status timer (id 20) of the window; the interval is the whole seconds,
+// 60 s for 10 on network ports. Nothing while the window has no main window.
+void SetStatusTimer(double seconds);
+void KillStatusTimer();
+void CALLBACK StatusTimerProc(HWND hwnd, UINT message, UINT_PTR id, DWORD time);
+
+// The printer's sound switch ("Sound" of its "QWA" subkey); 1 when it cannot be read.
+int GetSoundSetting(const char* printer_name);
+// The picture of a cartridge id.
+UINT GetCartridgeBitmapID(UINT cartridge_id);

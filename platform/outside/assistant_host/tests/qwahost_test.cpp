@@ -1,0 +1,168 @@
+// qwahost on a machine: its script, a bad line, a machine without zarnlpa.dll, and the
+// assistant started, updated and ended through its ordinals with the callback answered.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "assistant_host/assistant_host.h"
+#include "assistant_host/assistant_script.h"
+#include "maintenance_host/maintenance_machine.h"
+#include "platform/machine_root.h"
+#include "platform/records/record_file.h"
+#include "platform/testing/child_environment.h"
+#include "platform/testing/test_machine.h"
+#include "status_host/status_machine.h"
+
+namespace {
+
+using status_host::ScriptStep;
+
+struct ProgramRun {
+  int exit_code = -1;
+  std::string errors;
+};
+
+class QwaHostMachine {
+ public:
+  explicit QwaHostMachine(bool with_assistant = true) {
+    maintenance_host::MaintenanceMachineOptions options;
+    options.utilities_dll = QVX_UTILITIES_DLL;
+    options.outside_dir = QVX_OUTSIDE_DIR;
+    options.link_utilities = false;
+    std::string why;
+    EXPECT_TRUE(maintenance_host::InstallMaintenance(options, &why)) << why;
+    status_host::BuiltModules built;
+    built.outside_dir = QVX_OUTSIDE_DIR;
+    EXPECT_TRUE(status_host::InstallStandIn(built, "zarnlbmp", "zarnlbmp.dll", &why)) << why;
+    const std::filesystem::path assistant =
+        status_host::HostPath(std::string(maintenance_host::kDriverFolder) + "\\zarnlpa.dll");
+    std::filesystem::remove(assistant);
+    if (with_assistant) std::filesystem::copy_file(QVX_ASSISTANT_DLL, assistant);
+  }
+
+  ProgramRun RunHost(const std::string& script) {
+    const std::filesystem::path file = platform::MachineRoot() / "script.txt";
+    std::ofstream(file, std::ios::binary) << script;
+    const std::filesystem::path errors = platform::MachineRoot() / "qwahost.err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    platform::testing::ChildEnvironment environment;
+    std::string program = QVX_QWAHOST;
+    std::string path = file.string();
+    char* argv[] = {program.data(), path.data(), nullptr};
+    pid_t pid = 0;
+    ProgramRun run;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environment.get()) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(errors, std::ios::binary);
+    run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
+  }
+
+  static std::vector<std::string> Record() {
+    return platform::records::ReadLines(platform::MachineRoot() / assistant_host::kAssistantRecord);
+  }
+
+ private:
+  platform::testing::TestMachine machine_;
+};
+
+std::vector<std::string> Lines(const std::vector<std::string>& record, const std::string& prefix) {
+  std::vector<std::string> lines;
+  for (const std::string& line : record)
+    if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+  return lines;
+}
+
+TEST(AssistantScriptTest, TheAssistantsLinesAndTheSharedOnes) {
+  std::vector<ScriptStep> steps;
+  status_host::ScriptProblem problem;
+  ASSERT_TRUE(assistant_host::ParseAssistantScript(
+      "init \"Office\" 100\nset status.iStatus 3\nalert 80 02\ntopic 102\nupdate\n"
+      "changecart\nchoose \"A\" \"B C\"\nanswer 7 0\nwait 10\nterminate\n",
+      &steps, &problem))
+      << problem.text;
+  ASSERT_EQ(steps.size(), 10u);
+  EXPECT_EQ(steps[0].kind, ScriptStep::Init);
+  EXPECT_EQ(steps[0].text, "Office");
+  EXPECT_EQ(steps[0].number, 100);
+  EXPECT_EQ(steps[1].kind, ScriptStep::Set);
+  EXPECT_EQ(steps[1].line, 2);
+  EXPECT_EQ(steps[2].bytes, (std::vector<BYTE>{0x80, 0x02}));
+  EXPECT_EQ(steps[3].number, 102);
+  EXPECT_EQ(steps[6].names, (std::vector<std::string>{"A", "B C"}));
+  EXPECT_EQ(steps[9].kind, ScriptStep::Terminate);
+
+  const struct {
+    const char* script;
+    int line;
+    const char* why;
+  } bad[] = {
+      {"init \"Office\"\n", 1, "init takes a printer name and a topic"},
+      {"update\ntopic x\n", 2, "topic takes a topic number"},
+      {"query\n", 1, "no such step: query"},
+      {"update now\n", 1, "update takes no arguments"},
+      {"init \"Office 100\n", 1, "a quote is left open"},
+      {"fly\n", 1, "no such step: fly"},
+  };
+  for (const auto& c : bad) {
+    EXPECT_FALSE(assistant_host::ParseAssistantScript(c.script, &steps, &problem)) << c.script;
+    EXPECT_EQ(problem.line, c.line) << c.script;
+    EXPECT_EQ(problem.text, c.why) << c.script;
+  }
+}
+
+TEST(QwaHostTest, ABadScriptLineIsNamedAndNothingIsCalled) {
+  QwaHostMachine machine;
+  const auto run = machine.RunHost("init \"Office\" 100\nbytes 00\n");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.errors.find("script.txt(2): no such step: bytes"), std::string::npos) << run.errors;
+  EXPECT_TRUE(QwaHostMachine::Record().empty());
+}
+
+TEST(QwaHostTest, WithoutTheAssistantDllTheHostSaysSoAndEnds) {
+  QwaHostMachine machine(false);
+  const auto run = machine.RunHost("init \"Office\" 100\n");
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_NE(run.errors.find("zarnlpa.dll did not load"), std::string::npos) << run.errors;
+  EXPECT_TRUE(Lines(QwaHostMachine::Record(), "event=call").empty());
+}
+
+TEST(QwaHostTest, TheAssistantStartsTakesItsUpdatesAndEnds) {
+  QwaHostMachine machine;
+  const auto run = machine.RunHost(
+      "set port.iPortType 3\nalert 80 02\ninit \"Office\" 100\nset status.iStatus 2\nupdate\n"
+      "topic 102\ninit \"Office\" 500\nupdate\nterminate\n");
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  const auto record = QwaHostMachine::Record();
+  EXPECT_EQ(Lines(record, "event=load"), std::vector<std::string>{"event=load\tresult=1"});
+  EXPECT_EQ(Lines(record, "event=result"),
+            (std::vector<std::string>{
+                "event=result\tname=QWAInit\tresult=1",
+                "event=result\tname=QWAUpdateStatus\tresult=1",
+                // No main window and nothing open: only a window's forward topic is served.
+                "event=result\tname=QWADisplayTopic\tresult=0",
+                // Topic 500 closes at once and tells the host.
+                "event=result\tname=QWAInit\tresult=1",
+                "event=result\tname=QWAUpdateStatus\tresult=0",
+                "event=result\tname=QWATerminateNow\tresult=1",
+                "event=result\tname=QWATerminateNow\tresult=1",
+            }));
+  EXPECT_EQ(Lines(record, "event=callback"),
+            std::vector<std::string>{"event=callback\tcode=6\tparam=0\tanswer=0"});
+}
+
+}  // namespace
