@@ -21,10 +21,13 @@ void WriteDword(CRegistry& registry, const char* name, DWORD value) {
   registry.Write(Name(name), reinterpret_cast<const BYTE*>(&value), sizeof value, REG_DWORD);
 }
 
-// The one character without its terminator, as the driver keeps it.
+// The one character, as the driver writes it; the registry keeps the terminator that follows
+// it (a string value's size that stops just before its NUL takes the NUL too), so the
+// character is written from a terminated text and never from a lone byte the registry would
+// read past.
 void WriteDos(CRegistry& registry, bool disabled) {
-  const char text = disabled ? '1' : '0';
-  registry.Write(Name("DisableDOS"), reinterpret_cast<const BYTE*>(&text), 1, REG_SZ);
+  const char text[2] = {disabled ? '1' : '0', '\0'};
+  registry.Write(Name("DisableDOS"), reinterpret_cast<const BYTE*>(text), 1, REG_SZ);
 }
 
 // The stored switch; when it cannot be read, 1, written back (a refused write is let go).

@@ -193,8 +193,9 @@ TEST_F(RegistryTest, ANewPrinterGetsItsSwitchesAndApplyWritesTheChoiceAndWhatWas
   EXPECT_EQ(AsDword(bytes), 1u);
   ASSERT_TRUE(ReadPrinterValue("QWA", "Show Network Errors", &bytes));
   EXPECT_EQ(AsDword(bytes), 1u);
+  // One character written; the registry adds the terminator that follows it, as Windows does.
   ASSERT_TRUE(ReadPrinterValue("PrinterDriverData", "DisableDOS", &bytes));
-  EXPECT_EQ(bytes, "0");
+  EXPECT_EQ(bytes, std::string("0\0", 2));
   EXPECT_EQ(window_->m_bDosEnabled, 1);
 
   // DOS printing off as the DOS printing dialog stores it, and peer-to-peer off.
