@@ -212,7 +212,7 @@ TEST_F(RegistryTest, ANewPrinterGetsItsSwitchesAndApplyWritesTheChoiceAndWhatWas
   ASSERT_TRUE(ReadPrinterValue("QWA", "Bidi", &bytes));
   EXPECT_EQ(AsDword(bytes), 0u);
   ASSERT_TRUE(ReadPrinterValue("PrinterDriverData", "DisableDOS", &bytes));
-  EXPECT_EQ(bytes, "1");
+  EXPECT_EQ(bytes, std::string("1\0", 2));
   ASSERT_TRUE(AssistantMachine::GetValue("SOFTWARE\\QuorvexInkjet", "Enable P2P", &bytes));
   EXPECT_EQ(AsDword(bytes), 0u);
   // Restore writes the switch in force.
