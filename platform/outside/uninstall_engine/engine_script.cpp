@@ -209,7 +209,7 @@ bool PerformPlan(std::vector<Removal>& plan, UninstallLog& log, GuiTransfer* tra
           }
           break;
         }
-        if (!RemoveComponent(removal, log, transfer)) all = false;
+        if (!RemoveUninstaller(removal, log, transfer)) all = false;
         if (all) RemoveProductSections(log);
         break;
     }

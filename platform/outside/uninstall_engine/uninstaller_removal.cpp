@@ -1,0 +1,108 @@
+// The uninstaller's own component, in the order that keeps a run cut short finishable: what
+// names the uninstaller goes first and the log is saved without it, then the files it does
+// not start from; the product leaves the log, which is saved again, and only then go the
+// program, its engine, the product file and the folders. At no moment does the Add/Remove
+// Programs entry or the log name an uninstaller that is already gone.
+#include <ostream>
+#include <vector>
+
+#include <windows.h>
+
+#include "engine/components/killer.h"
+#include "engine/foundation/debug_log.h"
+#include "engine/foundation/path_object.h"
+#include "engine/foundation/product_ini.h"
+#include "engine/foundation/string_list.h"
+#include "engine/foundation/system_path.h"
+#include "engine/logs/uninstall_log.h"
+#include "engine_script.h"
+
+namespace {
+
+// The files a second run starts from: the program's folder (the uninstaller and its engine)
+// and the product file that names the product.
+bool ServesTheProgram(const CStdString& file) {
+  const CStdString folder = GetSystemPath(SystemPath::kProgramDir).GetFullPath();
+  PathObject path(file);
+  PathObject parent;
+  parent.SetDirectory(path.GetDirectory().c_str());
+  return parent.GetFullPath().EqualsNoCase(folder.c_str()) ||
+         file.EqualsNoCase(ConfigFile(kProductIniName).GetFullPath().c_str());
+}
+
+std::vector<CStdString> Items(UninstallLog& log, int type, const CStdString& name) {
+  CStdStringList items(CStdStringList::kNoDuplicates);
+  log.GetItems(type, name, items);
+  return std::vector<CStdString>(items.begin(), items.end());
+}
+
+bool Exists(const CStdString& file) {
+  return GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+bool RemoveUninstaller(Removal& removal, UninstallLog& log, GuiTransfer* transfer) {
+  const CStdString& name = removal.name;
+  // One with an information file of its own, or kept for another product, goes as any other.
+  if (removal.unusable || removal.component ||
+      (log.IsShared(name) && log.IsUsedByOtherProduct(name)))
+    return RemoveComponent(removal, log, transfer);
+  GetDebugLog() << "UninstallEngine: uninstalling " << name << std::endl;
+
+  Killer killer(&log, name, transfer);
+  killer.removeRegistry();
+  killer.removeShortcuts();
+  if (!log.Save())
+    GetDebugLog() << "UninstallEngine: the uninstall log cannot be saved; " << name << " stays."
+                  << std::endl;
+
+  // The program's files and the folders are set aside for the end; the rest goes now.
+  UninstallLog last(UninstallLog::kNotLoaded);
+  last.mProductId = log.mProductId;
+  std::vector<CStdString> others;
+  for (const CStdString& file : Items(log, UninstallLog::kFile, name)) {
+    if (!ServesTheProgram(file)) {
+      others.push_back(file);
+      continue;
+    }
+    log.RemoveItem(UninstallLog::kFile, name, file);
+    if (log.GetItemRefCount(UninstallLog::kFile, file) == 0)
+      last.AddItem(UninstallLog::kFile, name, file);
+  }
+  for (const CStdString& folder : Items(log, UninstallLog::kFolder, name)) {
+    log.RemoveItem(UninstallLog::kFolder, name, folder);
+    if (log.GetItemRefCount(UninstallLog::kFolder, folder) == 0)
+      last.AddItem(UninstallLog::kFolder, name, folder);
+  }
+  last.SetSetting(name, "BaseDir", log.GetSetting(name, "BaseDir"));
+  killer.removeFiles();
+  bool remains = false;
+  for (const CStdString& file : others) {
+    if (log.GetItemRefCount(UninstallLog::kFile, file) != 0 || !Exists(file)) continue;
+    GetDebugLog() << "UninstallEngine: " << name << ": " << file << " remains (" << GetLastError()
+                  << ")" << std::endl;
+    remains = true;
+  }
+  if (remains) {
+    // The uninstaller stays, still logged, so that a later run can finish.
+    for (int type : {UninstallLog::kFile, UninstallLog::kFolder}) {
+      CStdStringList items(CStdStringList::kNoDuplicates);
+      last.GetItems(type, name, items);
+      for (const CStdString& item : items) log.AddItem(type, name, item);
+    }
+    log.Save();
+    GetDebugLog() << "UninstallEngine: " << name << " was not uninstalled." << std::endl;
+    return false;
+  }
+
+  log.RemoveComponent(name, false);
+  RemoveProductSections(log);
+  if (!log.Save()) {
+    GetDebugLog() << "UninstallEngine: the uninstall log cannot be saved; the uninstaller stays."
+                  << std::endl;
+    return false;
+  }
+  Killer(&last, name, transfer).removeFiles();
+  return true;
+}
