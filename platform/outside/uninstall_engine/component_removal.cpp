@@ -152,7 +152,12 @@ bool RemoveComponent(Removal& removal, UninstallLog& log, GuiTransfer* transfer)
       return true;
     }
     const std::vector<CStdString> files = LoggedFiles(log, name);
-    Killer(&log, name, transfer).removeLoggedFiles();
+    Killer killer(&log, name, transfer);
+    killer.removeLoggedFiles();
+    if (killer.GetKeptCount() != 0) {
+      GetDebugLog() << "UninstallEngine: " << name << " was not uninstalled." << std::endl;
+      return false;
+    }
     log.RemoveComponent(name, false);
     return NoFileRemains(name, files, log);
   }

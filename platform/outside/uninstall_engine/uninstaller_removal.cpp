@@ -53,9 +53,17 @@ bool RemoveUninstaller(Removal& removal, UninstallLog& log, GuiTransfer* transfe
   Killer killer(&log, name, transfer);
   killer.removeRegistry();
   killer.removeShortcuts();
-  if (!log.Save())
+  // An entry that stays, or a log that cannot say it went, keeps the whole uninstaller.
+  if (killer.GetKeptCount() != 0) {
+    log.Save();
+    GetDebugLog() << "UninstallEngine: " << name << " was not uninstalled." << std::endl;
+    return false;
+  }
+  if (!log.Save()) {
     GetDebugLog() << "UninstallEngine: the uninstall log cannot be saved; " << name << " stays."
                   << std::endl;
+    return false;
+  }
 
   // The program's files and the folders are set aside for the end; the rest goes now.
   UninstallLog last(UninstallLog::kNotLoaded);
@@ -77,7 +85,7 @@ bool RemoveUninstaller(Removal& removal, UninstallLog& log, GuiTransfer* transfe
   }
   last.SetSetting(name, "BaseDir", log.GetSetting(name, "BaseDir"));
   killer.removeFiles();
-  bool remains = false;
+  bool remains = killer.GetKeptCount() != 0;
   for (const CStdString& file : others) {
     if (log.GetItemRefCount(UninstallLog::kFile, file) != 0 || !Exists(file)) continue;
     GetDebugLog() << "UninstallEngine: " << name << ": " << file << " remains (" << GetLastError()

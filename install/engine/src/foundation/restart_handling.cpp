@@ -36,6 +36,8 @@ bool FileOp::removeFile(const PathObject& path, int flags) {
     if ((flags & kRemoveNowOrFail) || error == ERROR_FILE_NOT_FOUND ||
         error == ERROR_PATH_NOT_FOUND)
       return false;
+    GetDebugLog() << "FileOp::removeFile: " << file << " cannot be deleted now (error " << error
+                  << ")" << std::endl;
   }
   return replaceOnReboot(file.c_str(), nullptr);
 }
@@ -47,6 +49,8 @@ bool deleteDir(const PathObject& folder) {
   // come up, or a run cut short and run again), is done: nothing waits for the restart.
   const DWORD error = GetLastError();
   if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return true;
+  GetDebugLog() << "deleteDir: " << directory << " cannot be removed now (error " << error << ")"
+                << std::endl;
   FileOp::replaceOnReboot((directory + "\\").c_str(), nullptr);
   return true;
 }
