@@ -86,8 +86,11 @@ bool NoFileRemains(const CStdString& name, const std::vector<CStdString>& files,
   std::vector<CStdString> pending;
   bool pendingRead = false;
   for (const CStdString& file : files) {
-    // Another component's file too: it stays on purpose.
-    if (file.empty() || log.GetItemRefCount(UninstallLog::kFile, file) != 0) continue;
+    // Another component's file too: it stays on purpose. One this component still holds is
+    // one that could not be removed.
+    const int holders = log.GetItemRefCount(UninstallLog::kFile, file) -
+                        (log.HasItem(UninstallLog::kFile, name, file) ? 1 : 0);
+    if (file.empty() || holders != 0) continue;
     if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
     if (!pendingRead) pending = DeletedAtRestart();
     pendingRead = true;
@@ -154,12 +157,12 @@ bool RemoveComponent(Removal& removal, UninstallLog& log, GuiTransfer* transfer)
     const std::vector<CStdString> files = LoggedFiles(log, name);
     Killer killer(&log, name, transfer);
     killer.removeLoggedFiles();
-    if (killer.GetKeptCount() != 0) {
-      GetDebugLog() << "UninstallEngine: " << name << " was not uninstalled." << std::endl;
-      return false;
-    }
-    log.RemoveComponent(name, false);
-    return NoFileRemains(name, files, log);
+    // What could not be removed keeps the component in the log for a later run.
+    const bool kept = killer.GetKeptCount() != 0;
+    if (!kept) log.RemoveComponent(name, false);
+    const bool none = NoFileRemains(name, files, log);
+    if (kept) GetDebugLog() << "UninstallEngine: " << name << " was not uninstalled." << std::endl;
+    return none && !kept;
   }
   // The component keeps the uninstall log itself: a shared one it leaves to the other products.
   const std::vector<CStdString> files = LoggedFiles(log, name);
