@@ -15,7 +15,7 @@ export LC_ALL=C
 source_dir=${1:?source folder}
 build=${2:?build folder}
 mode=${3:?mode}
-moments=${4:-20}
+moments=${4:-}
 # The GUI toolkit needs a display even when it opens no window: one server for all the runs.
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a "$0" "$@"; fi
 export LSAN_OPTIONS="suppressions=$source_dir/cmake/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -107,6 +107,12 @@ killed() {
   end=$(now_ms)
   snapshot "$work/reference" >"$work/reference.txt"
   local length=$((end - start))
+  # Twenty moments, or as many as fit in about 30 seconds where a run is slow (the sanitizer's).
+  if [ -z "$moments" ]; then
+    moments=$((30000 / (2 * length + 300)))
+    [ $moments -le 20 ] || moments=20
+    [ $moments -ge 5 ] || moments=5
+  fi
   echo "an uninterrupted run takes ${length} ms; $moments kill moments"
   local i
   for ((i = 1; i <= moments; i++)); do
@@ -118,7 +124,7 @@ killed() {
     (cd "$program_dir" && exec env WINROOT="$m" ./Uninstall.exe /S: '/O:C:\uninstall-a.log' \
       >"$m/killed.out" 2>&1) &
     local pid=$!
-    sleep "$(printf '0.%03d' "$at")"
+    sleep "$(printf '%d.%03d' $((at / 1000)) $((at % 1000)))"
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     local what="killed at ${at} ms"
