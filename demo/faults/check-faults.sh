@@ -148,11 +148,12 @@ killed() {
   done
 }
 
-# A case of bad input on a fresh machine: the uninstaller must end with an exit code of its own
-# within the time, and leave a debug log saying why.
+# A case of bad input on a fresh machine: the uninstaller must end by itself within the time
+# (its exit code is 0 by design, a crash or a kill is not), and its debug log says why; where
+# the run cannot start, the package and its logs stay as they were.
 bad_case() {
-  local name=$1 starts=$2
-  shift 2
+  local name=$1 starts=$2 line=$3
+  shift 3
   local m="$work/$name"
   snapshot "$m" >"$work/$name-before.txt"
   local code=0
@@ -160,8 +161,9 @@ bad_case() {
   echo "$name: exit code $code"
   if [ $code -eq 124 ] || [ $code -ge 128 ]; then fail "$name: the uninstaller did not end by itself ($code)"; fi
   [ -s "$m/drives/c/uninstall-a.log" ] || fail "$name: no debug log"
+  tr -d '\r' <"$m/drives/c/uninstall-a.log" | grep -qF -- "$line" ||
+    fail "$name: the debug log lacks: $line"
   if [ "$starts" = no ]; then
-    [ $code -ne 0 ] || fail "$name: a run that cannot start answers success"
     snapshot "$m" >"$work/$name-after.txt"
     same_machine "$work/$name-before.txt" "$work/$name-after.txt" "$name"
   fi
@@ -175,23 +177,26 @@ bad_input() {
   cp -a "$work/template" "$work/script"
   printf '[Version\nScriptVersion=10.5.0\n[Uninstall]\nUninstaller=7\n\001\002[\n' \
     >"$work/script/drives/c/bad.isf"
-  bad_case script either '/I:C:\bad.isf'
+  bad_case script either 'IniFile::Read C:\bad.isf [line 1]: Data found that does not belong' \
+    '/I:C:\bad.isf'
 
   cp -a "$work/template" "$work/gui"
   sed -i 's/^RunSection(Removed)/RunSection(NoSuchSection)/; s/^\[Choose.Init\]/[Choose.Gone]/' \
     "$work/gui/$config/uninstall.cgf"
-  bad_case gui either
+  bad_case gui either 'UninstallEngine: DoUninstall'
 
   cp -a "$work/template" "$work/cut"
   local log="$work/cut/drives/c/$system32_log"
+  # Half of it, ending in the middle of a line.
   head -c $(($(wc -c <"$log") / 2)) "$log" >"$log.cut"
+  printf 'HKLM,SOFTW' >>"$log.cut"
   mv "$log.cut" "$log"
-  bad_case cut either
+  bad_case cut no 'QorFiles.ulf ends in the middle of a line: it was cut short, and nothing is removed.'
 
   cp -a "$work/template" "$work/drivers"
   tr -d '\r' <"$work/template/$config/Drivers.ini" | grep -v -e '^\[' -e '^;' \
     >"$work/drivers/$config/Drivers.ini"
-  bad_case drivers either
+  bad_case drivers either 'Drivers.ini [line 1]: Data found that does not belong to any section'
 }
 
 case $mode in

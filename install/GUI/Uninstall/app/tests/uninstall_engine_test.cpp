@@ -476,4 +476,21 @@ TEST(UninstallEngineTest, AnEntryThatStaysKeepsTheWholeUninstaller) {
   EXPECT_FALSE(Has(kept, "C:\\A.txt")) << kept;
 }
 
+TEST(UninstallEngineTest, ALogCutInTheMiddleOfALineRemovesNothing) {
+  AppMachine machine;
+  InstallComponents(machine, {{"Uninstaller", ""}, {"A", ""}});
+  std::string whole = machine.Read("WINDOWS/system32/QorFiles.ulf");
+  const std::string cut = whole.substr(0, whole.find("C:\\A.txt") + 4);
+  machine.Write("WINDOWS/system32/QorFiles.ulf", cut);
+  EXPECT_FALSE(RunScript(machine, "[Uninstall]\nA=2\n"));
+  EXPECT_TRUE(Has(machine.Read("engine.log"), "ends in the middle of a line: it was cut short"));
+  EXPECT_EQ(machine.Read("WINDOWS/system32/QorFiles.ulf"), cut);
+  EXPECT_TRUE(std::filesystem::exists(machine.Host("A.txt")));
+  EXPECT_TRUE(std::filesystem::exists(machine.Host("Uninstaller.txt")));
+  // The same log whole is read as it is.
+  machine.Write("WINDOWS/system32/QorFiles.ulf", whole);
+  EXPECT_TRUE(RunScript(machine, "[Uninstall]\nA=2\n"));
+  EXPECT_FALSE(std::filesystem::exists(machine.Host("A.txt")));
+}
+
 }  // namespace
