@@ -137,10 +137,13 @@ killed() {
     fi
     if [ -e "$program_dir/Uninstall.exe" ]; then
       rm -f "$m/drives/c/uninstall-a.log"
-      uninstall "$m" "$folder_a" a || {
-        fail "$what: the second run's exit code is $?"
-        tr -d '\r' <"$m/drives/c/uninstall-a.log" | grep -v '^$' | tail -20
-      }
+      uninstall "$m" "$folder_a" a || fail "$what: the second run's exit code is $?"
+      # What the first run removed is done for the second, not an error: no item is named as
+      # remaining. (An uninstall action cut short and run again on what it had already removed
+      # still fails, as its own rules say, without keeping anything.)
+      if tr -d '\r' <"$m/drives/c/uninstall-a.log" | grep -e ' remains (' -e 'could not remove '; then
+        fail "$what: the second run names items as remaining"
+      fi
     fi
     snapshot "$m" >"$m.txt"
     same_machine "$work/reference.txt" "$m.txt" "$what"

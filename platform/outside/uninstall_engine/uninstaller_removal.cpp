@@ -1,8 +1,9 @@
 // The uninstaller's own component, in the order that keeps a run cut short finishable: what
-// names the uninstaller goes first and the log is saved without it, then the files it does
-// not start from; the product leaves the log, which is saved again, and only then go the
-// program, its engine, the product file and the folders. At no moment does the Add/Remove
-// Programs entry or the log name an uninstaller that is already gone.
+// names the uninstaller (its Add/Remove Programs entry, its shortcuts) goes first and the log
+// is saved without it; then every file but those a second run starts from (the program, its
+// engine, the product file), also the unlogged ones in its folders; then the product leaves
+// the log, which is saved again, and only then go those files and the emptied folders. At no
+// moment does the Add/Remove Programs entry name an uninstaller that is already gone.
 #include <ostream>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "engine/components/killer.h"
 #include "engine/foundation/debug_log.h"
+#include "engine/foundation/file_op.h"
 #include "engine/foundation/path_object.h"
 #include "engine/foundation/product_ini.h"
 #include "engine/foundation/string_list.h"
@@ -38,6 +40,39 @@ std::vector<CStdString> Items(UninstallLog& log, int type, const CStdString& nam
 
 bool Exists(const CStdString& file) {
   return GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// A logged folder that names a drive and is not the drive itself.
+bool IsSafeFolder(const CStdString& item) {
+  PathObject folder;
+  folder.SetDirectory(item.c_str());
+  CStdString root, rest;
+  SplitPathRoot(folder, root, rest);
+  return !root.empty() && rest.find_first_not_of('\\') != CStdString::npos;
+}
+
+// Empties a folder tree of everything but the files a second run starts from; the emptied
+// sub-folders go too.
+void RemoveAllButTheProgram(const CStdString& folder) {
+  WIN32_FIND_DATAA found{};
+  HANDLE find = FindFirstFileA((folder + "\\*.*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return;
+  std::vector<CStdString> files, folders;
+  do {
+    const CStdString name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    const CStdString path = folder + "\\" + name;
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+      folders.push_back(path);
+    else if (!ServesTheProgram(path))
+      files.push_back(path);
+  } while (FindNextFileA(find, &found));
+  FindClose(find);
+  for (const CStdString& file : files) FileOp::Remove(PathObject(file), 0);
+  for (const CStdString& sub : folders) {
+    RemoveAllButTheProgram(sub);
+    RemoveDirectoryA(sub.c_str());
+  }
 }
 
 }  // namespace
@@ -102,6 +137,16 @@ bool RemoveUninstaller(Removal& removal, UninstallLog& log, GuiTransfer* transfe
     log.Save();
     GetDebugLog() << "UninstallEngine: " << name << " was not uninstalled." << std::endl;
     return false;
+  }
+
+  // What else the folders hold goes while the log still names the uninstaller; what is left
+  // for the end is the program, its engine, the product file and their folders.
+  CStdStringList folders(CStdStringList::kNoDuplicates);
+  last.GetItems(UninstallLog::kFolder, name, folders);
+  for (CStdString folder : folders) {
+    if (!IsSafeFolder(folder)) continue;
+    while (!folder.empty() && folder.back() == '\\') folder.pop_back();
+    RemoveAllButTheProgram(folder);
   }
 
   log.RemoveComponent(name, false);
