@@ -78,6 +78,15 @@ std::vector<CStdString> LoggedFiles(UninstallLog& log, const CStdString& name) {
   return std::vector<CStdString>(items.begin(), items.end());
 }
 
+uint32_t FailedActions(InstallComponent& component) {
+  uint32_t failed = component.mUninstallList.GetFailedCount();
+  if (auto* generic = dynamic_cast<GenericComponent*>(&component))
+    for (InstallComponent* sub : generic->mSubComponents) failed += FailedActions(*sub);
+  return failed;
+}
+
+}  // namespace
+
 // Those of the component's files that should be gone and are neither gone nor deleted at the
 // next restart: each is tried once more and named with the error of that try.
 bool NoFileRemains(const CStdString& name, const std::vector<CStdString>& files,
@@ -104,15 +113,6 @@ bool NoFileRemains(const CStdString& name, const std::vector<CStdString>& files,
   }
   return none;
 }
-
-uint32_t FailedActions(InstallComponent& component) {
-  uint32_t failed = component.mUninstallList.GetFailedCount();
-  if (auto* generic = dynamic_cast<GenericComponent*>(&component))
-    for (InstallComponent* sub : generic->mSubComponents) failed += FailedActions(*sub);
-  return failed;
-}
-
-}  // namespace
 
 Removal PlanComponent(const CStdString& key) {
   Removal removal;

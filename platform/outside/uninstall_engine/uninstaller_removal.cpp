@@ -38,10 +38,6 @@ std::vector<CStdString> Items(UninstallLog& log, int type, const CStdString& nam
   return std::vector<CStdString>(items.begin(), items.end());
 }
 
-bool Exists(const CStdString& file) {
-  return GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 // A logged folder that names a drive and is not the drive itself.
 bool IsSafeFolder(const CStdString& item) {
   PathObject folder;
@@ -120,14 +116,8 @@ bool RemoveUninstaller(Removal& removal, UninstallLog& log, GuiTransfer* transfe
   }
   last.SetSetting(name, "BaseDir", log.GetSetting(name, "BaseDir"));
   killer.removeFiles();
-  bool remains = killer.GetKeptCount() != 0;
-  for (const CStdString& file : others) {
-    if (log.GetItemRefCount(UninstallLog::kFile, file) != 0 || !Exists(file)) continue;
-    GetDebugLog() << "UninstallEngine: " << name << ": " << file << " remains (" << GetLastError()
-                  << ")" << std::endl;
-    remains = true;
-  }
-  if (remains) {
+  // A file left for the restart is done; one that stays keeps the uninstaller.
+  if (!NoFileRemains(name, others, log) || killer.GetKeptCount() != 0) {
     // The uninstaller stays, still logged, so that a later run can finish.
     for (int type : {UninstallLog::kFile, UninstallLog::kFolder}) {
       CStdStringList items(CStdStringList::kNoDuplicates);

@@ -493,4 +493,19 @@ TEST(UninstallEngineTest, ALogCutInTheMiddleOfALineRemovesNothing) {
   EXPECT_FALSE(std::filesystem::exists(machine.Host("A.txt")));
 }
 
+TEST(UninstallEngineTest, AnUninstallerFileInUseGoesAtTheRestart) {
+  AppMachine machine;
+  InstallComponents(machine, {{"Uninstaller", ""}, {"A", ""}});
+  HANDLE open =
+      CreateFileA("C:\\Uninstaller.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(open, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(RunScript(machine, "[Uninstall]\nA=2\n"));
+  CloseHandle(open);
+  const std::string log = machine.Read("engine.log");
+  EXPECT_TRUE(Has(log, "FileOp::removeFile: C:\\Uninstaller.txt cannot be deleted now (error 32)"))
+      << log;
+  EXPECT_FALSE(Has(log, "remains (")) << log;
+  EXPECT_FALSE(Has(machine.Read("WINDOWS/system32/QorFiles.ulf"), "Quorvex QX-400 Series"));
+}
+
 }  // namespace
