@@ -63,8 +63,8 @@ TEST(DemoComponents, NetworkPrintingRemovesItsServiceAndPort) {
   ASSERT_TRUE(file.Read(CStdString(kConfig) + "network.cif"));
   std::unique_ptr<InstallComponent> network = Make("Network", file);
   ASSERT_NE(network, nullptr);
-  // Stop and delete the service, remove the port, tell the uninstaller.
-  EXPECT_EQ(network->mUninstallList.GetCount(), 4u);
+  // Stop and delete the service, remove the port, ask for a restart, tell the uninstaller.
+  EXPECT_EQ(network->mUninstallList.GetCount(), 5u);
   EXPECT_EQ(network->mInstallList.GetCount(), 0u);
   EXPECT_TRUE(platform::services::IsRunning("QX4NetScan"));
   SC_HANDLE manager = OpenSCManagerA(nullptr, nullptr, SC_MANAGER_CONNECT);

@@ -196,6 +196,14 @@ TEST_F(FileOpTest, AFolderStillInUseIsRemovedAtRestart) {
   EXPECT_FALSE(std::filesystem::exists(m_.host("busy")));
 }
 
+TEST_F(FileOpTest, AFolderAlreadyGoneWithItsParentIsDone) {
+  EXPECT_TRUE(deleteDir(PathObject("C:\\gone\\sub\\")));
+  EXPECT_TRUE(deleteDir(PathObject("C:\\gone\\")));
+  EXPECT_FALSE(rebootRequired);
+  EXPECT_TRUE(PendingRenames().empty());
+  EXPECT_FALSE(m_.LogHas("on reboot"));
+}
+
 TEST_F(FileOpTest, RemoveFileNowOrAtRestart) {
   WriteHostFile(m_.host("r/ro.txt"), "x");
   SetFileAttributesA("C:\\r\\ro.txt", FILE_ATTRIBUTE_READONLY);

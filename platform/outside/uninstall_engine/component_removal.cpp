@@ -78,6 +78,15 @@ std::vector<CStdString> LoggedFiles(UninstallLog& log, const CStdString& name) {
   return std::vector<CStdString>(items.begin(), items.end());
 }
 
+uint32_t FailedActions(InstallComponent& component) {
+  uint32_t failed = component.mUninstallList.GetFailedCount();
+  if (auto* generic = dynamic_cast<GenericComponent*>(&component))
+    for (InstallComponent* sub : generic->mSubComponents) failed += FailedActions(*sub);
+  return failed;
+}
+
+}  // namespace
+
 // Those of the component's files that should be gone and are neither gone nor deleted at the
 // next restart: each is tried once more and named with the error of that try.
 bool NoFileRemains(const CStdString& name, const std::vector<CStdString>& files,
@@ -86,8 +95,11 @@ bool NoFileRemains(const CStdString& name, const std::vector<CStdString>& files,
   std::vector<CStdString> pending;
   bool pendingRead = false;
   for (const CStdString& file : files) {
-    // Another component's file too: it stays on purpose.
-    if (file.empty() || log.GetItemRefCount(UninstallLog::kFile, file) != 0) continue;
+    // Another component's file too: it stays on purpose. One this component still holds is
+    // one that could not be removed.
+    const int holders = log.GetItemRefCount(UninstallLog::kFile, file) -
+                        (log.HasItem(UninstallLog::kFile, name, file) ? 1 : 0);
+    if (file.empty() || holders != 0) continue;
     if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
     if (!pendingRead) pending = DeletedAtRestart();
     pendingRead = true;
@@ -101,15 +113,6 @@ bool NoFileRemains(const CStdString& name, const std::vector<CStdString>& files,
   }
   return none;
 }
-
-uint32_t FailedActions(InstallComponent& component) {
-  uint32_t failed = component.mUninstallList.GetFailedCount();
-  if (auto* generic = dynamic_cast<GenericComponent*>(&component))
-    for (InstallComponent* sub : generic->mSubComponents) failed += FailedActions(*sub);
-  return failed;
-}
-
-}  // namespace
 
 Removal PlanComponent(const CStdString& key) {
   Removal removal;
@@ -152,9 +155,14 @@ bool RemoveComponent(Removal& removal, UninstallLog& log, GuiTransfer* transfer)
       return true;
     }
     const std::vector<CStdString> files = LoggedFiles(log, name);
-    Killer(&log, name, transfer).removeLoggedFiles();
-    log.RemoveComponent(name, false);
-    return NoFileRemains(name, files, log);
+    Killer killer(&log, name, transfer);
+    killer.removeLoggedFiles();
+    // What could not be removed keeps the component in the log for a later run.
+    const bool kept = killer.GetKeptCount() != 0;
+    if (!kept) log.RemoveComponent(name, false);
+    const bool none = NoFileRemains(name, files, log);
+    if (kept) GetDebugLog() << "UninstallEngine: " << name << " was not uninstalled." << std::endl;
+    return none && !kept;
   }
   // The component keeps the uninstall log itself: a shared one it leaves to the other products.
   const std::vector<CStdString> files = LoggedFiles(log, name);

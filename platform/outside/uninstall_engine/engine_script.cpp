@@ -198,6 +198,10 @@ bool PerformPlan(std::vector<Removal>& plan, UninstallLog& log, GuiTransfer* tra
       case Removal::Kind::kComponent:
         if (!RemoveComponent(removal, log, transfer)) all = false;
         if (removal.unusedDrivers) RemoveUnusedPackageDrivers();
+        // Each component that went leaves the log on disk at once: a run cut short and run
+        // again does not repeat its uninstall actions on what is already gone.
+        if (!log.Save())
+          GetDebugLog() << "UninstallEngine: the uninstall log cannot be saved." << std::endl;
         break;
       case Removal::Kind::kUninstaller:
         // Its files serve every component still installed: it goes only after them.
@@ -209,7 +213,7 @@ bool PerformPlan(std::vector<Removal>& plan, UninstallLog& log, GuiTransfer* tra
           }
           break;
         }
-        if (!RemoveComponent(removal, log, transfer)) all = false;
+        if (!RemoveUninstaller(removal, log, transfer)) all = false;
         if (all) RemoveProductSections(log);
         break;
     }

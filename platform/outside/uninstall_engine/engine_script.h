@@ -71,6 +71,12 @@ uint32_t ComponentWeight(const Removal& removal, UninstallLog& log);
 // leaves the uninstall log. True when it went and every action of it succeeded.
 bool RemoveComponent(Removal& removal, UninstallLog& log, GuiTransfer* transfer);
 
+// Those of the component's files that should be gone and are neither gone nor deleted at the
+// next restart, each tried once more and named with its error: true when there are none.
+bool NoFileRemains(const CStdString& name, const std::vector<CStdString>& files, UninstallLog& log);
+// Uninstalls the uninstaller's own component, its Add/Remove Programs entry and log before
+// the program and the files it starts from, so that a run cut short can be run again.
+bool RemoveUninstaller(Removal& removal, UninstallLog& log, GuiTransfer* transfer);
 // The run's removals; false (logged) for a script without [Uninstall].
 bool PlanScript(const IniFile& script, UninstallLog& log, std::vector<Removal>& plan);
 // The steps the whole run reports.

@@ -15,6 +15,7 @@
 #include "engine/foundation/nls_file.h"
 #include "engine/foundation/product_ini.h"
 #include "engine/foundation/restart_handling.h"
+#include "engine/foundation/system_path.h"
 #include "engine/logs/uninstall_log.h"
 #include "engine_channel/engine_channel_client.h"
 #include "engine_script.h"
@@ -22,6 +23,32 @@
 namespace {
 
 constexpr const char kScriptVersion[] = "10.5.0";
+
+// Every writer of the uninstall log ends it with a line break (in UTF-16 too). One that ends in
+// the middle of a line was cut short, by a full disk or a copy broken off: a run on what is
+// left would remove part of the product and forget the rest, with nothing to finish it.
+bool UninstallLogCutShort(CStdString& path) {
+  PathObject file = GetSystemPath(SystemPath::kSystemDir, true);
+  file.SetFileName(kUninstallLogName);
+  path = file.GetFullPath();
+  HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  const DWORD size = GetFileSize(handle, nullptr);
+  char tail[2] = {'\n', '\0'};
+  DWORD read = 0;
+  bool cut = false;
+  if (size != INVALID_FILE_SIZE && size > 0) {
+    const LONG back = size >= 2 ? -2 : -1;
+    if (SetFilePointer(handle, back, nullptr, FILE_END) != INVALID_SET_FILE_POINTER &&
+        ReadFile(handle, tail, static_cast<DWORD>(-back), &read, nullptr) && read > 0) {
+      const char last = tail[read - 1];
+      cut = last != '\n' && !(read == 2 && last == '\0' && tail[0] == '\n');
+    }
+  }
+  CloseHandle(handle);
+  return cut;
+}
 
 engine_channel::ChannelClient& Channel() {
   static engine_channel::ChannelClient channel;
@@ -68,6 +95,13 @@ extern "C" unsigned char DoUninstallA(const char* script_path, const char* varia
   ProductIni::Read(ConfigFile(kProductIniName).GetFullPath());
   CStdString key;
   ProductIni::GetProductKey(key);
+  CStdString logPath;
+  if (UninstallLogCutShort(logPath)) {
+    GetDebugLog() << "UninstallEngine: the uninstall log " << logPath
+                  << " ends in the middle of a line: it was cut short, and nothing is removed."
+                  << std::endl;
+    return 0;
+  }
   UninstallLog& log = GetUninstallLog();
   log.mProductId = key;
   log.Load(false, false);

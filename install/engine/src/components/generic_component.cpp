@@ -142,7 +142,14 @@ bool GenericComponent::Uninstall() {
     GetDebugLog() << mName << ": Failed to uninstall component!" << std::endl;
     return false;
   }
-  Killer(&log, mName, mGuiTransfer).removeLoggedFiles();
+  Killer killer(&log, mName, mGuiTransfer);
+  killer.removeLoggedFiles();
+  // What could not be removed keeps the component in the log, for a later run to finish.
+  if (const uint32_t kept = killer.GetKeptCount()) {
+    GetDebugLog() << mName << ": " << kept
+                  << " logged items could not be removed; the component stays." << std::endl;
+    return false;
+  }
   log.RemoveComponent(mName, false);
   return true;
 }

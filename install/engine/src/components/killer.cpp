@@ -1,7 +1,10 @@
 #include "engine/components/killer.h"
 
 #include <ostream>
+#include <string>
 #include <vector>
+
+#include <windows.h>
 
 #include "engine/actions/gui_transfer.h"
 #include "engine/foundation/debug_log.h"
@@ -51,6 +54,17 @@ void Killer::step() {
   if (mTransfer) mTransfer->Advance(1);
 }
 
+void Killer::keep(int type, const CStdString& item, uint32_t error) {
+  // What the run could not remove stays logged, so that the component stays and a later run
+  // tries it again. The registry's own line before this one names its error.
+  mLog->AddItem(type, mComponent, item);
+  ++mKept;
+  const CStdString code =
+      error != ERROR_SUCCESS ? CStdString(" (error " + std::to_string(error) + ")") : CStdString();
+  GetDebugLog() << "Killer::removeLoggedFiles: could not remove " << item << code
+                << "; it stays in the log" << std::endl;
+}
+
 void Killer::removeLoggedFiles() {
   removeFiles();
   removeRegistry();
@@ -66,9 +80,14 @@ void Killer::removeFiles() {
     const PathObject path(item);
     if (IsRootless(path))
       GetDebugLog() << kRefusing << item << std::endl;
-    else if (mLog->GetItemRefCount(UninstallLog::kFile, item) == 0)
-      FileOp::Remove(path, 0);
-    else
+    else if (mLog->GetItemRefCount(UninstallLog::kFile, item) == 0) {
+      // Neither deleted nor left for the restart: a file already gone is done.
+      if (!FileOp::Remove(path, 0)) {
+        const DWORD error = GetLastError();
+        if (GetFileAttributesA(item.c_str()) != INVALID_FILE_ATTRIBUTES)
+          keep(UninstallLog::kFile, item, error);
+      }
+    } else
       GetDebugLog() << "Killer::removeLoggedFiles: not yet removing shared file " << item
                     << std::endl;
     step();
@@ -115,7 +134,9 @@ void Killer::removeRegistry() {
                     << std::endl;
     } else {
       splitItem(item, root, key, value);
-      if (!value.empty()) registry.DeleteValue(root.c_str(), key.c_str(), value.c_str());
+      if (!value.empty() && !registry.DeleteValue(root.c_str(), key.c_str(), value.c_str()) &&
+          registry.ValueExists(root.c_str(), key.c_str(), value.c_str()))
+        keep(UninstallLog::kRegistryValue, item, ERROR_SUCCESS);
       registry.DeleteEmptyKey(root.c_str(), key.c_str(), true);
     }
     step();
@@ -133,6 +154,8 @@ void Killer::removeRegistry() {
       // A key path of backslashes alone names the root itself: its whole tree would go.
       if (!OnlyBackslashes(key)) {
         registry.DeleteKey(root.c_str(), key.c_str());
+        if (registry.KeyExists(root.c_str(), key.c_str()))
+          keep(UninstallLog::kRegistryKey, item, ERROR_SUCCESS);
         // The tree is gone, so the walk through emptied parents starts at its parent; from
         // the key itself it would stop at once, leaving the product's empty keys behind.
         const int last = key.ReverseFind('\\');

@@ -40,6 +40,8 @@ bool FileOp::removeFile(const PathObject& path, int flags) {
     if ((flags & kRemoveNowOrFail) || error == ERROR_FILE_NOT_FOUND ||
         error == ERROR_PATH_NOT_FOUND)
       return false;
+    GetDebugLog() << "FileOp::removeFile: " << file << " cannot be deleted now (error " << error
+                  << ")" << std::endl;
   }
   return replaceOnReboot(file.c_str(), nullptr);
 }
@@ -47,7 +49,12 @@ bool FileOp::removeFile(const PathObject& path, int flags) {
 bool deleteDir(const PathObject& folder) {
   const CStdString directory = folder.GetDirectory();
   if (RemoveDirectoryA(directory.c_str())) return true;
-  if (GetLastError() == ERROR_FILE_NOT_FOUND) return true;
+  // A folder already gone, also with its parent (a tree wiped before its own folder items
+  // come up, or a run cut short and run again), is done: nothing waits for the restart.
+  const DWORD error = GetLastError();
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return true;
+  GetDebugLog() << "deleteDir: " << directory << " cannot be removed now (error " << error << ")"
+                << std::endl;
   FileOp::replaceOnReboot((directory + "\\").c_str(), nullptr);
   return true;
 }

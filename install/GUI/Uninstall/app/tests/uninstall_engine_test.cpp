@@ -11,6 +11,7 @@
 #include "app/install_engine.h"
 #include "app_machine.h"
 #include "engine/foundation/ipc_handler.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/services.h"
 #include "platform/testing/spooler_testing.h"
 
@@ -401,6 +402,110 @@ TEST(UninstallEngineTest, FileInUseIsDeletedAtRestartOrNamed) {
     EXPECT_EQ(Has(log, "! Reboot Required"), c.done) << log;
     EXPECT_FALSE(std::filesystem::exists(machine.Host("B.txt"))) << log;
   }
+}
+
+// A registry key logged for a component, as its setup made it.
+void LogKey(const char* component, const char* key) {
+  UninstallLog log(UninstallLog::kNotLoaded);
+  log.mProductId = "Quorvex QX-400 Series";
+  log.Load(false, false);
+  ASSERT_TRUE(
+      log.AddItem(UninstallLog::kRegistryKey, component, (std::string("HKLM,") + key).c_str()));
+  ASSERT_TRUE(log.Save());
+  HKEY created = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &created, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(created);
+}
+
+bool KeyExists(const char* key) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+  RegCloseKey(opened);
+  return true;
+}
+
+constexpr const char kArpKey[] =
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quorvex QX-400 Series";
+
+TEST(UninstallEngineTest, WhatCannotBeRemovedStaysLoggedForALaterRun) {
+  AppMachine machine;
+  InstallComponents(machine, {{"Uninstaller", ""}, {"A", ""}});
+  LogKey("A", "SOFTWARE\\Acme\\A");
+  LogKey("Uninstaller", kArpKey);
+  {
+    platform::FaultScope refused("RegDeleteKeyA", 1, ERROR_ACCESS_DENIED);
+    EXPECT_FALSE(RunScript(machine, "[Uninstall]\nA=2\n"));
+  }
+  std::string log = machine.Read("engine.log");
+  EXPECT_TRUE(Has(log, "RegDeleteKey of HKLM\\SOFTWARE\\Acme\\A failed (error 5)")) << log;
+  EXPECT_TRUE(Has(log, "could not remove HKLM,SOFTWARE\\Acme\\A; it stays in the log")) << log;
+  EXPECT_TRUE(Has(log, "UninstallEngine: A was not uninstalled.")) << log;
+  EXPECT_TRUE(KeyExists("SOFTWARE\\Acme\\A"));
+  EXPECT_FALSE(std::filesystem::exists(machine.Host("A.txt")));
+  const std::string kept = machine.Read("WINDOWS/system32/QorFiles.ulf");
+  EXPECT_TRUE(Has(kept, "HKLM,SOFTWARE\\Acme\\A")) << kept;
+  EXPECT_FALSE(Has(kept, "C:\\A.txt")) << kept;
+  // The uninstaller stays, with its entry, for the run that finishes.
+  EXPECT_TRUE(std::filesystem::exists(machine.Host("Uninstaller.txt")));
+  EXPECT_TRUE(KeyExists(kArpKey));
+
+  EXPECT_TRUE(RunScript(machine, "[Uninstall]\nA=2\n"));
+  EXPECT_FALSE(KeyExists("SOFTWARE\\Acme\\A"));
+  EXPECT_FALSE(KeyExists(kArpKey));
+  EXPECT_FALSE(std::filesystem::exists(machine.Host("Uninstaller.txt")));
+  EXPECT_FALSE(Has(machine.Read("WINDOWS/system32/QorFiles.ulf"), "Quorvex QX-400 Series"));
+}
+
+TEST(UninstallEngineTest, AnEntryThatStaysKeepsTheWholeUninstaller) {
+  AppMachine machine;
+  InstallComponents(machine, {{"Uninstaller", ""}, {"A", ""}});
+  LogKey("Uninstaller", kArpKey);
+  {
+    platform::FaultScope refused("RegDeleteKeyA", 1, ERROR_ACCESS_DENIED);
+    EXPECT_FALSE(RunScript(machine, "[Uninstall]\nA=2\n"));
+  }
+  const std::string log = machine.Read("engine.log");
+  EXPECT_TRUE(Has(log, "UninstallEngine: Uninstaller was not uninstalled.")) << log;
+  EXPECT_TRUE(KeyExists(kArpKey));
+  EXPECT_TRUE(std::filesystem::exists(machine.Host("Uninstaller.txt")));
+  const std::string kept = machine.Read("WINDOWS/system32/QorFiles.ulf");
+  EXPECT_TRUE(Has(kept, "C:\\Uninstaller.txt")) << kept;
+  EXPECT_TRUE(Has(kept, kArpKey)) << kept;
+  EXPECT_FALSE(Has(kept, "C:\\A.txt")) << kept;
+}
+
+TEST(UninstallEngineTest, ALogCutInTheMiddleOfALineRemovesNothing) {
+  AppMachine machine;
+  InstallComponents(machine, {{"Uninstaller", ""}, {"A", ""}});
+  std::string whole = machine.Read("WINDOWS/system32/QorFiles.ulf");
+  const std::string cut = whole.substr(0, whole.find("C:\\A.txt") + 4);
+  machine.Write("WINDOWS/system32/QorFiles.ulf", cut);
+  EXPECT_FALSE(RunScript(machine, "[Uninstall]\nA=2\n"));
+  EXPECT_TRUE(Has(machine.Read("engine.log"), "ends in the middle of a line: it was cut short"));
+  EXPECT_EQ(machine.Read("WINDOWS/system32/QorFiles.ulf"), cut);
+  EXPECT_TRUE(std::filesystem::exists(machine.Host("A.txt")));
+  EXPECT_TRUE(std::filesystem::exists(machine.Host("Uninstaller.txt")));
+  // The same log whole is read as it is.
+  machine.Write("WINDOWS/system32/QorFiles.ulf", whole);
+  EXPECT_TRUE(RunScript(machine, "[Uninstall]\nA=2\n"));
+  EXPECT_FALSE(std::filesystem::exists(machine.Host("A.txt")));
+}
+
+TEST(UninstallEngineTest, AnUninstallerFileInUseGoesAtTheRestart) {
+  AppMachine machine;
+  InstallComponents(machine, {{"Uninstaller", ""}, {"A", ""}});
+  HANDLE open =
+      CreateFileA("C:\\Uninstaller.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(open, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(RunScript(machine, "[Uninstall]\nA=2\n"));
+  CloseHandle(open);
+  const std::string log = machine.Read("engine.log");
+  EXPECT_TRUE(Has(log, "FileOp::removeFile: C:\\Uninstaller.txt cannot be deleted now (error 32)"))
+      << log;
+  EXPECT_FALSE(Has(log, "remains (")) << log;
+  EXPECT_FALSE(Has(machine.Read("WINDOWS/system32/QorFiles.ulf"), "Quorvex QX-400 Series"));
 }
 
 }  // namespace

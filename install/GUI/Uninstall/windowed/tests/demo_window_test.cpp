@@ -292,8 +292,8 @@ TEST(DemoWindowTest, RemoveTakesWhatIsChecked) {
       ASSERT_NE(choose, nullptr);
       EXPECT_FALSE(choose->IsShown());
       EXPECT_EQ(RemovedItems(), c.removed);
-      // The engine scheduled the package's folders for the next restart: the page says so, and
-      // Finish asks whether to restart now.
+      // Network printing's removal asked for a restart: the page says so, and Finish asks
+      // whether to restart now.
       wxWindow* note = ControlDirectory::Get().WindowFromName("RestartNote");
       ASSERT_NE(note, nullptr);
       EXPECT_TRUE(note->IsShown());

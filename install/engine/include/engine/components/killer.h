@@ -22,6 +22,8 @@ class Killer {
   void removeShortcuts();
   // The number of distinct item texts of types 1 to 6 logged for the component.
   uint32_t GetItemCount();
+  // The files, registry values and keys this removal could not remove: they stay logged.
+  uint32_t GetKeptCount() const { return mKept; }
 
   // A registry item "root,key path[,value name]"; missing fields are empty.
   static void splitItem(const CStdString& item, CStdString& root, CStdString& key,
@@ -29,8 +31,10 @@ class Killer {
 
  private:
   void step();
+  void keep(int type, const CStdString& item, uint32_t error);
 
   CStdString mComponent;
   UninstallLog* mLog;
   GuiTransfer* mTransfer;
+  uint32_t mKept = 0;
 };

@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# The uninstaller under faults, on copies of the demo machine with a second product installed:
+#   two-products  one product's "Uninstall.exe /S:" keeps what the other still holds, the
+#                 other's removes the rest, and nothing neither logged is touched;
+#   killed        the run killed with SIGKILL at moments spread over it, then run again: after
+#                 each kill the logs read whole, the registry opens and the Add/Remove Programs
+#                 entry names an uninstaller that is there; the second run ends with the machine
+#                 an uninterrupted run leaves;
+#   bad-input     a malformed script, a GUI script naming a missing section, an uninstall log
+#                 cut in the middle, a Drivers.ini without its sections: an exit code and a
+#                 debug log, never a crash or an endless run.
+# Usage: check-faults.sh <source folder> <build folder> <mode> [kill moments]
+set -euo pipefail
+export LC_ALL=C
+source_dir=${1:?source folder}
+build=${2:?build folder}
+mode=${3:?mode}
+moments=${4:-}
+# The GUI toolkit needs a display even when it opens no window: one server for all the runs.
+if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a "$0" "$@"; fi
+export LSAN_OPTIONS="suppressions=$source_dir/cmake/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export ASAN_OPTIONS="detect_odr_violation=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# shellcheck source=machines.sh
+source "$source_dir/demo/faults/machines.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+fail() {
+  echo "FAIL: $*"
+  status=1
+}
+
+# A snapshot without the script the uninstaller writes for each run (its tree differs between
+# a first and a second run) and without the logs of the runs.
+compared() { grep -v -e '/Temp/uninstall.isf$' "$1"; }
+
+same_machine() {
+  local expected=$1 got=$2 what=$3
+  if ! diff <(compared "$expected") <(compared "$got") >"$work/diff.txt"; then
+    fail "$what: the machine differs from an uninterrupted run's"
+    head -40 "$work/diff.txt"
+  fi
+}
+
+log_text() { tr -d '\r' <"$1/drives/c/$system32_log"; }
+
+# An INI file read whole: every line a section, a key and value, a comment or blank, and the
+# last one ended.
+whole_ini() {
+  local file=$1
+  [ -e "$file" ] || return 0
+  [ -s "$file" ] || return 1
+  [ "$(tail -c 1 "$file" | od -An -c | tr -d ' ')" = '\n' ] || return 1
+  ! tr -d '\r' <"$file" | grep -qv -e '^$' -e '^\[.*\]$' -e '=' -e '^;'
+}
+
+arp_key() { printf 'HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\%s' "$1"; }
+
+two_products() {
+  make_machine "$work/one"
+  uninstall "$work/one" "$folder_a" a || fail "the first product's uninstall on a machine of its own: exit code $?"
+  snapshot "$work/one" >"$work/one-after.txt"
+
+  make_machine "$work/m"
+  snapshot "$work/m" >"$work/one-before.txt"
+  add_second_product "$work/m"
+  snapshot "$work/m" >"$work/before.txt"
+  uninstall "$work/m" "$folder_a" a || fail "the first product's uninstall: exit code $?"
+  snapshot "$work/m" >"$work/after-a.txt"
+  # What the second product added to the machine stays whole, and the items both logged.
+  comm -23 <(sort -u "$work/before.txt") <(sort -u "$work/one-before.txt") |
+    grep -v -e '^$' -e 'QorFiles.ulf$' -e '/Temp/uninstall.isf$' >"$work/second.txt"
+  for kept in 'zarnboth.txt$' '^"Both"="1"$' '^"StartLog"=' '^"LogLevel"=' \
+      '^\[HKEY_LOCAL_MACHINE\\SOFTWARE\\QuorvexInkjet\\PrintDriver\]$'; do
+    grep -e "$kept" "$work/before.txt" >>"$work/second.txt"
+  done
+  while IFS= read -r line; do
+    grep -qxF -- "$line" "$work/after-a.txt" || fail "the first product's uninstall took: $line"
+  done <"$work/second.txt"
+  [ -e "$work/m/drives/c/$folder_a" ] && fail "the first product's folder stays"
+  WINROOT="$work/m" "$reg" query "$(arp_key "$product_a")" >/dev/null 2>&1 &&
+    fail "the first product's Add/Remove Programs entry stays"
+  log_text "$work/m" >"$work/log-a.txt"
+  grep -qF ",$product_a" "$work/log-a.txt" && fail "the uninstall log still names $product_a"
+  for shared in InkjetSettings Common; do
+    awk -v s="[${shared}_Special]" '$0 == s { on = 1; next } /^\[/ { on = 0 } on' "$work/log-a.txt" |
+      grep -qx "InstalledBy=$product_b" || fail "$shared is not left to $product_b alone"
+  done
+  grep -qx "\\[Manual_Files,$product_b\\]" "$work/log-a.txt" || fail "the second product's log went"
+
+  uninstall "$work/m" "$folder_b" b || fail "the second product's uninstall: exit code $?"
+  snapshot "$work/m" >"$work/after-b.txt"
+  # Both gone: the machine is the one that had the first product alone, uninstalled.
+  same_machine "$work/one-after.txt" "$work/after-b.txt" "after both uninstalls"
+  [ $status -eq 0 ] || tr -d '\r' <"$work/m/drives/c/uninstall-b.log"
+}
+
+now_ms() { date +%s%3N; }
+
+killed() {
+  make_machine "$work/template"
+  add_second_product "$work/template"
+  cp -a "$work/template" "$work/reference"
+  local start end
+  start=$(now_ms)
+  uninstall "$work/reference" "$folder_a" a || fail "the uninterrupted run: exit code $?"
+  end=$(now_ms)
+  snapshot "$work/reference" >"$work/reference.txt"
+  local length=$((end - start))
+  # Twenty moments, or as many as fit in about 30 seconds where a run is slow (the sanitizer's).
+  if [ -z "$moments" ]; then
+    moments=$((30000 / (2 * length + 300)))
+    [ $moments -le 20 ] || moments=20
+    [ $moments -ge 5 ] || moments=5
+  fi
+  echo "an uninterrupted run takes ${length} ms; $moments kill moments"
+  local i
+  for ((i = 1; i <= moments; i++)); do
+    local m="$work/m$i"
+    rm -rf "$m"
+    cp -a "$work/template" "$m"
+    local at=$((length * i / (moments + 1)))
+    local program_dir="$m/drives/c/$folder_a/Uninstall"
+    (cd "$program_dir" && exec env WINROOT="$m" ./Uninstall.exe /S: '/O:C:\uninstall-a.log' \
+      >"$m/killed.out" 2>&1) &
+    local pid=$!
+    sleep "$(printf '%d.%03d' $((at / 1000)) $((at % 1000)))"
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    local what="killed at ${at} ms"
+    whole_ini "$m/drives/c/$system32_log" || fail "$what: the uninstall log is torn"
+    whole_ini "$m/drives/c/$folder_a/config/Drivers.ini" || fail "$what: Drivers.ini is torn"
+    WINROOT="$m" "$reg" query 'HKLM\SOFTWARE' >/dev/null || fail "$what: the registry does not open"
+    if WINROOT="$m" "$reg" query "$(arp_key "$product_a")" >/dev/null 2>&1 &&
+        [ ! -e "$program_dir/Uninstall.exe" ]; then
+      fail "$what: the Add/Remove Programs entry names an uninstaller that is gone"
+    fi
+    if [ -e "$program_dir/Uninstall.exe" ]; then
+      rm -f "$m/drives/c/uninstall-a.log"
+      uninstall "$m" "$folder_a" a || fail "$what: the second run's exit code is $?"
+      # What the first run removed is done for the second, not an error: no item is named as
+      # remaining. (An uninstall action cut short and run again on what it had already removed
+      # still fails, as its own rules say, without keeping anything.)
+      if tr -d '\r' <"$m/drives/c/uninstall-a.log" | grep -e ' remains (' -e 'could not remove '; then
+        fail "$what: the second run names items as remaining"
+      fi
+    fi
+    snapshot "$m" >"$m.txt"
+    same_machine "$work/reference.txt" "$m.txt" "$what"
+    rm -rf "$m"
+  done
+}
+
+# A case of bad input on a fresh machine: the uninstaller must end by itself within the time
+# (its exit code is 0 by design, a crash or a kill is not), and its debug log says why; where
+# the run cannot start, the package and its logs stay as they were.
+bad_case() {
+  local name=$1 starts=$2 line=$3
+  shift 3
+  local m="$work/$name"
+  snapshot "$m" >"$work/$name-before.txt"
+  local code=0
+  uninstall "$m" "$folder_a" a "$@" || code=$?
+  echo "$name: exit code $code"
+  if [ $code -eq 124 ] || [ $code -ge 128 ]; then fail "$name: the uninstaller did not end by itself ($code)"; fi
+  [ -s "$m/drives/c/uninstall-a.log" ] || fail "$name: no debug log"
+  tr -d '\r' <"$m/drives/c/uninstall-a.log" | grep -qF -- "$line" ||
+    fail "$name: the debug log lacks: $line"
+  if [ "$starts" = no ]; then
+    snapshot "$m" >"$work/$name-after.txt"
+    same_machine "$work/$name-before.txt" "$work/$name-after.txt" "$name"
+  fi
+  tr -d '\r' <"$m/drives/c/uninstall-a.log" | grep -v '^$' | tail -4
+}
+
+bad_input() {
+  make_machine "$work/template"
+  local config="drives/c/$folder_a/config"
+
+  cp -a "$work/template" "$work/script"
+  printf '[Version\nScriptVersion=10.5.0\n[Uninstall]\nUninstaller=7\n\001\002[\n' \
+    >"$work/script/drives/c/bad.isf"
+  bad_case script either 'IniFile::Read C:\bad.isf [line 1]: Data found that does not belong' \
+    '/I:C:\bad.isf'
+
+  cp -a "$work/template" "$work/gui"
+  sed -i 's/^RunSection(Removed)/RunSection(NoSuchSection)/; s/^\[Choose.Init\]/[Choose.Gone]/' \
+    "$work/gui/$config/uninstall.cgf"
+  bad_case gui either 'UninstallEngine: DoUninstall'
+
+  cp -a "$work/template" "$work/cut"
+  local log="$work/cut/drives/c/$system32_log"
+  # Half of it, ending in the middle of a line.
+  head -c $(($(wc -c <"$log") / 2)) "$log" >"$log.cut"
+  printf 'HKLM,SOFTW' >>"$log.cut"
+  mv "$log.cut" "$log"
+  bad_case cut no 'QorFiles.ulf ends in the middle of a line: it was cut short, and nothing is removed.'
+
+  cp -a "$work/template" "$work/drivers"
+  tr -d '\r' <"$work/template/$config/Drivers.ini" | grep -v -e '^\[' -e '^;' \
+    >"$work/drivers/$config/Drivers.ini"
+  bad_case drivers either 'Drivers.ini [line 1]: Data found that does not belong to any section'
+}
+
+case $mode in
+  two-products) two_products ;;
+  killed) killed ;;
+  bad-input) bad_input ;;
+  *) echo "unknown mode $mode"; exit 2 ;;
+esac
+exit $status
