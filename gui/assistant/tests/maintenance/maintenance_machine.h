@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "assistant/qwa_globals.h"
+#include "assistant_globals.h"
 #include "assistant/qwa_services.h"
 #include "maintenance_host/maintenance_host.h"
 #include "maintenance_host/maintenance_machine.h"
@@ -34,17 +35,6 @@ namespace maintenance_testing {
 
 using maintenance_host::kDriverFolder;
 using maintenance_host::MaintenanceHost;
-
-// The DLL's objects made afresh, in their order, as a load of the DLL makes them.
-inline void RemakeGlobals() {
-  g_QWATracker.~ActivityTracker();
-  g_strSetting.Empty();
-  g_QWAProduct.~QvxProduct();
-  g_QWASpy.~CSpy();
-  ::new (&g_QWASpy) CSpy();
-  ::new (&g_QWAProduct) QvxProduct();
-  ::new (&g_QWATracker) ActivityTracker();
-}
 
 struct MachineParts {
   std::string settings = "zarnjswr";

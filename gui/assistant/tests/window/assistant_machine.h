@@ -23,6 +23,7 @@
 
 #include "assistant/exports.h"
 #include "assistant/qwa_globals.h"
+#include "assistant_globals.h"
 #include "assistant/qwa_tab_dlg.h"
 #include "maintenance_host/maintenance_machine.h"
 #include "platform/machine_root.h"
@@ -30,6 +31,7 @@
 #include "platform/testing/test_machine.h"
 #include "platform/testing/ui_testing.h"
 #include "status_host/status_machine.h"
+#include "utilities_machine.h"
 #include "winreg.h"
 
 namespace assistant_testing {
@@ -104,17 +106,6 @@ struct MachineParts {
   std::string bitmaps = "zarnlbmp";
   std::string machine_ini;
 };
-
-// The DLL's objects made afresh, in their order, as a load of the DLL makes them.
-inline void RemakeGlobals() {
-  g_QWATracker.~ActivityTracker();
-  g_strSetting.Empty();
-  g_QWAProduct.~QvxProduct();
-  g_QWASpy.~CSpy();
-  ::new (&g_QWASpy) CSpy();
-  ::new (&g_QWAProduct) QvxProduct();
-  ::new (&g_QWATracker) ActivityTracker();
-}
 
 class AssistantMachine {
  public:
@@ -199,21 +190,7 @@ class AssistantMachine {
   static std::vector<std::string> WholeTrace() {
     std::ifstream in(Host("c:\\zarngui.log"), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::vector<std::string> entries;
-    size_t start = 0;
-    while (start < text.size()) {
-      size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      const size_t stamp = line.find(">  ");
-      if (stamp != std::string::npos) line = line.substr(stamp + 3);
-      for (const char* tag : {"(char)", "(int)", "(DWORD)"})
-        if (line.rfind(tag, 0) == 0) line.erase(0, std::strlen(tag));
-      if (!line.empty()) entries.push_back(line);
-      start = end + 1;
-    }
-    return entries;
+    return utilities_testing::TraceEntries(text, {"(char)", "(int)", "(DWORD)"});
   }
 
  public:
