@@ -94,12 +94,16 @@ TEST(IniFileWritersTest, TwoWritersAndAReaderMeetOnlyWholeFiles) {
 
 TEST(IniFileWritersTest, AKilledWritersFileGoesAtTheNextWrite) {
   MachineWithLog machine;
-  // A process number that runs nothing, and this process's own, which is at work.
+  // A process number that runs nothing, and one that some other program carries now (the
+  // killed writer's number taken again): the writers take turns, so a writer's file found in
+  // one's turn is a killed writer's, whoever has its number since.
   engine_test::WriteHostFile(machine.host("x.ini.new-999999999-1"), "[half");
+  engine_test::WriteHostFile(machine.host("x.ini.new-1-1"), "[half");
   IniFile ini;
   ini.SetValue("S", "K", "v");
   ASSERT_TRUE(ini.Write("C:\\x.ini"));
   EXPECT_FALSE(std::filesystem::exists(machine.host("x.ini.new-999999999-1")));
+  EXPECT_FALSE(std::filesystem::exists(machine.host("x.ini.new-1-1")));
   EXPECT_EQ(IniFile("C:\\x.ini").GetValue("S", "K"), "v");
 }
 

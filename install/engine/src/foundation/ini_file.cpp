@@ -2,6 +2,7 @@
 #include "engine/foundation/ini_file.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 
@@ -169,9 +170,40 @@ CStdString MakeWriterFile(const CStdString& target) {
   return CStdString();
 }
 
-// Removes what writers that were killed half-way left beside the target: files of the writer
-// form whose process no longer runs.
-void RemoveAbandonedWriterFiles(const CStdString& target) {
+// The turn of one writer of a file among all the machine's writers of it: a mutex named after
+// the file, held across the write and the rename, which a writer killed half-way gives up
+// (abandoned, then taken by the next). Not had when the mutex cannot be made.
+class WriterTurn {
+ public:
+  explicit WriterTurn(const CStdString& target) {
+    // Named by a digest of the folded path: a mutex name may hold no backslash and is short.
+    std::uint64_t digest = 14695981039346656037ull;
+    for (char c : target)
+      digest = (digest ^ static_cast<unsigned char>(LowerChar(c))) * 1099511628211ull;
+    CStdString name;
+    name.Format("IniFileWriter-%016llx", static_cast<unsigned long long>(digest));
+    mutex_ = CreateMutexA(nullptr, FALSE, name.c_str());
+    if (!mutex_) return;
+    const DWORD waited = WaitForSingleObject(mutex_, INFINITE);
+    held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+  }
+  ~WriterTurn() {
+    if (held_) ReleaseMutex(mutex_);
+    if (mutex_) CloseHandle(mutex_);
+  }
+  WriterTurn(const WriterTurn&) = delete;
+  WriterTurn& operator=(const WriterTurn&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  HANDLE mutex_ = nullptr;
+  bool held_ = false;
+};
+
+// Removes what writers that were killed half-way left beside the target. During our turn every
+// file of the writer form is such a one, whatever process now carries its number; without the
+// turn, only those whose process no longer runs.
+void RemoveAbandonedWriterFiles(const CStdString& target, bool turn_held) {
   const CStdString pattern = target + ".new-*";
   const int slash = target.ReverseFind('\\');
   const CStdString folder = slash >= 0 ? target.Left(slash + 1) : CStdString();
@@ -182,12 +214,14 @@ void RemoveAbandonedWriterFiles(const CStdString& target) {
   do {
     const CStdString name = found.cFileName;
     if (name.size() <= prefix.size()) continue;
-    const unsigned long pid = std::strtoul(name.c_str() + prefix.size(), nullptr, 10);
-    if (pid == 0 || pid == GetCurrentProcessId()) continue;
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
-    if (process) {
-      CloseHandle(process);
-      continue;  // its writer is still at work
+    if (!turn_held) {
+      const unsigned long pid = std::strtoul(name.c_str() + prefix.size(), nullptr, 10);
+      if (pid == 0 || pid == GetCurrentProcessId()) continue;
+      HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+      if (process) {
+        CloseHandle(process);
+        continue;  // its writer is still at work
+      }
     }
     DeleteFileA((folder + name).c_str());
   } while (FindNextFileA(search, &found));
@@ -205,7 +239,8 @@ bool IniFile::Write(const CStdString& path) {
   // The sections go to a file of this writer's own beside the target, which then replaces it
   // at once: a write that fails half-way (a full disk) leaves the old file whole, and a reader
   // always meets a whole old or a whole new file, however many processes write.
-  RemoveAbandonedWriterFiles(target);
+  const WriterTurn turn(target);
+  RemoveAbandonedWriterFiles(target, turn.held());
   const CStdString fresh = MakeWriterFile(target);
   TextFile file;
   bool written = !fresh.empty() && file.Open(fresh, TextFile::kWrite, encoding_);
