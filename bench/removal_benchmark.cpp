@@ -1,5 +1,6 @@
 #include "removal_benchmark.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +82,29 @@ Medians TimeSize(const BuiltPrograms& built, const PackageSize& size, bool share
   return {Median(uninstaller), Median(floor)};
 }
 
+// The folder the machines are made in, removed at the end: "--dir DIR", else memory
+// (/dev/shm) where there is one, so that the disks of a shared computer do not time the
+// software, else the temporary folder.
+class WorkFolder {
+ public:
+  explicit WorkFolder(const char* dir) {
+    fs::path base = dir ? fs::path(dir) : fs::path("/dev/shm");
+    if (!dir && !fs::is_directory(base)) base = fs::temp_directory_path();
+    std::string templ = (base / "qvx-bench-XXXXXX").string();
+    if (!::mkdtemp(templ.data())) Fail("making a folder in " + base.string(), errno);
+    root_ = templ;
+  }
+  ~WorkFolder() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  WorkFolder(const WorkFolder&) = delete;
+  const fs::path& root() const { return root_; }
+
+ private:
+  fs::path root_;
+};
+
 }  // namespace
 
 int RemovalBenchmark(int argc, char** argv, bool shared) {
@@ -109,7 +133,7 @@ int RemovalBenchmark(int argc, char** argv, bool shared) {
   if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY"))
     Fail("Uninstall.exe needs a display: DISPLAY is not set (run under xvfb-run -a)", 0);
 
-  Machine work;
+  const WorkFolder work(Argument(argc, argv, "--dir"));
   const char* what = shared ? "Uninstall.exe /S: of one of two sharing products, "
                             : "Uninstall.exe /S: of a package of ";
   std::vector<Medians> medians;
