@@ -85,9 +85,11 @@ bool NoFileRemains(const CStdString& name, const std::vector<CStdString>& files,
   bool none = true;
   std::vector<CStdString> pending;
   bool pendingRead = false;
+  // Nothing here changes the log: one walk of its components serves every file.
+  const std::vector<CStdString> holders = log.GetItemHolderSections(UninstallLog::kFile);
   for (const CStdString& file : files) {
     // Another component's file too: it stays on purpose.
-    if (file.empty() || log.GetItemRefCount(UninstallLog::kFile, file) != 0) continue;
+    if (file.empty() || log.CountItemIn(holders, file) != 0) continue;
     if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
     if (!pendingRead) pending = DeletedAtRestart();
     pendingRead = true;

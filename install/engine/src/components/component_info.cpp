@@ -39,13 +39,13 @@ PathObject InConfigFolder(const CStdString& name) {
 
 // The process-wide log serves every entry; it is loaded the first time one asks.
 UninstallLog& LoadedUninstallLog() {
-  static UninstallLog* loaded = nullptr;
+  static std::uint64_t loaded = 0;
   UninstallLog& log = GetUninstallLog();
-  if (loaded != &log) {
+  if (loaded != log.mSerial) {
     CStdString productKey;
     if (ProductIni::GetProductKey(productKey)) log.mProductId = productKey;
     log.Load(true, false);
-    loaded = &log;
+    loaded = log.mSerial;
   }
   return log;
 }
