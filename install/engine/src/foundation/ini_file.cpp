@@ -42,13 +42,14 @@ void IniFile::reindex() {
   index_.clear();
   for (IniSection* section : sections_) index_.emplace(IndexKey(section->GetName()), section);
   indexed_count_ = sections_.size();
+  indexed_renames_ = IniSection::RenameCount();
 }
 
 IniSection* IniFile::GetSection(const CStdString& name) const {
   // Only read here: readers on several threads share a file that nobody changes. An index
   // that the sections outgrew (a derived file's own list) or a section renamed since is
   // passed by for the plain search.
-  if (indexed_count_ == sections_.size()) {
+  if (indexed_count_ == sections_.size() && indexed_renames_ == IniSection::RenameCount()) {
     const auto found = index_.find(IndexKey(name));
     if (found == index_.end()) return nullptr;
     if (CompareTextNoCase(found->second->GetName().c_str(), name.c_str()) == 0)
@@ -64,7 +65,8 @@ bool IniFile::AddSection(IniSection* section) {
     GetDebugLog() << "IniFile::AddSection: attempted to add a NULL section!" << std::endl;
     return false;
   }
-  if (indexed_count_ != sections_.size()) reindex();
+  if (indexed_count_ != sections_.size() || indexed_renames_ != IniSection::RenameCount())
+    reindex();
   sections_.push_back(section);
   index_.emplace(IndexKey(section->GetName()), section);
   indexed_count_ = sections_.size();
@@ -72,7 +74,8 @@ bool IniFile::AddSection(IniSection* section) {
 }
 
 IniSection* IniFile::RemoveSection(const CStdString& name, bool keep) {
-  if (indexed_count_ != sections_.size()) reindex();
+  if (indexed_count_ != sections_.size() || indexed_renames_ != IniSection::RenameCount())
+    reindex();
   IniSection* section = GetSection(name);
   if (!section) return nullptr;
   sections_.erase(std::find(sections_.begin(), sections_.end(), section));

@@ -63,10 +63,12 @@ class IniFile {
 
  private:
   // The first section of each name, lower-cased; kept by the file's own changes, and rebuilt
-  // by the next one when the sections changed behind its back (a derived file's own list).
+  // by the next one when the sections changed behind its back (a derived file's own list, a
+  // section renamed).
   void reindex();
   std::unordered_map<std::string, IniSection*> index_;
   size_t indexed_count_ = 0;
+  unsigned indexed_renames_ = 0;
 };
 
 // Reads one value straight from a file: the first matching key of the first matching section.
