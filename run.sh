@@ -211,14 +211,15 @@ run_whole_programs() {
 }
 # -------------------------------------------------------------------------------------------
 
-# Runs every benchmark program of `dir` with `args` (--small: once, at a small size).
+# Runs every benchmark program of `dir` with `args` (--small: once, at a small size). The
+# uninstaller's benchmarks start the GUI toolkit, which needs a display.
 run_benchmarks() {
   local dir=$1
   shift
   local status=0
   for program in "$dir"/bench/bench_*; do
     [ "$(basename "$program")" = bench_version_program ] && continue
-    "$program" "$@" || { echo "benchmark: $program failed" >&2; status=1; }
+    with_display "$program" "$@" || { echo "benchmark: $program failed" >&2; status=1; }
   done
   return $status
 }

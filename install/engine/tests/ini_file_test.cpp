@@ -205,6 +205,31 @@ TEST(IniFileTest, SectionsAddRemoveAndMerge) {
   EXPECT_EQ(ini.GetValue("none", "x"), "");
 }
 
+// Sections are found by name through an index: the first of a name wins, the next of that
+// name takes its place when it goes, and a section renamed while held is found by its name.
+TEST(IniFileTest, TheFirstSectionOfANameIsFoundWhateverCameAndWent) {
+  IniFile ini;
+  auto* first = new IniSection("Dup");
+  auto* second = new IniSection("DUP");
+  ASSERT_TRUE(ini.AddSection(first));
+  ASSERT_TRUE(ini.AddSection(second));
+  EXPECT_EQ(ini.GetSection("dup"), first);
+  EXPECT_EQ(ini.RemoveSection("Dup", true), first);
+  delete first;
+  EXPECT_EQ(ini.GetSection("Dup"), second);
+  ini.RemoveSection("dup", false);
+  EXPECT_EQ(ini.GetSection("Dup"), nullptr);
+
+  IniSection* held = ini.CreateSection("Old");
+  held->SetName("New");
+  EXPECT_EQ(ini.GetSection("new"), held);
+  EXPECT_EQ(ini.GetSection("Old"), nullptr);
+  EXPECT_EQ(ini.CreateSection("NEW"), held);
+  ini.DeleteAllSections();
+  EXPECT_EQ(ini.GetSection("New"), nullptr);
+  EXPECT_EQ(ini.CreateSection("New")->GetName(), "New");
+}
+
 TEST(IniFileTest, ReadingAMissingFileChangesNothing) {
   MachineWithLog m;
   IniFile ini;

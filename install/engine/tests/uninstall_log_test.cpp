@@ -323,6 +323,25 @@ TEST(UninstallLogTest, ReferenceCountsGoOverEveryProduct) {
   EXPECT_EQ(log.GetItemRefCount(UninstallLog::kFile, "C:\\nowhere"), 0);
 }
 
+// One walk of the components counts many items as GetItemRefCount counts each, also after
+// items went from the sections walked.
+TEST(UninstallLogTest, OneWalkCountsEveryItemAsItsOwnCount) {
+  MachineWithLog m;
+  ProductLog log("P");
+  FillTwoProducts(log);
+  log.AddItem(UninstallLog::kFile, "S", "C:\\s.dll");
+  log.AddItem(UninstallLog::kFile, "Install", "C:\\root.dll");
+  const std::vector<CStdString> holders = log.GetItemHolderSections(UninstallLog::kFile);
+  for (const char* item : {"c:\\SHARED.dll", "C:\\s.dll", "C:\\root.dll", "C:\\nowhere"})
+    EXPECT_EQ(log.CountItemIn(holders, item), log.GetItemRefCount(UninstallLog::kFile, item))
+        << item;
+  EXPECT_TRUE(log.HasItemSection(UninstallLog::kFile, "C"));
+  log.RemoveItem(UninstallLog::kFile, "C", "C:\\shared.dll");
+  EXPECT_FALSE(log.HasItemSection(UninstallLog::kFile, "C"));
+  EXPECT_EQ(log.CountItemIn(holders, "C:\\shared.dll"), 1);
+  EXPECT_EQ(log.GetItemRefCount(UninstallLog::kFile, "C:\\shared.dll"), 1);
+}
+
 TEST(UninstallLogTest, RemovingAComponentUnlinksItAndDeletesOnlyItsOwnSections) {
   MachineWithLog m;
   ProductLog log("P");

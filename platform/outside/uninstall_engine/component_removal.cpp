@@ -94,12 +94,14 @@ bool NoFileRemains(const CStdString& name, const std::vector<CStdString>& files,
   bool none = true;
   std::vector<CStdString> pending;
   bool pendingRead = false;
+  // Nothing here changes the log: one walk of its components serves every file.
+  const std::vector<CStdString> holders = log.GetItemHolderSections(UninstallLog::kFile);
   for (const CStdString& file : files) {
     // Another component's file too: it stays on purpose. One this component still holds is
     // one that could not be removed.
-    const int holders = log.GetItemRefCount(UninstallLog::kFile, file) -
-                        (log.HasItem(UninstallLog::kFile, name, file) ? 1 : 0);
-    if (file.empty() || holders != 0) continue;
+    const int others = log.CountItemIn(holders, file) -
+                       (log.HasItem(UninstallLog::kFile, name, file) ? 1 : 0);
+    if (file.empty() || others != 0) continue;
     if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
     if (!pendingRead) pending = DeletedAtRestart();
     pendingRead = true;

@@ -40,16 +40,15 @@ PathObject InConfigFolder(const CStdString& name) {
 
 // The process-wide log serves every entry; it is loaded the first time one asks.
 UninstallLog& LoadedUninstallLog() {
-  static UninstallLog* loaded = nullptr;
-  // The log of a fresh machine (a test's) is loaded again, even where it takes the address of
-  // the one before.
-  static const platform::MachineResetHook reset([] { loaded = nullptr; });
+  static std::uint64_t loaded = 0;
+  // The log of a fresh machine (a test's) is loaded again.
+  static const platform::MachineResetHook reset([] { loaded = 0; });
   UninstallLog& log = GetUninstallLog();
-  if (loaded != &log) {
+  if (loaded != log.mSerial) {
     CStdString productKey;
     if (ProductIni::GetProductKey(productKey)) log.mProductId = productKey;
     log.Load(true, false);
-    loaded = &log;
+    loaded = log.mSerial;
   }
   return log;
 }

@@ -45,6 +45,33 @@ PathObject FolderPath(const CStdString& item) {
   return folder;
 }
 
+// The holders of the component's items of one type while they are taken out of the log one
+// by one: the walk of the component tree is made once, and again only when taking an item out
+// removed the component's emptied section (which a tree naming a component like that section
+// would walk).
+class Holders {
+ public:
+  Holders(UninstallLog* log, int type, const CStdString& component)
+      : log_(log),
+        type_(type),
+        component_(component),
+        sections_(log->GetItemHolderSections(type)) {}
+
+  void RemoveItem(const CStdString& item) {
+    const bool had = log_->HasItemSection(type_, component_);
+    log_->RemoveItem(type_, component_, item);
+    if (had && !log_->HasItemSection(type_, component_))
+      sections_ = log_->GetItemHolderSections(type_);
+  }
+  int Count(const CStdString& item) { return log_->CountItemIn(sections_, item); }
+
+ private:
+  UninstallLog* log_;
+  int type_;
+  CStdString component_;
+  std::vector<CStdString> sections_;
+};
+
 }  // namespace
 
 Killer::Killer(UninstallLog* log, const CStdString& component, GuiTransfer* transfer)
@@ -74,13 +101,14 @@ void Killer::removeLoggedFiles() {
 void Killer::removeFiles() {
   CStdStringList files(CStdStringList::kNoDuplicates);
   mLog->GetItems(UninstallLog::kFile, mComponent, files);
+  Holders holders(mLog, UninstallLog::kFile, mComponent);
   for (const CStdString& item : files) {
     if (item.empty()) continue;
-    mLog->RemoveItem(UninstallLog::kFile, mComponent, item);
+    holders.RemoveItem(item);
     const PathObject path(item);
     if (IsRootless(path))
       GetDebugLog() << kRefusing << item << std::endl;
-    else if (mLog->GetItemRefCount(UninstallLog::kFile, item) == 0) {
+    else if (holders.Count(item) == 0) {
       // Neither deleted nor left for the restart: a file already gone is done.
       if (!FileOp::Remove(path, 0)) {
         const DWORD error = GetLastError();
@@ -95,13 +123,14 @@ void Killer::removeFiles() {
 
   CStdStringList folders(CStdStringList::kNoDuplicates);
   mLog->GetItems(UninstallLog::kFolder, mComponent, folders);
+  Holders folderHolders(mLog, UninstallLog::kFolder, mComponent);
   for (const CStdString& item : folders) {
     if (item.empty()) continue;
-    mLog->RemoveItem(UninstallLog::kFolder, mComponent, item);
+    folderHolders.RemoveItem(item);
     const PathObject folder = FolderPath(item);
     if (IsUnsafeFolder(folder))
       GetDebugLog() << kRefusing << item << std::endl;
-    else if (mLog->GetItemRefCount(UninstallLog::kFolder, item) != 0)
+    else if (folderHolders.Count(item) != 0)
       GetDebugLog() << "Killer::removeLoggedFiles: not yet removing shared dir " << item
                     << std::endl;
     else
@@ -127,9 +156,10 @@ void Killer::removeRegistry() {
 
   CStdStringList values(CStdStringList::kNoDuplicates);
   mLog->GetItems(UninstallLog::kRegistryValue, mComponent, values);
+  Holders valueHolders(mLog, UninstallLog::kRegistryValue, mComponent);
   for (const CStdString& item : values) {
-    mLog->RemoveItem(UninstallLog::kRegistryValue, mComponent, item);
-    if (mLog->GetItemRefCount(UninstallLog::kRegistryValue, item) != 0) {
+    valueHolders.RemoveItem(item);
+    if (valueHolders.Count(item) != 0) {
       GetDebugLog() << "Killer::removeLoggedFiles: not yet removing shared registry " << item
                     << std::endl;
     } else {
@@ -144,9 +174,10 @@ void Killer::removeRegistry() {
 
   CStdStringList keys(CStdStringList::kNoDuplicates);
   mLog->GetItems(UninstallLog::kRegistryKey, mComponent, keys);
+  Holders keyHolders(mLog, UninstallLog::kRegistryKey, mComponent);
   for (const CStdString& item : keys) {
-    mLog->RemoveItem(UninstallLog::kRegistryKey, mComponent, item);
-    if (mLog->GetItemRefCount(UninstallLog::kRegistryKey, item) != 0) {
+    keyHolders.RemoveItem(item);
+    if (keyHolders.Count(item) != 0) {
       GetDebugLog() << "Killer::removeLoggedFiles: not yet removing shared reg key " << item
                     << std::endl;
     } else {

@@ -1,6 +1,7 @@
 // An INI file in memory.
 #include "engine/foundation/ini_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +28,34 @@ IniSection* IniFile::CreateSection(const CStdString& name) {
   return section;
 }
 
+namespace {
+
+// The index's key: the name lower-cased up to its end, as CompareTextNoCase compares names.
+std::string IndexKey(const CStdString& name) {
+  std::string key(name.c_str());
+  LowerText(key.data(), static_cast<int>(key.size()));
+  return key;
+}
+
+}  // namespace
+
+void IniFile::reindex() {
+  index_.clear();
+  for (IniSection* section : sections_) index_.emplace(IndexKey(section->GetName()), section);
+  indexed_count_ = sections_.size();
+  indexed_renames_ = IniSection::RenameCount();
+}
+
 IniSection* IniFile::GetSection(const CStdString& name) const {
+  // Only read here: readers on several threads share a file that nobody changes. An index
+  // that the sections outgrew (a derived file's own list) or a section renamed since is
+  // passed by for the plain search.
+  if (indexed_count_ == sections_.size() && indexed_renames_ == IniSection::RenameCount()) {
+    const auto found = index_.find(IndexKey(name));
+    if (found == index_.end()) return nullptr;
+    if (CompareTextNoCase(found->second->GetName().c_str(), name.c_str()) == 0)
+      return found->second;
+  }
   for (IniSection* section : sections_)
     if (CompareTextNoCase(section->GetName().c_str(), name.c_str()) == 0) return section;
   return nullptr;
@@ -38,25 +66,38 @@ bool IniFile::AddSection(IniSection* section) {
     GetDebugLog() << "IniFile::AddSection: attempted to add a NULL section!" << std::endl;
     return false;
   }
+  if (indexed_count_ != sections_.size() || indexed_renames_ != IniSection::RenameCount())
+    reindex();
   sections_.push_back(section);
+  index_.emplace(IndexKey(section->GetName()), section);
+  indexed_count_ = sections_.size();
   return true;
 }
 
 IniSection* IniFile::RemoveSection(const CStdString& name, bool keep) {
-  for (auto it = sections_.begin(); it != sections_.end(); ++it) {
-    if (CompareTextNoCase((*it)->GetName().c_str(), name.c_str()) != 0) continue;
-    IniSection* section = *it;
-    sections_.erase(it);
-    if (keep) return section;
-    delete section;
-    return nullptr;
+  if (indexed_count_ != sections_.size() || indexed_renames_ != IniSection::RenameCount())
+    reindex();
+  IniSection* section = GetSection(name);
+  if (!section) return nullptr;
+  sections_.erase(std::find(sections_.begin(), sections_.end(), section));
+  // The next section of the same name, if any, is the one found from now on.
+  index_.erase(IndexKey(name));
+  for (IniSection* next : sections_) {
+    if (CompareTextNoCase(next->GetName().c_str(), name.c_str()) != 0) continue;
+    index_.emplace(IndexKey(name), next);
+    break;
   }
+  indexed_count_ = sections_.size();
+  if (keep) return section;
+  delete section;
   return nullptr;
 }
 
 void IniFile::DeleteAllSections() {
   for (IniSection* section : sections_) delete section;
   sections_.clear();
+  index_.clear();
+  indexed_count_ = 0;
 }
 
 CStdString IniFile::GetValue(const CStdString& section, const CStdString& key) const {

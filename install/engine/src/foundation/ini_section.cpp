@@ -1,6 +1,8 @@
 // One section of an INI file.
 #include "engine/foundation/ini_section.h"
 
+#include <atomic>
+
 #include <ostream>
 
 #include "engine/foundation/debug_log.h"
@@ -91,4 +93,19 @@ bool IniSection::Write(TextFile& file, bool keyless) const {
       ok = file.WriteString(key + "=" + value + "\n") && ok;
   }
   return file.WriteString("\n") && ok;
+}
+
+namespace {
+
+std::atomic<unsigned> g_renames{0};
+
+}  // namespace
+
+void IniSection::SetName(const CStdString& name) {
+  name_ = name;
+  ++g_renames;
+}
+
+unsigned IniSection::RenameCount() {
+  return g_renames.load();
 }

@@ -1,6 +1,7 @@
 // The uninstall log: its file, its item sections and the process-wide instance.
 #include "engine/logs/uninstall_log.h"
 
+#include <atomic>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -44,6 +45,11 @@ PathObject InSystemFolder(const char* name) {
 }
 
 }  // namespace
+
+std::uint64_t UninstallLog::NextSerial() {
+  static std::atomic<std::uint64_t> serial{0};
+  return ++serial;
+}
 
 UninstallLog::UninstallLog(int mode) {
   if (mode != kNotLoaded) Load(false, false);
@@ -139,6 +145,10 @@ bool UninstallLog::HasItem(int type, const CStdString& component, const CStdStri
   IniSection* section = getOrCreateSection(type, orCurrent(component), false);
   CStdString value;
   return section && section->GetValue(item, value);
+}
+
+bool UninstallLog::HasItemSection(int type, const CStdString& component) {
+  return getOrCreateSection(type, orCurrent(component), false) != nullptr;
 }
 
 void UninstallLog::GetItems(int type, const CStdString& component, SortedList<CStdString>& list) {

@@ -218,10 +218,14 @@ void UninstallLog::GetProductIds(SortedList<CStdString>& list) {
 }
 
 int UninstallLog::GetItemRefCount(int type, const CStdString& item) {
+  return CountItemIn(GetItemHolderSections(type), item);
+}
+
+std::vector<CStdString> UninstallLog::GetItemHolderSections(int type) {
+  std::vector<CStdString> sections;
   const CStdString kept = mProductId;
   CStdStringList products(CStdStringList::kNoDuplicates);
   GetProductIds(products);
-  int count = 0;
   for (const CStdString& product : products) {
     mProductId = product;
     // Depth first with the path of each entry, so that a component listed below itself is
@@ -236,7 +240,8 @@ int UninstallLog::GetItemRefCount(int type, const CStdString& item) {
         LogCycleCut("UninstallLog::GetItemRefCount", name);
         continue;
       }
-      if (HasItem(type, name, item)) ++count;
+      const CStdString section = getSection(type, orCurrent(name));
+      if (!section.empty()) sections.push_back(section);
       path.push_back(name);
       std::vector<CStdString> subs;
       GetSubComponents(name, subs, false);
@@ -244,5 +249,15 @@ int UninstallLog::GetItemRefCount(int type, const CStdString& item) {
     }
   }
   mProductId = kept;
+  return sections;
+}
+
+int UninstallLog::CountItemIn(const std::vector<CStdString>& sections, const CStdString& item) {
+  int count = 0;
+  CStdString value;
+  for (const CStdString& name : sections) {
+    const IniSection* section = GetSection(name);
+    if (section && section->GetValue(item, value)) ++count;
+  }
   return count;
 }

@@ -3,6 +3,8 @@
 // encoding it was read in.
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/foundation/ini_section.h"
@@ -34,6 +36,8 @@ class IniFile {
   bool IsKeyless() const { return keyless_; }
   const std::vector<IniSection*>& GetSections() const { return sections_; }
 
+  // The first section of that name, found through an index of the names: a large file (the
+  // uninstall log of a big package) is asked for its sections far more often than they change.
   IniSection* GetSection(const CStdString& name) const;
   IniSection* FindSection(const CStdString& name) const { return GetSection(name); }
   // Takes ownership; a null section is refused.
@@ -56,6 +60,15 @@ class IniFile {
   int encoding_ = 1;
   bool keyless_ = false;
   int keyless_counter_ = 0;
+
+ private:
+  // The first section of each name, lower-cased; kept by the file's own changes, and rebuilt
+  // by the next one when the sections changed behind its back (a derived file's own list, a
+  // section renamed).
+  void reindex();
+  std::unordered_map<std::string, IniSection*> index_;
+  size_t indexed_count_ = 0;
+  unsigned indexed_renames_ = 0;
 };
 
 // Reads one value straight from a file: the first matching key of the first matching section.

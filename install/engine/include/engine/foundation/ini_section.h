@@ -25,7 +25,10 @@ class IniSection {
   virtual bool GetCurrentValueWithDups(CStdString& key, CStdString& value);
 
   CStdString GetName() const { return name_; }
-  void SetName(const CStdString& name) { name_ = name; }
+  void SetName(const CStdString& name);
+  // How many times any section was renamed in this process: a file's index of its section
+  // names holds only while this stays.
+  static unsigned RenameCount();
   void AddValue(const CStdString& key, const CStdString& value);
   // The key leaves the values and the key order; the lines keep it.
   void RemoveValue(const CStdString& key);

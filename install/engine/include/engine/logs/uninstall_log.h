@@ -3,6 +3,7 @@
 // entries, shortcuts, services) and settings, and the products that share a component.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/foundation/ini_file.h"
@@ -50,6 +51,14 @@ class UninstallLog : public IniFile {
   void GetItems(int type, const CStdString& component, SortedList<CStdString>& list);
   // How many components, over every product, hold the item.
   int GetItemRefCount(int type, const CStdString& item);
+  // The sections of `type` that GetItemRefCount looks in, once for every time its walk of the
+  // component tree reaches their component; and the count of the item in them. Counting many
+  // items over one walk answers as GetItemRefCount while the tree (the components, their
+  // links and shared marks) stays as it is; items may come and go.
+  std::vector<CStdString> GetItemHolderSections(int type);
+  int CountItemIn(const std::vector<CStdString>& sections, const CStdString& item);
+  // Whether the component has a section of items of that type.
+  bool HasItemSection(int type, const CStdString& component);
 
   CStdString GetSetting(const CStdString& component, const CStdString& key);
   void SetSetting(const CStdString& component, const CStdString& key, const CStdString& value);
@@ -79,6 +88,10 @@ class UninstallLog : public IniFile {
   // The text before the first comma, and after it up to the next comma.
   static void splitPair(const CStdString& text, CStdString& first, CStdString& second);
 
+  // Tells this log from an earlier one at the same address: a caller that loads the
+  // process-wide log once must see a log made again.
+  const std::uint64_t mSerial = NextSerial();
+
   bool mRemoveOnSave = false;
   // The product on whose behalf components are linked and items are recorded.
   CStdString mProductId;
@@ -86,6 +99,7 @@ class UninstallLog : public IniFile {
   CStdString mCurrentComponent;
 
  private:
+  static std::uint64_t NextSerial();
   // Empty (and a debug line) for a type outside 0 to 8.
   CStdString getSection(int type, const CStdString& component);
   IniSection* getOrCreateSection(int type, const CStdString& component, bool create);
