@@ -99,8 +99,8 @@ bool NoFileRemains(const CStdString& name, const std::vector<CStdString>& files,
   for (const CStdString& file : files) {
     // Another component's file too: it stays on purpose. One this component still holds is
     // one that could not be removed.
-    const int others = log.CountItemIn(holders, file) -
-                       (log.HasItem(UninstallLog::kFile, name, file) ? 1 : 0);
+    const int others =
+        log.CountItemIn(holders, file) - (log.HasItem(UninstallLog::kFile, name, file) ? 1 : 0);
     if (file.empty() || others != 0) continue;
     if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
     if (!pendingRead) pending = DeletedAtRestart();
