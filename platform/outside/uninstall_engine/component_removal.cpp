@@ -169,8 +169,11 @@ bool RemoveComponent(Removal& removal, UninstallLog& log, GuiTransfer* transfer)
   // The component keeps the uninstall log itself: a shared one it leaves to the other products.
   const std::vector<CStdString> files = LoggedFiles(log, name);
   removal.component->SetGuiTransfer(transfer);
+  // A component kept for another product keeps its files on purpose: none should be gone.
+  // Asked before the removal, which gives this product's claim up.
+  const bool keptForOthers = log.IsShared(name) && log.IsUsedByOtherProduct(name);
   bool done = removal.component->Uninstall();
-  if (!NoFileRemains(name, files, log)) done = false;
+  if (!keptForOthers && !NoFileRemains(name, files, log)) done = false;
   if (const uint32_t failed = FailedActions(*removal.component)) {
     GetDebugLog() << "UninstallEngine: " << name << ": " << failed
                   << (failed == 1 ? " uninstall action" : " uninstall actions") << " failed."
