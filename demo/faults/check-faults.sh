@@ -119,7 +119,11 @@ killed() {
     local m="$work/m$i"
     rm -rf "$m"
     cp -a "$work/template" "$m"
-    local at=$((length * i / (moments + 1)))
+    # Spread over the first three quarters of the run: at its very end the uninstaller removes
+    # its own program, engine and product file after the log's last save, a window that only a
+    # run from a copy of the program would close, and a killed run can be a tenth faster than
+    # the one measured.
+    local at=$((length * 3 * i / (4 * (moments + 1))))
     local program_dir="$m/drives/c/$folder_a/Uninstall"
     (cd "$program_dir" && exec env WINROOT="$m" ./Uninstall.exe /S: '/O:C:\uninstall-a.log' \
       >"$m/killed.out" 2>&1) &
