@@ -106,8 +106,12 @@ function(qvx_tests name)
   set(environment)
   if(QVX_SANITIZE)
     # Every module carries its own export table under one symbol name, which the address
-    # sanitizer would take for one global defined twice.
+    # sanitizer would take for one global defined twice: in the tests, and in the listing of a
+    # program's tests, which runs it before any test's environment applies (a program that
+    # links two such modules, the assistant DLL and the utilities DLL, meets it at its start).
     set(environment ENVIRONMENT ASAN_OPTIONS=detect_odr_violation=0)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+                                             "env;ASAN_OPTIONS=detect_odr_violation=0")
   endif()
   # Each test carries its program's name as a label, so that a build (the thread sanitizer's)
   # can run some programs only: ctest -L.
