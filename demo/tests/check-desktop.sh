@@ -113,6 +113,17 @@ colours() {
     convert "$work/part.png" -format %k info:
 }
 
+# Waits, at most `seconds`, until a rectangle of the window shows more than its background: a
+# window is mapped before its controls have drawn, the more so in a slow (sanitizer's) build.
+until_drawn() {
+  local id=$1 x=$2 y=$3 w=$4 h=$5 seconds=$6
+  for _ in $(seq $((seconds * 5))); do
+    [ "$(colours "$id" "$x" "$y" "$w" "$h")" -gt 1 ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # The question box of the uninstaller (GTK's message dialog): its buttons share the bottom
 # row, No on the left half and Yes on the right.
 answer_yes() {
@@ -148,15 +159,15 @@ case "$mode" in
       >"$work/run.log" 2>&1 &
     program=$!
     main=$(window "$main_title") || fail "no uninstaller window"
-    [ "$(colours "$main" 292 316 84 28)" -gt 1 ] || fail "no Remove button on the first page"
+    until_drawn "$main" 292 316 84 28 20 || fail "no Remove button on the first page"
     click "$main" 334 330
     # The progress popup came and went, and the end page is in the place of the choice:
     # where Remove was is background only, and Finish is where Cancel was.
     gone "$progress_title" 60 || fail "the progress popup stays"
     grep -qx "shown $progress_title" "$work/watch.log" || fail "no progress popup was seen"
-    for _ in $(seq 100); do [ "$(colours "$main" 292 316 84 28)" = 1 ] && break; sleep 0.1; done
+    for _ in $(seq 300); do [ "$(colours "$main" 292 316 84 28)" = 1 ] && break; sleep 0.1; done
     [ "$(colours "$main" 292 316 84 28)" = 1 ] || fail "no end page"
-    [ "$(colours "$main" 384 316 84 28)" -gt 1 ] || fail "no Finish button on the end page"
+    until_drawn "$main" 384 316 84 28 20 || fail "no Finish button on the end page"
     mkdir -p "$build/demo/desktop-pictures"
     import -window "$main" "png24:$build/demo/desktop-pictures/uninstaller-end-page.png"
     click "$main" 426 330
