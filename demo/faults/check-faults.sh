@@ -119,11 +119,7 @@ killed() {
     local m="$work/m$i"
     rm -rf "$m"
     cp -a "$work/template" "$m"
-    # Spread over the first three quarters of the run: at its very end the uninstaller removes
-    # its own program, engine and product file after the log's last save, a window that only a
-    # run from a copy of the program would close, and a killed run can be a tenth faster than
-    # the one measured.
-    local at=$((length * 3 * i / (4 * (moments + 1))))
+    local at=$((length * i / (moments + 1)))
     local program_dir="$m/drives/c/$folder_a/Uninstall"
     (cd "$program_dir" && exec env WINROOT="$m" ./Uninstall.exe /S: '/O:C:\uninstall-a.log' \
       >"$m/killed.out" 2>&1) &
@@ -150,6 +146,21 @@ killed() {
       fi
     fi
     snapshot "$m" >"$m.txt"
+    # The one window the design leaves: killed in the uninstaller's last steps, after the log's
+    # last save (nothing names the product, nor its Add/Remove Programs entry), while it removes
+    # its own program, engine and product file and their folders. Only a run from a copy of the
+    # program would close it; what of those remains is set aside, and nothing else may differ.
+    if ! grep -q "$product_a" "$m/drives/c/$system32_log" 2>/dev/null &&
+        ! WINROOT="$m" "$reg" query "$(arp_key "$product_a")" >/dev/null 2>&1; then
+      local own="./c/$folder_a"
+      if grep -v -x -F -e "$own/" -e "$own/Uninstall/" -e "$own/config/" "$m.txt" |
+          grep -v -e "  $own/Uninstall/Uninstall.exe\$" -e "  $own/Uninstall/engine.dll\$" \
+            -e "  $own/config/product.ini\$" >"$m.rest.txt" &&
+          ! cmp -s "$m.txt" "$m.rest.txt"; then
+        echo "$what: in the uninstaller's last steps; its own files are set aside"
+        mv "$m.rest.txt" "$m.txt"
+      fi
+    fi
     same_machine "$work/reference.txt" "$m.txt" "$what"
     rm -rf "$m"
   done
