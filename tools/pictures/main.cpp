@@ -243,6 +243,18 @@ void AddAssistantPictures(std::vector<Entry>& entries) {
       {6030, {230, 140, 0}}, {6029, {150, 90, 0}}, {8148, {150, 150, 150}},
   };
   for (const auto& face : faces) add(face.id, [face] { return ButtonFace(face.id, face.face); });
+  // The printer-state dialog's picture: a printer on the key.
+  add(6411, [] {
+    Picture p(40, 40, {kKey, {90, 90, 110}, {255, 255, 255}, kBlack});
+    for (int y = 12; y < 32; ++y)
+      for (int x = 2; x < 38; ++x) p.Set(x, y, 1);
+    for (int y = 4; y < 12; ++y)
+      for (int x = 10; x < 30; ++x) p.Set(x, y, 2);
+    for (int y = 32; y < 38; ++y)
+      for (int x = 8; x < 32; ++x) p.Set(x, y, 2);
+    Mark(p, 6411, 12, 20, 3);
+    return p;
+  });
 }
 
 std::vector<Entry> Pictures() {

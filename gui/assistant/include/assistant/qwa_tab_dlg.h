@@ -44,6 +44,9 @@ class CQWATabDlg : public CDialog, public CQWAServices {
   void ApplyCommSettingsAndClose();
   void RestoreCommSettingsAndClose();
   BOOL DestroyWindow() override;
+  // Keeps the system's foreground lock time-out and sets it to 0, so that the assistant's
+  // windows may take the foreground; the window's DestroyWindow gives the kept value back.
+  void SaveForegroundLockTimeout();
 
   // ---- Registry routines ---------------------------------------------------------------
   int GetPrinterRegPath(CString& strPath, CString strPrinterName);
@@ -121,6 +124,8 @@ class CQWATabDlg : public CDialog, public CQWAServices {
   CString m_OrderInkApp;
   int m_bDestroying = 0;
   DWORD m_dwSavedLockTimeout = 0;
+  // Whether m_dwSavedLockTimeout holds a value to give back.
+  int m_bLockTimeoutSaved = 0;
   CString m_ModuleFolder;
   CQWAButton m_HomeButton;
   CQWAButton m_TroubleshootingButton;
@@ -151,6 +156,8 @@ class CQWATabDlg : public CDialog, public CQWAServices {
   DECLARE_MESSAGE_MAP()
 
  private:
+  void RestoreForegroundLockTimeout();
+
   // The six tab buttons, in the order of their pages.
   CQWAButton* TabButtons[6] = {&m_HomeButton, &m_FeaturesButton, &m_TroubleshootingButton,
                                &m_InkButton,  &m_ContactButton,  &m_AdvancedButton};
@@ -189,6 +196,11 @@ void ReleaseResourceDll();
 void SetStatusTimer(double seconds);
 void KillStatusTimer();
 void CALLBACK StatusTimerProc(HWND hwnd, UINT message, UINT_PTR id, DWORD time);
+// Thread timers of 10 ms that wait for their moment, then show what their topic made and kill
+// themselves: the registration dialog once the main window exists, the participation wizard at
+// once. Without a window object they only kill themselves.
+void CALLBACK RegistrationTimerProc(HWND hwnd, UINT message, UINT_PTR id, DWORD time);
+void CALLBACK WelcomeTimerProc(HWND hwnd, UINT message, UINT_PTR id, DWORD time);
 
 // The printer's sound switch ("Sound" of its "QWA" subkey); 1 when it cannot be read.
 int GetSoundSetting(const char* printer_name);

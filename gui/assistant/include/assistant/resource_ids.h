@@ -64,6 +64,8 @@
 #define IDC_STATE_MESSAGE 6200
 #define IDC_STATE_HELP 6199
 #define IDC_STATE_PICTURE 6198
+// The printer-state dialog's picture (bitmap DLL).
+#define IDB_PRINTER_STATE 6411
 // The assistant's icon.
 #define IDI_QWA 6071
 // The product's title, the help window's title, the printer choice's titles (the seller's

@@ -29,6 +29,9 @@ struct QWASubWindowCreators {
   // set the window's prompts from its ink copy.
   int (*CartState)(const INKINFO& ink) = nullptr;
   void (*CartChangePathDetermination)() = nullptr;
+  // Makes the registration dialog modeless (its own flag) and creates its window from its
+  // template without a parent; false when it has no window.
+  bool (*CreateRegistrationModeless)(CWnd* dialog) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

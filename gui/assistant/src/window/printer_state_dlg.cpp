@@ -17,11 +17,26 @@ CQWATabDlg* Window() {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CPrinterStateDlg, CDialog)
+BEGIN_MESSAGE_MAP(CPrinterStateDlg, CQWADialog)
 ON_BN_CLICKED(IDC_STATE_HELP, OnHelpButton)
+ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
-CPrinterStateDlg::CPrinterStateDlg() : CDialog(IDD_PRINTER_STATE) {}
+CPrinterStateDlg::CPrinterStateDlg() : CQWADialog(IDD_PRINTER_STATE, nullptr) {
+  // The background pass draws, over white: the picture, the help button, the OK button.
+  m_Frame.AddPicture(m_Picture);
+  m_Frame.AddButton(m_HelpButton);
+  m_Frame.AddButton(m_OkButton);
+  m_Frame.CreatePalette();
+}
+
+void CPrinterStateDlg::DoDataExchange(CDataExchange* pDX) {
+  CQWADialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_STATE_MESSAGE, m_MessageText);
+  DDX_Control(pDX, IDC_STATE_HELP, m_HelpButton);
+  DDX_Control(pDX, IDOK, m_OkButton);
+  DDX_Control(pDX, IDC_STATE_PICTURE, m_Picture);
+}
 
 CString CPrinterStateDlg::GetTitle() {
   const CString name = g_pQWATabDlg ? g_pQWATabDlg->m_PrinterName : CString();
@@ -76,12 +91,21 @@ int CPrinterStateDlg::CheckPrinterConnection() {
 }
 
 BOOL CPrinterStateDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CQWADialog::OnInitDialog();
   ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  m_HelpButton.Initialize(IDB_BUTTON, IDB_BUTTON_PRESSED, qwa_frame::kKeyColour, 0);
+  m_OkButton.Initialize(IDB_BUTTON, IDB_BUTTON_PRESSED, qwa_frame::kKeyColour, 0);
+  m_Picture.Initialize(IDB_PRINTER_STATE, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
   SetWindowText(m_strTitle);
-  SetDlgItemText(IDC_STATE_MESSAGE, m_strMessage);
+  m_MessageText.SetWindowText(m_strMessage);
+  m_OkButton.ShowFocusRect();
   return TRUE;
+}
+
+void CPrinterStateDlg::OnSysColorChange() {
+  CClientDC dc(this);
+  m_Frame.SelectPalette(&dc);
 }
 
 void CPrinterStateDlg::OnHelpButton() {

@@ -133,6 +133,7 @@ CQWATabDlg::~CQWATabDlg() {
   // The main window goes before the members it draws with; its end is this object's own, not a
   // close that shuts the assistant down.
   m_bDestroying = 1;
+  RestoreForegroundLockTimeout();
   if (HasWindow(this)) CDialog::DestroyWindow();
 }
 
@@ -320,8 +321,27 @@ void CQWATabDlg::OnClose() {
   ShutDown(kCallerWindow);
 }
 
+void CQWATabDlg::SaveForegroundLockTimeout() {
+  DWORD timeout = 0;
+  if (!::SystemParametersInfoA(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &timeout, 0)) return;
+  // A second save would keep the 0 of the first.
+  if (!m_bLockTimeoutSaved) m_dwSavedLockTimeout = timeout;
+  m_bLockTimeoutSaved = 1;
+  ::SystemParametersInfoA(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, 0);
+}
+
+void CQWATabDlg::RestoreForegroundLockTimeout() {
+  // Only a value that was kept is given back: a window that never took the lock leaves the
+  // system's own in force.
+  if (!m_bLockTimeoutSaved) return;
+  m_bLockTimeoutSaved = 0;
+  ::SystemParametersInfoA(SPI_SETFOREGROUNDLOCKTIMEOUT, 0,
+                          reinterpret_cast<PVOID>(static_cast<ULONG_PTR>(m_dwSavedLockTimeout)), 0);
+}
+
 BOOL CQWATabDlg::DestroyWindow() {
   m_bDestroying = 1;
+  RestoreForegroundLockTimeout();
   return CDialog::DestroyWindow();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "afxdlgs.h"
 #include "assistant/resource_ids.h"
@@ -151,6 +152,46 @@ TEST_F(CallbackTest, AHostThatEndsTheAssistantFromItsCallbackLeavesNothingBehind
   }
   EXPECT_EQ(g_pQWATabDlg, nullptr);
   EXPECT_EQ(g_hResourceDll, nullptr);
+}
+
+DWORD ForegroundLockTimeout() {
+  DWORD timeout = 0;
+  EXPECT_TRUE(::SystemParametersInfoA(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &timeout, 0));
+  return timeout;
+}
+
+void SetForegroundLockTimeout(DWORD timeout) {
+  ASSERT_TRUE(::SystemParametersInfoA(SPI_SETFOREGROUNDLOCKTIMEOUT, 0,
+                                      reinterpret_cast<PVOID>(static_cast<ULONG_PTR>(timeout)), 0));
+}
+
+TEST_F(CallbackTest, TheForegroundLockTimeoutKeptAtTheOpeningComesBackAtEveryEnd) {
+  // A user's close, an end of the assistant, and a window object deleted with its window.
+  const std::function<void(CQWATabDlg*)> ends[] = {
+      [](CQWATabDlg* window) {
+        QWAObjectsInUse in_use;
+        ::SendMessageA(window->m_hWnd, WM_CLOSE, 0, 0);
+      },
+      [](CQWATabDlg*) { EXPECT_EQ(QWATerminateNow(), 1); },
+      [](CQWATabDlg* window) { delete window; },
+  };
+  for (const auto& end : ends) {
+    CQWATabDlg* window = StartWindowObject(host_);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Create(IDD_QWA_TAB_DLG, nullptr));
+    SetForegroundLockTimeout(4321);
+    window->SaveForegroundLockTimeout();
+    window->SaveForegroundLockTimeout();  // a second opening step keeps the first value
+    EXPECT_EQ(ForegroundLockTimeout(), 0u);
+    end(window);
+    EXPECT_EQ(ForegroundLockTimeout(), 4321u);
+  }
+  // A window that never took the lock leaves the system's value alone.
+  CQWATabDlg* window = StartWindowObject(host_);
+  ASSERT_TRUE(window->Create(IDD_QWA_TAB_DLG, nullptr));
+  SetForegroundLockTimeout(555);
+  EXPECT_EQ(QWATerminateNow(), 1);
+  EXPECT_EQ(ForegroundLockTimeout(), 555u);
 }
 
 }  // namespace

@@ -461,7 +461,8 @@ int WINAPI GetSystemMetrics(int nIndex) {
   return DefaultMetric(s, nIndex);
 }
 
-// Differs from Windows: a few of the SPI_GET actions only (non-client metrics, work area ...).
+// Differs from Windows: a few of the SPI_GET actions only (non-client metrics, work area ...),
+// and the foreground lock time-out got and set, never written to the user's profile.
 BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni) {
   std::function<bool(UINT, UINT, PVOID, UINT, BOOL*)> hook;
   {

@@ -3,15 +3,21 @@
 // the SystemParametersInfo actions about windows (the foreground lock time-out) are answered
 // here.
 #include "platform/internal/gdi_surface.h"
+#include "platform/machine.h"
 #include "window_internal.h"
 
 namespace platform::window {
 namespace {
 
-constexpr UINT kGetForegroundLockTimeout = 0x2000;
-constexpr UINT kSetForegroundLockTimeout = 0x2001;
+constexpr DWORD kDefaultForegroundLockTimeout = 200000;  // Windows' default, in milliseconds
 
-DWORD g_foreground_lock_timeout = 200000;  // Windows' default, in milliseconds
+// The machine's foreground lock time-out; a machine reset gives Windows' default back.
+DWORD g_foreground_lock_timeout = kDefaultForegroundLockTimeout;
+
+[[maybe_unused]] const bool g_reset_hook = [] {
+  OnMachineReset([] { g_foreground_lock_timeout = kDefaultForegroundLockTimeout; });
+  return true;
+}();
 
 std::vector<HWND> LocalTopLevel() {
   Guard lock(Lock());
@@ -28,7 +34,7 @@ bool Install() {
   });
   gdi::SetSystemParametersHook([](UINT action, UINT param, PVOID data, UINT, BOOL* result) {
     switch (action) {
-      case kGetForegroundLockTimeout:
+      case SPI_GETFOREGROUNDLOCKTIMEOUT:
         if (!data) {
           *result = FALSE;
           return true;
@@ -36,7 +42,7 @@ bool Install() {
         *static_cast<DWORD*>(data) = g_foreground_lock_timeout;
         *result = TRUE;
         return true;
-      case kSetForegroundLockTimeout:
+      case SPI_SETFOREGROUNDLOCKTIMEOUT:
         // The value travels in pvParam itself, as Windows takes it.
         g_foreground_lock_timeout = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(data));
         (void)param;

@@ -409,9 +409,27 @@ TEST_F(WindowsTest, SystemChangesReachTheTopLevelWindows) {
   SetActiveWindow(a);
   EXPECT_EQ(Count(WM_QUERYNEWPALETTE, a), 1);
   DWORD timeout = 0;
-  EXPECT_TRUE(SystemParametersInfoA(0x2001, 0, reinterpret_cast<PVOID>(0), 0));
-  EXPECT_TRUE(SystemParametersInfoA(0x2000, 0, &timeout, 0));
+  EXPECT_TRUE(
+      SystemParametersInfoA(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, reinterpret_cast<PVOID>(0), 0));
+  EXPECT_TRUE(SystemParametersInfoA(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &timeout, 0));
   EXPECT_EQ(timeout, 0u);
+  EXPECT_FALSE(SystemParametersInfoA(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, nullptr, 0));
+}
+
+TEST(ForegroundLockTimeout, ANewMachineHasWindowsDefault) {
+  {
+    platform::testing::TestMachine machine;
+    // The window layer answers once it has a queue.
+    HWND window =
+        CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(
+        SystemParametersInfoA(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, reinterpret_cast<PVOID>(7), 0));
+    DestroyWindow(window);
+  }
+  platform::testing::TestMachine next;
+  DWORD timeout = 0;
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &timeout, 0));
+  EXPECT_EQ(timeout, 200000u);
 }
 
 }  // namespace
