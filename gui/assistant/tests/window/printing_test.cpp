@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <memory>
 
 #include "assistant/printer_state_dlg.h"
 #include "assistant/resource_ids.h"
@@ -17,8 +18,9 @@ constexpr const char* kStateTitle = "Quorvex Printer Assistant - Office";
 
 class PrintingTest : public ::testing::Test {
  protected:
-  explicit PrintingTest(const std::string& settings = "zarnjswr")
-      : machine_(MachineParts{settings, "zarnlres", "zarnlbmp", ""}) {}
+  explicit PrintingTest(const std::string& settings = "zarnjswr",
+                        const std::string& resources = "zarnlres")
+      : machine_(MachineParts{settings, resources, "zarnlbmp", ""}) {}
   void SetUp() override {
     window_ = StartWindowObject(host_);
     ASSERT_NE(window_, nullptr);
@@ -218,6 +220,66 @@ TEST_F(SellerPrintingTest, TheSellersStyleTitlesByThePrinterAndHasItsOwnChoice) 
                                   50, 50, nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(QWAChoosePrinter("A\0"), 1);
   ::DestroyWindow(choice);
+}
+
+class NumberedPrintingTest : public PrintingTest {
+ protected:
+  NumberedPrintingTest() : PrintingTest("zarnjswr", "zarnlres_numbered") {}
+  void SetUp() override {
+    PrintingTest::SetUp();
+    // The test's calls run in this program's module state: the bitmap DLL joins its resource
+    // chain as it joined the assistant's.
+    ASSERT_NE(g_hBitmapDll, nullptr);
+    chain_ = std::make_unique<CDynLinkLibrary>(g_hBitmapDll, g_hBitmapDll);
+  }
+  void TearDown() override { chain_.reset(); }
+
+  std::unique_ptr<CDynLinkLibrary> chain_;
+};
+
+TEST_F(NumberedPrintingTest, TheStateDialogIsWhiteWithItsPictureAndButtonsInThePalette) {
+  window_->m_InfoStruct.iStatus = 7;
+  CPrinterStateDlg dialog;
+  EXPECT_NE(dialog.Palette(), nullptr);
+  bool seen = false;
+  host_dll_.OnDialog("s6042 - Office", [&](HWND box) {
+    seen = true;
+    EXPECT_EQ(mfc_testing::DllHost::Text(box, IDC_STATE_MESSAGE), "s6415");
+    EXPECT_TRUE(dialog.m_OkButton.HasFocusRect());
+    EXPECT_FALSE(dialog.m_HelpButton.HasFocusRect());
+    HDC dc = ::GetDC(box);
+    RECT client{};
+    ::GetClientRect(box, &client);
+    // The picture in its place, the two button faces, white elsewhere.
+    const auto count = [dc](HWND control, COLORREF colour) {
+      RECT place{};
+      ::GetWindowRect(control, &place);
+      ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+      int n = 0;
+      for (int y = place.top; y < place.bottom; ++y)
+        for (int x = place.left; x < place.right; ++x) n += ::GetPixel(dc, x, y) == colour;
+      return n;
+    };
+    EXPECT_GT(count(::GetDlgItem(box, IDC_STATE_PICTURE), RGB(90, 90, 110)), 400);
+    EXPECT_GT(count(::GetDlgItem(box, IDOK), RGB(0, 110, 190)), 400);
+    EXPECT_GT(count(::GetDlgItem(box, IDC_STATE_HELP), RGB(0, 110, 190)), 400);
+    EXPECT_EQ(::GetPixel(dc, client.right - 2, 2), RGB(255, 255, 255));
+    ::ReleaseDC(box, dc);
+    mfc_testing::DllHost::Click(box, IDOK);
+  });
+  EXPECT_EQ(dialog.CheckPrinterStatus(), 0);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(dialog.m_nHelpTopic, 515);
+  EXPECT_EQ(host_dll_.MissedSteps(), 0);
+}
+
+TEST_F(NumberedPrintingTest, TheCaptionsAndTitlesAreComposedFromTheirStrings) {
+  window_->m_PortInfo.iPortType = 3;
+  EXPECT_EQ(window_->GetPrinterCaption(), "Office s7039");
+  window_->m_PortInfo.iPortType = 6;
+  EXPECT_EQ(window_->GetPrinterCaption(), "Office s7037");
+  CPrinterStateDlg dialog;
+  EXPECT_EQ(dialog.GetTitle(), "s6042 - Office");
 }
 
 TEST(CartridgePictureTest, EachIdHasItsPicture) {
