@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "aclapi.h"
 #include "assistant_machine.h"
 #include "platform/testing/clock.h"
 
@@ -219,6 +220,72 @@ TEST_F(RegistryTest, ANewPrinterGetsItsSwitchesAndApplyWritesTheChoiceAndWhatWas
   window_->SaveCommSettings(0);
   ASSERT_TRUE(ReadPrinterValue("QWA", "Bidi", &bytes));
   EXPECT_EQ(AsDword(bytes), 1u);
+}
+
+// The key's own access list lets everyone read it and no one write it: what a user without
+// write rights under HKEY_LOCAL_MACHINE is given.
+void ReadOnlyForEveryone(const std::string& path) {
+  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+  PSID everyone = nullptr;
+  ASSERT_TRUE(
+      ::AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone));
+  EXPLICIT_ACCESS_A entry{};
+  entry.grfAccessPermissions = KEY_READ;
+  entry.grfAccessMode = SET_ACCESS;
+  entry.grfInheritance = NO_INHERITANCE;
+  entry.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+  entry.Trustee.TrusteeType = TRUSTEE_IS_WELL_KNOWN_GROUP;
+  entry.Trustee.ptstrName = static_cast<LPSTR>(everyone);
+  PACL acl = nullptr;
+  ASSERT_EQ(::SetEntriesInAclA(1, &entry, nullptr, &acl), static_cast<DWORD>(ERROR_SUCCESS));
+  SECURITY_DESCRIPTOR descriptor{};
+  ASSERT_TRUE(::InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION));
+  ASSERT_TRUE(::SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE));
+  HKEY key = nullptr;
+  ASSERT_EQ(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_ALL_ACCESS, &key),
+            ERROR_SUCCESS)
+      << path;
+  EXPECT_EQ(::RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &descriptor), ERROR_SUCCESS);
+  ::RegCloseKey(key);
+  ::LocalFree(acl);
+  ::FreeSid(everyone);
+}
+
+TEST_F(RegistryTest, AUserWithoutWriteRightsReadsWhatIsStoredAndWritesNothing) {
+  AssistantMachine::SetDword(kProductKey, "Reminder", 1);
+  AssistantMachine::SetText(kModelKey, "Text", "kept");
+  AssistantMachine::SetText("SOFTWARE\\Quorvex\\Supplies", "OrderAppName", "order.exe");
+  AssistantMachine::SetDword("SYSTEM\\CurrentControlSet\\Enum\\USB\\Vid_0a5f&Pid_0041\\AAA111", "x",
+                             1);
+  const std::string usb = "SYSTEM\\CurrentControlSet\\Enum\\USB\\Vid_0a5f&Pid_0041";
+  for (const std::string& path :
+       {std::string("SYSTEM\\CurrentControlSet\\Control\\Print\\Printers\\") + kPrinter +
+            "\\PrinterDriverData",
+        std::string(kProductKey), std::string(kModelKey),
+        std::string("SOFTWARE\\Quorvex\\Supplies"), usb + "\\AAA111", usb})
+    ReadOnlyForEveryone(path);
+  HKEY key = nullptr;
+  ASSERT_EQ(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_ALL_ACCESS, &key),
+            ERROR_ACCESS_DENIED);
+
+  CString path;
+  EXPECT_EQ(window_->GetPrinterRegPath(path, kPrinter), 1);
+  EXPECT_EQ(std::string(path), kProductKey);
+  EXPECT_EQ(window_->GetPrinterRegFlag("Reminder", kPrinter), 1);
+  EXPECT_EQ(window_->GetRegValueFromModel("Text"), "kept");
+  EXPECT_EQ(window_->CheckOrderInkApp(), "order.exe");
+  EXPECT_EQ(window_->GetAnyRegKeyValue("SOFTWARE\\Quorvex\\Supplies", "OrderAppName"), "order.exe");
+  EXPECT_EQ(window_->GetSerialNumber(), "AAA111");
+
+  // The writers find no key they may write: nothing changes, nothing escapes.
+  window_->SetPrinterRegFlag("Reminder", 0, kPrinter);
+  window_->DeletePrinterRegFlag("Reminder", kPrinter);
+  window_->SetSystemDateValue("Installed", kPrinter);
+  window_->DeleteAnyRegKey("SOFTWARE\\Quorvex\\Supplies", "OrderAppName");
+  EXPECT_EQ(window_->GetPrinterRegFlag("Reminder", kPrinter), 1);
+  std::string bytes;
+  EXPECT_FALSE(AssistantMachine::GetValue(kProductKey, "Installed", &bytes));
+  EXPECT_EQ(window_->CheckOrderInkApp(), "order.exe");
 }
 
 class RegistryNt4Test : public RegistryTest {
