@@ -79,4 +79,23 @@ TEST(DemoMachine, ProductFolderIsOnDriveC) {
                                   "QX-400 Series" / "config" / "product.ini"));
 }
 
+// The preload file that the machine's maker left in the system folder: the printer
+// assistant's sound preset and the cartridges installed at the factory.
+TEST(DemoMachine, ThePreloadFileIsReadFromTheSystemFolder) {
+  demo_test::DemoMachine demo;
+  char system[MAX_PATH] = {};
+  ASSERT_GT(GetSystemDirectoryA(system, sizeof system), 0u);
+  const std::string preload = std::string(system) + "\\qvxpreld.ini";
+  const struct {
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"SoundSetting", "1"}, {"DefineInstalledCart1", "0x15"}, {"DefineInstalledCart2", "0x17"}};
+  for (const auto& c : cases) {
+    char value[256] = {};
+    GetPrivateProfileStringA("Quorvex Preload", c.key, "", value, sizeof value, preload.c_str());
+    EXPECT_STREQ(value, c.value) << c.key;
+  }
+}
+
 }  // namespace

@@ -25,7 +25,12 @@ class PrintingTest : public ::testing::Test {
     window_ = StartWindowObject(host_);
     ASSERT_NE(window_, nullptr);
     Host::Clear();
+    // The test's calls run in this program's module state: the bitmap DLL joins its resource
+    // chain as it joined the assistant's.
+    ASSERT_NE(g_hBitmapDll, nullptr);
+    chain_ = std::make_unique<CDynLinkLibrary>(g_hBitmapDll, g_hBitmapDll);
   }
+  void TearDown() override { chain_.reset(); }
   // The check of the window's current state; the message the dialog showed (0: none).
   std::pair<int, UINT> Check(int status, DWORD port, int status7_allowed, bool shown) {
     window_->m_InfoStruct.iStatus = status;
@@ -41,6 +46,7 @@ class PrintingTest : public ::testing::Test {
   AssistantMachine machine_;
   HostStatus host_;
   CQWATabDlg* window_ = nullptr;
+  std::unique_ptr<CDynLinkLibrary> chain_;
 };
 
 TEST_F(PrintingTest, ThePrinterStateStopsTheJobWithItsMessage) {
@@ -207,6 +213,30 @@ TEST_F(UndefinedPagePrintingTest, APageTheProductDoesNotDefineIsNotSent) {
   EXPECT_TRUE(AssistantMachine::Traced("---No proper alignment found--"));
 }
 
+class CartOnlyPrintingTest : public PrintingTest {
+ protected:
+  CartOnlyPrintingTest() : PrintingTest("zarnjswr_qwa_cart_only") {}
+};
+
+TEST_F(CartOnlyPrintingTest, AProductThatOnlyInstallsCartridgesOpensNoSession) {
+  window_->m_bBidiNew = 1;
+  CPrinterStateDlg dialog;
+  EXPECT_EQ(dialog.CheckPrinterConnection(), 1);
+  EXPECT_TRUE(Host::Calls().empty());
+  EXPECT_EQ(dialog.m_nMessageId, 0u);
+}
+
+class PowerOffPrintingTest : public PrintingTest {
+ protected:
+  PowerOffPrintingTest() : PrintingTest("zarnjswr_psw_poweroff") {}
+};
+
+TEST_F(PowerOffPrintingTest, APrinterSwitchedOffStopsTheJobWhenTheProductSaysSo) {
+  EXPECT_EQ(Check(6, 3, 0, true), (std::pair<int, UINT>{0, IDS_STATE_POWER_OFF}));
+  EXPECT_EQ(Check(6, 9, 1, true), (std::pair<int, UINT>{0, IDS_STATE_POWER_OFF}));
+  EXPECT_EQ(host_dll_.MissedSteps(), 0);
+}
+
 class SellerPrintingTest : public PrintingTest {
  protected:
   SellerPrintingTest() : PrintingTest("zarnjswr_qwa_seller") {}
@@ -225,16 +255,6 @@ TEST_F(SellerPrintingTest, TheSellersStyleTitlesByThePrinterAndHasItsOwnChoice) 
 class NumberedPrintingTest : public PrintingTest {
  protected:
   NumberedPrintingTest() : PrintingTest("zarnjswr", "zarnlres_numbered") {}
-  void SetUp() override {
-    PrintingTest::SetUp();
-    // The test's calls run in this program's module state: the bitmap DLL joins its resource
-    // chain as it joined the assistant's.
-    ASSERT_NE(g_hBitmapDll, nullptr);
-    chain_ = std::make_unique<CDynLinkLibrary>(g_hBitmapDll, g_hBitmapDll);
-  }
-  void TearDown() override { chain_.reset(); }
-
-  std::unique_ptr<CDynLinkLibrary> chain_;
 };
 
 TEST_F(NumberedPrintingTest, TheStateDialogIsWhiteWithItsPictureAndButtonsInThePalette) {

@@ -125,7 +125,7 @@ TEST_F(RegistryTest, ModelTextsReadBackUpToWhatTheReadHolds) {
 
 TEST_F(RegistryTest, TheSerialNumberIsTheLastDeviceOfTheModel) {
   EXPECT_EQ(window_->GetSerialNumber(), "");
-  const std::string usb = "SYSTEM\\CurrentControlSet\\Enum\\USB\\Vid_0a5f&Pid_0041";
+  const std::string usb = "SYSTEM\\CurrentControlSet\\Enum\\USB\\Vid_1f3a&Pid_0400";
   AssistantMachine::SetDword(usb + "\\AAA111", "x", 1);
   AssistantMachine::SetDword(usb + "\\BBB222", "x", 1);
   EXPECT_EQ(window_->GetSerialNumber(), "BBB222");
@@ -255,9 +255,9 @@ TEST_F(RegistryTest, AUserWithoutWriteRightsReadsWhatIsStoredAndWritesNothing) {
   AssistantMachine::SetDword(kProductKey, "Reminder", 1);
   AssistantMachine::SetText(kModelKey, "Text", "kept");
   AssistantMachine::SetText("SOFTWARE\\Quorvex\\Supplies", "OrderAppName", "order.exe");
-  AssistantMachine::SetDword("SYSTEM\\CurrentControlSet\\Enum\\USB\\Vid_0a5f&Pid_0041\\AAA111", "x",
+  AssistantMachine::SetDword("SYSTEM\\CurrentControlSet\\Enum\\USB\\Vid_1f3a&Pid_0400\\AAA111", "x",
                              1);
-  const std::string usb = "SYSTEM\\CurrentControlSet\\Enum\\USB\\Vid_0a5f&Pid_0041";
+  const std::string usb = "SYSTEM\\CurrentControlSet\\Enum\\USB\\Vid_1f3a&Pid_0400";
   for (const std::string& path :
        {std::string("SYSTEM\\CurrentControlSet\\Control\\Print\\Printers\\") + kPrinter +
             "\\PrinterDriverData",
