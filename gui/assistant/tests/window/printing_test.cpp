@@ -237,6 +237,24 @@ TEST_F(PowerOffPrintingTest, APrinterSwitchedOffStopsTheJobWhenTheProductSaysSo)
   EXPECT_EQ(host_dll_.MissedSteps(), 0);
 }
 
+class SparsePrintingTest : public PrintingTest {
+ protected:
+  SparsePrintingTest() : PrintingTest("zarnjswr", "zarnlres_sparse") {}
+};
+
+TEST_F(SparsePrintingTest, WithoutThePalettePictureTheStateDialogStillTellsTheUser) {
+  CPrinterStateDlg dialog;
+  window_->m_InfoStruct.iStatus = 3;
+  bool seen = false;
+  host_dll_.OnDialog(kStateTitle, [&](HWND box) {
+    seen = true;
+    mfc_testing::DllHost::Click(box, IDOK);
+  });
+  EXPECT_EQ(dialog.CheckPrinterStatus(), 0);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(host_dll_.MissedSteps(), 0);
+}
+
 class SellerPrintingTest : public PrintingTest {
  protected:
   SellerPrintingTest() : PrintingTest("zarnjswr_qwa_seller") {}
