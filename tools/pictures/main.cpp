@@ -255,6 +255,9 @@ void AddAssistantPictures(std::vector<Entry>& entries) {
     Mark(p, 6411, 12, 20, 3);
     return p;
   });
+  // The printer choice's banner and its picture.
+  add(6345, [] { return Banner(6345, 120, 30, {0, 110, 190}); });
+  add(6155, [] { return Banner(6155, 36, 36, {120, 60, 170}); });
 }
 
 std::vector<Entry> Pictures() {

@@ -1392,6 +1392,8 @@ class CListBox : public CWnd {
   }
   void GetText(int nIndex, CString& rString) const;
   int GetTextLen(int nIndex) const { return (int)SendMessage(LB_GETTEXTLEN, nIndex); }
+  void SetHorizontalExtent(int cxExtent) { SendMessage(LB_SETHORIZONTALEXTENT, cxExtent); }
+  int GetHorizontalExtent() const { return (int)SendMessage(LB_GETHORIZONTALEXTENT); }
   DWORD_PTR GetItemData(int nIndex) const { return (DWORD_PTR)SendMessage(LB_GETITEMDATA, nIndex); }
   int SetItemData(int nIndex, DWORD_PTR dwItemData) {
     return (int)SendMessage(LB_SETITEMDATA, nIndex, (LPARAM)dwItemData);

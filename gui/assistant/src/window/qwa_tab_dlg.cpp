@@ -204,10 +204,6 @@ int CQWATabDlg::DisplayTopic(int, CWnd*, const char* printer_name, int nTopic, S
   return 1;
 }
 
-int CQWATabDlg::ChoosePrinter(const char*) {
-  return 0;
-}
-
 // ---- The host callback gateway ---------------------------------------------------------------
 
 int CQWATabDlg::DoCallback(int nCode, void* pData, DWORD b, DWORD c) {

@@ -1,6 +1,6 @@
-// What the window object and the printer-state dialog take from the resource and bitmap DLLs:
-// the two templates with their controls, the icon, the strings (in the numbered variant string
-// N reads "sN") and the pictures, each named by its id when it is missing.
+// What the window object, the printer-state dialog and the printer choice take from the resource
+// and bitmap DLLs: the two templates with their controls, the icon, the strings (in the numbered
+// variant string N reads "sN") and the pictures, each named by its id when it is missing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,19 +23,40 @@ constexpr struct {
      {IDC_TAB_HOME, IDC_TAB_FEATURES, IDC_TAB_TROUBLESHOOTING, IDC_TAB_INK, IDC_TAB_CONTACT,
       IDC_TAB_ADVANCED, IDC_QWA_BACKGROUND, IDC_QWA_SECOND_PICTURE}},
     {IDD_PRINTER_STATE, {IDC_STATE_MESSAGE, IDC_STATE_HELP, IDOK, IDC_STATE_PICTURE}},
+    {IDD_CHOOSE_PRINTER,
+     {IDC_CHOOSE_OK, IDC_CHOOSE_CANCEL, IDC_CHOOSE_LIST, IDC_CHOOSE_BANNER, IDC_CHOOSE_PICTURE,
+      IDC_CHOOSE_HEADING, IDC_CHOOSE_TEXT}},
 };
 
 constexpr UINT kStrings[] = {
-    IDS_STATE_BUSY,        IDS_STATE_BUSY_SCANBACK,  IDS_STATE_ERROR,
-    IDS_STATE_OFFLINE,     IDS_STATE_STATUS7,        IDS_STATE_NO_CONNECTION,
-    IDS_STATE_POWER_OFF,   IDS_STATE_STATUS10,       IDS_PRODUCT_TITLE,
-    IDS_HELP_WINDOW_TITLE, IDS_CHOOSE_PRINTER_TITLE, IDS_CHOOSE_PRINTER_TITLE_SELLER,
-    IDS_NO_PRINTERS,       IDS_INK_REORDER_TITLE,    IDS_PORT_TYPES_1_2,
-    IDS_PORT_TYPE_3,       IDS_PORT_TYPE_4,          IDS_PORT_NETWORK,
+    IDS_STATE_BUSY,
+    IDS_STATE_BUSY_SCANBACK,
+    IDS_STATE_ERROR,
+    IDS_STATE_OFFLINE,
+    IDS_STATE_STATUS7,
+    IDS_STATE_NO_CONNECTION,
+    IDS_STATE_POWER_OFF,
+    IDS_STATE_STATUS10,
+    IDS_PRODUCT_TITLE,
+    IDS_HELP_WINDOW_TITLE,
+    IDS_CHOOSE_PRINTER_TITLE,
+    IDS_CHOOSE_PRINTER_TITLE_SELLER,
+    IDS_NO_PRINTERS,
+    IDS_INK_REORDER_TITLE,
+    IDS_PORT_TYPES_1_2,
+    IDS_PORT_TYPE_3,
+    IDS_PORT_TYPE_4,
+    IDS_PORT_NETWORK,
     IDS_PORT_TYPE_9,
+    IDS_CHOOSE_HEADING,
+    IDS_CHOOSE_TEXT,
+    IDS_CHOOSE_TEXT_SELLER,
+    IDS_OK_BUTTON,
+    IDS_CANCEL_BUTTON,
 };
 
-constexpr UINT kPictures[] = {IDB_BUTTON, IDB_BUTTON_PRESSED, IDB_PRINTER_STATE};
+constexpr UINT kPictures[] = {IDB_BUTTON, IDB_BUTTON_PRESSED, IDB_PRINTER_STATE, IDB_CHOOSE_BANNER,
+                              IDB_CHOOSE_PICTURE};
 
 class ResourcesTest : public ::testing::TestWithParam<const char*> {
  protected:
