@@ -20,9 +20,11 @@ bool HasWindow(const CWnd* window) {
 void CALLBACK RegistrationTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   QWAObjectsInUse in_use;
+  CQWATabDlg* window = theCQWATabDlg;
+  if (window && !window->m_bWindowCreated) return;  // its moment is the main window's
+  // Killed before the dialog is made: a loop inside its making must not show it twice.
+  ::KillTimer(hwnd, id);
   try {
-    CQWATabDlg* window = theCQWATabDlg;
-    if (window && !window->m_bWindowCreated) return;  // its moment is the main window's
     if (window && window->m_pRegistrationDlg && !HasWindow(window->m_pRegistrationDlg)) {
       CWnd* dialog = window->m_pRegistrationDlg;
       const auto create = SubWindowCreators().CreateRegistrationModeless;
@@ -35,12 +37,12 @@ void CALLBACK RegistrationTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   } catch (CException* e) {
     e->Delete();
   }
-  ::KillTimer(hwnd, id);
 }
 
 void CALLBACK WelcomeTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   QWAObjectsInUse in_use;
+  ::KillTimer(hwnd, id);
   try {
     CQWATabDlg* window = theCQWATabDlg;
     auto* wizard = window ? dynamic_cast<CWizardSheet*>(window->m_pPlovaWizard) : nullptr;
@@ -56,5 +58,4 @@ void CALLBACK WelcomeTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   } catch (CException* e) {
     e->Delete();
   }
-  ::KillTimer(hwnd, id);
 }
