@@ -461,8 +461,8 @@ int WINAPI GetSystemMetrics(int nIndex) {
   return DefaultMetric(s, nIndex);
 }
 
-// Differs from Windows: a few of the SPI_GET actions only (non-client metrics, work area ...),
-// and the foreground lock time-out got and set, never written to the user's profile.
+// The foreground lock time-out is got and set in the window layer, never written to a profile.
+// Differs from Windows: a few SPI_GET actions and the foreground lock time-out only.
 BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni) {
   std::function<bool(UINT, UINT, PVOID, UINT, BOOL*)> hook;
   {
