@@ -245,6 +245,51 @@ void AddAssistantPictures(std::vector<Entry>& entries) {
   for (const auto& face : faces) add(face.id, [face] { return ButtonFace(face.id, face.face); });
 }
 
+// A cartridge: a box of its ink's colour with a label strip, on the key.
+Picture Cartridge(int id, Colour ink) {
+  Picture p(48, 56, {kKey, ink, {245, 245, 245}, kBlack});
+  for (int y = 2; y < 54; ++y)
+    for (int x = 4; x < 44; ++x) {
+      const bool edge = x == 4 || x == 43 || y == 2 || y == 53;
+      p.Set(x, y, edge ? 3 : (y >= 30 && y < 42 ? 2 : 1));
+    }
+  Mark(p, id, 8, 34, 3);
+  return p;
+}
+
+// The assistant window's pictures: its skin strip, the tab buttons' triples, the cartridges,
+// the links' bullets, the page buttons and the pages' decorations.
+void AddAssistantWindowPictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  add(6014, [] { return Banner(6014, 640, 40, {20, 50, 120}); });
+  for (int id : {6006, 6007, 6008, 6009, 6010, 6011, 6012, 6013, 6016, 6017, 6018, 6019, 6020, 6021,
+                 6022, 6023, 6024})
+    add(id, [id] {
+      return ButtonFace(id, {uint8_t(30 + id % 3 * 60), uint8_t(90 + id % 7 * 20), 200});
+    });
+  const struct {
+    int id;
+    Colour ink;
+  } carts[] = {
+      {6377, {160, 160, 160}}, {6276, {30, 30, 30}},    {8028, {50, 50, 50}},
+      {6407, {70, 70, 70}},    {8049, {20, 20, 60}},    {6374, {0, 160, 200}},
+      {8029, {0, 140, 180}},   {6409, {0, 120, 160}},   {8050, {0, 100, 140}},
+      {6408, {180, 60, 160}},  {6412, {160, 40, 140}},  {6413, {140, 30, 120}},
+      {300, {220, 120, 0}},    {8052, {200, 100, 0}},   {6375, {235, 235, 235}},
+      {6376, {200, 40, 40}},   {6378, {235, 235, 235}}, {6372, {40, 160, 40}},
+  };
+  for (const auto& cart : carts) add(cart.id, [cart] { return Cartridge(cart.id, cart.ink); });
+  for (int id : {6064, 6050, 8043, 8044, 6069})
+    add(id, [id] { return Bullet(id, {uint8_t(id * 13 % 200), 60, uint8_t(id * 7 % 255)}); });
+  add(6331, [] { return ButtonFace(6331, {0, 110, 190}); });
+  add(6332, [] { return ButtonFace(6332, {60, 160, 240}); });
+  add(6031, [] { return Banner(6031, 280, 120, {230, 200, 120}); });
+  add(6338, [] { return Banner(6338, 130, 44, {120, 20, 20}); });
+  add(8042, [] { return Banner(8042, 130, 60, {20, 120, 60}); });
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -379,6 +424,7 @@ std::vector<Entry> Pictures() {
   AddOlderTankPictures(entries);
   AddStatusPictures(entries);
   AddAssistantPictures(entries);
+  AddAssistantWindowPictures(entries);
   return entries;
 }
 
