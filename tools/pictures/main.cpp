@@ -263,7 +263,18 @@ void AddAssistantWindowPictures(std::vector<Entry>& entries) {
   auto add = [&entries](int id, std::function<Picture()> make) {
     entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
   };
-  add(6014, [] { return Banner(6014, 640, 40, {20, 50, 120}); });
+  // The skin: a strip along the top of the window's client area; the key below it is where the
+  // tab sheet shows through.
+  add(6014, [] {
+    std::vector<Colour> table{kKey, kBlack};
+    for (int i = 0; i < 32; ++i)
+      table.push_back({uint8_t(20 + 7 * i), uint8_t(50 + 6 * i), uint8_t(120 + 4 * i)});
+    Picture p(700, 490, table);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < p.width; ++x) p.Set(x, y, uint8_t(2 + x * 32 / p.width));
+    Mark(p, 6014, 4, 32, 1);
+    return p;
+  });
   for (int id : {6006, 6007, 6008, 6009, 6010, 6011, 6012, 6013, 6016, 6017, 6018, 6019, 6020, 6021,
                  6022, 6023, 6024})
     add(id, [id] {

@@ -22,6 +22,7 @@ ON_WM_ERASEBKGND()
 ON_WM_HELPINFO()
 ON_WM_SYSCOLORCHANGE()
 ON_WM_DRAWITEM()
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CQWATabPage::CQWATabPage(UINT nIDTemplate, NavigationIds nav, std::array<int, 4> tank_ids)
@@ -173,7 +174,17 @@ void CQWATabPage::InitControls() {
     if (previous) memory.SelectObject(previous);
   }
   ReleaseDC(dc);
+  // The page and its controls paint themselves over the one drawing at their next repaint.
+  Invalidate(TRUE);
   m_bControlsInitialized = true;
+}
+
+HBRUSH CQWATabPage::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
+  // The places of the pictures, tanks, buttons and links are the background pass's to draw.
+  CWnd* control = pWnd && pWnd->m_hWnd ? CWnd::FromHandlePermanent(pWnd->m_hWnd) : nullptr;
+  if (dynamic_cast<CTransStaticBmp*>(control) || dynamic_cast<CGUIButton*>(control))
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
 }
 
 BOOL CQWATabPage::OnHelpInfo(HELPINFO* pHelpInfo) {

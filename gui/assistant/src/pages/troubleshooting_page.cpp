@@ -147,6 +147,8 @@ void CQWATroubleshootingPage::PrepareDisplay() {
     if (previous) memory.SelectObject(previous);
   }
   ReleaseDC(dc);
+  // The page and its controls paint themselves over the one drawing at their next repaint.
+  Invalidate(TRUE);
   m_bControlsInitialized = true;
 }
 
@@ -223,7 +225,7 @@ void CQWATroubleshootingPage::UpdateStatusDisplay() {
       break;
     case 4:
     case 9:
-      line = GetAlertText(window->m_InfoStruct.lpStatusError);
+      line = GetAlertText(window->CurrentStatusError());
       break;
     case 6:
       line = Text(IDS_STATUS_6);
@@ -243,6 +245,8 @@ void CQWATroubleshootingPage::UpdateStatusDisplay() {
   }
   if (m_StatusText.m_hWnd) {
     m_StatusText.UpdateText(line);
+    // The window's text says what the control shows.
+    m_StatusText.SetWindowText(line);
     m_StatusText.SetBold();
     m_StatusText.ShowWindow(SW_SHOW);
     CRect under;

@@ -264,6 +264,9 @@ int CQWATabDlg::OpenMainWindow(int nTemplateId, CWnd* pParent, const char* print
   WriteHomeStatusTexts(printer_name);
   PrepareTabButtons();
   SelectPageByTopic(nTopic);
+  // The page the topic chose paints whole when the window first shows, over the set-up's
+  // drawings of the pages before it.
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 
   if (sheet->IsDropDownRequested()) ::SetTimer(m_hWnd, kDeferredTimer, kDropDownDelay, nullptr);
   if (m_bInstallApp1Pending == 1) ::SetTimer(m_hWnd, kDeferredTimer, kInstallDelay, nullptr);

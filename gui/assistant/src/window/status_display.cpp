@@ -193,7 +193,8 @@ void CQWATabDlg::RedrawCartridge(int nCartridge, INKINFO& applied) {
       if (nCartridge == 1) text.SetTextAlignmentFlags(DT_CENTER);
     }
   }
-  Invalidate(TRUE);
+  // The window paints over its pages' places: they repaint with it.
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 int CQWATabDlg::OnUpdate(int nTopic, STATUSINFO* status) {

@@ -96,7 +96,11 @@ void CQWATabDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
     if (button->m_hWnd && button->GetDlgCtrlID() == nIDCtl) button->DrawItem(lpDrawItemStruct);
 }
 
-HBRUSH CQWATabDlg::OnCtlColor(CDC*, CWnd*, UINT) {
+HBRUSH CQWATabDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
+  // The skin's and the second picture's places are the background pass's to draw.
+  if (pWnd && pWnd->m_hWnd &&
+      (pWnd->m_hWnd == m_BackgroundBmp.m_hWnd || pWnd->m_hWnd == m_SecondBmp.m_hWnd))
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
   return WhiteBrush();
 }
 

@@ -52,12 +52,25 @@ RECT ToClient(const WindowPtr& w, const RECT& screen) {
 }
 
 // The part of the window (client area or whole window) that drawing may touch, on the screen.
+// What of a window shows is also limited by its window region, given in window coordinates.
+void IntersectWindowRegion(UpdateRegion& region, const WindowPtr& w) {
+  if (!w->window_region) return;
+  const RECT r = ScreenRect(w);
+  const std::vector<RECT> shape = gdi::RegionRects(w->window_region);
+  UpdateRegion cut;
+  for (const RECT& a : region.Rects())
+    for (const RECT& b : shape) cut.Add(RectAnd(a, RectOffset(b, r.left, r.top)));
+  region = cut;
+}
+
 UpdateRegion VisibleScreen(const WindowPtr& w, bool client) {
   Guard lock(Lock());
   UpdateRegion region(client ? ScreenClientRect(w) : ScreenRect(w));
+  IntersectWindowRegion(region, w);
   WindowPtr level = w;
   for (WindowPtr p = Find(w->parent); p; level = p, p = Find(p->parent)) {
     region.Intersect(ScreenClientRect(p));
+    IntersectWindowRegion(region, p);
     if (level->style & WS_CLIPSIBLINGS) {
       for (HWND s : p->children) {
         if (s == level->hwnd) break;  // only the siblings above it
@@ -195,6 +208,18 @@ void InvalidateWindow(const WindowPtr& w, const RECT* client_rect, bool erase, b
   }
   if (children) AddChildren(w, ToScreen(w, r), erase);
   WakeAll();
+}
+
+void InvalidateTree(const WindowPtr& w) {
+  InvalidateWindow(w, nullptr, true, false);
+  std::vector<HWND> children;
+  {
+    Guard lock(Lock());
+    w->ncpaint_pending = true;
+    children = w->children;
+  }
+  for (HWND c : children)
+    if (WindowPtr cw = Find(c); cw && (cw->style & WS_VISIBLE)) InvalidateTree(cw);
 }
 
 void InvalidateScreenArea(const RECT& screen, HWND except_tree) {
