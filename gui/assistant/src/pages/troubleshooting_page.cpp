@@ -324,7 +324,11 @@ void CQWATroubleshootingPage::UpdateStatusDisplay() {
     } else {
       link.ShowWindow(SW_HIDE);
     }
-    link.Invalidate(TRUE);
+    // The page's background pass draws the links: their places are repainted through it.
+    CRect place;
+    link.GetWindowRect(place);
+    ScreenToClient(place);
+    InvalidateRect(place, TRUE);
   }
 }
 
