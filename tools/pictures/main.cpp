@@ -270,9 +270,9 @@ void AddAssistantWindowPictures(std::vector<Entry>& entries) {
     for (int i = 0; i < 32; ++i)
       table.push_back({uint8_t(20 + 7 * i), uint8_t(50 + 6 * i), uint8_t(120 + 4 * i)});
     Picture p(700, 490, table);
-    for (int y = 0; y < 40; ++y)
+    for (int y = 0; y < 62; ++y)
       for (int x = 0; x < p.width; ++x) p.Set(x, y, uint8_t(2 + x * 32 / p.width));
-    Mark(p, 6014, 4, 32, 1);
+    Mark(p, 6014, 4, 55, 1);
     return p;
   });
   for (int id : {6006, 6007, 6008, 6009, 6010, 6011, 6012, 6013, 6016, 6017, 6018, 6019, 6020, 6021,

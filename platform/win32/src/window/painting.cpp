@@ -140,7 +140,7 @@ void NcPaintNow(const WindowPtr& w) {
   CallProc(w, WM_NCPAINT, 1, 0);
 }
 
-void AddChildren(const WindowPtr& w, const RECT& screen, bool erase) {
+void AddChildren(const WindowPtr& w, const RECT& screen, bool erase, bool all = false) {
   std::vector<HWND> children;
   {
     Guard lock(Lock());
@@ -158,7 +158,8 @@ void AddChildren(const WindowPtr& w, const RECT& screen, bool erase) {
     }
     if (!RectEmpty(client_part)) {
       RECT r = ToClient(cw, client_part);
-      InvalidateWindow(cw, &r, erase, !(cw->style & WS_CLIPCHILDREN));
+      InvalidateWindow(cw, &r, erase, !all && !(cw->style & WS_CLIPCHILDREN));
+      if (all) AddChildren(cw, client_part, erase, true);
     }
   }
 }
@@ -533,6 +534,17 @@ BOOL WINAPI RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
           InvalidateWindow(w, &r, erase, children);
       } else {
         InvalidateWindow(w, rect, erase, children);
+      }
+      // Every descendant, also those under a WS_CLIPCHILDREN child.
+      if (flags & RDW_ALLCHILDREN) {
+        RECT client;
+        GetClientRect(w->hwnd, &client);
+        if (region) {
+          for (const RECT& r : platform::gdi::RegionRects(region))
+            AddChildren(w, ToScreen(w, RectAnd(r, client)), erase, true);
+        } else {
+          AddChildren(w, ToScreen(w, rect ? RectAnd(*rect, client) : client), erase, true);
+        }
       }
       if (flags & RDW_FRAME) {
         Guard lock(Lock());

@@ -206,4 +206,20 @@ TEST_F(PaintingTest, ShowingAWindowPaintsEveryDescendantAlsoUnderClipChildren) {
   DestroyWindow(top);
 }
 
+TEST_F(PaintingTest, RedrawingWithAllChildrenReachesEveryDescendant) {
+  HWND top = Top("a", WS_POPUP | WS_VISIBLE, 0, 0, 200, 150);
+  HWND holder = Child(top, 1, 10, 10, 150, 120, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND inner = Child(holder, 2, 10, 10, 100, 80);
+  platform::ui::RunUntilIdle();
+  RECT update{};
+  // Without the flag the holder keeps its children out, as InvalidateRect does.
+  RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+  EXPECT_FALSE(GetUpdateRect(inner, &update, FALSE));
+  platform::ui::RunUntilIdle();
+  RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  EXPECT_TRUE(GetUpdateRect(inner, &update, FALSE));
+  EXPECT_EQ(update.right, 100);
+  DestroyWindow(top);
+}
+
 }  // namespace
