@@ -182,6 +182,7 @@ TEST_F(WindowTest, TabButtonsSwitchPagesAndHelpFollowsThePageShown) {
   const int buttons[6] = {IDC_TAB_HOME, IDC_TAB_FEATURES, IDC_TAB_TROUBLESHOOTING,
                           IDC_TAB_INK,  IDC_TAB_CONTACT,  IDC_TAB_ADVANCED};
   const int topics[6] = {208, 202, 203, 204, 205, 206};
+  EXPECT_TRUE(window->m_HomeButton.GetStyle() & WS_GROUP);
   for (int page = 0; page < 6; ++page) {
     window->SendMessage(WM_COMMAND, MAKEWPARAM(buttons[page], BN_CLICKED), 0);
     EXPECT_EQ(sheet->GetActiveIndex(), page);
