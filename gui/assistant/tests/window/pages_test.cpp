@@ -375,3 +375,32 @@ TEST(AlertBytes, MatchingReadsNoMoreThanTheStoredBytes) {
 
 }  // namespace
 }  // namespace assistant_testing
+
+namespace assistant_testing {
+namespace {
+
+TEST_F(PagesTest, AHelpCommandLineThatWouldNotFitIsNotStarted) {
+  ASSERT_NE(Open(102), nullptr);
+  Troubleshooting().m_strDllFolder = CString('x', 250) + "\\";
+  const size_t before = platform::launches::Read().size();
+  Troubleshooting().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TS_HELP_FILE, BN_CLICKED), 0);
+  EXPECT_EQ(platform::launches::Read().size(), before);
+}
+
+class SparseResourcesTest : public ::testing::Test {
+ protected:
+  AssistantMachine machine_{MachineParts{"zarnjswr", "zarnlres_sparse", "zarnlbmp", ""}};
+  HostStatus host_;
+};
+
+TEST_F(SparseResourcesTest, MissingStringsAndPaletteLeaveTheWindowWhole) {
+  CQWATabDlg* window = OpenAssistantWindow(host_, 100);
+  ui::RunUntilIdle();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->TabSheet(), nullptr);
+  EXPECT_EQ(window->TabSheet()->GetPageCount(), 6);
+  ui::PaintAll();
+}
+
+}  // namespace
+}  // namespace assistant_testing
