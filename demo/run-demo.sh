@@ -61,6 +61,20 @@ if [ -x "$driver/qwahost.exe" ]; then
   cat "$status_root/qwa_host.txt"
 fi
 
+# The printer assistant's window: opened on its home page, the troubleshooting tab, a paper jam
+# and the Close button (demo/assistant/home.txt); its pictures are in the machine root and its
+# record is records/assistant-home.txt.
+if [ -x "$driver/qwahost.exe" ]; then
+  printf '\n==== qwahost demo/assistant/home.txt ====\n'
+  rm -f "$status_root/qwa_host.txt"
+  status=0
+  WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
+    "$driver/qwahost.exe" "$here/assistant/home.txt" || status=$?
+  echo "exit code $status; the host's record (qwa_host.txt), the window's pictures in $status_root:"
+  cp "$status_root/qwa_host.txt" "$status_root/records/assistant-home.txt"
+  cat "$status_root/qwa_host.txt"
+fi
+
 # The uninstaller's folder, as the package's UninstallString names it.
 program_dir="$root/drives/c/Program Files/Quorvex/QX-400 Series/Uninstall"
 mkdir -p "$program_dir"

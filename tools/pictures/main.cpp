@@ -260,6 +260,62 @@ void AddAssistantPictures(std::vector<Entry>& entries) {
   add(6155, [] { return Banner(6155, 36, 36, {120, 60, 170}); });
 }
 
+// A cartridge: a box of its ink's colour with a label strip, on the key.
+Picture Cartridge(int id, Colour ink) {
+  Picture p(48, 56, {kKey, ink, {245, 245, 245}, kBlack});
+  for (int y = 2; y < 54; ++y)
+    for (int x = 4; x < 44; ++x) {
+      const bool edge = x == 4 || x == 43 || y == 2 || y == 53;
+      p.Set(x, y, edge ? 3 : (y >= 30 && y < 42 ? 2 : 1));
+    }
+  Mark(p, id, 8, 34, 3);
+  return p;
+}
+
+// The assistant window's pictures: its skin strip, the tab buttons' triples, the cartridges,
+// the links' bullets, the page buttons and the pages' decorations.
+void AddAssistantWindowPictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  // The skin: a strip along the top of the window's client area; the key below it is where the
+  // tab sheet shows through.
+  add(6014, [] {
+    std::vector<Colour> table{kKey, kBlack};
+    for (int i = 0; i < 32; ++i)
+      table.push_back({uint8_t(20 + 7 * i), uint8_t(50 + 6 * i), uint8_t(120 + 4 * i)});
+    Picture p(700, 490, table);
+    for (int y = 0; y < 62; ++y)
+      for (int x = 0; x < p.width; ++x) p.Set(x, y, uint8_t(2 + x * 32 / p.width));
+    Mark(p, 6014, 4, 55, 1);
+    return p;
+  });
+  for (int id : {6006, 6007, 6008, 6009, 6010, 6011, 6012, 6013, 6016, 6017, 6018, 6019, 6020, 6021,
+                 6022, 6023, 6024})
+    add(id, [id] {
+      return ButtonFace(id, {uint8_t(30 + id % 3 * 60), uint8_t(90 + id % 7 * 20), 200});
+    });
+  const struct {
+    int id;
+    Colour ink;
+  } carts[] = {
+      {6377, {160, 160, 160}}, {6276, {30, 30, 30}},    {8028, {50, 50, 50}},
+      {6407, {70, 70, 70}},    {8049, {20, 20, 60}},    {6374, {0, 160, 200}},
+      {8029, {0, 140, 180}},   {6409, {0, 120, 160}},   {8050, {0, 100, 140}},
+      {6408, {180, 60, 160}},  {6412, {160, 40, 140}},  {6413, {140, 30, 120}},
+      {300, {220, 120, 0}},    {8052, {200, 100, 0}},   {6375, {235, 235, 235}},
+      {6376, {200, 40, 40}},   {6378, {235, 235, 235}}, {6372, {40, 160, 40}},
+  };
+  for (const auto& cart : carts) add(cart.id, [cart] { return Cartridge(cart.id, cart.ink); });
+  for (int id : {6064, 6050, 8043, 8044, 6069})
+    add(id, [id] { return Bullet(id, {uint8_t(id * 13 % 200), 60, uint8_t(id * 7 % 255)}); });
+  add(6331, [] { return ButtonFace(6331, {0, 110, 190}); });
+  add(6332, [] { return ButtonFace(6332, {60, 160, 240}); });
+  add(6031, [] { return Banner(6031, 280, 120, {230, 200, 120}); });
+  add(6338, [] { return Banner(6338, 130, 44, {120, 20, 20}); });
+  add(8042, [] { return Banner(8042, 130, 60, {20, 120, 60}); });
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -394,6 +450,7 @@ std::vector<Entry> Pictures() {
   AddOlderTankPictures(entries);
   AddStatusPictures(entries);
   AddAssistantPictures(entries);
+  AddAssistantWindowPictures(entries);
   return entries;
 }
 

@@ -1,5 +1,6 @@
 // CWnd over an HWND: the handle map, attaching and subclassing, creation and destruction, and
 // the window operations.
+#include <algorithm>
 #include <cstdio>
 
 #include "afxwin.h"
@@ -212,6 +213,32 @@ void CWnd::ScreenToClient(LPRECT lpRect) const {
 void CWnd::ClientToScreen(LPRECT lpRect) const {
   ::ClientToScreen(m_hWnd, reinterpret_cast<LPPOINT>(lpRect));
   ::ClientToScreen(m_hWnd, reinterpret_cast<LPPOINT>(lpRect) + 1);
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+  HWND center = pAlternateOwner ? pAlternateOwner->m_hWnd : nullptr;
+  if (!center)
+    center = (GetStyle() & WS_CHILD) ? ::GetParent(m_hWnd) : ::GetWindow(m_hWnd, GW_OWNER);
+  CRect area;
+  if (GetStyle() & WS_CHILD) {
+    ::GetClientRect(center, &area);
+  } else if (center && ::IsWindowVisible(center) && !::IsIconic(center)) {
+    ::GetWindowRect(center, &area);
+  } else {
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  }
+  CRect mine;
+  GetWindowRect(&mine);
+  int x = area.left + (area.Width() - mine.Width()) / 2;
+  int y = area.top + (area.Height() - mine.Height()) / 2;
+  if (!(GetStyle() & WS_CHILD)) {
+    // A top-level window stays whole on the work area, however large its owner.
+    CRect work;
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    x = std::max(work.left, std::min(x, work.right - mine.Width()));
+    y = std::max(work.top, std::min(y, work.bottom - mine.Height()));
+  }
+  ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {

@@ -303,4 +303,33 @@ TEST_F(WindowMessages, RectangleConversionsNeverSwapTheCorners) {
   wnd.DestroyWindow();
 }
 
+TEST_F(WindowMessages, CenteringPlacesAWindowInTheMiddleOfWhatHoldsIt) {
+  CTestWnd top;
+  ASSERT_TRUE(top.Make());
+  CWnd child;
+  ASSERT_TRUE(child.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 20,
+                             top.m_hWnd, nullptr));
+  child.CenterWindow();
+  CRect client, placed;
+  top.GetClientRect(&client);
+  child.GetWindowRect(&placed);
+  top.ScreenToClient(&placed);
+  EXPECT_EQ(placed.left, (client.Width() - 40) / 2);
+  EXPECT_EQ(placed.top, (client.Height() - 20) / 2);
+
+  // Without an owner a top-level window centres on the work area and stays on it.
+  CRect work;
+  ASSERT_TRUE(::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  top.CenterWindow();
+  CRect mine;
+  top.GetWindowRect(&mine);
+  EXPECT_EQ(mine.left, work.left + (work.Width() - 300) / 2);
+  EXPECT_EQ(mine.top, work.top + (work.Height() - 200) / 2);
+  top.SetWindowPos(nullptr, 0, 0, work.Width() + 100, 50, SWP_NOMOVE | SWP_NOZORDER);
+  top.CenterWindow();
+  top.GetWindowRect(&mine);
+  EXPECT_EQ(mine.left, work.left);
+  top.DestroyWindow();
+}
+
 }  // namespace

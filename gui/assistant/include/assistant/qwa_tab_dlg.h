@@ -14,6 +14,9 @@
 #include "utilities/trans_static_bmp.h"
 
 class CPrinterStateDlg;
+class CQWATabSheet;
+class CQWAHomePage;
+class CQWATroubleshootingPage;
 
 // The most alert bytes a status copy keeps.
 inline constexpr int kAlertByteCopy = 6;
@@ -34,6 +37,8 @@ class CQWATabDlg : public CDialog, public CQWAServices {
   void CopyStatus(const STATUSINFO* status);
   void SetPortInfo(const PORTINFO* port);
   void SavePreviousStatus();
+  // What the display shows now becomes the last shown status.
+  void SaveShownStatus();
   // The printer choice over a list of names ended by an empty name; 0 until it exists.
   int ChoosePrinter(const char* printer_names);
 
@@ -82,6 +87,32 @@ class CQWATabDlg : public CDialog, public CQWAServices {
   int PrintTheAlignment(int nFromAutoPage, int nAutoChosen) override;
   int GetAlignPageBitmapID() override { return m_iAlignPageBitmapID; }
   int CheckPrinterState() override;
+
+  // ---- The main window: frame, tab buttons, help and the status display -----------------
+  BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  // Opens the help topic of the page shown now.
+  void ShowTabHelp();
+  // Repaints the tab button of the page shown now.
+  void InvalidateActiveTabButton();
+  // The tab sheet and its pages, while the window has them; null otherwise.
+  CQWATabSheet* TabSheet() const;
+  CQWAHomePage* HomePage() const;
+  CQWATroubleshootingPage* TroubleshootingPage() const;
+  // The home page's detail text of a status-error record; empty for none.
+  CString GetStatusDetailText(const STATUSERROR* pStatusError);
+  // 1 when the first `count` of the bytes equal the code's (two bytes and a zero; bytes past
+  // those count as zero); a count of 0 or less matches. Reads at most `stored` bytes.
+  static int MatchAlertBytes(const BYTE* code, const BYTE* bytes, int count, int stored);
+  // The status-error record the current status came with; null when it came without one.
+  const STATUSERROR* CurrentStatusError() const {
+    return m_bStatusErrorGiven ? &m_StatusError : nullptr;
+  }
+  // The home status line of a printer status, and the paper text of a media value for the
+  // first or second line of a dual-tray printer or the line of a single tray (0: none).
+  static UINT StatusLineText(int status);
+  enum PaperLine { kDualLine1, kDualLine2, kSingleLine };
+  static UINT MediaText(int media, PaperLine line);
 
   // ---- Members (besides those of CQWAServices) -------------------------------------------
   int m_bWindowCreated = 0;
@@ -149,15 +180,44 @@ class CQWATabDlg : public CDialog, public CQWAServices {
   int m_bInstallProgressPending = 0;
   CRegistry m_PrinterRegistry;
   int m_iAlignPageBitmapID = 0;
+  // Whether the current status came with a status-error record.
+  bool m_bStatusErrorGiven = false;
 
  protected:
+  void DoDataExchange(CDataExchange* pDX) override;
   afx_msg void OnClose();
   afx_msg void OnDestroy();
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg void OnSysColorChange();
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+  afx_msg BOOL OnQueryNewPalette();
+  afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
+  afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+  afx_msg void OnHomeTab();
+  afx_msg void OnFeaturesTab();
+  afx_msg void OnTroubleshootingTab();
+  afx_msg void OnInkTab();
+  afx_msg void OnContactTab();
+  afx_msg void OnAdvancedTab();
   DECLARE_MESSAGE_MAP()
 
  private:
   void RestoreForegroundLockTimeout();
 
+  // The window path of a topic: creates, shapes and fills the window; 1.
+  int OpenMainWindow(int nTemplateId, CWnd* pParent, const char* printer_name, int nTopic,
+                     STATUSINFO* status);
+  void WriteHomeStatusTexts(const char* printer_name);
+  void WriteTrayTexts();
+  void PrepareTabButtons();
+  void SelectPageByTopic(int nTopic);
+  void SelectPage(int nPage, int nTips, bool bLowerFirst);
+  void OnTab(int nPage);
+  void RealizePalette(CDC* pDC, bool bAnyDisplay);
+  void RedrawCartridge(int nCartridge, INKINFO& applied);
+  void UpdateAllInkLevels(INKINFO& applied);
+  void WriteMediaTexts(int media, int media2);
   // The six tab buttons, in the order of their pages.
   CQWAButton* TabButtons[6] = {&m_HomeButton, &m_FeaturesButton, &m_TroubleshootingButton,
                                &m_InkButton,  &m_ContactButton,  &m_AdvancedButton};

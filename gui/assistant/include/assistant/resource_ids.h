@@ -84,3 +84,4 @@
 #define IDS_PORT_TYPE_3 7039
 
 #include "assistant/choose_printer_ids.h"
+#include "assistant/window_ids.h"

@@ -3,17 +3,33 @@
 #include "assistant/qwa_tab_dlg.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
 
 #include "assistant/printer_state_dlg.h"
 #include "assistant/qwa_globals.h"
+#include "assistant/resource_ids.h"
 
 CString g_strPrinterTitle;
 
 namespace {
 
 constexpr int kShutDownTopic = 500;
+constexpr int kTroubleshootingTopic = 225;
+constexpr int kTroubleshootingPageTopic = 102;
+
+// Whether the dispatcher has a step of its own for the topic; the others open the window.
+bool TopicHasOwnStep(int topic) {
+  const struct {
+    int first, last;
+  } window_topics[] = {{INT_MIN, 200}, {223, 224}, {226, 302}, {307, 307},    {309, 310},
+                       {319, 397},     {399, 399}, {424, 429}, {432, 499},    {501, 599},
+                       {602, 648},     {655, 699}, {702, 799}, {801, INT_MAX}};
+  for (const auto& range : window_topics)
+    if (topic >= range.first && topic <= range.last) return false;
+  return topic != kTroubleshootingTopic;
+}
 
 // The window objects retired while in use, and how deep the spans of use are.
 std::vector<CQWATabDlg*>& Retired() {
@@ -89,7 +105,20 @@ void CopyRecords(const STATUSINFO& status, const INKINFO& ink, const ALIGNINFO& 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CQWATabDlg, CDialog)
+ON_WM_ERASEBKGND()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_CTLCOLOR()
+ON_WM_DRAWITEM()
 ON_WM_CLOSE()
+ON_BN_CLICKED(IDC_TAB_ADVANCED, OnAdvancedTab)
+ON_BN_CLICKED(IDC_TAB_HOME, OnHomeTab)
+ON_BN_CLICKED(IDC_TAB_FEATURES, OnFeaturesTab)
+ON_BN_CLICKED(IDC_TAB_TROUBLESHOOTING, OnTroubleshootingTab)
+ON_BN_CLICKED(IDC_TAB_INK, OnInkTab)
+ON_BN_CLICKED(IDC_TAB_CONTACT, OnContactTab)
+ON_WM_QUERYNEWPALETTE()
+ON_WM_PALETTECHANGED()
+ON_WM_HELPINFO()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -150,6 +179,7 @@ void CQWATabDlg::CopyStatus(const STATUSINFO* status) {
   // The alert bytes are copied too: the host's buffer is not the window's to keep.
   std::memset(m_AlertBytes, 0, sizeof m_AlertBytes);
   m_StatusError = STATUSERROR{};
+  m_bStatusErrorGiven = from.lpStatusError != nullptr;
   if (const STATUSERROR* error = from.lpStatusError) {
     const int count = std::clamp(error->iAlertStatusByteCount, 0, kAlertByteCopy);
     if (error->lpAlertStatusBytes && count > 0)
@@ -172,21 +202,15 @@ void CQWATabDlg::SavePreviousStatus() {
               m_PrevAlignInfo, m_PrevPortInfo);
 }
 
-int CQWATabDlg::OnUpdate(int nTopic, STATUSINFO* status) {
-  g_QWASpy.OutputData(CString("CQWATabDlg::OnUpdate"));
-  g_QWASpy.OutputData(nTopic);
-  // The window's own record is filled in place by the status request: copying it onto itself
-  // would read what it writes.
-  if (status != &m_InfoStruct) CopyStatus(status);
+void CQWATabDlg::SaveShownStatus() {
   CopyRecords(m_InfoStruct, m_InkInfo, m_AlignInfo, m_PortInfo, m_ShownInfoStruct, m_ShownInkInfo,
               m_ShownAlignInfo, m_ShownPortInfo);
-  return 1;
 }
 
 // ---- Topics ------------------------------------------------------------------------------
 
-int CQWATabDlg::DisplayTopic(int, CWnd*, const char* printer_name, int nTopic, STATUSINFO* status,
-                             PORTINFO* port, QWAHostCallback callback) {
+int CQWATabDlg::DisplayTopic(int nTemplateId, CWnd* pParent, const char* printer_name, int nTopic,
+                             STATUSINFO* status, PORTINFO* port, QWAHostCallback callback) {
   m_bShowInstallDialogs = 1;
   m_pfnCallback = callback;
   if (nTopic == kShutDownTopic) {
@@ -201,7 +225,12 @@ int CQWATabDlg::DisplayTopic(int, CWnd*, const char* printer_name, int nTopic, S
   g_strPrinterTitle = GetPrinterCaption();
   m_ModuleFolder = GetModuleFolder();
   m_bFirstInstall = 0;
-  return 1;
+  // The topics with a step of their own end here until their steps come; the others open the
+  // window, topic 225 on the troubleshooting page as 102.
+  if (TopicHasOwnStep(nTopic)) return 1;
+  if (nTopic == kTroubleshootingTopic) nTopic = kTroubleshootingPageTopic;
+  if (HasWindow(this)) return 1;
+  return OpenMainWindow(nTemplateId, pParent, printer_name, nTopic, status);
 }
 
 // ---- The host callback gateway ---------------------------------------------------------------
@@ -343,6 +372,8 @@ BOOL CQWATabDlg::DestroyWindow() {
 
 void CQWATabDlg::OnDestroy() {
   QWAObjectsInUse in_use;
+  // The system's foreground lock comes back with the window's end.
+  RestoreForegroundLockTimeout();
   CDialog::OnDestroy();
   if (!m_bDestroying) ShutDown(kCallerWindow);
   m_bDestroying = 0;

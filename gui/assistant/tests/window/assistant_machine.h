@@ -258,13 +258,20 @@ struct HostStatus {
   PORTINFO port{};
 };
 
-// Starts the assistant on a window topic: the window object stays for the test. The test then
-// calls into the object as the assistant's own pages do, with the resource DLL current (the
-// test's module state is this program's, not the DLL's).
-inline CQWATabDlg* StartWindowObject(HostStatus& host, int topic = 102) {
+// Starts the assistant on a window topic and keeps its window: the test then calls into the
+// object as the assistant's own pages do, with the resource DLL current (the test's module
+// state is this program's, not the DLL's).
+inline CQWATabDlg* OpenAssistantWindow(HostStatus& host, int topic = 100) {
   EXPECT_EQ(QWAInit(kPrinter, topic, &host.status, &host.port, &Host::Callback), 1);
   if (g_hResourceDll) AfxSetResourceHandle(g_hResourceDll);
   return theCQWATabDlg;
+}
+
+// The window object alone: started on a topic that keeps to the common steps (a topic with a
+// step of its own ends there until its step comes), so that no main window opens.
+inline constexpr int kTopicWithoutWindow = 303;
+inline CQWATabDlg* StartWindowObject(HostStatus& host, int topic = kTopicWithoutWindow) {
+  return OpenAssistantWindow(host, topic);
 }
 
 }  // namespace assistant_testing

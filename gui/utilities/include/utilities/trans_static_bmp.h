@@ -23,6 +23,8 @@ class CTransStaticBmp : public CStatic {
   void ResetBkgnd(CDC* pDC);
   void SetMapSystemColors(int nOn) { m_nMapSysColors = nOn; }
   void SetSaveBmp(int nSaveMode) { m_nSaveMode = nSaveMode; }
+  // The region of the picture's non-key pixels; null before a picture is loaded.
+  HRGN GetRegion() const { return m_hRgn; }
 
  protected:
   HRGN m_hRgn = nullptr;

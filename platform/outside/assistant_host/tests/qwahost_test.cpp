@@ -153,8 +153,8 @@ TEST(QwaHostTest, TheAssistantStartsTakesItsUpdatesAndEnds) {
             (std::vector<std::string>{
                 "event=result\tname=QWAInit\tresult=1",
                 "event=result\tname=QWAUpdateStatus\tresult=1",
-                // No main window and nothing open: only a window's forward topic is served.
-                "event=result\tname=QWADisplayTopic\tresult=0",
+                // The main window is open: the topic goes to its status update.
+                "event=result\tname=QWADisplayTopic\tresult=1",
                 // Topic 500 closes at once and tells the host.
                 "event=result\tname=QWAInit\tresult=1",
                 "event=result\tname=QWAUpdateStatus\tresult=0",

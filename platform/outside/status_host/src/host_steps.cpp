@@ -25,6 +25,17 @@ unsigned long long RealMs() {
 
 // A top-level window of this title that takes input: shown and enabled; for "*" the foremost
 // such window of this process.
+// The shown control of that id in the window, itself a child or inside a child (a page of a
+// sheet), the first found in the order of the children.
+HWND ShownControl(HWND parent, int id) {
+  if (HWND direct = ::GetDlgItem(parent, id); direct && ::IsWindowVisible(direct)) return direct;
+  for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (!::IsWindowVisible(child)) continue;
+    if (HWND found = ShownControl(child, id)) return found;
+  }
+  return nullptr;
+}
+
 HWND Window(const std::string& title) {
   if (title == "*") {
     HWND found = nullptr;
@@ -236,6 +247,7 @@ void HostSteps::RunStep(const ScriptStep& step) {
     case ScriptStep::Click: {
       HWND window = Window(step.text);
       HWND control = ::GetDlgItem(window, step.number);
+      if (!control) control = ShownControl(window, step.number);
       Write("event=click" + line + Named(step.text, window) +
             "\tcontrol=" + std::to_string(step.number) + "\tfound=" + (control ? "1" : "0"));
       if (control) {

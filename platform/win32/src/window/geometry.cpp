@@ -299,7 +299,9 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UI
   if (!(flags & SWP_NOREDRAW)) {
     bool now_visible = VisibleChain(w);
     if (was_visible && (hidden || moved || sized)) InvalidateScreenArea(old_screen, hwnd);
-    if (now_visible && (shown || moved || sized || (flags & SWP_FRAMECHANGED))) {
+    if (now_visible && shown) {
+      InvalidateTree(w);
+    } else if (now_visible && (moved || sized || (flags & SWP_FRAMECHANGED))) {
       InvalidateWindow(w, nullptr, true, true);
       Guard lock(Lock());
       w->ncpaint_pending = true;

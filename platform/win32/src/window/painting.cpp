@@ -52,12 +52,25 @@ RECT ToClient(const WindowPtr& w, const RECT& screen) {
 }
 
 // The part of the window (client area or whole window) that drawing may touch, on the screen.
+// What of a window shows is also limited by its window region, given in window coordinates.
+void IntersectWindowRegion(UpdateRegion& region, const WindowPtr& w) {
+  if (!w->window_region) return;
+  const RECT r = ScreenRect(w);
+  const std::vector<RECT> shape = gdi::RegionRects(w->window_region);
+  UpdateRegion cut;
+  for (const RECT& a : region.Rects())
+    for (const RECT& b : shape) cut.Add(RectAnd(a, RectOffset(b, r.left, r.top)));
+  region = cut;
+}
+
 UpdateRegion VisibleScreen(const WindowPtr& w, bool client) {
   Guard lock(Lock());
   UpdateRegion region(client ? ScreenClientRect(w) : ScreenRect(w));
+  IntersectWindowRegion(region, w);
   WindowPtr level = w;
   for (WindowPtr p = Find(w->parent); p; level = p, p = Find(p->parent)) {
     region.Intersect(ScreenClientRect(p));
+    IntersectWindowRegion(region, p);
     if (level->style & WS_CLIPSIBLINGS) {
       for (HWND s : p->children) {
         if (s == level->hwnd) break;  // only the siblings above it
@@ -127,7 +140,7 @@ void NcPaintNow(const WindowPtr& w) {
   CallProc(w, WM_NCPAINT, 1, 0);
 }
 
-void AddChildren(const WindowPtr& w, const RECT& screen, bool erase) {
+void AddChildren(const WindowPtr& w, const RECT& screen, bool erase, bool all = false) {
   std::vector<HWND> children;
   {
     Guard lock(Lock());
@@ -145,7 +158,8 @@ void AddChildren(const WindowPtr& w, const RECT& screen, bool erase) {
     }
     if (!RectEmpty(client_part)) {
       RECT r = ToClient(cw, client_part);
-      InvalidateWindow(cw, &r, erase, !(cw->style & WS_CLIPCHILDREN));
+      InvalidateWindow(cw, &r, erase, !all && !(cw->style & WS_CLIPCHILDREN));
+      if (all) AddChildren(cw, client_part, erase, true);
     }
   }
 }
@@ -195,6 +209,18 @@ void InvalidateWindow(const WindowPtr& w, const RECT* client_rect, bool erase, b
   }
   if (children) AddChildren(w, ToScreen(w, r), erase);
   WakeAll();
+}
+
+void InvalidateTree(const WindowPtr& w) {
+  InvalidateWindow(w, nullptr, true, false);
+  std::vector<HWND> children;
+  {
+    Guard lock(Lock());
+    w->ncpaint_pending = true;
+    children = w->children;
+  }
+  for (HWND c : children)
+    if (WindowPtr cw = Find(c); cw && (cw->style & WS_VISIBLE)) InvalidateTree(cw);
 }
 
 void InvalidateScreenArea(const RECT& screen, HWND except_tree) {
@@ -508,6 +534,17 @@ BOOL WINAPI RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
           InvalidateWindow(w, &r, erase, children);
       } else {
         InvalidateWindow(w, rect, erase, children);
+      }
+      // Every descendant, also those under a WS_CLIPCHILDREN child.
+      if (flags & RDW_ALLCHILDREN) {
+        RECT client;
+        GetClientRect(w->hwnd, &client);
+        if (region) {
+          for (const RECT& r : platform::gdi::RegionRects(region))
+            AddChildren(w, ToScreen(w, RectAnd(r, client)), erase, true);
+        } else {
+          AddChildren(w, ToScreen(w, rect ? RectAnd(*rect, client) : client), erase, true);
+        }
       }
       if (flags & RDW_FRAME) {
         Guard lock(Lock());

@@ -196,6 +196,9 @@ bool FetchPaint(const QueuePtr& queue, HWND filter, UINT min, UINT max, MSG* out
 void DefaultNcCalcSize(const WindowPtr& w, RECT* r);
 WindowPtr WindowAt(POINT screen, bool hit_test);
 void InvalidateWindow(const WindowPtr& w, const RECT* client_rect, bool erase, bool children);
+// A window that becomes visible needs all of its visible descendants painted, those under a
+// WS_CLIPCHILDREN window too: none of them has shown before.
+void InvalidateTree(const WindowPtr& w);
 void InvalidateScreenArea(const RECT& screen, HWND except_tree);
 bool NeedsPaint(const WindowPtr& w);
 void PaintNow(const WindowPtr& w, bool children);

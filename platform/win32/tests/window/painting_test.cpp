@@ -169,4 +169,57 @@ TEST_F(PaintingTest, SiblingsAreLeftOutOnlyWithClipSiblings) {
   }
 }
 
+TEST_F(PaintingTest, AWindowRegionClipsWhatTheWindowDrawsAndWhatShowsOfItsChildren) {
+  HWND top = Top("r", WS_POPUP | WS_VISIBLE, 0, 0, 200, 150);
+  HWND child = Child(top, 1, 20, 20, 100, 100);
+  HWND grandchild = Child(child, 2, 0, 0, 100, 100);
+  platform::ui::RunUntilIdle();
+  // The child shows only its top-left quarter, and the grandchild only inside that.
+  ASSERT_TRUE(SetWindowRgn(child, CreateRectRgn(0, 0, 50, 50), FALSE));
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT all{0, 0, 100, 100};
+  for (HWND h : {child, grandchild}) {
+    HDC dc = GetDC(h);
+    FillRect(dc, &all, red);
+    ReleaseDC(h, dc);
+  }
+  DeleteObject(red);
+  HDC dc = GetDC(top);
+  EXPECT_EQ(GetPixel(dc, 30, 30), RGB(255, 0, 0));
+  EXPECT_NE(GetPixel(dc, 90, 90), RGB(255, 0, 0));
+  EXPECT_NE(GetPixel(dc, 30, 90), RGB(255, 0, 0));
+  ReleaseDC(top, dc);
+  DestroyWindow(top);
+}
+
+TEST_F(PaintingTest, ShowingAWindowPaintsEveryDescendantAlsoUnderClipChildren) {
+  HWND top = Top("h", WS_POPUP, 0, 0, 200, 150);
+  HWND holder = Child(top, 1, 10, 10, 150, 120, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND inner = Child(holder, 2, 10, 10, 100, 80);
+  platform::ui::RunUntilIdle();
+  ShowWindow(top, SW_SHOW);
+  RECT update{};
+  EXPECT_TRUE(GetUpdateRect(inner, &update, FALSE));
+  EXPECT_EQ(update.right, 100);
+  platform::ui::RunUntilIdle();
+  EXPECT_FALSE(GetUpdateRect(inner, &update, FALSE));
+  DestroyWindow(top);
+}
+
+TEST_F(PaintingTest, RedrawingWithAllChildrenReachesEveryDescendant) {
+  HWND top = Top("a", WS_POPUP | WS_VISIBLE, 0, 0, 200, 150);
+  HWND holder = Child(top, 1, 10, 10, 150, 120, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND inner = Child(holder, 2, 10, 10, 100, 80);
+  platform::ui::RunUntilIdle();
+  RECT update{};
+  // Without the flag the holder keeps its children out, as InvalidateRect does.
+  RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+  EXPECT_FALSE(GetUpdateRect(inner, &update, FALSE));
+  platform::ui::RunUntilIdle();
+  RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  EXPECT_TRUE(GetUpdateRect(inner, &update, FALSE));
+  EXPECT_EQ(update.right, 100);
+  DestroyWindow(top);
+}
+
 }  // namespace

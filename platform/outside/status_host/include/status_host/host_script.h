@@ -11,7 +11,8 @@
 //   answer 6 0                    the answer to the next callback of that code
 //   bytes 00 00 00 00 00 00       what the next CBQueryOtherError (code 5) writes
 //   box 1                         the button that the next message box is answered with
-//   click "Office USB" 2          a click on control 2 of the window with that title
+//   click "Office USB" 2          a click on control 2 of the window with that title, or on a
+//                                 shown control 2 inside one of its children (a sheet's page)
 //   key "Office USB" escape       a key pressed in that window (enter, escape, space, tab or
 //                                 a virtual-key number)
 //   picture "Office USB" jam.png  the window's picture (a file name relative to the machine)
