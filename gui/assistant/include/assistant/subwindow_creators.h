@@ -29,6 +29,9 @@ struct QWASubWindowCreators {
   // set the window's prompts from its ink copy.
   int (*CartState)(const INKINFO& ink) = nullptr;
   void (*CartChangePathDetermination)() = nullptr;
+  // The setup back-end's search for the product CD by a file on it (with its allocated drive
+  // list, or with 1 its fixed one); it sets g_szCDRoot, nonzero when the CD was found.
+  int (*FindProductCD)(const char* version_path, int fixed_drive_list) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.
