@@ -183,18 +183,22 @@ TEST_F(DOSPrintingTest, OKWritesTheFiveTextsFromTheControlsAndTheWindowKeepsTheC
   EXPECT_EQ(PrinterText(kDriverData, "DisableDOS"), "1");
 }
 
-TEST_F(DOSPrintingTest, EnterPressesTheFocusedButtonNotTheDefaultOne) {
+TEST_F(DOSPrintingTest, EnterActsOnTheFocusedCheckBoxNotTheDefaultButton) {
   WritePrinterText(kDriverData, "CarriageDef", "1");
-  Run(
-      [](HWND dialog) {
-        ::SetFocus(::GetDlgItem(dialog, IDC_DOS_DEFAULTS));
-        platform::ui::PressKey(VK_RETURN);
-        platform::ui::RunUntilIdle();
-        EXPECT_FALSE(Checked(dialog, IDC_DOS_CARRIAGE));
-        Press(dialog, IDC_DOS_CANCEL);
-      },
-      0);
+  WritePrinterText(kDriverData, "DisableDOS", "2");
+  // The key goes through the dialog's own loop; the next step finds the dialog still open.
+  dialogs_.OnDialog(kTitle, [](HWND dialog) {
+    ::SetFocus(::GetDlgItem(dialog, IDC_DOS_CARRIAGE));
+    platform::ui::PressKey(VK_RETURN);
+  });
+  dialogs_.OnDialog(kTitle, [](HWND dialog) {
+    EXPECT_FALSE(Checked(dialog, IDC_DOS_CARRIAGE));
+    Press(dialog, IDC_DOS_CANCEL);
+  });
+  CDOSPrintingDlg dialog;
+  EXPECT_EQ(dialog.DoModal(), 0);
   EXPECT_EQ(PrinterText(kDriverData, "CarriageDef"), "1");
+  EXPECT_EQ(PrinterText(kDriverData, "DisableDOS"), "2");
 }
 
 TEST_F(DOSPrintingTest, HelpOpensTopic210OfTheAssistantsHelpFile) {
