@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "assistant_machine.h"
@@ -147,13 +148,20 @@ class DialogTest : public ::testing::Test {
     ASSERT_NE(window_, nullptr);
     assistant_testing::Host::Clear();
     AssistantMachine::ClearTrace();
+    // The dialogs run here in this program's module state, not the DLL's: the bitmap DLL joins
+    // this program's resource chain as it joined the DLL's.
+    if (g_hBitmapDll) chain_ = std::make_unique<CDynLinkLibrary>(g_hBitmapDll, g_hBitmapDll);
   }
-  void TearDown() override { EXPECT_EQ(dialogs_.MissedSteps(), 0); }
+  void TearDown() override {
+    chain_.reset();
+    EXPECT_EQ(dialogs_.MissedSteps(), 0);
+  }
 
   DllHost dialogs_;
   AssistantMachine machine_;
   HostStatus host_;
   CQWATabDlg* window_ = nullptr;
+  std::unique_ptr<CDynLinkLibrary> chain_;
 };
 
 }  // namespace dialogs_testing
