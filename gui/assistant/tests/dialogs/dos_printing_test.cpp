@@ -6,6 +6,7 @@
 #include "assistant/dialogs/dos_printing_dlg.h"
 #include "assistant/resource_ids.h"
 #include "dialogs_machine.h"
+#include "platform/testing/faults.h"
 
 namespace dialogs_testing {
 namespace {
@@ -204,6 +205,23 @@ TEST_F(DOSPrintingTest, EnterActsOnTheFocusedCheckBoxNotTheDefaultButton) {
 TEST_F(DOSPrintingTest, HelpOpensTopic210OfTheAssistantsHelpFile) {
   Run([](HWND dialog) { Press(dialog, IDC_HELP_BUTTON); }, IDC_DOS_CANCEL);
   EXPECT_TRUE(HelpOpened(210, "\\zarnlpa.chm"));
+}
+
+TEST_F(DOSPrintingTest, ARegistryRefusingWritesShowsTheDefaultsAndKeepsTheDialogOpenOnOK) {
+  RemovePrinterSubkey(kDriverData);
+  platform::FaultScope refused("RegSetValueExA", -1, ERROR_ACCESS_DENIED);
+  dialogs_.OnDialog(kTitle, [](HWND dialog) {
+    EXPECT_EQ(Selection(dialog, IDC_DOS_FONT), 1);
+    EXPECT_TRUE(Checked(dialog, IDC_DOS_ENABLE));
+    Press(dialog, IDC_DOS_OK);
+  });
+  // The failed write is the class library's to report; the dialog is still there after it.
+  dialogs_.OnDialog(kTitle, [](HWND dialog) { Press(dialog, IDC_DOS_CANCEL); });
+  CDOSPrintingDlg dialog;
+  EXPECT_EQ(dialog.DoModal(), 0);
+  EXPECT_EQ(window_->m_bDosEnabled, 1);
+  platform::ClearFaults();
+  EXPECT_EQ(PrinterText(kDriverData, "DisableDOS"), "<missing>");
 }
 
 TEST_F(DOSPrintingTest, TheDialogAsItLooks) {

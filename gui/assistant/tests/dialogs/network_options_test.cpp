@@ -9,6 +9,7 @@
 #include "assistant/dialogs/network_options_dlg.h"
 #include "assistant/resource_ids.h"
 #include "dialogs_machine.h"
+#include "platform/testing/faults.h"
 
 namespace dialogs_testing {
 namespace {
@@ -96,6 +97,21 @@ TEST_F(NetworkOptionsTest, OKStoresBothEvenUntouchedAndTheCloseWaysStoreNothing)
   std::string bytes;
   ASSERT_TRUE(AssistantMachine::GetValue(kIdentKey, "Enable P2P", &bytes));
   EXPECT_EQ(bytes, std::string("\1\0\0\0", 4));
+}
+
+TEST_F(NetworkOptionsTest, ARegistryRefusingWritesKeepsTheDialogOpenAndTheMembersAsTheyWere) {
+  window_->m_bShowNetworkErrors = 1;
+  window_->m_bEnableP2P = 1;
+  platform::FaultScope refused("RegSetValueExA", -1, ERROR_ACCESS_DENIED);
+  dialogs_.OnDialog(kTitle, [](HWND dialog) {
+    ::SendMessageA(::GetDlgItem(dialog, IDC_NET_SHOW_ERRORS), BM_SETCHECK, 0, 0);
+    Press(dialog, IDC_NET_OK);
+  });
+  dialogs_.OnDialog(kTitle, [](HWND dialog) { Press(dialog, IDC_CLOSE); });
+  CNetworkOptionsDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), 0);
+  EXPECT_EQ(window_->m_bShowNetworkErrors, 1);
+  EXPECT_EQ(window_->m_bEnableP2P, 1);
 }
 
 TEST_F(NetworkOptionsTest, ThePeerToPeerBoxShowsItsNoticeAndStoresNothing) {
