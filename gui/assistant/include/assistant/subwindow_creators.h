@@ -29,8 +29,7 @@ struct QWASubWindowCreators {
   // set the window's prompts from its ink copy.
   int (*CartState)(const INKINFO& ink) = nullptr;
   void (*CartChangePathDetermination)() = nullptr;
-  // The setup back-end's search for the product CD by a file on it (with its allocated drive
-  // list, or with 1 its fixed one); it sets g_szCDRoot, nonzero when the CD was found.
+  // The back-end's CD search by a file on the CD (1: its fixed drive list); sets g_szCDRoot.
   int (*FindProductCD)(const char* version_path, int fixed_drive_list) = nullptr;
 };
 

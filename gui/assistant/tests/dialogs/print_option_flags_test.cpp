@@ -87,6 +87,7 @@ TEST_F(PrintOptionFlagsTest, HelpOpensTopic434ThroughHtmlHelpWithoutOwnerOrUsage
   EXPECT_EQ(calls[0].data, 434u);
   EXPECT_EQ(calls[0].file, std::string(window_->GetModuleFolder()) + "zarnlpa.chm");
   EXPECT_TRUE(platform::launches::Read().empty());
+  EXPECT_FALSE(std::filesystem::exists(platform::MachineRoot() / "data_recorder_items.txt"));
 }
 
 TEST_F(PrintOptionFlagsTest, TheDialogIsTitledByThePrinterAndDrawnOnWhite) {
