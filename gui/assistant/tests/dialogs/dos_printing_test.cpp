@@ -102,6 +102,15 @@ TEST_F(DOSPrintingTest, StoredNumbersSelectTheirRowsAndNumbersOfNoRowSelectRowZe
   }
 }
 
+TEST_F(DOSPrintingTest, AValueTooLongToReadIsReplacedByItsDefault) {
+  WritePrinterText(kDriverData, "TypeFace", "3");
+  WritePrinterText(kDriverData, "Pitch", std::string(40, '7'));
+  int font = -1;
+  Run([&](HWND dialog) { font = Selection(dialog, IDC_DOS_FONT); }, IDC_DOS_CANCEL);
+  EXPECT_EQ(font, 1);
+  EXPECT_EQ(PrinterText(kDriverData, "Pitch"), "1000");
+}
+
 TEST_F(DOSPrintingTest, OnlyAFirstCharacterOneTurnsDOSPrintingOffAndDisablesTheSixControls) {
   const struct {
     std::string stored;
@@ -227,6 +236,32 @@ TEST_F(DOSPrintingTest, ARegistryRefusingWritesShowsTheDefaultsAndKeepsTheDialog
 TEST_F(DOSPrintingTest, TheDialogAsItLooks) {
   SetLocale("00000409");
   Run([](HWND dialog) { SavePicture(dialog, "dos_printing"); }, IDC_DOS_CANCEL);
+}
+
+// Windows 98, where the advanced page offers the dialog: the texts lie in the printer's own
+// "PrinterDriverData" of the 9x printers key.
+class DOSPrinting98Test : public DOSPrintingTest {
+ protected:
+  DOSPrinting98Test()
+      : DOSPrintingTest(MachineParts{"zarnjswr", "zarnlres", "zarnlbmp",
+                                     "[Windows]\nVersion=4.10.2222\nFamily=9x\nBits=32\n"}) {}
+};
+
+TEST_F(DOSPrinting98Test, TheDefaultsAndTheChoiceGoToThePrintersDriverData) {
+  ASSERT_EQ(CRegistry::GetOSPlatform(), CRegistry::OS_PLATFORM_9X);
+  SetLocale("00000419");
+  RemovePrinterSubkey(kDriverData);
+  Run(
+      [](HWND dialog) {
+        EXPECT_EQ(Selection(dialog, IDC_DOS_SYMBOL_SET), 29);
+        DllHost::Click(dialog, IDC_DOS_ENABLE);
+        platform::ui::RunUntilIdle();
+      },
+      IDC_DOS_OK);
+  EXPECT_EQ(PrinterText(kDriverData, "CharSet"), "114");
+  EXPECT_EQ(PrinterText(kDriverData, "DisableDOS"), "1");
+  window_->LoadCommSettings(kPrinter);
+  EXPECT_EQ(window_->m_bDosEnabled, 0);
 }
 
 class DOSPrintingNoHelpTest : public DOSPrintingTest {
