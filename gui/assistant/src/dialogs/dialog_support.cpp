@@ -30,6 +30,14 @@ void WriteDword(CRegistry& registry, const char* name, DWORD value) {
   registry.Write(ValueName(name), reinterpret_cast<const BYTE*>(&value), sizeof value, REG_DWORD);
 }
 
+void PaintButtonFace(CDC& dc, const CRect& client, CPalette256& palette) {
+  if (dc.GetDeviceCaps(SIZEPALETTE) == 256 && palette.GetPalette()->m_hObject) {
+    dc.SelectPalette(palette.GetPalette(), FALSE);
+    dc.RealizePalette();
+  }
+  dc.FillRect(client, CBrush::FromHandle(::GetSysColorBrush(COLOR_BTNFACE)));
+}
+
 void ReturnAsSpace(MSG* pMsg) {
   CQWAFrame::FilterKeys(pMsg, CQWAFrame::kReturnAsSpace);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "afxwin.h"
+#include "utilities/palette256.h"
 #include "utilities/registry.h"
 
 namespace qwa_dialogs {
@@ -21,6 +22,10 @@ void WriteDword(CRegistry& registry, const char* name, DWORD value);
 
 // Enter acts as Space on the focused control, in keyboard messages only.
 void ReturnAsSpace(MSG* pMsg);
+
+// The background of the dialogs without a picture: the palette selected and realised on a
+// 256-colour device, then the system's button face over the client rectangle.
+void PaintButtonFace(CDC& dc, const CRect& client, CPalette256& palette);
 
 // HH_HELP_CONTEXT.
 inline constexpr DWORD kHelpContext = 15;

@@ -245,12 +245,7 @@ BOOL CNetworkOptionsDialog::OnEraseBkgnd(CDC* pDC) {
   CRect client;
   GetClientRect(client);
   CMemDC memory(pDC, client);
-  if (memory.GetDeviceCaps(SIZEPALETTE) == 256 && m_Palette.GetPalette()->m_hObject) {
-    memory.SelectPalette(m_Palette.GetPalette(), FALSE);
-    memory.RealizePalette();
-  }
-  CBrush face(::GetSysColor(COLOR_BTNFACE));
-  memory.FillRect(client, &face);
+  qwa_dialogs::PaintButtonFace(memory, client, m_Palette);
   if (m_PCNamePINLink.m_hWnd && m_PCNamePINLink.IsWindowVisible())
     m_PCNamePINLink.DrawButton(&memory);
   return FALSE;

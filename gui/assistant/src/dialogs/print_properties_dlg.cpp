@@ -239,11 +239,7 @@ BOOL CPrintPropertiesDlg::OnEraseBkgnd(CDC* pDC) {
   CRect client;
   GetClientRect(client);
   CMemDC memory(pDC, client);
-  if (memory.GetDeviceCaps(SIZEPALETTE) == 256 && m_Palette.GetPalette()->m_hObject) {
-    memory.SelectPalette(m_Palette.GetPalette(), FALSE);
-    memory.RealizePalette();
-  }
-  memory.FillRect(client, CBrush::FromHandle(::GetSysColorBrush(COLOR_BTNFACE)));
+  qwa_dialogs::PaintButtonFace(memory, client, m_Palette);
 
   CRect line;
   m_Separator.GetWindowRect(line);

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -136,6 +137,19 @@ inline void SavePicture(HWND dialog, const std::string& name) {
   platform::ui::PaintAll();
   EXPECT_TRUE(platform::ui::SaveWindowPicture(
       dialog, std::filesystem::path(QVX_DIALOG_PICTURES) / (name + ".png")));
+}
+
+// Runs a dialog of class `Dialog` modally: once its window titled `title` is up, gives it to
+// `look`, then presses `button` (0: none, `look` ends it); the dialog's result.
+template <typename Dialog>
+int RunDialog(DllHost& host, const std::string& title, const std::function<void(HWND)>& look,
+              int button) {
+  host.OnDialog(title, [look, button](HWND dialog) {
+    if (look) look(dialog);
+    if (button) Press(dialog, button);
+  });
+  Dialog dialog;
+  return static_cast<int>(dialog.DoModal());
 }
 
 // The machine with the window object started on a window topic; the dialog host answers the

@@ -17,14 +17,8 @@ constexpr const char* kTitle = "DOS Printing Settings";
 class DOSPrintingTest : public DialogTest {
  protected:
   explicit DOSPrintingTest(const MachineParts& parts = {}) : DialogTest(parts) {}
-  // Opens the dialog, gives it to `look`, then presses `button` (0: none, `look` ends it).
   int Run(const std::function<void(HWND)>& look, int button) {
-    dialogs_.OnDialog(kTitle, [look, button](HWND dialog) {
-      if (look) look(dialog);
-      if (button) Press(dialog, button);
-    });
-    CDOSPrintingDlg dialog;
-    return static_cast<int>(dialog.DoModal());
+    return RunDialog<CDOSPrintingDlg>(dialogs_, kTitle, look, button);
   }
 };
 

@@ -46,12 +46,7 @@ class NetworkOptionsTest : public DialogTest {
  protected:
   explicit NetworkOptionsTest(const MachineParts& parts = {}) : DialogTest(parts) {}
   int Run(const std::function<void(HWND)>& look, int button) {
-    dialogs_.OnDialog(kTitle, [look, button](HWND dialog) {
-      if (look) look(dialog);
-      if (button) Press(dialog, button);
-    });
-    CNetworkOptionsDialog dialog;
-    return static_cast<int>(dialog.DoModal());
+    return RunDialog<CNetworkOptionsDialog>(dialogs_, kTitle, look, button);
   }
 };
 

@@ -18,12 +18,7 @@ class PrintOptionFlagsTest : public DialogTest {
  protected:
   explicit PrintOptionFlagsTest(const MachineParts& parts = {}) : DialogTest(parts) {}
   int Run(const std::function<void(HWND)>& look, int button) {
-    dialogs_.OnDialog(kPrinter, [look, button](HWND dialog) {
-      if (look) look(dialog);
-      if (button) Press(dialog, button);
-    });
-    CPrintOptionFlagsDlg dialog;
-    return static_cast<int>(dialog.DoModal());
+    return RunDialog<CPrintOptionFlagsDlg>(dialogs_, kPrinter, look, button);
   }
 };
 
