@@ -316,6 +316,31 @@ void AddAssistantWindowPictures(std::vector<Entry>& entries) {
   add(8042, [] { return Banner(8042, 130, 60, {20, 120, 60}); });
 }
 
+// The pictures of the assistant's own dialogs: the network link's bullet, the print option
+// flags' buttons and banner, the print properties' drawn help, and the test page: 1000 x 1000
+// pixels of coloured squares in a black frame, so that its scaling and place show on a page.
+void AddAssistantDialogPictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  add(6069, [] { return Bullet(6069, {0, 110, 190}); });
+  add(6119, [] { return ButtonFace(6119, {0, 130, 160}); });
+  add(6118, [] { return ButtonFace(6118, {0, 80, 100}); });
+  add(8145, [] { return ButtonFace(8145, {230, 140, 0}); });
+  add(8146, [] { return ButtonFace(8146, {150, 90, 0}); });
+  add(6345, [] { return Banner(6345, 90, 60, {0, 110, 190}); });
+  add(6162, [] {
+    Picture p(1000, 1000, {{255, 255, 255}, kBlack, {0, 170, 220}, {220, 0, 140}, {250, 210, 0}});
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        const bool frame = x < 20 || y < 20 || x >= 980 || y >= 980;
+        p.Set(x, y, uint8_t(frame ? 1 : 2 + (x / 320 + y / 320) % 3));
+      }
+    Mark(p, 6162, 40, 40, 1);
+    return p;
+  });
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -451,6 +476,7 @@ std::vector<Entry> Pictures() {
   AddStatusPictures(entries);
   AddAssistantPictures(entries);
   AddAssistantWindowPictures(entries);
+  AddAssistantDialogPictures(entries);
   return entries;
 }
 

@@ -85,3 +85,4 @@
 
 #include "assistant/choose_printer_ids.h"
 #include "assistant/window_ids.h"
+#include "assistant/dialogs_ids.h"

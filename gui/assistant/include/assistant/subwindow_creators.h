@@ -32,6 +32,8 @@ struct QWASubWindowCreators {
   // Makes the registration dialog modeless (its own flag) and creates its window from its
   // template without a parent; false when it has no window.
   bool (*CreateRegistrationModeless)(CWnd* dialog) = nullptr;
+  // The back-end's CD search by a file on the CD (1: its fixed drive list); sets g_szCDRoot.
+  int (*FindProductCD)(const char* version_path, int fixed_drive_list) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.
