@@ -245,6 +245,28 @@ void AddAssistantPictures(std::vector<Entry>& entries) {
   for (const auto& face : faces) add(face.id, [face] { return ButtonFace(face.id, face.face); });
 }
 
+// The pictures of the cleaning, calibration, roller and supplies windows ("qwa_<id>.bmp"):
+// banners in one colour each, marked with their ids, and the links' bullets.
+void AddMaintenanceWindowPictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  const struct {
+    int id;
+    int width;
+    int height;
+    Colour base;
+  } banners[] = {
+      {6075, 80, 60, {0, 120, 200}}, {6344, 40, 120, {120, 40, 160}}, {6345, 120, 24, {0, 90, 60}},
+      {6155, 60, 60, {200, 100, 0}}, {6157, 80, 60, {160, 0, 80}},    {8045, 80, 60, {0, 0, 160}},
+      {6356, 80, 60, {20, 20, 20}},  {6357, 80, 60, {60, 60, 60}},    {6358, 80, 60, {0, 150, 150}},
+      {6359, 80, 60, {150, 0, 150}}, {6360, 80, 60, {150, 150, 0}},   {6415, 80, 60, {200, 0, 0}},
+  };
+  for (const auto& b : banners) add(b.id, [b] { return Banner(b.id, b.width, b.height, b.base); });
+  add(6026, [] { return Bullet(6026, {40, 40, 200}); });
+  add(6027, [] { return Bullet(6027, {200, 60, 30}); });
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -379,6 +401,7 @@ std::vector<Entry> Pictures() {
   AddOlderTankPictures(entries);
   AddStatusPictures(entries);
   AddAssistantPictures(entries);
+  AddMaintenanceWindowPictures(entries);
   return entries;
 }
 
