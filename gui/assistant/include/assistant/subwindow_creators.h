@@ -29,6 +29,8 @@ struct QWASubWindowCreators {
   // set the window's prompts from its ink copy.
   int (*CartState)(const INKINFO& ink) = nullptr;
   void (*CartChangePathDetermination)() = nullptr;
+  // Whether a dialog made by SuppliesContactDlg runs modally (1) or is created modeless (0).
+  void (*SetSuppliesContactModal)(CDialog* dialog, int nModal) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

@@ -49,9 +49,11 @@ MaintenanceHost::MaintenanceHost() {
   }
   m_hSavedResource = AfxGetResourceHandle();
   if (m_hResources) AfxSetResourceHandle(m_hResources);
+  CreateEx(0, "Static", m_PrinterName, WS_POPUP, 0, 0, 100, 60, nullptr, nullptr);
 }
 
 MaintenanceHost::~MaintenanceHost() {
+  if (m_hWnd) DestroyWindow();
   AfxSetResourceHandle(m_hSavedResource);
   if (m_hBitmaps) AfxFreeLibrary(m_hBitmaps);
   if (m_hResources) ::FreeLibrary(m_hResources);

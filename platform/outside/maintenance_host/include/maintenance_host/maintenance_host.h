@@ -3,7 +3,7 @@
 // resource DLL and bitmap DLL as the assistant does, logs every host callback in order and
 // answers from queues, records the shutdowns, alignment prints and registry helper calls, and
 // shows the printer-state box. It deletes nothing on a shutdown: what the test holds stays the
-// test's.
+// test's. As the assistant window is, it is also a window: a hidden top-level one.
 #pragma once
 
 #include <deque>
@@ -38,7 +38,7 @@ struct QueuedAlignment {
   bool scan_back = false;
 };
 
-class MaintenanceHost : public CQWAServices {
+class MaintenanceHost : public CWnd, public CQWAServices {
  public:
   MaintenanceHost();
   ~MaintenanceHost() override;
