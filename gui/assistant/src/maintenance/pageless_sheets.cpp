@@ -127,8 +127,9 @@ BOOL CJobCancelledDlg::OnEraseBkgnd(CDC* pDC) {
   return FALSE;
 }
 
-HBRUSH CJobCancelledDlg::OnCtlColor(CDC*, CWnd*, UINT) {
-  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+HBRUSH CJobCancelledDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
+  // White, but for the pictures' places, which the background pass has drawn.
+  return m_Frame.CtlColor(pWnd);
 }
 
 void CJobCancelledDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {

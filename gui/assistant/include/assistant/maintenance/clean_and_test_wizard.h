@@ -26,6 +26,10 @@ class CCleanAndTestPageBase : public CQWAPage {
   ~CCleanAndTestPageBase() override;
 
   InkCarrier m_InkCarrier;
+  CTransStaticBmp m_Picture;
+  CTransStaticBmp m_SidePicture;
+  transbkstatic m_Heading;
+  transbkstatic m_Steps[5];
 
  protected:
   // The frame's readiness check, which also takes the ink record of the fresh status into the
@@ -41,11 +45,6 @@ class CCleanAndTestPageBase : public CQWAPage {
   void InitSteps(UINT nThirdText);
   void InitPicture(UINT nPicture);
   static void InitButton(CGUIButton& button, UINT nTextId);
-
-  CTransStaticBmp m_Picture;
-  CTransStaticBmp m_SidePicture;
-  transbkstatic m_Heading;
-  transbkstatic m_Steps[5];
 };
 
 class CCleanAndTestCartPage1 : public CCleanAndTestPageBase {
