@@ -59,6 +59,7 @@ ON_BN_CLICKED(IDC_SUPPLIES_HELP, OnHelpButton)
 ON_BN_CLICKED(IDC_SUPPLIES_LINK, OnSuppliesLink)
 ON_BN_CLICKED(IDC_RESELLER_LINK, OnResellerLink)
 ON_BN_CLICKED(IDC_PHONE_LINK, OnPhoneLink)
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CInkSuppliesContactDlg::CInkSuppliesContactDlg(CWnd* pParentWnd)
@@ -66,8 +67,11 @@ CInkSuppliesContactDlg::CInkSuppliesContactDlg(CWnd* pParentWnd)
   m_Frame.AddPicture(m_SidePicture);
   m_Frame.AddButton(m_CloseButton);
   m_Frame.AddButton(m_HelpButton);
-  m_Frame.AddButton(m_SuppliesLink);
-  m_Frame.AddButton(m_ResellerLink);
+  // The links draw their own picture and text in the background pass.
+  m_Frame.AddDrawing([this](CDC* pDC) {
+    for (CGUIUrlLink* link : {&m_SuppliesLink, &m_ResellerLink})
+      if (link->m_hWnd) link->DrawButton(pDC);
+  });
   // The telephone link only where the product asks for it in exactly these words.
   m_Frame.AddDrawing([this](CDC* pDC) {
     if (m_PhoneLink.m_hWnd && QWANumberSetting("IDO_CONTACT_SUPPLIES_NUMBERS_BUTTON") == 1)
@@ -149,6 +153,14 @@ BOOL CInkSuppliesContactDlg::OnInitDialog() {
     m_PhoneLink.ShowWindow(SW_HIDE);
   }
   return TRUE;
+}
+
+HBRUSH CInkSuppliesContactDlg::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
+  // The links are drawn by the background pass like the pictures: their windows leave them.
+  if (pWnd && pWnd->m_hWnd)
+    for (const CGUIUrlLink* link : {&m_SuppliesLink, &m_ResellerLink, &m_PhoneLink})
+      if (link->m_hWnd == pWnd->m_hWnd) return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  return m_Frame.CtlColor(pWnd);
 }
 
 void CInkSuppliesContactDlg::OnCloseContact() {

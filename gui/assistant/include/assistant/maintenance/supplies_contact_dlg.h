@@ -33,6 +33,7 @@ class CInkSuppliesContactDlg : public CQWADialog {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
   BOOL OnInitDialog() override;
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   afx_msg void OnCloseContact();
   afx_msg void OnClose();
   afx_msg void OnHelpButton();
