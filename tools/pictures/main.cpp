@@ -263,6 +263,10 @@ void AddMaintenanceWindowPictures(std::vector<Entry>& entries) {
       {6359, 80, 60, {150, 0, 150}}, {6360, 80, 60, {150, 150, 0}},   {6415, 80, 60, {200, 0, 0}},
   };
   for (const auto& b : banners) add(b.id, [b] { return Banner(b.id, b.width, b.height, b.base); });
+  add(6188, [] { return Banner(6188, 160, 30, {0, 100, 170}); });
+  add(6119, [] { return ButtonFace(6119, {170, 40, 40}); });
+  add(6118, [] { return ButtonFace(6118, {100, 20, 20}); });
+  add(6069, [] { return Bullet(6069, {0, 130, 60}); });
   add(6026, [] { return Bullet(6026, {40, 40, 200}); });
   add(6027, [] { return Bullet(6027, {200, 60, 30}); });
 }

@@ -139,3 +139,47 @@
 // cmb2, IDOK, IDCANCEL), and the picker's title when none is given.
 #define IDD_DIR_PICK 1536
 #define IDS_DIR_PICK_TITLE 6264
+
+// ---- Ink reorder -------------------------------------------------------------------------
+// The title after the printer name is IDS_INK_REORDER_TITLE; the heading size IDS_HEADING_SIZE.
+#define IDD_INK_REORDER 7001
+#define IDC_REORDER_HEADING 6077
+#define IDC_REORDER_LABEL1 6040
+#define IDC_REORDER_LABEL2 6078
+#define IDC_REORDER_LABEL3 6079
+#define IDC_REORDER_TEXT1 6071
+#define IDC_REORDER_TEXT2 6072
+#define IDC_REORDER_PHONE 7139
+#define IDC_REORDER_TANKS_LABEL 6074
+#define IDC_LOW_INK_MESSAGE 6075
+#define IDC_REORDER_TEXT3 6584
+#define IDC_REORDER_LINK 6070
+#define IDC_COUNTRY_LINK 6003
+#define IDC_SERVICE_TAG 6583
+#define IDC_REORDER_CLOSE 6044
+#define IDC_REORDER_TANK1 2026
+#define IDC_REORDER_TANK2 2025
+#define IDC_REORDER_TANK3 2027
+#define IDC_REORDER_TANK4 2028
+#define IDC_REORDER_BANNER 6013
+#define IDC_REORDER_LINK_PICTURE 6109
+#define IDC_REORDER_PHONE_PICTURE 6108
+// The tanks' label by print style (style 1 first).
+#define IDS_REORDER_TANKS_STYLE1 8145
+#define IDS_REORDER_TANKS 6015
+// The low-ink messages: black (K), colour (C) and the second set (S), each at the alert (A)
+// or the warning (W) threshold.
+#define IDS_LOWINK_K_AND_C 7001
+#define IDS_LOWINK_S_AND_C 7024
+#define IDS_LOWINK_K_AND_C_WARN 7002
+#define IDS_LOWINK_S_AND_C_WARN 7025
+#define IDS_LOWINK_K 7005
+#define IDS_LOWINK_K_WARN 7006
+#define IDS_LOWINK_C 7007
+#define IDS_LOWINK_C_WARN 7008
+#define IDS_LOWINK_S 7009
+#define IDS_LOWINK_S_WARN 7010
+#define IDB_REORDER_BANNER 6188
+#define IDB_REORDER_CLOSE 6119
+#define IDB_REORDER_CLOSE_PRESSED 6118
+#define IDB_REORDER_LINK 6069

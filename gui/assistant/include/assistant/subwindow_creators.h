@@ -31,6 +31,9 @@ struct QWASubWindowCreators {
   void (*CartChangePathDetermination)() = nullptr;
   // Whether a dialog made by SuppliesContactDlg runs modally (1) or is created modeless (0).
   void (*SetSuppliesContactModal)(CDialog* dialog, int nModal) = nullptr;
+  // Opens the supplies page through a reorder dialog made by InkReorderDlg, without its window,
+  // and lets the assistant shut down for the reorder caller: the window is not touched after.
+  void (*OpenSuppliesLink)(CDialog* dialog) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

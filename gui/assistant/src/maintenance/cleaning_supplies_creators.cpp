@@ -4,6 +4,7 @@
 #include "assistant/maintenance/calibration_dlg.h"
 #include "assistant/maintenance/clean_and_test_wizard.h"
 #include "assistant/maintenance/clean_rollers_dlg.h"
+#include "assistant/maintenance/ink_reorder_dlg.h"
 #include "assistant/maintenance/pageless_sheets.h"
 #include "assistant/maintenance/supplies_contact_dlg.h"
 
@@ -16,5 +17,9 @@ void FillCleaningSuppliesCreators(QWASubWindowCreators& creators) {
   creators.SuppliesContactDlg = []() -> CDialog* { return new CInkSuppliesContactDlg(nullptr); };
   creators.SetSuppliesContactModal = [](CDialog* dialog, int nModal) {
     if (auto* contact = dynamic_cast<CInkSuppliesContactDlg*>(dialog)) contact->SetModal(nModal);
+  };
+  creators.InkReorderDlg = []() -> CDialog* { return new CInkReorderDlg(nullptr); };
+  creators.OpenSuppliesLink = [](CDialog* dialog) {
+    if (auto* reorder = dynamic_cast<CInkReorderDlg*>(dialog)) reorder->OpenSuppliesLink();
   };
 }

@@ -138,6 +138,18 @@ void MaintenanceHost::DeletePrinterRegValue(CString strValueName, CString strPri
 void MaintenanceHost::WriteRegValueToModel(CString strValueName, CString strText) {
   m_RegistryCalls.push_back("WriteRegValueToModel " + std::string(strValueName) + " " +
                             std::string(strText));
+  // As the assistant window does: a text value under the model's supplies key, a refused write
+  // dropped.
+  const CString path =
+      QWAStringSetting("IDO_VARO_SUPPLIES_REG_PATH") + QWAStringSetting("IDO_PRINTER_MODEL");
+  HKEY key = nullptr;
+  if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return;
+  ::RegSetValueExA(key, strValueName, 0, REG_SZ,
+                   reinterpret_cast<const BYTE*>(static_cast<const char*>(strText)),
+                   static_cast<DWORD>(strText.GetLength() + 1));
+  ::RegCloseKey(key);
 }
 
 int MaintenanceHost::CheckPrinterState() {
