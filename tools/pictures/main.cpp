@@ -264,6 +264,11 @@ void AddMaintenanceWindowPictures(std::vector<Entry>& entries) {
   };
   for (const auto& b : banners) add(b.id, [b] { return Banner(b.id, b.width, b.height, b.base); });
   add(6188, [] { return Banner(6188, 160, 30, {0, 100, 170}); });
+  add(8055, [] { return Banner(8055, 160, 24, {120, 0, 120}); });
+  add(8056, [] { return Banner(8056, 40, 100, {0, 120, 120}); });
+  add(6103, [] { return Banner(6103, 160, 24, {0, 80, 160}); });
+  add(6116, [] { return ButtonFace(6116, {0, 120, 60}); });
+  add(6115, [] { return ButtonFace(6115, {0, 70, 30}); });
   add(6119, [] { return ButtonFace(6119, {170, 40, 40}); });
   add(6118, [] { return ButtonFace(6118, {100, 20, 20}); });
   add(6069, [] { return Bullet(6069, {0, 130, 60}); });

@@ -6,6 +6,8 @@
 #include "assistant/maintenance/clean_rollers_dlg.h"
 #include "assistant/maintenance/ink_reorder_dlg.h"
 #include "assistant/maintenance/pageless_sheets.h"
+#include "assistant/maintenance/plova_reminder_dlg.h"
+#include "assistant/maintenance/plova_wizard.h"
 #include "assistant/maintenance/supplies_contact_dlg.h"
 
 void FillCleaningSuppliesCreators(QWASubWindowCreators& creators) {
@@ -21,5 +23,14 @@ void FillCleaningSuppliesCreators(QWASubWindowCreators& creators) {
   creators.InkReorderDlg = []() -> CDialog* { return new CInkReorderDlg(nullptr); };
   creators.OpenSuppliesLink = [](CDialog* dialog) {
     if (auto* reorder = dynamic_cast<CInkReorderDlg*>(dialog)) reorder->OpenSuppliesLink();
+  };
+  creators.PlovaWizard = []() -> CWnd* { return new CPlovaWizardSheet(nullptr); };
+  creators.PlovaReminderDlg = []() -> CDialog* { return new CPlovaReminderDlg; };
+  creators.SetPlovaReminderModal = [](CDialog* dialog, int nModal) {
+    if (auto* reminder = dynamic_cast<CPlovaReminderDlg*>(dialog)) reminder->SetModal(nModal);
+  };
+  creators.SetPlovaReminderDefaultTitle = [](CDialog* dialog, int nDefault) {
+    if (auto* reminder = dynamic_cast<CPlovaReminderDlg*>(dialog))
+      reminder->SetUseDefaultTitle(nDefault);
   };
 }

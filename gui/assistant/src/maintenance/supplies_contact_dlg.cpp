@@ -1,9 +1,9 @@
 // The supplies contact dialog.
 #include "assistant/maintenance/supplies_contact_dlg.h"
 
-#include <algorithm>
 #include <cstdlib>
 
+#include "assistant/maintenance/assistant_folder.h"
 #include "assistant/qwa_globals.h"
 #include "assistant/qwa_services.h"
 #include "assistant/resource_ids.h"
@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kModulePathSize = 256;
 constexpr COLORREF kLinkColours = RGB(255, 255, 255);
 constexpr COLORREF kPlainColours = 0;
 
@@ -20,16 +19,6 @@ CString ResourceText(UINT nId) {
   CString text;
   text.LoadString(nId);
   return text;
-}
-
-// The folder of the assistant's module, with its trailing separator.
-CString AssistantFolder() {
-  const CString dll_name = QWAStringSetting("IDO_QWA_DLL");
-  char path[kModulePathSize + 1] = {};
-  HMODULE module = ::GetModuleHandleA(dll_name);
-  const DWORD length = module ? ::GetModuleFileNameA(module, path, kModulePathSize) : 0;
-  CString folder(path, static_cast<int>(length));
-  return folder.Left(std::max(0, folder.GetLength() - dll_name.GetLength()));
 }
 
 HWND AssistantWindow() {
