@@ -6,6 +6,7 @@
 #include "assistant/maintenance/clean_rollers_dlg.h"
 #include "assistant/maintenance/ink_reorder_dlg.h"
 #include "assistant/maintenance/pageless_sheets.h"
+#include "assistant/maintenance/plova_participate_dlg.h"
 #include "assistant/maintenance/plova_reminder_dlg.h"
 #include "assistant/maintenance/plova_wizard.h"
 #include "assistant/maintenance/supplies_contact_dlg.h"
@@ -26,6 +27,7 @@ void FillCleaningSuppliesCreators(QWASubWindowCreators& creators) {
   };
   creators.PlovaWizard = []() -> CWnd* { return new CPlovaWizardSheet(nullptr); };
   creators.PlovaReminderDlg = []() -> CDialog* { return new CPlovaReminderDlg; };
+  creators.PlovaParticipateDlg = []() -> CDialog* { return new CPlovaParticipate; };
   creators.SetPlovaReminderModal = [](CDialog* dialog, int nModal) {
     if (auto* reminder = dynamic_cast<CPlovaReminderDlg*>(dialog)) reminder->SetModal(nModal);
   };
