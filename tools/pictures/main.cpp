@@ -341,6 +341,37 @@ void AddAssistantDialogPictures(std::vector<Entry>& entries) {
   });
 }
 
+// The pictures of the cleaning, calibration, roller and supplies windows ("qwa_<id>.bmp"):
+// banners in one colour each, marked with their ids, and the links' bullets.
+void AddMaintenanceWindowPictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  const struct {
+    int id;
+    int width;
+    int height;
+    Colour base;
+  } banners[] = {
+      {6075, 80, 60, {0, 120, 200}}, {6344, 40, 120, {120, 40, 160}}, {6345, 120, 24, {0, 90, 60}},
+      {6155, 60, 60, {200, 100, 0}}, {6157, 80, 60, {160, 0, 80}},    {8045, 80, 60, {0, 0, 160}},
+      {6356, 80, 60, {20, 20, 20}},  {6357, 80, 60, {60, 60, 60}},    {6358, 80, 60, {0, 150, 150}},
+      {6359, 80, 60, {150, 0, 150}}, {6360, 80, 60, {150, 150, 0}},   {6415, 80, 60, {200, 0, 0}},
+  };
+  for (const auto& b : banners) add(b.id, [b] { return Banner(b.id, b.width, b.height, b.base); });
+  add(6188, [] { return Banner(6188, 160, 30, {0, 100, 170}); });
+  add(8055, [] { return Banner(8055, 160, 24, {120, 0, 120}); });
+  add(8056, [] { return Banner(8056, 40, 100, {0, 120, 120}); });
+  add(6103, [] { return Banner(6103, 160, 24, {0, 80, 160}); });
+  add(6116, [] { return ButtonFace(6116, {0, 120, 60}); });
+  add(6115, [] { return ButtonFace(6115, {0, 70, 30}); });
+  add(6119, [] { return ButtonFace(6119, {170, 40, 40}); });
+  add(6118, [] { return ButtonFace(6118, {100, 20, 20}); });
+  add(6069, [] { return Bullet(6069, {0, 130, 60}); });
+  add(6026, [] { return Bullet(6026, {40, 40, 200}); });
+  add(6027, [] { return Bullet(6027, {200, 60, 30}); });
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -477,6 +508,7 @@ std::vector<Entry> Pictures() {
   AddAssistantPictures(entries);
   AddAssistantWindowPictures(entries);
   AddAssistantDialogPictures(entries);
+  AddMaintenanceWindowPictures(entries);
   return entries;
 }
 

@@ -990,6 +990,9 @@ class CWnd : public CCmdTarget {
   }
   void SetRedraw(BOOL bRedraw = TRUE) { ::SendMessageA(m_hWnd, WM_SETREDRAW, bRedraw, 0); }
   void GetWindowRect(LPRECT lpRect) const { ::GetWindowRect(m_hWnd, lpRect); }
+  // Centres a top-level window on its owner (or the one given), or on the screen when it has
+  // none or the owner is hidden or minimised; a child window on its parent's client area.
+  void CenterWindow(CWnd* pAlternateOwner = nullptr);
   void GetClientRect(LPRECT lpRect) const { ::GetClientRect(m_hWnd, lpRect); }
   // The rectangle forms convert the two corners; left and right never swap.
   void ScreenToClient(LPPOINT lpPoint) const { ::ScreenToClient(m_hWnd, lpPoint); }

@@ -333,3 +333,36 @@ TEST_F(WindowMessages, CenteringPlacesAWindowInTheMiddleOfWhatHoldsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+RECT WindowRectOf(HWND window) {
+  RECT rect{};
+  ::GetWindowRect(window, &rect);
+  return rect;
+}
+
+TEST(CenterWindowTest, AWindowCentresOnItsVisibleOwnerOrElseOnTheScreen) {
+  TestMachine machine;
+  CWnd owner;
+  ASSERT_TRUE(owner.CreateEx(0, "Static", "Owner", WS_POPUP | WS_VISIBLE, 100, 80, 400, 300,
+                             nullptr, nullptr));
+  CWnd popup;
+  ASSERT_TRUE(popup.CreateEx(0, "Static", "Popup", WS_POPUP, 0, 0, 100, 60, owner.m_hWnd, nullptr));
+  popup.CenterWindow();
+  RECT rect = WindowRectOf(popup.m_hWnd);
+  EXPECT_EQ(rect.left, 100 + (400 - 100) / 2);
+  EXPECT_EQ(rect.top, 80 + (300 - 60) / 2);
+  EXPECT_EQ(rect.right - rect.left, 100);
+
+  // A hidden owner gives way to the screen.
+  owner.ShowWindow(SW_HIDE);
+  popup.CenterWindow();
+  rect = WindowRectOf(popup.m_hWnd);
+  EXPECT_EQ(rect.left, (::GetSystemMetrics(SM_CXSCREEN) - 100) / 2);
+  EXPECT_EQ(rect.top, (::GetSystemMetrics(SM_CYSCREEN) - 60) / 2);
+  popup.DestroyWindow();
+  owner.DestroyWindow();
+}
+
+}  // namespace

@@ -86,3 +86,4 @@
 #include "assistant/choose_printer_ids.h"
 #include "assistant/window_ids.h"
 #include "assistant/dialogs_ids.h"
+#include "assistant/cleaning_supplies_ids.h"

@@ -34,6 +34,15 @@ struct QWASubWindowCreators {
   bool (*CreateRegistrationModeless)(CWnd* dialog) = nullptr;
   // The back-end's CD search by a file on the CD (1: its fixed drive list); sets g_szCDRoot.
   int (*FindProductCD)(const char* version_path, int fixed_drive_list) = nullptr;
+  // Whether a dialog made by SuppliesContactDlg runs modally (1) or is created modeless (0).
+  void (*SetSuppliesContactModal)(CDialog* dialog, int nModal) = nullptr;
+  // Opens the supplies page through a reorder dialog made by InkReorderDlg, without its window,
+  // and lets the assistant shut down for the reorder caller: the window is not touched after.
+  void (*OpenSuppliesLink)(CDialog* dialog) = nullptr;
+  // How a dialog made by PlovaReminderDlg runs (1 modal, 0 modeless) and whether it takes the
+  // reminder's own title (1) or the printer's name (0).
+  void (*SetPlovaReminderModal)(CDialog* dialog, int nModal) = nullptr;
+  void (*SetPlovaReminderDefaultTitle)(CDialog* dialog, int nDefault) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

@@ -2,6 +2,7 @@
 #include "maintenance_host/maintenance_host.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "assistant/qwa_globals.h"
@@ -49,9 +50,11 @@ MaintenanceHost::MaintenanceHost() {
   }
   m_hSavedResource = AfxGetResourceHandle();
   if (m_hResources) AfxSetResourceHandle(m_hResources);
+  CreateEx(0, "Static", m_PrinterName, WS_POPUP, 0, 0, 100, 60, nullptr, nullptr);
 }
 
 MaintenanceHost::~MaintenanceHost() {
+  if (m_hWnd) DestroyWindow();
   AfxSetResourceHandle(m_hSavedResource);
   if (m_hBitmaps) AfxFreeLibrary(m_hBitmaps);
   if (m_hResources) ::FreeLibrary(m_hResources);
@@ -121,21 +124,77 @@ void MaintenanceHost::SetPrinterRegFlag(CString strValueName, DWORD dwValue,
                                         CString strPrinterName) {
   m_RegistryCalls.push_back("SetPrinterRegFlag " + std::string(strValueName) + " " +
                             std::to_string(dwValue) + " " + std::string(strPrinterName));
+  HKEY key = OpenProductKey(strPrinterName);
+  if (!key) return;
+  ::RegSetValueExA(key, strValueName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwValue),
+                   sizeof dwValue);
+  ::RegCloseKey(key);
 }
 
 void MaintenanceHost::SetSystemDateValue(CString strValueName, CString strPrinterName) {
   m_RegistryCalls.push_back("SetSystemDateValue " + std::string(strValueName) + " " +
                             std::string(strPrinterName));
+  HKEY key = OpenProductKey(strPrinterName);
+  if (!key) return;
+  SYSTEMTIME now{};
+  ::GetSystemTime(&now);
+  char date[16] = {};
+  std::snprintf(date, sizeof date, "%02u%02u%u", static_cast<unsigned>(now.wMonth),
+                static_cast<unsigned>(now.wDay), static_cast<unsigned>(now.wYear));
+  const DWORD size = static_cast<DWORD>(std::strlen(date) + 1);
+  // A refused write is tried once more.
+  for (int attempt = 0; attempt < 2; ++attempt)
+    if (::RegSetValueExA(key, strValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(date), size) ==
+        ERROR_SUCCESS)
+      break;
+  ::RegCloseKey(key);
 }
 
 void MaintenanceHost::DeletePrinterRegValue(CString strValueName, CString strPrinterName) {
   m_RegistryCalls.push_back("DeletePrinterRegValue " + std::string(strValueName) + " " +
                             std::string(strPrinterName));
+  HKEY key = OpenProductKey(strPrinterName);
+  if (!key) return;
+  ::RegDeleteValueA(key, strValueName);
+  ::RegCloseKey(key);
+}
+
+HKEY MaintenanceHost::OpenProductKey(const CString& strPrinterName) {
+  // The product key is named by the printer's original friendly name, as the assistant finds it.
+  const CString driver_data = "SYSTEM\\CurrentControlSet\\Control\\Print\\Printers\\" +
+                              strPrinterName + "\\PrinterDriverData";
+  HKEY data = nullptr;
+  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, driver_data, 0, KEY_READ, &data) != ERROR_SUCCESS)
+    return nullptr;
+  char friendly[257] = {};
+  DWORD size = sizeof friendly - 1;
+  DWORD type = 0;
+  const LONG read = ::RegQueryValueExA(data, "OriginalFriendlyName", nullptr, &type,
+                                       reinterpret_cast<BYTE*>(friendly), &size);
+  ::RegCloseKey(data);
+  if (read != ERROR_SUCCESS) return nullptr;
+  HKEY key = nullptr;
+  const CString path = QWAStringSetting("IDO_WINNT_SUBKEY") + friendly;
+  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+    return nullptr;
+  return key;
 }
 
 void MaintenanceHost::WriteRegValueToModel(CString strValueName, CString strText) {
   m_RegistryCalls.push_back("WriteRegValueToModel " + std::string(strValueName) + " " +
                             std::string(strText));
+  // As the assistant window does: a text value under the model's supplies key, a refused write
+  // dropped.
+  const CString path =
+      QWAStringSetting("IDO_VARO_SUPPLIES_REG_PATH") + QWAStringSetting("IDO_PRINTER_MODEL");
+  HKEY key = nullptr;
+  if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return;
+  ::RegSetValueExA(key, strValueName, 0, REG_SZ,
+                   reinterpret_cast<const BYTE*>(static_cast<const char*>(strText)),
+                   static_cast<DWORD>(strText.GetLength() + 1));
+  ::RegCloseKey(key);
 }
 
 int MaintenanceHost::CheckPrinterState() {

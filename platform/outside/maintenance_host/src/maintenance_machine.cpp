@@ -54,6 +54,14 @@ bool InstallMaintenance(const MaintenanceMachineOptions& options, std::string* w
     return false;
   if (!status_host::AddPrinter(kPrinter, status_host::kOriginalName))
     return Fail(why, "cannot add the printer");
+  // The printer's product key, which the assistant's per-printer values go under.
+  HKEY product = nullptr;
+  if (::RegCreateKeyExA(
+          HKEY_LOCAL_MACHINE,
+          (std::string("SOFTWARE\\Quorvex\\Printers\\") + status_host::kOriginalName).c_str(), 0,
+          nullptr, 0, KEY_ALL_ACCESS, nullptr, &product, nullptr) != ERROR_SUCCESS)
+    return Fail(why, "cannot make the printer's product key");
+  ::RegCloseKey(product);
   return true;
 }
 

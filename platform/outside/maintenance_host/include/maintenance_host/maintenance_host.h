@@ -1,9 +1,10 @@
 // MaintenanceHost: the assistant window's stand-in for tests of the maintenance windows, on the
 // services of the assistant window for printer "Office". It loads the assistant's module, its
 // resource DLL and bitmap DLL as the assistant does, logs every host callback in order and
-// answers from queues, records the shutdowns, alignment prints and registry helper calls, and
+// answers from queues, records the shutdowns, alignment prints and registry helper calls (and
+// carries them out on the machine's registry as the assistant window does), and
 // shows the printer-state box. It deletes nothing on a shutdown: what the test holds stays the
-// test's.
+// test's. As the assistant window is, it is also a window: a hidden top-level one.
 #pragma once
 
 #include <deque>
@@ -38,7 +39,7 @@ struct QueuedAlignment {
   bool scan_back = false;
 };
 
-class MaintenanceHost : public CQWAServices {
+class MaintenanceHost : public CWnd, public CQWAServices {
  public:
   MaintenanceHost();
   ~MaintenanceHost() override;
@@ -80,6 +81,8 @@ class MaintenanceHost : public CQWAServices {
   std::vector<UINT> m_StateMessages;
 
  private:
+  // The printer's product key, open for writing; null when it cannot be found or opened.
+  HKEY OpenProductKey(const CString& strPrinterName);
   // The ink record of the host that a status answer points the status copy at.
   INKINFO m_HostInk{};
   HMODULE m_hAssistant = nullptr;
