@@ -9,6 +9,7 @@
 
 BEGIN_MESSAGE_MAP(CUpdDialog, CDialog)
 ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
 ON_WM_DRAWITEM()
 ON_WM_SYSCOLORCHANGE()
 ON_WM_PALETTECHANGED()
@@ -25,15 +26,20 @@ void CUpdDialog::Bind(CDataExchange* pDX, int nId, CWnd& control) {
 
 void CUpdDialog::InitPicture(CTransStaticBmp& picture, UINT nBitmapId,
                              CTransStaticBmp::Position position) {
-  if (picture.m_hWnd) picture.Initialize(nBitmapId, upd_frame::kKeyColour, position);
+  if (!picture.m_hWnd) return;
+  picture.Initialize(nBitmapId, upd_frame::kKeyColour, position);
+  if (std::find(m_Drawn.begin(), m_Drawn.end(), &picture) == m_Drawn.end())
+    m_Drawn.push_back(&picture);
 }
 
 void CUpdDialog::InitButton(CGUIButton& button, UINT nNormalId, UINT nPressedId) {
   if (!button.m_hWnd) return;
   button.Initialize(nNormalId, nPressedId, upd_frame::kKeyColour, 0);
   // The window is made anew at each display; the button object stays the same.
-  if (std::find(m_Buttons.begin(), m_Buttons.end(), &button) == m_Buttons.end())
+  if (std::find(m_Buttons.begin(), m_Buttons.end(), &button) == m_Buttons.end()) {
     m_Buttons.push_back(&button);
+    m_Drawn.push_back(&button);
+  }
 }
 
 void CUpdDialog::InitTitle(transbkstatic& title) {
@@ -61,6 +67,11 @@ void CUpdDialog::ReadMnemonics(std::initializer_list<int> buttonIds) {
     m_nMnemonicButtons[slot] = id;
     ++slot;
   }
+}
+
+LRESULT CUpdDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  return CDialog::WindowProc(message, wParam, lParam);
 }
 
 BOOL CUpdDialog::PreTranslateMessage(MSG* pMsg) {
@@ -111,6 +122,13 @@ BOOL CUpdDialog::OnEraseBkgnd(CDC* pDC) {
   memory.FillRect(client, CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH))));
   DrawControls(&memory);
   return FALSE;
+}
+
+HBRUSH CUpdDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  for (CWnd* drawn : m_Drawn)
+    if (pWnd && drawn->m_hWnd && drawn->m_hWnd == pWnd->m_hWnd)
+      return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  return ControlBrush(pDC, pWnd, nCtlColor);
 }
 
 void CUpdDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {

@@ -11,7 +11,6 @@ constexpr int kLastMinuteSeconds = 60;
 
 BEGIN_MESSAGE_MAP(CUpdateProgressDlg, CUpdDialog)
 ON_COMMAND(IDCANCEL, OnCancelDownload)
-ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CUpdateProgressDlg::CUpdateProgressDlg() : CUpdDialog(IDD_UPDATE_PROGRESS) {}
@@ -60,8 +59,7 @@ void CUpdateProgressDlg::DrawControls(CDC* pDC) {
   if (m_bDoneShown && m_DonePicture.m_hWnd) m_DonePicture.DrawBmp(pDC);
 }
 
-HBRUSH CUpdateProgressDlg::OnCtlColor(CDC*, CWnd*, UINT) {
-  // The animation and the plain controls draw on white.
+HBRUSH CUpdateProgressDlg::ControlBrush(CDC*, CWnd*, UINT) {
   return static_cast<HBRUSH>(m_WhiteBrush.m_hObject);
 }
 

@@ -31,6 +31,9 @@ class CUpdDialog : public CDialog {
   UpdHostCallback HostCallback() const { return m_pfnHostCallback; }
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
+  // Every message of the DLL's windows runs in the DLL's module state (its resources, its
+  // thread object), also when the host's own loop dispatches it.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // The mnemonics of the first and second mnemonic button (0 when unused).
   char m_szMnemonics[2] = {};
@@ -63,7 +66,14 @@ class CUpdDialog : public CDialog {
   void OnOK() override { EndDialog(1); }
   void OnCancel() override { EndDialog(0); }
 
+  // The colour of a control the background pass does not draw: the class library's.
+  virtual HBRUSH ControlBrush(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+  }
+
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  // The places of the pictures and buttons are left to the background pass (a hollow brush).
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
   afx_msg void OnSysColorChange();
   afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
@@ -77,5 +87,6 @@ class CUpdDialog : public CDialog {
   void RealizePalette();
 
   std::vector<CGUIButton*> m_Buttons;
+  std::vector<CWnd*> m_Drawn;
   int m_nMnemonicButtons[2] = {};
 };

@@ -49,8 +49,10 @@ class CUpdateProgressDlg : public CUpdDialog {
   void OnCancel() override { OnCancelDownload(); }
   void OnOK() override {}
 
+  // The animation and the other plain controls draw on white.
+  HBRUSH ControlBrush(CDC* pDC, CWnd* pWnd, UINT nCtlColor) override;
+
   afx_msg void OnCancelDownload();
-  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   DECLARE_MESSAGE_MAP()
 
  private:
