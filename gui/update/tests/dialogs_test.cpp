@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "aclapi.h"
 #include "htmlhelp.h"
 #include "platform/records/help_record.h"
 #include "platform/testing/ui_testing.h"
@@ -127,6 +128,52 @@ TEST_F(DialogsTest, WithoutAReadableStoredProxyTheFieldsKeepTheirTemplateTexts) 
   EXPECT_TRUE(Host::Calls().empty());
 }
 
+TEST_F(DialogsTest, AProxyKeyThatGrantsOnlyReadingStillShowsTheStoredProxy) {
+  // A key whose access list lets everyone read it and nobody change it: a user without write
+  // rights there.
+  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+  PSID everyone = nullptr;
+  ASSERT_TRUE(
+      ::AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone));
+  EXPLICIT_ACCESS_A entry{};
+  entry.grfAccessPermissions = KEY_READ;
+  entry.grfAccessMode = SET_ACCESS;
+  entry.grfInheritance = NO_INHERITANCE;
+  entry.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+  entry.Trustee.TrusteeType = TRUSTEE_IS_WELL_KNOWN_GROUP;
+  entry.Trustee.ptstrName = static_cast<LPSTR>(everyone);
+  PACL acl = nullptr;
+  ASSERT_EQ(::SetEntriesInAclA(1, &entry, nullptr, &acl), static_cast<DWORD>(ERROR_SUCCESS));
+  PSECURITY_DESCRIPTOR sd = ::LocalAlloc(LPTR, SECURITY_DESCRIPTOR_MIN_LENGTH);
+  ASSERT_TRUE(::InitializeSecurityDescriptor(sd, SECURITY_DESCRIPTOR_REVISION));
+  ASSERT_TRUE(::SetSecurityDescriptorDacl(sd, TRUE, acl, FALSE));
+  SECURITY_ATTRIBUTES sa{sizeof sa, sd, FALSE};
+  HKEY key = nullptr;
+  ASSERT_EQ(::RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\QuorvexInkjet\\Merrow", 0, nullptr, 0,
+                              KEY_ALL_ACCESS, &sa, &key, nullptr),
+            ERROR_SUCCESS);
+  const char value[] = "proxy.example:8080";
+  ASSERT_EQ(::RegSetValueExA(key, "WebUpdProxy", 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                             sizeof value),
+            ERROR_SUCCESS);
+  ::RegCloseKey(key);
+  ::LocalFree(acl);
+  ::LocalFree(sd);
+  ::FreeSid(everyone);
+  HKEY writer = nullptr;
+  ASSERT_EQ(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\QuorvexInkjet\\Merrow", 0,
+                            KEY_ALL_ACCESS, &writer),
+            ERROR_ACCESS_DENIED);
+
+  std::string host, port;
+  RunProxy(IDC_UPD_PROXY_BUTTON, [&](HWND proxy) {
+    host = ControlText(proxy, IDC_UPD_PROXY_HOST);
+    port = ControlText(proxy, IDC_UPD_PROXY_PORT);
+  });
+  EXPECT_EQ(host, "proxy.example");
+  EXPECT_EQ(port, "8080");
+}
+
 TEST(ProxyPortTest, ThePortIsTheLeadingDecimalNumber) {
   const struct {
     const char* text;
@@ -205,10 +252,15 @@ TEST_F(NoCompiledHelpTest, TheButtonsAreDisabledAndTheirLabelsStillWork) {
   host_.OnDialog(kMain, [&](HWND main) {
     disabled = !::IsWindowEnabled(::GetDlgItem(main, IDC_UPD_PROXY_BUTTON)) &&
                !::IsWindowEnabled(::GetDlgItem(main, IDC_UPD_MAIN_HELP));
+    // A click on the disabled button does nothing; its label opens help.
+    DllHost::Click(main, IDC_UPD_MAIN_HELP);
+    DllHost::Click(main, IDC_UPD_MAIN_HELP_LABEL);
     DllHost::Click(main, IDC_UPD_PROXY_LABEL);
   });
   host_.OnDialog(kProxy, [&](HWND proxy) {
     help_disabled = !::IsWindowEnabled(::GetDlgItem(proxy, IDC_UPD_PROXY_HELP));
+    DllHost::Click(proxy, IDC_UPD_PROXY_HELP);
+    DllHost::Click(proxy, IDC_UPD_PROXY_HELP_LABEL);
     DllHost::Click(proxy, IDCANCEL);
   });
   host_.OnDialog(kMain, [](HWND main) { DllHost::Click(main, IDCANCEL); });
@@ -217,6 +269,10 @@ TEST_F(NoCompiledHelpTest, TheButtonsAreDisabledAndTheirLabelsStillWork) {
   EXPECT_TRUE(disabled);
   EXPECT_TRUE(help_disabled);
   EXPECT_TRUE(Host::Calls().empty());
+  const std::vector<platform::help::HelpRecord> calls = platform::help::Read();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].data, 256u);
+  EXPECT_EQ(calls[1].data, 257u);
 }
 
 TEST_F(DialogsTest, TheNoticeEndsWithZeroAndAnOkCommandWithOne) {
