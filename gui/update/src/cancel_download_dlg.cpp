@@ -23,6 +23,6 @@ BOOL CCancelDownloadDlg::OnInitDialog() {
 
 void CCancelDownloadDlg::DrawControls(CDC* pDC) {
   if (m_Picture.m_hWnd) m_Picture.DrawBmp(pDC);
-  for (CGUIButton* button : {&m_OK, &m_Cancel})
+  for (CUpdButton* button : {&m_OK, &m_Cancel})
     if (button->m_hWnd) button->DrawButton(pDC);
 }

@@ -111,7 +111,7 @@ BOOL CProxySettingsDlg::OnInitDialog() {
 
 void CProxySettingsDlg::DrawControls(CDC* pDC) {
   if (m_Background.m_hWnd) m_Background.DrawBmp(pDC);
-  for (CGUIButton* button : {&m_Cancel, &m_OK, &m_Help})
+  for (CUpdButton* button : {&m_Cancel, &m_OK, &m_Help})
     if (button->m_hWnd) button->DrawButton(pDC);
 }
 

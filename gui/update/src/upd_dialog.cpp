@@ -32,8 +32,9 @@ void CUpdDialog::InitPicture(CTransStaticBmp& picture, UINT nBitmapId,
     m_Drawn.push_back(&picture);
 }
 
-void CUpdDialog::InitButton(CGUIButton& button, UINT nNormalId, UINT nPressedId) {
+void CUpdDialog::InitButton(CUpdButton& button, UINT nNormalId, UINT nPressedId) {
   if (!button.m_hWnd) return;
+  button.ResetLook();
   button.Initialize(nNormalId, nPressedId, upd_frame::kKeyColour, 0);
   // The window is made anew at each display; the button object stays the same.
   if (std::find(m_Buttons.begin(), m_Buttons.end(), &button) == m_Buttons.end()) {

@@ -31,7 +31,7 @@ BOOL CUpdateConfirmDlg::OnInitDialog() {
 
 void CUpdateConfirmDlg::DrawControls(CDC* pDC) {
   if (m_Background.m_hWnd) m_Background.DrawBmp(pDC);
-  for (CGUIButton* button : {&m_Cancel, &m_OK})
+  for (CUpdButton* button : {&m_Cancel, &m_OK})
     if (button->m_hWnd) button->DrawButton(pDC);
   if (m_Banner.m_hWnd) m_Banner.DrawBmp(pDC);
 }

@@ -54,7 +54,7 @@ BOOL CWebUpdateDlg::OnInitDialog() {
   InitTitle(m_Title);
   // Without compiled help the buttons take no clicks; their labels still do.
   if (UpdSettingIs("IDO_SUPPORT_CHM", 0)) {
-    for (CGUIButton* button : {&m_ProxyButton, &m_HelpButton})
+    for (CUpdButton* button : {&m_ProxyButton, &m_HelpButton})
       if (button->m_hWnd) button->ModifyStyle(0, WS_DISABLED);
   }
   CreatePalette();
@@ -64,7 +64,7 @@ BOOL CWebUpdateDlg::OnInitDialog() {
 void CWebUpdateDlg::DrawControls(CDC* pDC) {
   for (CTransStaticBmp* picture : {&m_Background, &m_Picture, &m_Logo})
     if (picture->m_hWnd) picture->DrawBmp(pDC);
-  for (CGUIButton* button : {&m_ProxyButton, &m_HelpButton, &m_Cancel, &m_OK})
+  for (CUpdButton* button : {&m_ProxyButton, &m_HelpButton, &m_Cancel, &m_OK})
     if (button->m_hWnd) button->DrawButton(pDC);
 }
 

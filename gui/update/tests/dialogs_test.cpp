@@ -31,10 +31,6 @@ class DialogsTest : public ::testing::Test {
   explicit DialogsTest(const MachineParts& parts = {}) : machine_(parts) {
     UpdInit(&Host::Callback);
   }
-  static void SavePicture(HWND window, const char* name) {
-    std::filesystem::create_directories(QVX_UPDATE_PICTURES);
-    EXPECT_TRUE(ui::SaveWindowPicture(window, std::filesystem::path(QVX_UPDATE_PICTURES) / name));
-  }
   // Opens the proxy dialog from the main one (by `opener`), gives it to `look`, leaves it with
   // `leave_proxy` and the main dialog with Cancel; the main dialog's result.
   int RunProxy(int opener, std::function<void(HWND)> look, int leave_proxy = IDOK) {
@@ -55,7 +51,7 @@ class DialogsTest : public ::testing::Test {
 
 TEST_F(DialogsTest, TheMainDialogEndsWithOneOnOkAndZeroOnCancelEscapeOrClose) {
   host_.OnDialog(kMain, [](HWND main) {
-    SavePicture(main, "web_update.png");
+    update_testing::ExpectPicture(main, "web_update.png");
     DllHost::Click(main, IDOK);
   });
   EXPECT_EQ(UpdDisplayDialog(UPD_DIALOG_MAIN), 1);
@@ -200,7 +196,7 @@ TEST_F(DialogsTest, TheProxysOkMnemonicReportsLikeItsClick) {
   RunProxy(
       IDC_UPD_PROXY_BUTTON,
       [](HWND proxy) {
-        SavePicture(proxy, "proxy_settings.png");
+        update_testing::ExpectPicture(proxy, "proxy_settings.png");
         DllHost::Type(proxy, IDC_UPD_PROXY_PORT, "3128x");
         ui::PressKey('O', ui::kAlt);
       },
@@ -277,7 +273,7 @@ TEST_F(NoCompiledHelpTest, TheButtonsAreDisabledAndTheirLabelsStillWork) {
 
 TEST_F(DialogsTest, TheNoticeEndsWithZeroAndAnOkCommandWithOne) {
   host_.OnDialog("Quorvex Web Update Notice", [](HWND notice) {
-    SavePicture(notice, "update_notice.png");
+    update_testing::ExpectPicture(notice, "update_notice.png");
     DllHost::Click(notice, IDCANCEL);
   });
   EXPECT_EQ(UpdDisplayDialog(UPD_DIALOG_NOTICE), 0);
@@ -291,7 +287,7 @@ TEST_F(DialogsTest, TheNoticeEndsWithZeroAndAnOkCommandWithOne) {
 
 TEST_F(DialogsTest, ThePromptEndsWithOneOnOkAndZeroOnCancel) {
   host_.OnDialog("Install Updates", [](HWND prompt) {
-    SavePicture(prompt, "update_confirm.png");
+    update_testing::ExpectPicture(prompt, "update_confirm.png");
     DllHost::Click(prompt, IDOK);
   });
   EXPECT_EQ(UpdDisplayDialog(UPD_DIALOG_CONFIRM), 1);

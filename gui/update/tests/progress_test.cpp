@@ -46,10 +46,6 @@ class ProgressTest : public ::testing::Test {
     ::SendMessageA(window_, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                    reinterpret_cast<LPARAM>(::GetDlgItem(window_, IDCANCEL)));
   }
-  static void SavePicture(HWND window, const char* name) {
-    std::filesystem::create_directories(QVX_UPDATE_PICTURES);
-    EXPECT_TRUE(ui::SaveWindowPicture(window, std::filesystem::path(QVX_UPDATE_PICTURES) / name));
-  }
 
   UpdateMachine machine_;
   DllHost host_;
@@ -134,7 +130,7 @@ TEST_F(ProgressTest, EachStageShowsItsLinesAndCancelCaption) {
 
 TEST_F(ProgressTest, StageFiveAfterTwoKeepsTheFileLineAndCancelsWithoutAsking) {
   UpdUpdateProgress(40, "a.cab", 2, 75);
-  SavePicture(window_, "progress_stage2.png");
+  update_testing::ExpectPicture(window_, "progress_stage2.png");
   UpdUpdateProgress(100, "a.cab", 5, 0);
   EXPECT_FALSE(Visible(IDC_UPD_PROGRESS_BAR));
   EXPECT_FALSE(Visible(IDC_UPD_TIME_LINE));
@@ -144,7 +140,7 @@ TEST_F(ProgressTest, StageFiveAfterTwoKeepsTheFileLineAndCancelsWithoutAsking) {
   EXPECT_EQ(Text(IDCANCEL), "s6");
   EXPECT_EQ(theUpdateProgressDlg.m_bDoneShown, 1);
   EXPECT_FALSE(theUpdateProgressDlg.m_Animation.IsPlaying());
-  SavePicture(window_, "progress_stage5.png");
+  update_testing::ExpectPicture(window_, "progress_stage5.png");
   // A later stage takes the picture away again.
   UpdUpdateProgress(0, "", 1, 0);
   EXPECT_EQ(theUpdateProgressDlg.m_bDoneShown, 0);
@@ -160,7 +156,7 @@ TEST_F(ProgressTest, TheConfirmationsCancelKeepsTheWindowAndTellsNothing) {
   bool asked = false;
   host_.OnDialog("Cancel Download", [&](HWND question) {
     asked = true;
-    SavePicture(question, "cancel_download.png");
+    update_testing::ExpectPicture(question, "cancel_download.png");
     DllHost::Click(question, IDCANCEL);
   });
   PressCancel();

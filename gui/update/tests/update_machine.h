@@ -16,6 +16,8 @@
 #include "mfc/testing/dll_host.h"
 #include "platform/machine_root.h"
 #include "platform/records/record_file.h"
+#include "platform/testing/ui_testing.h"
+#include "reference_pictures.h"
 #include "update/exports.h"
 #include "update/upd_globals.h"
 #include "update/upd_windows.h"
@@ -129,6 +131,19 @@ inline std::string ControlText(HWND window, int id) {
 inline bool ControlVisible(HWND window, int id) {
   return (::GetWindowLongA(::GetDlgItem(window, id), GWL_STYLE) & WS_VISIBLE) != 0;
 }
+// Saves the window's picture in the build folder and compares it with its reference.
+inline void ExpectPicture(HWND window, const std::string& name) {
+  std::filesystem::create_directories(QVX_UPDATE_PICTURES);
+  // The pointer away from the buttons, which show where it was left pressed or hovered.
+  platform::ui::MoveMouse(
+      POINT{::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1});
+  platform::ui::RunUntilIdle();
+  const std::filesystem::path drawn = std::filesystem::path(QVX_UPDATE_PICTURES) / name;
+  ASSERT_TRUE(platform::ui::SaveWindowPicture(window, drawn)) << name;
+  EXPECT_TRUE(
+      host_testing::MatchesReference(drawn, std::filesystem::path(QVX_REFERENCE_PICTURES) / name));
+}
+
 // A key message as the host's loop gets it, for the DLL's filter.
 inline MSG KeyMessage(HWND window, UINT message, WPARAM key) {
   MSG msg{};

@@ -8,8 +8,8 @@ class CCancelDownloadDlg : public CUpdDialog {
  public:
   CCancelDownloadDlg();
 
-  CGUIButton m_OK;
-  CGUIButton m_Cancel;
+  CUpdButton m_OK;
+  CUpdButton m_Cancel;
   CTransStaticBmp m_Picture;
   transbkstatic m_Question;
 

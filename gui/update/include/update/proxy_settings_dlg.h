@@ -19,9 +19,9 @@ class CProxySettingsDlg : public CUpdDialog {
   // fits 256 bytes with its NUL.
   static CString ReadStoredProxy();
 
-  CGUIButton m_OK;
-  CGUIButton m_Cancel;
-  CGUIButton m_Help;
+  CUpdButton m_OK;
+  CUpdButton m_Cancel;
+  CUpdButton m_Help;
   CTransStaticBmp m_Background;
   transbkstatic m_Title;
   transbkstatic m_Texts[3];

@@ -9,7 +9,7 @@
 #include "afxwin.h"
 #include "update/exports.h"
 #include "update/resource_ids.h"
-#include "utilities/gui_button.h"
+#include "update/upd_button.h"
 #include "utilities/palette256.h"
 #include "utilities/trans_bk_static.h"
 #include "utilities/trans_static_bmp.h"
@@ -43,7 +43,7 @@ class CUpdDialog : public CDialog {
   void Bind(CDataExchange* pDX, int nId, CWnd& control);
   void InitPicture(CTransStaticBmp& picture, UINT nBitmapId, CTransStaticBmp::Position position);
   // A bitmap button with its two pictures, the key colour and text colour 0; its caption stays.
-  void InitButton(CGUIButton& button, UINT nNormalId, UINT nPressedId);
+  void InitButton(CUpdButton& button, UINT nNormalId, UINT nPressedId);
   // A title text: bold, ten times the points of string 8005.
   static void InitTitle(transbkstatic& title);
   // Fills the mnemonic slots from the captions of these buttons, in turn; a mnemonic then acts

@@ -7,8 +7,8 @@ class CUpdateConfirmDlg : public CUpdDialog {
  public:
   CUpdateConfirmDlg();
 
-  CGUIButton m_OK;
-  CGUIButton m_Cancel;
+  CUpdButton m_OK;
+  CUpdButton m_Cancel;
   CTransStaticBmp m_Background;
   CTransStaticBmp m_Banner;
   transbkstatic m_Title;

@@ -7,7 +7,7 @@ class CUpdateNoticeDlg : public CUpdDialog {
  public:
   CUpdateNoticeDlg();
 
-  CGUIButton m_Button;
+  CUpdButton m_Button;
   CTransStaticBmp m_Picture;
   transbkstatic m_Text;
 

@@ -20,7 +20,7 @@ class CUpdateProgressDlg : public CUpdDialog {
 
   CCancelDownloadDlg m_CancelDlg;
 
-  CGUIButton m_Cancel;
+  CUpdButton m_Cancel;
   CTransStaticBmp m_Background;
   CTransStaticBmp m_Banner;
   CTransStaticBmp m_Picture;

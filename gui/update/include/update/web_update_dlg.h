@@ -11,10 +11,10 @@ class CWebUpdateDlg : public CUpdDialog {
 
   CProxySettingsDlg m_ProxyDlg;
 
-  CGUIButton m_OK;
-  CGUIButton m_Cancel;
-  CGUIButton m_ProxyButton;
-  CGUIButton m_HelpButton;
+  CUpdButton m_OK;
+  CUpdButton m_Cancel;
+  CUpdButton m_ProxyButton;
+  CUpdButton m_HelpButton;
   CTransStaticBmp m_Background;
   CTransStaticBmp m_Picture;
   CTransStaticBmp m_Logo;
