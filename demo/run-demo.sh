@@ -75,6 +75,24 @@ if [ -x "$driver/qwahost.exe" ]; then
   cat "$status_root/qwa_host.txt"
 fi
 
+# The web update: its host shows the main and proxy dialogs with the proxy the machine keeps
+# (nothing connects), confirms both, shows a download's stages and cancels it
+# (demo/update/update.txt), on the status window's machine; the pictures are in its root, the
+# record is records/update.txt.
+if [ -x "$driver/updhost.exe" ]; then
+  mkdir -p "$status_root/records"
+  printf '\n==== updhost demo/update/update.txt ====\n'
+  WINROOT="$status_root" "$build/platform/win32/tools/reg" add \
+    'HKLM\SOFTWARE\QuorvexInkjet\Merrow' /v WebUpdProxy /d proxy.example:8080 /f >/dev/null
+  rm -f "$status_root/upd_host.txt"
+  status=0
+  WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\updhost.exe' \
+    "$driver/updhost.exe" "$here/update/update.txt" || status=$?
+  echo "exit code $status; the host's record (upd_host.txt), the windows' pictures in $status_root/update-*.png:"
+  cp "$status_root/upd_host.txt" "$status_root/records/update.txt"
+  cat "$status_root/upd_host.txt"
+fi
+
 # The uninstaller's folder, as the package's UninstallString names it.
 program_dir="$root/drives/c/Program Files/Quorvex/QX-400 Series/Uninstall"
 mkdir -p "$program_dir"

@@ -4,7 +4,8 @@
 # screen and what to do:
 #   1. the printer status window's paper-jam alert, through its host pswhost;
 #   2. its low-ink warning;
-#   3. the uninstaller's window, on a fresh copy of the demo machine.
+#   3. the web update's main dialog and then its progress window, through its host updhost;
+#   4. the uninstaller's window, on a fresh copy of the demo machine.
 # Programs of the system that come later join this list.
 # Without a display it says so and ends: the headless demo has run. A display that goes away
 # ends the part after the program that was up (each program ends on its own then).
@@ -58,6 +59,18 @@ if [ -x "$driver/pswhost.exe" ]; then
 paper-jam|On the screen: the status window's paper-jam alert. Click Cancel (or close it) to go on.
 ink-low|On the screen: the status window's low-ink warning with the ink tanks. Click Close to go on.
 EOF
+fi
+
+# The web update on the status window's machine: its main dialog, then its progress window.
+if [ -x "$driver/updhost.exe" ]; then
+  need_display
+  printf '\n==== on the desktop: updhost demo/desktop/update.txt ====\n'
+  echo "On the screen: the web update's main dialog, then its progress window. Answer the dialog (OK or Cancel), then click Cancel in the progress window to go on."
+  rm -f "$status_root/upd_host.txt"
+  status=0
+  WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\updhost.exe' \
+    QVX_DESKTOP=1 "$driver/updhost.exe" "$here/desktop/update.txt" || status=$?
+  echo "exit code $status; the host's record: $status_root/upd_host.txt"
 fi
 
 # The uninstaller with its window, on a fresh copy of the demo machine.

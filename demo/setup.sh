@@ -76,3 +76,13 @@ if [ -e "$build/gui/assistant/zarnlpa.so" ]; then
   : > "$driver/zarndrec.dll"
   cp "$build/outside/qwahost" "$driver/qwahost.exe"
 fi
+# The web update, where the driver's web-update program finds it: zarnupd.dll with its resource
+# DLL beside it, its bitmap DLL where the DLL search finds it, and its host beside them.
+if [ -e "$build/gui/update/zarnupd.so" ]; then
+  driver="$root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
+  mkdir -p "$driver"
+  cp "$build/gui/update/zarnupd.so" "$driver/zarnupd.dll"
+  cp "$build/outside/zarnwres.so" "$driver/zarnwres.dll"
+  cp "$build/outside/zarnwbmp.so" "$root/drives/c/WINDOWS/system32/zarnwbmp.dll"
+  cp "$build/outside/updhost" "$driver/updhost.exe"
+fi

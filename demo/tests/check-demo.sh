@@ -65,6 +65,12 @@ expect_callbacks ink-low 'event=callback code=8 value=0 data=02 00 00 00 00 00 a
   'event=callback code=2 value=0 data= answer=0'
 expect_callbacks paper-out 'event=callback code=6 value=0 data= answer=1' \
   'event=callback code=2 value=0 data= answer=0'
+# The web update's script left the pictures of its windows, and its host heard the proxy the
+# machine keeps and the cancelled download.
+for picture in main proxy stage1 stage2 stage3 stage5; do
+  [ -s "$status_root/update-$picture.png" ] || { echo "no picture of the web update's $picture"; status=1; }
+done
+expect_callbacks update 'event=callback code=1 proxy=proxy.example port=8080' 'event=callback code=2'
 grep -qx '  Germany' <<<"$output" || { echo "the country list lacks the phone file's countries"; status=1; }
 grep -qF 'UninstallEngine: DoUninstall succeeded' <<<"$output" || { echo "the engine failed"; status=1; }
 [ $status -eq 0 ] || printf '%s\n' "$after"

@@ -146,6 +146,8 @@ main_title='Uninstall Quorvex QX-400 Series Software'
 progress_title='Removing the QX-400 Series software'
 jam_title='Quorvex QX-400 Series USB'
 ink_title='Quorvex QX-400 Series - ink is low'
+update_title='Quorvex Web Update'
+update_progress_title='Quorvex Web Update Progress'
 
 case "$mode" in
   uninstaller)
@@ -195,7 +197,11 @@ case "$mode" in
     escape "$jam" "$jam_title" || fail "the paper-jam alert stays"
     ink=$(window "$ink_title" 30) || fail "no low-ink warning after the paper jam"
     escape "$ink" "$ink_title" || fail "the low-ink warning stays"
-    main=$(window "$main_title" 60) || fail "no uninstaller window after the low-ink warning"
+    update=$(window "$update_title" 30) || fail "no web update after the low-ink warning"
+    escape "$update" "$update_title" || fail "the web update's main dialog stays"
+    progress=$(window "$update_progress_title" 30) || fail "no web update progress window"
+    escape "$progress" "$update_progress_title" || fail "the web update's progress window stays"
+    main=$(window "$main_title" 60) || fail "no uninstaller window after the web update"
     kill -0 "$program" 2>/dev/null || fail "the run ended with the uninstaller's window up"
     # Cancel, and Yes to the question whether to quit: the last window is closed.
     click "$main" 426 330
@@ -206,7 +212,8 @@ case "$mode" in
     program=
     [ "$code" = 0 ] || fail "the run ended with exit code $code"
     order=$(grep -o "^shown \(Quorvex.*\|Uninstall Quorvex.*\)" "$work/watch.log" | uniq)
-    expected=$(printf 'shown %s\n' "$jam_title" "$ink_title" "$main_title")
+    expected=$(printf 'shown %s\n' "$jam_title" "$ink_title" "$update_title" \
+      "$update_progress_title" "$main_title")
     [ "$order" = "$expected" ] || fail "the windows came in the order: $order"
     grep -q "The package is still on the machine" "$work/run.log" || fail "no last line"
     ;;
@@ -222,6 +229,10 @@ case "$mode" in
       escape "$jam" "$jam_title" || fail "the paper-jam alert stays"
       ink=$(window "$ink_title" 30) || fail "no low-ink warning"
       escape "$ink" "$ink_title" || fail "the low-ink warning stays"
+      update=$(window "$update_title" 30) || fail "no web update"
+      escape "$update" "$update_title" || fail "the web update's main dialog stays"
+      progress=$(window "$update_progress_title" 30) || fail "no web update progress window"
+      escape "$progress" "$update_progress_title" || fail "the web update's progress window stays"
       window "$main_title" 60 >/dev/null || fail "no uninstaller window"
       expected="went away while the uninstaller's window was up"
     fi

@@ -372,6 +372,37 @@ void AddMaintenanceWindowPictures(std::vector<Entry>& entries) {
   add(6027, [] { return Bullet(6027, {200, 60, 30}); });
 }
 
+// The web update's pictures in its bitmap DLL ("wupd_<id>.bmp"): the background band, whose
+// table is every window's palette, the button faces, the pictures of the dialogs.
+void AddWebUpdatePictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"wupd_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  add(7000, [] {
+    std::vector<Colour> table = {kKey, kBlack};
+    for (int i = 2; i < 256; ++i)
+      table.push_back(
+          {uint8_t(20 + i * 3 / 4), uint8_t(60 + i * 3 / 4), uint8_t(160 + i * 95 / 255)});
+    Picture p(360, 30, table);
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) p.Set(x, y, uint8_t(2 + x * 253 / p.width));
+    Mark(p, 7000, 3, 22, 1);
+    return p;
+  });
+  const struct {
+    int id;
+    Colour face;
+  } faces[] = {
+      {7001, {0, 110, 190}}, {7002, {0, 60, 120}},  {7007, {230, 140, 0}},
+      {7009, {150, 90, 0}},  {7008, {90, 150, 60}}, {7010, {50, 90, 30}},
+  };
+  for (const auto& face : faces) add(face.id, [face] { return ButtonFace(face.id, face.face); });
+  add(7003, [] { return Banner(7003, 44, 30, {200, 0, 120}); });
+  add(7013, [] { return Banner(7013, 44, 30, {240, 170, 0}); });
+  for (int id : {7011, 7012, 7014})
+    add(id, [id] { return Condition(id, {uint8_t(id * 37 % 200), uint8_t(id * 11 % 120), 200}); });
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -509,6 +540,7 @@ std::vector<Entry> Pictures() {
   AddAssistantWindowPictures(entries);
   AddAssistantDialogPictures(entries);
   AddMaintenanceWindowPictures(entries);
+  AddWebUpdatePictures(entries);
   return entries;
 }
 

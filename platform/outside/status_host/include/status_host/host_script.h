@@ -53,7 +53,12 @@ struct ScriptStep {
     Topic,
     Update,
     ChangeCart,
-    Choose
+    Choose,
+    // The web-update host's calls (its own script's lines).
+    Dialog,
+    Progress,
+    EndProgress,
+    String
   };
   Kind kind = Query;
   int line = 0;
@@ -63,6 +68,7 @@ struct ScriptStep {
   int number = 0;                  // answer code, box button, control id, key, milliseconds
   int answer = 0;                  // the answer of an "answer" step
   std::vector<std::string> names;  // the printer names of a "choose" step
+  int seconds = 0;                 // the seconds left of a web-update "progress" step
 };
 
 struct ScriptProblem {
