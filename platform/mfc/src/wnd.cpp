@@ -210,30 +210,6 @@ void CWnd::ScreenToClient(LPRECT lpRect) const {
   ::ScreenToClient(m_hWnd, reinterpret_cast<LPPOINT>(lpRect) + 1);
 }
 
-void CWnd::CenterWindow(CWnd* pAlternateOwner) {
-  if (!m_hWnd) return;
-  const bool child = (::GetWindowLongA(m_hWnd, GWL_STYLE) & WS_CHILD) != 0;
-  HWND centre_on = pAlternateOwner ? pAlternateOwner->m_hWnd
-                                   : (child ? ::GetParent(m_hWnd) : ::GetWindow(m_hWnd, GW_OWNER));
-  RECT area{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-  if (child && centre_on) {
-    ::GetClientRect(centre_on, &area);
-  } else if (centre_on && ::IsWindowVisible(centre_on) && !::IsIconic(centre_on)) {
-    ::GetWindowRect(centre_on, &area);
-  }
-  RECT window{};
-  ::GetWindowRect(m_hWnd, &window);
-  const int width = window.right - window.left, height = window.bottom - window.top;
-  int x = area.left + (area.right - area.left - width) / 2;
-  int y = area.top + (area.bottom - area.top - height) / 2;
-  if (!child) {
-    // A top-level window stays on the screen.
-    x = std::max(0, std::min(x, ::GetSystemMetrics(SM_CXSCREEN) - width));
-    y = std::max(0, std::min(y, ::GetSystemMetrics(SM_CYSCREEN) - height));
-  }
-  ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void CWnd::ClientToScreen(LPRECT lpRect) const {
   ::ClientToScreen(m_hWnd, reinterpret_cast<LPPOINT>(lpRect));
   ::ClientToScreen(m_hWnd, reinterpret_cast<LPPOINT>(lpRect) + 1);
