@@ -29,6 +29,8 @@ struct QWASubWindowCreators {
   // set the window's prompts from its ink copy.
   int (*CartState)(const INKINFO& ink) = nullptr;
   void (*CartChangePathDetermination)() = nullptr;
+  // The alignment wizard run modal (the ink pages and cartridge paths): its result, 0 when none.
+  int (*RunAlignWizard)() = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.
