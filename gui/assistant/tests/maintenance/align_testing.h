@@ -63,6 +63,21 @@ inline bool Traced(const std::string& text) {
   return false;
 }
 
+// How many pixels of that colour the page shows over a control's place.
+inline int CountColour(HWND page, int id, COLORREF colour) {
+  ::InvalidateRect(page, nullptr, TRUE);
+  ::UpdateWindow(page);
+  RECT place{};
+  ::GetWindowRect(::GetDlgItem(page, id), &place);
+  ::MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&place), 2);
+  HDC dc = ::GetDC(page);
+  int count = 0;
+  for (int y = place.top; y < place.bottom; ++y)
+    for (int x = place.left; x < place.right; ++x) count += ::GetPixel(dc, x, y) == colour;
+  ::ReleaseDC(page, dc);
+  return count;
+}
+
 // Saves the window's picture beside the frame's, as "align_<name>.png".
 inline void SavePicture(HWND window, const std::string& name) {
   std::filesystem::create_directories(QVX_FRAME_PICTURES);
