@@ -11,4 +11,8 @@ TEST(CreatorsTest, TheAlignmentWizardsTwoOpeningsAreInTheTable) {
   EXPECT_NE(creators.RunAlignWizard, nullptr);
 }
 
+TEST(CreatorsTest, TheCartridgeChangePathIsInTheTable) {
+  EXPECT_NE(SubWindowCreators().CartChangePathDetermination, nullptr);
+}
+
 }  // namespace
