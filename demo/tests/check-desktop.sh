@@ -146,6 +146,7 @@ main_title='Uninstall Quorvex QX-400 Series Software'
 progress_title='Removing the QX-400 Series software'
 jam_title='Quorvex QX-400 Series USB'
 ink_title='Quorvex QX-400 Series - ink is low'
+wizard_title='Align the Print Cartridges'
 
 case "$mode" in
   uninstaller)
@@ -195,7 +196,12 @@ case "$mode" in
     escape "$jam" "$jam_title" || fail "the paper-jam alert stays"
     ink=$(window "$ink_title" 30) || fail "no low-ink warning after the paper jam"
     escape "$ink" "$ink_title" || fail "the low-ink warning stays"
-    main=$(window "$main_title" 60) || fail "no uninstaller window after the low-ink warning"
+    # The alignment wizard's start page: its Close ends the wizard.
+    wizard=$(window "$wizard_title" 60) || fail "no alignment wizard after the low-ink warning"
+    sleep 0.5
+    click "$wizard" 500 336
+    gone "$wizard_title" 30 || fail "the alignment wizard stays after Close"
+    main=$(window "$main_title" 60) || fail "no uninstaller window after the alignment wizard"
     kill -0 "$program" 2>/dev/null || fail "the run ended with the uninstaller's window up"
     # Cancel, and Yes to the question whether to quit: the last window is closed.
     click "$main" 426 330
