@@ -228,6 +228,10 @@ case "$mode" in
       escape "$jam" "$jam_title" || fail "the paper-jam alert stays"
       ink=$(window "$ink_title" 30) || fail "no low-ink warning"
       escape "$ink" "$ink_title" || fail "the low-ink warning stays"
+      wizard=$(window "$wizard_title" 60) || fail "no alignment wizard"
+      sleep 0.5
+      click "$wizard" 500 336
+      gone "$wizard_title" 30 || fail "the alignment wizard stays after Close"
       window "$main_title" 60 >/dev/null || fail "no uninstaller window"
       expected="went away while the uninstaller's window was up"
     fi
