@@ -287,6 +287,9 @@ void AddAlignmentPictures(std::vector<Entry>& entries) {
         [sheet] { return AlignmentSheet(sheet.id, sheet.width, sheet.height, sheet.ink); });
   add(6344, [] { return ButtonFace(6344, {0, 60, 120}); });
   add(6074, [] { return Banner(6074, 480, 30, {0, 140, 115}); });
+  // The cartridge information page's banner and cartridge picture.
+  add(6345, [] { return Banner(6345, 480, 30, {0, 90, 180}); });
+  add(6414, [] { return AlignmentSheet(6414, 118, 170, {0, 150, 200}); });
 }
 
 std::vector<Entry> Pictures() {

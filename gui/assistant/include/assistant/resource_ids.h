@@ -81,3 +81,4 @@
 #define IDS_PORT_TYPE_9 7038
 #define IDS_PORT_TYPE_3 7039
 #include "assistant/alignment_ids.h"
+#include "assistant/cart_change_ids.h"
