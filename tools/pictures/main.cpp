@@ -290,6 +290,7 @@ void AddAlignmentPictures(std::vector<Entry>& entries) {
   // The cartridge information page's banner and cartridge picture.
   add(6345, [] { return Banner(6345, 480, 30, {0, 90, 180}); });
   add(6414, [] { return AlignmentSheet(6414, 118, 170, {0, 150, 200}); });
+  add(8022, [] { return AlignmentSheet(8022, 118, 170, {40, 40, 40}); });
 }
 
 std::vector<Entry> Pictures() {

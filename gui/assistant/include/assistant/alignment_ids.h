@@ -80,9 +80,9 @@
 #define IDS_MANUAL_CHOICE 6393
 #define IDS_AUTO_CHOICE_TEXT 6394
 #define IDS_MANUAL_CHOICE_TEXT 6395
-// The buttons' captions.
+// The buttons' captions (the one-button pages' OK is also the steps pages' continue).
 #define IDS_ALIGN_NEXT 6043
-#define IDS_ALIGN_CLOSE 6096
+#define IDS_BUTTON_OK 6096
 #define IDS_ALIGN_FINISH 68
 #define IDS_ALIGN_CANCEL 61
 #define IDS_ALIGN_CONTINUE 6095

@@ -53,7 +53,7 @@ BOOL CAlignmentScanCartPage2::OnInitDialog() {
   const struct {
     CGUIButton* button;
     UINT caption;
-  } buttons[] = {{&m_CloseButton, IDS_ALIGN_CLOSE}, {&m_NextButton, IDS_ALIGN_NEXT}};
+  } buttons[] = {{&m_CloseButton, IDS_BUTTON_OK}, {&m_NextButton, IDS_ALIGN_NEXT}};
   for (const auto& b : buttons) {
     b.button->Initialize(IDB_BUTTON, IDB_BUTTON_PRESSED, qwa_frame::kKeyColour, 0);
     CString caption;

@@ -122,7 +122,7 @@ BOOL CAutoAlignementPage2::OnInitDialog() {
   m_Logo.Initialize(IDB_ALIGN_LOGO, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
   m_DoneButton.Initialize(IDB_BUTTON, IDB_BUTTON_PRESSED, qwa_frame::kKeyColour, 0);
   CString caption;
-  caption.LoadString(IDS_ALIGN_CLOSE);
+  caption.LoadString(IDS_BUTTON_OK);
   m_DoneButton.SetWindowText(caption);
   m_DoneButton.SetOverlap(1);
   CQWAFrame::InitHelpButton(m_HelpButton);
