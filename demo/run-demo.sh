@@ -93,6 +93,21 @@ if [ -x "$driver/updhost.exe" ]; then
   cat "$status_root/upd_host.txt"
 fi
 
+# The maintenance wizards over their test host, on a machine of their own: a manual alignment
+# of the demo printer (demo/wizards/alignment.txt: Print, 3 4 12 18, Finish), each page's
+# picture in that machine root's folder pictures/.
+wizards="$build/tools/maintenance_wizards/maintenance_wizards"
+if [ -x "$wizards" ]; then
+  wizards_root="$root-wizards"
+  rm -rf "$wizards_root"
+  "$here/setup.sh" "$build" "$wizards_root" >/dev/null
+  mkdir -p "$wizards_root/pictures"
+  printf '\n==== maintenance_wizards alignment demo/wizards/alignment.txt ====\n'
+  status=0
+  WINROOT="$wizards_root" "$wizards" alignment "$here/wizards/alignment.txt" || status=$?
+  echo "exit code $status; the pages' pictures in $wizards_root/pictures"
+fi
+
 # The uninstaller's folder, as the package's UninstallString names it.
 program_dir="$root/drives/c/Program Files/Quorvex/QX-400 Series/Uninstall"
 mkdir -p "$program_dir"

@@ -5,7 +5,8 @@
 #   1. the printer status window's paper-jam alert, through its host pswhost;
 #   2. its low-ink warning;
 #   3. the web update's main dialog and then its progress window, through its host updhost;
-#   4. the uninstaller's window, on a fresh copy of the demo machine.
+#   4. the alignment wizard, over the maintenance test host;
+#   5. the uninstaller's window, on a fresh copy of the demo machine.
 # Programs of the system that come later join this list.
 # Without a display it says so and ends: the headless demo has run. A display that goes away
 # ends the part after the program that was up (each program ends on its own then).
@@ -73,6 +74,20 @@ if [ -x "$driver/updhost.exe" ]; then
   echo "exit code $status; the host's record: $status_root/upd_host.txt"
 fi
 
+# The alignment wizard over the maintenance test host, on a machine of its own.
+wizards="$build/tools/maintenance_wizards/maintenance_wizards"
+if [ -x "$wizards" ]; then
+  need_display
+  wizards_root="$root-desktop-wizards"
+  rm -rf "$wizards_root"
+  "$here/setup.sh" "$build" "$wizards_root" >/dev/null
+  printf '\n==== on the desktop: maintenance_wizards alignment demo/desktop/alignment.txt ====\n'
+  echo "On the screen: the alignment wizard. Click Print, type the numbers and click Finish, or Cancel."
+  status=0
+  WINROOT="$wizards_root" QVX_DESKTOP=1 "$wizards" alignment "$here/desktop/alignment.txt" ||
+    status=$?
+  echo "exit code $status"
+fi
 # The uninstaller with its window, on a fresh copy of the demo machine.
 need_display
 uninstall_root="$root-desktop"

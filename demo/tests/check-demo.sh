@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the demo into a machine of its own and checks that the uninstaller removed the package:
 # its files, registry keys, shortcuts, printer and driver, and its entries in the uninstall log;
-# that the utilities dialogs left their pictures, and that the status window's scripts left
-# theirs with the callbacks of the user's answers.
+# that the utilities dialogs left their pictures, that the status window's scripts left
+# theirs with the callbacks of the user's answers, and the alignment wizard its pages'.
 # Usage: check-demo.sh <source folder> <build folder>
 set -euo pipefail
 source_dir=${1:?source folder}
@@ -71,6 +71,14 @@ for picture in main proxy stage1 stage2 stage3 stage5; do
   [ -s "$status_root/update-$picture.png" ] || { echo "no picture of the web update's $picture"; status=1; }
 done
 expect_callbacks update 'event=callback code=1 proxy=proxy.example port=8080' 'event=callback code=2'
+# The alignment wizard ran over its test host: its pages' pictures, the one record of the
+# numbers sent and the wizard's end.
+for page in align-start align-values align-typed; do
+  [ -s "$root/machine-wizards/pictures/$page.png" ] || { echo "no picture $page of the alignment wizard"; status=1; }
+done
+grep -qx 'alignment record: type 0, values 3 4 12 18 12 18 0 0 0 0 0' <<<"$output" ||
+  { echo "the alignment wizard did not store the numbers"; status=1; }
+grep -qx 'shut down for caller 7' <<<"$output" || { echo "the alignment wizard did not end"; status=1; }
 grep -qx '  Germany' <<<"$output" || { echo "the country list lacks the phone file's countries"; status=1; }
 grep -qF 'UninstallEngine: DoUninstall succeeded' <<<"$output" || { echo "the engine failed"; status=1; }
 [ $status -eq 0 ] || printf '%s\n' "$after"

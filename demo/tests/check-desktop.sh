@@ -148,6 +148,7 @@ jam_title='Quorvex QX-400 Series USB'
 ink_title='Quorvex QX-400 Series - ink is low'
 update_title='Quorvex Web Update'
 update_progress_title='Quorvex Web Update Progress'
+wizard_title='Align the Print Cartridges'
 
 case "$mode" in
   uninstaller)
@@ -201,7 +202,12 @@ case "$mode" in
     escape "$update" "$update_title" || fail "the web update's main dialog stays"
     progress=$(window "$update_progress_title" 30) || fail "no web update progress window"
     escape "$progress" "$update_progress_title" || fail "the web update's progress window stays"
-    main=$(window "$main_title" 60) || fail "no uninstaller window after the web update"
+    # The alignment wizard's start page: its Close ends the wizard.
+    wizard=$(window "$wizard_title" 60) || fail "no alignment wizard after the web update"
+    sleep 0.5
+    click "$wizard" 500 336
+    gone "$wizard_title" 30 || fail "the alignment wizard stays after Close"
+    main=$(window "$main_title" 60) || fail "no uninstaller window after the alignment wizard"
     kill -0 "$program" 2>/dev/null || fail "the run ended with the uninstaller's window up"
     # Cancel, and Yes to the question whether to quit: the last window is closed.
     click "$main" 426 330
@@ -233,6 +239,10 @@ case "$mode" in
       escape "$update" "$update_title" || fail "the web update's main dialog stays"
       progress=$(window "$update_progress_title" 30) || fail "no web update progress window"
       escape "$progress" "$update_progress_title" || fail "the web update's progress window stays"
+      wizard=$(window "$wizard_title" 60) || fail "no alignment wizard"
+      sleep 0.5
+      click "$wizard" 500 336
+      gone "$wizard_title" 30 || fail "the alignment wizard stays after Close"
       window "$main_title" 60 >/dev/null || fail "no uninstaller window"
       expected="went away while the uninstaller's window was up"
     fi

@@ -403,6 +403,54 @@ void AddWebUpdatePictures(std::vector<Entry>& entries) {
     add(id, [id] { return Condition(id, {uint8_t(id * 37 % 200), uint8_t(id * 11 % 120), 200}); });
 }
 
+// A picture of the alignment wizard: a printed sheet on the key, with rows of short lines in
+// the picture's colour, its id in the corner.
+Picture AlignmentSheet(int id, int width, int height, Colour ink) {
+  Picture p(width, height, {kKey, {255, 255, 255}, kBlack, ink});
+  for (int y = 2; y < height - 2; ++y)
+    for (int x = 4; x < width - 4; ++x) {
+      const bool edge = x == 4 || x == width - 5 || y == 2 || y == height - 3;
+      p.Set(x, y, edge ? 2 : 1);
+    }
+  for (int row = 14; row + 8 < height - 4; row += 14)
+    for (int x = 12; x + 3 < width - 8; x += 8)
+      for (int y = row; y < row + 8; ++y) p.Set(x + (y - row + x / 8) % 3 / 2, y, 3);
+  Mark(p, id, 7, 5, 2);
+  return p;
+}
+
+// The alignment wizard's pictures in the assistant's bitmap DLL: the start and scan pictures,
+// the cartridge pictures of the value pages, the printed pages of the automatic alignment, the
+// logo and the banner of the ink style 1 pages.
+void AddAlignmentPictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  const struct {
+    int id;
+    int width;
+    int height;
+    Colour ink;
+  } sheets[] = {
+      {6083, 176, 170, {0, 90, 180}},   {6161, 176, 170, {0, 140, 115}},
+      {8135, 176, 170, {120, 60, 170}}, {6387, 176, 170, {0, 90, 180}},
+      {8035, 176, 170, {200, 0, 120}},  {6388, 176, 170, {0, 0, 0}},
+      {6389, 176, 170, {0, 150, 200}},  {6366, 176, 88, {0, 90, 180}},
+      {6367, 176, 88, {0, 150, 200}},   {6368, 176, 88, {40, 40, 40}},
+      {6244, 176, 88, {200, 0, 120}},   {6234, 176, 88, {230, 140, 0}},
+      {6087, 176, 88, {0, 140, 115}},
+  };
+  for (const auto& sheet : sheets)
+    add(sheet.id,
+        [sheet] { return AlignmentSheet(sheet.id, sheet.width, sheet.height, sheet.ink); });
+  add(6344, [] { return ButtonFace(6344, {0, 60, 120}); });
+  add(6074, [] { return Banner(6074, 480, 30, {0, 140, 115}); });
+  // The cartridge information page's banner and cartridge picture.
+  add(6345, [] { return Banner(6345, 480, 30, {0, 90, 180}); });
+  add(6414, [] { return AlignmentSheet(6414, 118, 170, {0, 150, 200}); });
+  add(8022, [] { return AlignmentSheet(8022, 118, 170, {40, 40, 40}); });
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -541,6 +589,7 @@ std::vector<Entry> Pictures() {
   AddAssistantDialogPictures(entries);
   AddMaintenanceWindowPictures(entries);
   AddWebUpdatePictures(entries);
+  AddAlignmentPictures(entries);
   return entries;
 }
 

@@ -88,6 +88,10 @@ class CQWAServices {
   int m_bVerifyTopicA = 0;
   int m_bVerifyTopicB = 0;
   int m_bSoundOn = 1;
+  // The cartridge change path's decision that the installed cartridges must be confirmed, and
+  // the topic dispatcher's mark of its installation path.
+  int m_bPromptCartVerification = 0;
+  int m_bFromInstallPath = 0;
 
   // The sub-windows, by the caller id each is tied to. Sheets are held as windows and dialogs
   // as dialogs, so that the window builds without the wizards' classes; each user casts back.

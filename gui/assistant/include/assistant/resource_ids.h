@@ -87,3 +87,5 @@
 #include "assistant/window_ids.h"
 #include "assistant/dialogs_ids.h"
 #include "assistant/cleaning_supplies_ids.h"
+#include "assistant/alignment_ids.h"
+#include "assistant/cart_change_ids.h"

@@ -43,6 +43,8 @@ struct QWASubWindowCreators {
   // reminder's own title (1) or the printer's name (0).
   void (*SetPlovaReminderModal)(CDialog* dialog, int nModal) = nullptr;
   void (*SetPlovaReminderDefaultTitle)(CDialog* dialog, int nDefault) = nullptr;
+  // The alignment wizard run modal (the ink pages and cartridge paths): its result, 0 when none.
+  int (*RunAlignWizard)() = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

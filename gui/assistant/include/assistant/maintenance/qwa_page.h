@@ -20,6 +20,8 @@ class CQWAPage : public CPropertyPage {
   // wizard sheet does nothing. Nothing of the page is touched after the shutdown.
   void EndStep(int nResult, int nCallerId, BOOL bCancelWaitingJob, CWnd** ppHeldSheet = nullptr);
   int IsPrinterReady() { return CQWAFrame::IsPrinterReady(); }
+  // The keyboard rules the page applies (CQWAFrame::KeyRule).
+  int KeyRules() const { return m_nKeyRules; }
 
  protected:
   CQWAFrame m_Frame{*this};

@@ -1,0 +1,423 @@
+// maintenance_wizards: opens one of the assistant's maintenance wizards on the machine that
+// WINROOT names, as its opener in the assistant does, over the maintenance test host for printer
+// "Office"; runs the steps of a script against it and prints the host's log.
+//
+//   maintenance_wizards alignment <script>   the alignment wizard, modeless (caller id 7)
+//
+// Script lines (words as the status-window host's scripts part them, "#" a comment):
+//   set ink.InkStyle 2        a field of the window's records (status, ink, port, align)
+//   ink 2 0x50 0x30           the ink style and the two cartridges' logical ids
+//   status 2                  the printer status the next status request answers
+//   session 0                 what opening a printer session answers (1 until told)
+//   box 1                     the button the next message box is answered with
+//   type 1096 12              a text typed into a control of the wizard's page, then left
+//   click 6001                a click on a control of the wizard's page
+//   picture align-start.png   the wizard's picture (a file relative to the machine root)
+//   wait 500                  the loop runs for that many milliseconds
+//   gone                      the loop runs until the wizard is closed: a person answers it on
+//                             the desktop (QVX_DESKTOP=1); without a desktop the step is missed
+// The lines before the first of type, click, picture and wait set the printer up; the wizard
+// opens there. Exit codes: 0 every step ran, 1 a step could not (named on stderr), 2 a wrong
+// command line or script, 3 the machine could not be set up.
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "assistant/maintenance/align_wizard_sheet.h"
+#include "assistant/qwa_globals.h"
+#include "maintenance_host/maintenance_host.h"
+#include "maintenance_host/maintenance_machine.h"
+#include "platform/machine_root.h"
+#include "platform/records/record_file.h"
+#include "platform/testing/ui_testing.h"
+#include "status_host/host_script.h"
+#include "status_host/scripted_printer.h"
+
+namespace {
+
+namespace ui = platform::ui;
+using status_host::ScriptStep;
+
+struct Step {
+  enum Kind { Set, Ink, Status, Session, Box, Type, Click, Picture, Wait, Gone } kind = Set;
+  int line = 0;
+  std::string text;
+  std::string value;
+  std::vector<DWORD> numbers;
+};
+
+bool Number(const std::string& text, DWORD* value) {
+  std::uint64_t number = 0;
+  if (!platform::records::ParseNumber(text, std::numeric_limits<DWORD>::max(), &number))
+    return false;
+  *value = static_cast<DWORD>(number);
+  return true;
+}
+
+// 1 parsed, 0 a line of the status-window host's, -1 a bad one.
+int ParseOwnLine(const std::vector<std::string>& w, Step* step, std::string* why) {
+  const std::string& verb = w[0];
+  const auto numbers = [&](size_t count) {
+    if (w.size() != count + 1) return false;
+    for (size_t i = 1; i < w.size(); ++i) {
+      DWORD value = 0;
+      if (!Number(w[i], &value)) return false;
+      step->numbers.push_back(value);
+    }
+    return true;
+  };
+  if (verb == "ink" || verb == "status" || verb == "session" || verb == "click") {
+    step->kind = verb == "ink"      ? Step::Ink
+                 : verb == "status" ? Step::Status
+                 : verb == "click"  ? Step::Click
+                                    : Step::Session;
+    const size_t count = verb == "ink" ? 3 : 1;
+    if (!numbers(count)) {
+      *why = verb + " takes " + (count == 3 ? "three numbers" : "a number");
+      return -1;
+    }
+    return 1;
+  }
+  if (verb == "type") {
+    step->kind = Step::Type;
+    DWORD id = 0;
+    if (w.size() != 3 || !Number(w[1], &id)) {
+      *why = "type takes a control id and a text";
+      return -1;
+    }
+    step->numbers.push_back(id);
+    step->value = w[2];
+    return 1;
+  }
+  if (verb == "gone") {
+    step->kind = Step::Gone;
+    if (w.size() != 1) {
+      *why = "gone takes no arguments";
+      return -1;
+    }
+    return 1;
+  }
+  if (verb == "picture") {
+    step->kind = Step::Picture;
+    if (w.size() != 2 || w[1].empty()) {
+      *why = "picture takes a file name";
+      return -1;
+    }
+    step->value = w[1];
+    return 1;
+  }
+  return 0;
+}
+
+bool ParseSteps(const std::string& text, std::vector<Step>* steps, std::string* why) {
+  int number = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+    start = end == std::string::npos ? text.size() + 1 : end + 1;
+    ++number;
+    std::vector<std::string> words;
+    if (!status_host::SplitScriptLine(line, &words)) {
+      *why = "line " + std::to_string(number) + ": a quote is left open";
+      return false;
+    }
+    if (words.empty()) continue;
+    Step step;
+    step.line = number;
+    std::string problem;
+    const int own = ParseOwnLine(words, &step, &problem);
+    if (own < 0) {
+      *why = "line " + std::to_string(number) + ": " + problem;
+      return false;
+    }
+    if (own == 0) {
+      // The shared lines, read by the status-window host's reader.
+      std::vector<ScriptStep> shared;
+      status_host::ScriptProblem shared_problem;
+      if (!status_host::ParseScript(line, &shared, &shared_problem) || shared.size() != 1) {
+        *why = "line " + std::to_string(number) + ": " +
+               (shared_problem.text.empty() ? "no such step" : shared_problem.text);
+        return false;
+      }
+      const ScriptStep& s = shared[0];
+      if (s.kind == ScriptStep::Set) {
+        step.kind = Step::Set;
+        step.text = s.text;
+        step.value = s.value;
+      } else if (s.kind == ScriptStep::Box) {
+        step.kind = Step::Box;
+        step.numbers.push_back(static_cast<DWORD>(s.number));
+      } else if (s.kind == ScriptStep::Wait) {
+        step.kind = Step::Wait;
+        step.numbers.push_back(static_cast<DWORD>(s.number));
+      } else {
+        *why = "line " + std::to_string(number) + ": no such step: " + words[0];
+        return false;
+      }
+    }
+    steps->push_back(step);
+  }
+  return true;
+}
+
+bool NeedsWizard(const Step& step) {
+  return step.kind == Step::Type || step.kind == Step::Click || step.kind == Step::Picture ||
+         step.kind == Step::Wait || step.kind == Step::Gone;
+}
+
+std::string Hex(const std::vector<BYTE>& bytes, size_t limit) {
+  std::string text;
+  char part[4];
+  for (size_t i = 0; i < bytes.size() && i < limit; ++i) {
+    std::snprintf(part, sizeof part, "%s%02X", i ? " " : "", bytes[i]);
+    text += part;
+  }
+  if (bytes.size() > limit) text += " ...";
+  return text;
+}
+
+const char* CallbackName(int code) {
+  switch (code) {
+    case CBGetStatus:
+      return "CBGetStatus";
+    case CBSendFile:
+      return "CBSendFile";
+    case CBSendBytes:
+      return "CBSendBytes";
+    case CBSendAlignment:
+      return "CBSendAlignment";
+    case CBOpenSession:
+      return "CBOpenSession";
+    case CBCloseSession:
+      return "CBCloseSession";
+    case CBCancelJob:
+      return "CBCancelJob";
+    case CBResetChangeCount:
+      return "CBResetChangeCount";
+    case CBNotifyQWAClosed:
+      return "CBNotifyQWAClosed";
+    default:
+      return "callback";
+  }
+}
+
+class WizardRun {
+ public:
+  explicit WizardRun(maintenance_host::MaintenanceHost& host) : host_(host) {
+    // The script's fields change the window's records as the host made them.
+    records_.status = host.m_InfoStruct;
+    records_.ink = host.m_InkInfo;
+    records_.align = host.m_AlignInfo;
+    records_.port = host.m_PortInfo;
+  }
+  ~WizardRun() {
+    CWnd* held = host_.m_pAlignWizard;
+    host_.m_pAlignWizard = nullptr;
+    delete held;
+  }
+
+  void Open() {
+    opened_ = true;
+    if (!OpenAlignWizard()) problems_.push_back("the wizard could not be made");
+    ui::RunUntilIdle();
+    std::printf("opened the alignment wizard\n");
+  }
+
+  HWND Sheet() const {
+    CWnd* held = host_.m_pAlignWizard;
+    return held && held->m_hWnd && ::IsWindow(held->m_hWnd) ? held->m_hWnd : nullptr;
+  }
+  HWND Page() const {
+    CWnd* held = host_.m_pAlignWizard;
+    auto* sheet = dynamic_cast<CPropertySheet*>(held);
+    CPropertyPage* page = sheet && Sheet() ? sheet->GetActivePage() : nullptr;
+    return page ? page->m_hWnd : nullptr;
+  }
+
+  void Run(const Step& step) {
+    if (NeedsWizard(step) && !opened_) Open();
+    std::string why;
+    switch (step.kind) {
+      case Step::Set:
+        if (!records_.Set(step.text, step.value, &why)) Problem(step, why);
+        CopyRecords();
+        break;
+      case Step::Ink:
+        host_.m_InkInfo.InkStyle = step.numbers[0];
+        host_.m_InkInfo.iLogCartID1 = step.numbers[1];
+        host_.m_InkInfo.iLogCartID2 = step.numbers[2];
+        records_.ink = host_.m_InkInfo;
+        break;
+      case Step::Status:
+        host_.m_Statuses.push_back({static_cast<int>(step.numbers[0]), host_.m_InkInfo});
+        break;
+      case Step::Session:
+        host_.m_nOpenSessionAnswer = static_cast<int>(step.numbers[0]);
+        break;
+      case Step::Box:
+        ui::AnswerMessageBox(static_cast<int>(step.numbers[0]));
+        break;
+      case Step::Type:
+      case Step::Click: {
+        HWND control = Page() ? ::GetDlgItem(Page(), static_cast<int>(step.numbers[0])) : nullptr;
+        if (!control) {
+          Problem(step, "the wizard's page has no control " + std::to_string(step.numbers[0]));
+          break;
+        }
+        if (step.kind == Step::Type) {
+          ::SetFocus(control);
+          ui::RunUntilIdle();
+          ::SetWindowTextA(control, step.value.c_str());
+          ::SetFocus(Page());
+          std::printf("typed \"%s\" into %u\n", step.value.c_str(), step.numbers[0]);
+        } else {
+          RECT client{};
+          ::GetClientRect(control, &client);
+          ui::Click(control, client.right / 2, client.bottom / 2);
+          std::printf("clicked %u\n", step.numbers[0]);
+        }
+        break;
+      }
+      case Step::Picture: {
+        HWND sheet = Sheet();
+        const bool saved =
+            sheet && ui::SaveWindowPicture(sheet, platform::MachineRoot() / step.value);
+        if (!saved)
+          Problem(step, "no picture of the wizard in " + step.value);
+        else
+          std::printf("picture %s\n", step.value.c_str());
+        break;
+      }
+      case Step::Wait:
+        ::Sleep(step.numbers[0]);
+        break;
+      case Step::Gone:
+        if (!ui::OnDesktop()) {
+          Problem(step, "the wizard is not on a desktop, nobody can close it");
+          break;
+        }
+        // A person's answers come as input to the loop: a short pause between looks.
+        while (Sheet() && ui::OnDesktop()) {
+          ui::RunUntilIdle();
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        break;
+    }
+    ui::RunUntilIdle();
+    PrintNewCalls();
+  }
+
+  void Finish() {
+    if (!opened_) Open();
+    PrintNewCalls();
+    std::printf("the wizard is %s\n", Sheet() ? "still open" : "closed");
+    for (int id : host_.m_ShutDowns) std::printf("shut down for caller %d\n", id);
+    for (const auto& box : ui::MessageBoxes())
+      std::printf("message box \"%s\": %s\n", box.caption.c_str(), box.text.c_str());
+    for (UINT id : host_.m_StateMessages) std::printf("printer-state message %u\n", id);
+    const ALIGNINFO& a = host_.m_AlignInfo;
+    std::printf("alignment record: type %u, values %u %u %u %u %u %u %u %u %u %u %u\n",
+                a.iAlignmentType, a.iAlign1, a.iAlign2, a.iAlign3, a.iAlign4, a.iAlign5, a.iAlign6,
+                a.iAlign7, a.iAlign8, a.iAlign9, a.iAlign10, a.iAlign11);
+  }
+
+  const std::vector<std::string>& problems() const { return problems_; }
+
+ private:
+  void Problem(const Step& step, const std::string& why) {
+    problems_.push_back("line " + std::to_string(step.line) + ": " + why);
+  }
+  void CopyRecords() {
+    host_.m_InfoStruct.iStatus = records_.status.iStatus;
+    host_.m_InfoStruct.iMedia = records_.status.iMedia;
+    host_.m_InkInfo = records_.ink;
+    host_.m_AlignInfo = records_.align;
+    host_.m_PortInfo = records_.port;
+  }
+  void PrintNewCalls() {
+    for (; printed_ < host_.m_Calls.size(); ++printed_) {
+      const auto& call = host_.m_Calls[printed_];
+      std::printf("callback %d %s", call.code, CallbackName(call.code));
+      if (call.code == CBSendBytes)
+        std::printf(" count %u: %s", call.b, Hex(call.bytes, 32).c_str());
+      std::printf("\n");
+    }
+    for (; prints_ < host_.m_AlignmentPrints.size(); ++prints_)
+      std::printf("printed the alignment page (%d, %d)\n", host_.m_AlignmentPrints[prints_].first,
+                  host_.m_AlignmentPrints[prints_].second);
+  }
+
+  maintenance_host::MaintenanceHost& host_;
+  status_host::ScriptedPrinter records_;
+  bool opened_ = false;
+  size_t printed_ = 0;
+  size_t prints_ = 0;
+  std::vector<std::string> problems_;
+};
+
+int Usage() {
+  std::fprintf(stderr, "usage: maintenance_wizards alignment <script>\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3 || std::string(argv[1]) != "alignment") return Usage();
+  std::ifstream in(argv[2], std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "maintenance_wizards: cannot read %s\n", argv[2]);
+    return 2;
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<Step> steps;
+  std::string why;
+  if (!ParseSteps(text, &steps, &why)) {
+    std::fprintf(stderr, "maintenance_wizards: %s: %s\n", argv[2], why.c_str());
+    return 2;
+  }
+
+  Dl_info info{};
+  dladdr(reinterpret_cast<void*>(&QvxProduct::GetProductPrefix), &info);
+  maintenance_host::MaintenanceMachineOptions options;
+  options.utilities_dll = info.dli_fname;
+  options.outside_dir = QVX_OUTSIDE_DIR;
+  if (!maintenance_host::InstallMaintenance(options, &why)) {
+    std::fprintf(stderr, "maintenance_wizards: %s\n", why.c_str());
+    return 3;
+  }
+  HMODULE utilities =
+      ::LoadLibraryA((std::string(maintenance_host::kDriverFolder) + "\\zarnutil.dll").c_str());
+  if (!utilities) {
+    std::fprintf(stderr, "maintenance_wizards: the utilities DLL does not load\n");
+    return 3;
+  }
+  // A box or page that no step answers ends the run instead of hanging it.
+  ui::SetStallLimit(std::chrono::milliseconds(10000));
+  std::vector<std::string> problems;
+  {
+    maintenance_host::MaintenanceHost host;
+    if (!host.ResourcesLoaded()) {
+      std::fprintf(stderr, "maintenance_wizards: the assistant's resource DLL does not load\n");
+      return 3;
+    }
+    WizardRun run(host);
+    for (const Step& step : steps) run.Run(step);
+    run.Finish();
+    problems = run.problems();
+  }
+  AfxDeleteTempMaps();
+  ::FreeLibrary(utilities);
+  for (const std::string& problem : problems)
+    std::fprintf(stderr, "maintenance_wizards: %s\n", problem.c_str());
+  return problems.empty() ? 0 : 1;
+}
