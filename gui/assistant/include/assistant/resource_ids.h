@@ -80,3 +80,4 @@
 #define IDS_PORT_NETWORK 7037
 #define IDS_PORT_TYPE_9 7038
 #define IDS_PORT_TYPE_3 7039
+#include "assistant/backend_ids.h"
