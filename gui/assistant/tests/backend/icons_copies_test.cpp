@@ -126,4 +126,24 @@ TEST_F(CopyTest, TheParticipationFileIsReplacedAtEveryRun) {
   EXPECT_EQ(ReadFile(destination), "<plova/>");
 }
 
+class OwnGuideTest : public CopyTest {};
+
+TEST_F(OwnGuideTest, TheCdGuideGoesIntoAFolderMadeForIt) {
+  CInstallBackendWizardSheet& sheet = BuildSheet(400);
+  std::strcpy(g_szCDRoot, "D:\\");
+  WriteFile("D:\\pubs\\English\\guide.pdf", "the guide");
+  sheet.CopyOwnUserGuide();
+  EXPECT_EQ(ReadFile(ProgramFiles() + "\\Quorvex Guide\\guide.pdf"), "the guide");
+}
+
+TEST_F(OwnGuideTest, APreloadValueNamingNothingCopiesNothingAndTriesNoCd) {
+  CInstallBackendWizardSheet& sheet = BuildSheet(400);
+  std::strcpy(g_szCDRoot, "D:\\");
+  WriteFile("D:\\pubs\\English\\guide.pdf", "the guide");
+  WriteFile(SystemFolder() + "\\qvxpreld.ini", "[Quorvex Preload]\nUserGuidePath=Default\n");
+  sheet.CopyOwnUserGuide();
+  EXPECT_EQ(ReadFile(ProgramFiles() + "\\Quorvex Guide\\guide.pdf"), "<missing>");
+  EXPECT_TRUE(TraceHas({"Preload  file found"}));
+}
+
 }  // namespace

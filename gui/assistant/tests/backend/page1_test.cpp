@@ -1,6 +1,7 @@
 // The first back-end page: its registry defaults, its Next with and without the alignment, and
 // its look.
 #include "backend_fixture.h"
+#include "platform/testing/faults.h"
 
 namespace {
 
@@ -58,6 +59,20 @@ TEST_F(BackendTest, AnOverlongValueIsReplacedByItsDefault) {
   EXPECT_EQ(PrinterDword("JSW", "Show Process Window"), 1);
   EXPECT_EQ(PrinterBytes("JSW", "JSW Skin"), "zarnskin0.dll");
   EXPECT_EQ(PrinterDword("JSW", "Job Progress Minimized"), 1);
+}
+
+TEST_F(BackendTest, ARegistryRefusingWritesIsTracedAndEveryDefaultIsStillTried) {
+  {
+    platform::FaultScope refused("RegSetValueExA", -1, ERROR_ACCESS_DENIED);
+    CInstallBackendPage1 page;
+    EXPECT_NO_THROW(page.InitJswRegistryDefaults());
+    // The sheet goes on without its mark.
+    EXPECT_NO_THROW(BuildSheet(400));
+    sheet_.reset();
+  }
+  EXPECT_TRUE(TraceHas({"Default not written: AUTOMEDIA\\Auto Media"}));
+  EXPECT_TRUE(TraceHas({"Install Running could not be written"}));
+  EXPECT_EQ(PrinterDword("AUTOMEDIA", "Auto Media"), -1);
 }
 
 class SellerPageTest : public BackendTest {
