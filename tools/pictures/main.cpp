@@ -255,6 +255,8 @@ void AddBackendPictures(std::vector<Entry>& entries) {
   add(6107, [] { return Banner(6107, 105, 240, {0, 120, 140}); });
   add(8047, [] { return Banner(8047, 105, 240, {120, 0, 140}); });
   add(6083, [] { return Banner(6083, 80, 60, {90, 90, 100}); });
+  add(6106, [] { return Banner(6106, 105, 240, {0, 140, 110}); });
+  add(6111, [] { return Banner(6111, 105, 240, {140, 0, 110}); });
   add(6225, [] { return Banner(6225, 90, 24, {200, 120, 0}); });
   for (int id : {6387, 8035, 6388, 6389})
     add(id, [id] { return Condition(id, {uint8_t(id * 37 % 200), uint8_t(id * 11 % 120), 200}); });
@@ -264,6 +266,7 @@ void AddBackendPictures(std::vector<Entry>& entries) {
   } faces[] = {
       {6116, {0, 120, 60}},  {6115, {0, 70, 30}},     {6119, {170, 40, 40}},
       {6118, {110, 20, 20}}, {6117, {160, 160, 160}}, {6121, {210, 210, 210}},
+      {6114, {90, 90, 160}}, {6113, {50, 50, 110}},
   };
   for (const auto& face : faces) add(face.id, [face] { return ButtonFace(face.id, face.face); });
 }

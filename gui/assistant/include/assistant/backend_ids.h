@@ -92,3 +92,20 @@
 #define IDB_BACKEND_CARRIER_CMY_KCM 8035
 #define IDB_BACKEND_CARRIER_K 6388
 #define IDB_BACKEND_CARRIER_CMY 6389
+
+// ---- The automatic alignment page -------------------------------------------------------
+#define IDD_BACKEND_AUTO_ALIGN 6369
+#define IDC_BACKEND_HELP 6003
+#define IDC_BACKEND_ALIGN_PICTURE 6062
+#define IDC_BACKEND_TEXT_HELP 6067
+#define IDS_BACKEND_AUTO_TITLE 6389
+#define IDS_BACKEND_AUTO_TEXT 6387
+#define IDS_BACKEND_AUTO_TEXT_STYLE3 8108
+#define IDS_BACKEND_AUTO_BOLD 6388
+#define IDS_BACKEND_AUTO_BOLD_SELLER 7142
+#define IDS_BACKEND_HELP_TEXT 6329
+// The alignment pages' side banner, left-to-right and right-to-left, and their Back button.
+#define IDB_BACKEND_ALIGN_SIDE 6106
+#define IDB_BACKEND_ALIGN_SIDE_RTL 6111
+#define IDB_BACKEND_ALIGN_BACK 6114
+#define IDB_BACKEND_ALIGN_BACK_PRESSED 6113

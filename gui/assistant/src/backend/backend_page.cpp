@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "assistant/backend/install_sheet.h"
+#include "assistant/qwa_globals.h"
 #include "assistant/resource_ids.h"
 
 IMPLEMENT_DYNAMIC(CBackendPage, CQWAPage)
@@ -50,6 +51,25 @@ void CBackendPage::InitText(transbkstatic& text, UINT nString, bool bBold, UINT 
     text.SetSize(10 * std::atoi(size));
   }
   text.SetTextColor(crText);
+}
+
+void CBackendPage::InitStepList(transbkstatic (&steps)[5], bool bRightToLeft, int nCurrent) {
+  constexpr COLORREF kWhite = RGB(255, 255, 255);
+  constexpr COLORREF kGrey = RGB(132, 132, 132);
+  const UINT order[5] = {IDS_BACKEND_STEP_ALIGN, IDS_BACKEND_STEP_APPS, IDS_BACKEND_STEP_REGISTER,
+                         IDS_BACKEND_STEP_FINISH, IDS_BACKEND_STEP_OFFER};
+  const bool hide_offer = QWAStringSetting("IDO_REGISTRATION_URL_OVERRIDE") == "1";
+  for (int i = 0; i < 5; ++i) {
+    const int step = bRightToLeft ? 4 - i : i;
+    InitText(steps[i], order[step], false, 0, step == nCurrent ? kWhite : kGrey);
+    if (order[step] == IDS_BACKEND_STEP_OFFER && hide_offer) steps[i].ShowWindow(SW_HIDE);
+  }
+}
+
+bool CBackendPage::RightToLeftLanguage() {
+  CString language;
+  language.LoadString(IDS_BACKEND_LANGUAGE);
+  return language.CompareNoCase("Hebrew") == 0 || language.CompareNoCase("Arabic") == 0;
 }
 
 IMPLEMENT_DYNAMIC(CBackendPlainPage, CBackendPage)

@@ -18,7 +18,6 @@ using backend::Trace;
 namespace {
 
 constexpr COLORREF kGrey = RGB(132, 132, 132);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 // The job-status options dialog keeps skin names of up to 55 characters: the read buffer
 // holds them whole, so that a name it wrote is not taken for a broken one.
 constexpr DWORD kSkinReadSize = 56;
@@ -93,9 +92,7 @@ void CInstallBackendPage1::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CInstallBackendPage1::OnInitDialog() {
   CBackendPage::OnInitDialog();
-  CString language;
-  language.LoadString(IDS_BACKEND_LANGUAGE);
-  const bool rtl = language.CompareNoCase("Hebrew") == 0 || language.CompareNoCase("Arabic") == 0;
+  const bool rtl = RightToLeftLanguage();
   m_Frame.CreatePalette();
   m_bVaroStyle = backend::SellerStyle() ? 1 : 0;
 
@@ -165,7 +162,7 @@ BOOL CInstallBackendPage1::OnInitDialog() {
     m_TextAlign1.ShowWindow(SW_HIDE);
     m_TextAlign2.ShowWindow(SW_HIDE);
   }
-  InitStepList(rtl);
+  InitStepList(m_Steps, rtl, 0);
   InitText(m_TextIntro, 0, false, 0, 0);
   if (m_bVaroStyle) {
     caption.LoadString(IDS_BACKEND_NEXT_SELLER);
@@ -208,30 +205,6 @@ BOOL CInstallBackendPage1::OnInitDialog() {
   OnAlignCheck();
   InitJswRegistryDefaults();
   return TRUE;
-}
-
-void CInstallBackendPage1::InitStepList(bool bRightToLeft) {
-  const bool hide_offer = Text("IDO_REGISTRATION_URL_OVERRIDE") == "1";
-  struct Step {
-    UINT text;
-    COLORREF colour;
-    bool offer;
-  };
-  const Step left_to_right[5] = {{IDS_BACKEND_STEP_ALIGN, kWhite, false},
-                                 {IDS_BACKEND_STEP_APPS, kGrey, false},
-                                 {IDS_BACKEND_STEP_REGISTER, kGrey, false},
-                                 {IDS_BACKEND_STEP_FINISH, kGrey, false},
-                                 {IDS_BACKEND_STEP_OFFER, kGrey, true}};
-  const Step right_to_left[5] = {{IDS_BACKEND_STEP_OFFER, kGrey, true},
-                                 {IDS_BACKEND_STEP_FINISH, kGrey, false},
-                                 {IDS_BACKEND_STEP_REGISTER, kGrey, false},
-                                 {IDS_BACKEND_STEP_APPS, kGrey, false},
-                                 {IDS_BACKEND_STEP_ALIGN, kWhite, false}};
-  const Step* steps = bRightToLeft ? right_to_left : left_to_right;
-  for (int i = 0; i < 5; ++i) {
-    InitText(m_Steps[i], steps[i].text, false, 0, steps[i].colour);
-    if (steps[i].offer && hide_offer) m_Steps[i].ShowWindow(SW_HIDE);
-  }
 }
 
 BOOL CInstallBackendPage1::OnSetActive() {

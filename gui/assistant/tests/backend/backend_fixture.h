@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "afxdlgs.h"
+#include "assistant/backend/auto_align_page.h"
 #include "assistant/backend/backend_page.h"
 #include "assistant/backend/install_page1.h"
 #include "assistant/backend/install_sheet.h"
@@ -75,6 +76,8 @@ class BackendTest : public ::testing::Test {
         names.push_back(plain->Name());
       else if (dynamic_cast<CInstallBackendPage1*>(page))
         names.push_back("CInstallBackendPage1");
+      else if (dynamic_cast<CInstallBackendAutoAlignPage2*>(page))
+        names.push_back("CInstallBackendAutoAlignPage2");
       else
         names.push_back("?");
     }

@@ -10,6 +10,12 @@
 
 class CInstallBackendWizardSheet;
 
+// A picture button whose recorded focus the page can clear when it is left.
+class CBackendButton : public CGUIButton {
+ public:
+  void ClearFocus() { m_bFocus = FALSE; }
+};
+
 class CBackendPage : public CQWAPage {
   DECLARE_DYNAMIC(CBackendPage)
  public:
@@ -28,6 +34,12 @@ class CBackendPage : public CQWAPage {
   // none) and colour.
   static void InitText(transbkstatic& text, UINT nString, bool bBold, UINT nSizeString,
                        COLORREF crText);
+  // The five setup steps, reversed for a right-to-left language, the step `nCurrent` (0 the
+  // alignment, 1 the software ...) white and the others grey; the offers step is hidden when
+  // the registration override is "1".
+  static void InitStepList(transbkstatic (&steps)[5], bool bRightToLeft, int nCurrent);
+  // The language of the resource DLL reads right to left.
+  static bool RightToLeftLanguage();
 };
 
 class CBackendPlainPage : public CBackendPage {
@@ -66,7 +78,6 @@ BACKEND_PLAIN_PAGE(CInstallBackendPage5);
 BACKEND_PLAIN_PAGE(CInstallBackendPage5Connect);
 BACKEND_PLAIN_PAGE(CAreYouSure);
 BACKEND_PLAIN_PAGE(CInstallBackendSingleCartPage2);
-BACKEND_PLAIN_PAGE(CInstallBackendAutoAlignPage2);
 
 // The final page; its Finish on a page that was never shown does nothing.
 class CInstallBackendPage3 : public CBackendPlainPage {

@@ -37,7 +37,6 @@ class CInstallBackendPage1 : public CBackendPage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void InitStepList(bool bRightToLeft);
   void SkipAlignment();
   // The sheet hidden for the installs, then shown again in front and active.
   void ShowSheetAgain();
