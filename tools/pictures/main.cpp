@@ -257,8 +257,9 @@ void AddBackendPictures(std::vector<Entry>& entries) {
   add(6083, [] { return Banner(6083, 80, 60, {90, 90, 100}); });
   add(6106, [] { return Banner(6106, 105, 240, {0, 140, 110}); });
   add(6111, [] { return Banner(6111, 105, 240, {140, 0, 110}); });
+  add(6234, [] { return Banner(6234, 80, 60, {60, 60, 60}); });
   add(6225, [] { return Banner(6225, 90, 24, {200, 120, 0}); });
-  for (int id : {6387, 8035, 6388, 6389})
+  for (int id : {6387, 8035, 6388, 6389, 6381, 6105, 6244, 6368, 6367, 8135})
     add(id, [id] { return Condition(id, {uint8_t(id * 37 % 200), uint8_t(id * 11 % 120), 200}); });
   const struct {
     int id;

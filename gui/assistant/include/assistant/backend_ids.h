@@ -109,3 +109,46 @@
 #define IDB_BACKEND_ALIGN_SIDE_RTL 6111
 #define IDB_BACKEND_ALIGN_BACK 6114
 #define IDB_BACKEND_ALIGN_BACK_PRESSED 6113
+
+// ---- The alignment pages ----------------------------------------------------------------
+#define IDD_BACKEND_CART_PAGE 6241
+#define IDD_BACKEND_INKSTYLE1_PAGE 6095
+#define IDD_BACKEND_PHOTO_PAGE 6242
+#define IDD_BACKEND_SINGLE_PAGE 6348
+#define IDD_BACKEND_SCAN_PAGE 8125
+// The number boxes and their spins, in the order they are corrected.
+#define IDC_BACKEND_BOX1 1096
+#define IDC_BACKEND_BOX2 1099
+#define IDC_BACKEND_BOX3 1098
+#define IDC_BACKEND_BOX4 1097
+#define IDC_BACKEND_BOX5 6040
+#define IDC_BACKEND_BOX5_STYLE1 6038
+#define IDC_BACKEND_SPIN1 1132
+#define IDC_BACKEND_SPIN2 1135
+#define IDC_BACKEND_SPIN3 1134
+#define IDC_BACKEND_SPIN4 1133
+#define IDC_BACKEND_SPIN5 6041
+#define IDC_BACKEND_SPIN5_STYLE1 6039
+// The scan-back page's three instructions.
+#define IDC_BACKEND_SCAN_TEXT1 8132
+#define IDC_BACKEND_SCAN_TEXT2 8133
+#define IDC_BACKEND_SCAN_TEXT3 8134
+#define IDS_BACKEND_ALIGN_TITLE 6072
+#define IDS_BACKEND_ALIGN_READ 6064
+#define IDS_BACKEND_ALIGN_TYPE 6065
+#define IDS_BACKEND_SCAN_TITLE 8130
+#define IDS_BACKEND_SCAN_TEXT1 8127
+#define IDS_BACKEND_SCAN_TEXT2 8128
+#define IDS_BACKEND_SCAN_TEXT3 8129
+// The right-to-left languages' folder names.
+#define IDS_BACKEND_LANG_HEBREW 10032
+#define IDS_BACKEND_LANG_ARABIC 10021
+// The printed sheets' pictures: two cartridges, ink style 1, a photo cartridge, one black or
+// one colour cartridge, the scan-back sheet; and the cartridge banner.
+#define IDB_BACKEND_SHEET_CART 6381
+#define IDB_BACKEND_SHEET_STYLE1 6105
+#define IDB_BACKEND_SHEET_PHOTO 6244
+#define IDB_BACKEND_SHEET_BLACK 6368
+#define IDB_BACKEND_SHEET_COLOUR 6367
+#define IDB_BACKEND_SHEET_SCAN 8135
+#define IDB_BACKEND_CART_BANNER 6234

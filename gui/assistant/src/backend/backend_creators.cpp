@@ -1,5 +1,6 @@
 // The setup back-end's entries in the assistant's table of sub-window creators, filled when the
 // DLL loads.
+#include "assistant/backend/align_pages.h"
 #include "assistant/backend/backend_page.h"
 #include "assistant/backend/install_page1.h"
 #include "assistant/backend/install_sheet.h"

@@ -60,6 +60,7 @@ void CBackendPage::InitStepList(transbkstatic (&steps)[5], bool bRightToLeft, in
                          IDS_BACKEND_STEP_FINISH, IDS_BACKEND_STEP_OFFER};
   const bool hide_offer = QWAStringSetting("IDO_REGISTRATION_URL_OVERRIDE") == "1";
   for (int i = 0; i < 5; ++i) {
+    if (!steps[i].m_hWnd) continue;
     const int step = bRightToLeft ? 4 - i : i;
     InitText(steps[i], order[step], false, 0, step == nCurrent ? kWhite : kGrey);
     if (order[step] == IDS_BACKEND_STEP_OFFER && hide_offer) steps[i].ShowWindow(SW_HIDE);

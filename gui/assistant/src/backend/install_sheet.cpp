@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "assistant/backend/align_pages.h"
 #include "assistant/backend/auto_align_page.h"
 #include "assistant/backend/backend_page.h"
 #include "assistant/backend/install_page1.h"

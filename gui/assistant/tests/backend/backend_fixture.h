@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "afxdlgs.h"
+#include "assistant/backend/align_pages.h"
 #include "assistant/backend/auto_align_page.h"
 #include "assistant/backend/backend_page.h"
 #include "assistant/backend/install_page1.h"
@@ -78,6 +79,16 @@ class BackendTest : public ::testing::Test {
         names.push_back("CInstallBackendPage1");
       else if (dynamic_cast<CInstallBackendAutoAlignPage2*>(page))
         names.push_back("CInstallBackendAutoAlignPage2");
+      else if (dynamic_cast<CInstallBackendCartPage2*>(page))
+        names.push_back("CInstallBackendCartPage2");
+      else if (dynamic_cast<CInstallBackendPage2*>(page))
+        names.push_back("CInstallBackendPage2");
+      else if (dynamic_cast<CInstallBackendPhotoCartPage2*>(page))
+        names.push_back("CInstallBackendPhotoCartPage2");
+      else if (dynamic_cast<CInstallBackendSingleCartPage2*>(page))
+        names.push_back("CInstallBackendSingleCartPage2");
+      else if (dynamic_cast<CInstallBackendScanCartPage2*>(page))
+        names.push_back("CInstallBackendScanCartPage2");
       else
         names.push_back("?");
     }

@@ -69,15 +69,10 @@ class CBackendPlainPage : public CBackendPage {
     Class() : CBackendPlainPage(#Class) {} \
   }
 
-BACKEND_PLAIN_PAGE(CInstallBackendPage2);
-BACKEND_PLAIN_PAGE(CInstallBackendCartPage2);
-BACKEND_PLAIN_PAGE(CInstallBackendScanCartPage2);
-BACKEND_PLAIN_PAGE(CInstallBackendPhotoCartPage2);
 BACKEND_PLAIN_PAGE(CInstallBackendPage4);
 BACKEND_PLAIN_PAGE(CInstallBackendPage5);
 BACKEND_PLAIN_PAGE(CInstallBackendPage5Connect);
 BACKEND_PLAIN_PAGE(CAreYouSure);
-BACKEND_PLAIN_PAGE(CInstallBackendSingleCartPage2);
 
 // The final page; its Finish on a page that was never shown does nothing.
 class CInstallBackendPage3 : public CBackendPlainPage {
