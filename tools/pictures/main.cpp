@@ -451,6 +451,33 @@ void AddAlignmentPictures(std::vector<Entry>& entries) {
   add(8022, [] { return AlignmentSheet(8022, 118, 170, {40, 40, 40}); });
 }
 
+// The setup back-end's pictures in the assistant's bitmap DLL ("qwa_<id>.bmp"): banners, the
+// carrier pictures and the pages' button faces.
+void AddBackendPictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  add(6103, [] { return Banner(6103, 495, 36, {0, 90, 160}); });
+  add(6107, [] { return Banner(6107, 105, 240, {0, 120, 140}); });
+  add(8047, [] { return Banner(8047, 105, 240, {120, 0, 140}); });
+  add(6083, [] { return Banner(6083, 80, 60, {90, 90, 100}); });
+  add(6106, [] { return Banner(6106, 105, 240, {0, 140, 110}); });
+  add(6111, [] { return Banner(6111, 105, 240, {140, 0, 110}); });
+  add(6234, [] { return Banner(6234, 80, 60, {60, 60, 60}); });
+  add(6225, [] { return Banner(6225, 90, 24, {200, 120, 0}); });
+  for (int id : {6387, 8035, 6388, 6389, 6381, 6105, 6244, 6368, 6367, 8135})
+    add(id, [id] { return Condition(id, {uint8_t(id * 37 % 200), uint8_t(id * 11 % 120), 200}); });
+  const struct {
+    int id;
+    Colour face;
+  } faces[] = {
+      {6116, {0, 120, 60}},  {6115, {0, 70, 30}},     {6119, {170, 40, 40}},
+      {6118, {110, 20, 20}}, {6117, {160, 160, 160}}, {6121, {210, 210, 210}},
+      {6114, {90, 90, 160}}, {6113, {50, 50, 110}},
+  };
+  for (const auto& face : faces) add(face.id, [face] { return ButtonFace(face.id, face.face); });
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -590,6 +617,7 @@ std::vector<Entry> Pictures() {
   AddMaintenanceWindowPictures(entries);
   AddWebUpdatePictures(entries);
   AddAlignmentPictures(entries);
+  AddBackendPictures(entries);
   return entries;
 }
 

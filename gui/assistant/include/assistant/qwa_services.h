@@ -55,6 +55,15 @@ class CQWAServices {
   // The printer-state check on the status and port copies: nonzero when printing may go on;
   // otherwise the user was shown why, and 0.
   virtual int CheckPrinterState() = 0;
+  // The preload file's value of a key in a section: the default text when it is absent, empty
+  // when there is no preload file.
+  virtual CString GetPreloadCustomValue(CString strKeyName, CString strSectionName) = 0;
+  // A flag under the printer's product key: 0 or 1, and 2 when it is missing or another number.
+  virtual int GetPrinterRegFlag(CString strValueName, CString strPrinterName) = 0;
+  // A string value, and the removal of a value, under a key of HKEY_LOCAL_MACHINE; failures
+  // read as empty and are absorbed.
+  virtual CString GetAnyRegKeyValue(CString strKeyPath, CString strValueName) = 0;
+  virtual void DeleteAnyRegKey(CString strKeyPath, CString strValueName) = 0;
 
   // The rule of CanShutDown over the sub-window pointers below: a sheet counts while its
   // window exists, a dialog while its pointer is held.
@@ -92,6 +101,8 @@ class CQWAServices {
   // the topic dispatcher's mark of its installation path.
   int m_bPromptCartVerification = 0;
   int m_bFromInstallPath = 0;
+  // The install topics asked for the wizard to be shown (topics 400 and 401).
+  int m_bShowInstallWizard = 0;
 
   // The sub-windows, by the caller id each is tied to. Sheets are held as windows and dialogs
   // as dialogs, so that the window builds without the wizards' classes; each user casts back.

@@ -55,7 +55,7 @@ class CQWATabDlg : public CDialog, public CQWAServices {
 
   // ---- Registry routines ---------------------------------------------------------------
   int GetPrinterRegPath(CString& strPath, CString strPrinterName);
-  int GetPrinterRegFlag(CString strValueName, CString strPrinterName);
+  int GetPrinterRegFlag(CString strValueName, CString strPrinterName) override;
   void SetPrinterRegFlag(CString strValueName, DWORD dwValue, CString strPrinterName) override;
   void DeletePrinterRegFlag(CString strValueName, CString strPrinterName);
   void DeletePrinterRegValue(CString strValueName, CString strPrinterName) override;
@@ -64,9 +64,9 @@ class CQWATabDlg : public CDialog, public CQWAServices {
   void WriteRegValueToModel(CString strValueName, CString strText) override;
   CString GetRegValueFromModel(CString strValueName);
   CString CheckOrderInkApp();
-  CString GetAnyRegKeyValue(CString strKeyPath, CString strValueName);
-  void DeleteAnyRegKey(CString strKeyPath, CString strValueName);
-  CString GetPreloadCustomValue(CString strKeyName, CString strSectionName);
+  CString GetAnyRegKeyValue(CString strKeyPath, CString strValueName) override;
+  void DeleteAnyRegKey(CString strKeyPath, CString strValueName) override;
+  CString GetPreloadCustomValue(CString strKeyName, CString strSectionName) override;
   CString GetSerialNumber();
 
   // ---- Window services -------------------------------------------------------------------

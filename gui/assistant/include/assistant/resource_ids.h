@@ -89,3 +89,4 @@
 #include "assistant/cleaning_supplies_ids.h"
 #include "assistant/alignment_ids.h"
 #include "assistant/cart_change_ids.h"
+#include "assistant/backend_ids.h"

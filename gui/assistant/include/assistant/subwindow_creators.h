@@ -45,6 +45,27 @@ struct QWASubWindowCreators {
   void (*SetPlovaReminderDefaultTitle)(CDialog* dialog, int nDefault) = nullptr;
   // The alignment wizard run modal (the ink pages and cartridge paths): its result, 0 when none.
   int (*RunAlignWizard)() = nullptr;
+  // The setup back-end's sheet for a topic: made without a parent, without tabs, modeless,
+  // shown or hidden.
+  CWnd* (*InstallBackendSheet)(int nTopic, BOOL bShow) = nullptr;
+  // Whether a back-end sheet still holds its install mutex (it then counts as open).
+  BOOL (*InstallBackendHoldsMutex)(CWnd* sheet) = nullptr;
+  // The topics' calls on a back-end sheet: the first page's registry defaults, the final page's
+  // Finish, the cancel, the congratulations page's Continue, a document copy, the program-group
+  // icon and the two installs without the language page.
+  void (*InstallBackendInitJswDefaults)(CWnd* sheet) = nullptr;
+  void (*InstallBackendFinish)(CWnd* sheet) = nullptr;
+  void (*InstallBackendCancel)(CWnd* sheet) = nullptr;
+  void (*InstallBackendCongratsContinue)(CWnd* sheet) = nullptr;
+  void (*InstallBackendCopyPubFiles)(CWnd* sheet, const char* file, BOOL bLanguageFolder,
+                                     const char* preload_key) = nullptr;
+  void (*InstallBackendProgramGroupIcon)(CWnd* sheet) = nullptr;
+  void (*InstallBackendBundledApps)(CWnd* sheet) = nullptr;
+  void (*InstallBackendFaxApps)(CWnd* sheet) = nullptr;
+  // The test page's CD searches over the logical drives, and the drive root they left.
+  BOOL (*SearchLogicalDrives)(const char* name) = nullptr;
+  BOOL (*SearchLogicalDrivesFixedBuffer)(const char* name) = nullptr;
+  const char* (*CDRoot)() = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

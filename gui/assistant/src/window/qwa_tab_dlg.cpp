@@ -10,6 +10,7 @@
 #include "assistant/printer_state_dlg.h"
 #include "assistant/qwa_globals.h"
 #include "assistant/resource_ids.h"
+#include "assistant/subwindow_creators.h"
 
 CString g_strPrinterTitle;
 
@@ -40,6 +41,12 @@ int g_nObjectsInUse = 0;
 
 bool HasWindow(const CWnd* window) {
   return window && window->m_hWnd && ::IsWindow(window->m_hWnd);
+}
+
+// A back-end sheet holds its install mutex also after its window has gone.
+bool BackEndHoldsMutex(CWnd* sheet) {
+  const auto holds = SubWindowCreators().InstallBackendHoldsMutex;
+  return sheet && holds && holds(sheet);
 }
 
 template <class T>
@@ -300,7 +307,7 @@ BOOL CQWATabDlg::CanShutDown(int nCallerId) {
     bool open;
     int caller;
   } rows[] = {
-      {HasWindow(m_pInstallWizard), kCallerBackEnd},
+      {HasWindow(m_pInstallWizard) || BackEndHoldsMutex(m_pInstallWizard), kCallerBackEnd},
       {HasWindow(m_pInkWizard), 6},
       {m_pSuppliesContactDlg != nullptr, kCallerSuppliesContact},
       {HasWindow(m_pCartWizard), 9},

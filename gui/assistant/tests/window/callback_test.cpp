@@ -7,6 +7,7 @@
 
 #include "afxdlgs.h"
 #include "assistant/resource_ids.h"
+#include "assistant/subwindow_creators.h"
 #include "assistant_machine.h"
 #include "platform/testing/clock.h"
 
@@ -67,6 +68,18 @@ TEST_F(CallbackTest, WithoutACallbackNothingIsAskedAndTheAnswerIs0) {
   // And no shutdown without one: the assistant stays as it is.
   window_->ShutDown(0);
   EXPECT_EQ(theCQWATabDlg, window_);
+}
+
+TEST_F(CallbackTest, TheBackEndSheetCountsWhileItsWindowExistsOrItHoldsItsMutex) {
+  CWnd* sheet = SubWindowCreators().InstallBackendSheet(421, FALSE);
+  ASSERT_NE(sheet, nullptr);
+  window_->m_pInstallWizard = sheet;
+  EXPECT_FALSE(window_->CanShutDown(20));
+  EXPECT_TRUE(window_->CanShutDown(kCallerBackEnd));
+  // A sheet ended without its exit keeps its mutex until it is deleted with the window.
+  sheet->DestroyWindow();
+  EXPECT_FALSE(window_->CanShutDown(20));
+  EXPECT_TRUE(window_->CanShutDown(kCallerBackEnd));
 }
 
 TEST_F(CallbackTest, ACallerShutsDownOnlyWhenEveryOpenSubWindowIsItsOwn) {

@@ -7,6 +7,8 @@
 
 #include "assistant/qwa_globals.h"
 #include "assistant/resource_ids.h"
+#include "utilities/ini_file.h"
+#include "winreg.h"
 #include "maintenance_host/maintenance_machine.h"
 
 namespace maintenance_host {
@@ -222,6 +224,42 @@ int MaintenanceHost::CheckPrinterState() {
   text.LoadString(message);
   ::MessageBoxA(nullptr, text, m_PrinterName, MB_OK);
   return 0;
+}
+
+CString MaintenanceHost::GetPreloadCustomValue(CString strKeyName, CString strSectionName) {
+  char system[MAX_PATH] = {};
+  ::GetSystemDirectoryA(system, sizeof system);
+  const CString path = CString(system) + "\\" + QWAStringSetting("IDO_PLC_FILENAME");
+  QvxIniFile ini;
+  return ini.ReadINI(path, strKeyName, strSectionName);
+}
+
+int MaintenanceHost::GetPrinterRegFlag(CString strValueName, CString strPrinterName) {
+  m_RegistryCalls.push_back("GetPrinterRegFlag " + std::string(strValueName) + " " +
+                            std::string(strPrinterName));
+  const auto flag = m_PrinterFlags.find(std::string(strValueName));
+  return flag == m_PrinterFlags.end() ? 2 : flag->second;
+}
+
+CString MaintenanceHost::GetAnyRegKeyValue(CString strKeyPath, CString strValueName) {
+  HKEY key = nullptr;
+  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, strKeyPath, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+    return CString();
+  char text[MAX_PATH + 1] = {};
+  DWORD size = MAX_PATH;
+  DWORD type = 0;
+  const LONG read =
+      ::RegQueryValueExA(key, strValueName, nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
+  ::RegCloseKey(key);
+  return read == ERROR_SUCCESS ? CString(text) : CString();
+}
+
+void MaintenanceHost::DeleteAnyRegKey(CString strKeyPath, CString strValueName) {
+  HKEY key = nullptr;
+  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, strKeyPath, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+    return;
+  ::RegDeleteValueA(key, strValueName);
+  ::RegCloseKey(key);
 }
 
 }  // namespace maintenance_host

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,12 @@ class MaintenanceHost : public CWnd, public CQWAServices {
   void DeletePrinterRegValue(CString strValueName, CString strPrinterName) override;
   void WriteRegValueToModel(CString strValueName, CString strText) override;
   int CheckPrinterState() override;
+  // The preload file as the assistant reads it; the printer flags from m_PrinterFlags (2 for a
+  // name it lacks); the HKEY_LOCAL_MACHINE values from the machine's registry.
+  CString GetPreloadCustomValue(CString strKeyName, CString strSectionName) override;
+  int GetPrinterRegFlag(CString strValueName, CString strPrinterName) override;
+  CString GetAnyRegKeyValue(CString strKeyPath, CString strValueName) override;
+  void DeleteAnyRegKey(CString strKeyPath, CString strValueName) override;
 
   // The callbacks so far, and their codes alone.
   std::vector<HostCall> m_Calls;
@@ -77,6 +84,8 @@ class MaintenanceHost : public CWnd, public CQWAServices {
   int m_nAlignPageBitmap = 6387;
   // The registry helpers' calls, one line each: "<helper> <arguments>".
   std::vector<std::string> m_RegistryCalls;
+  // What GetPrinterRegFlag answers, by value name.
+  std::map<std::string, int> m_PrinterFlags;
   // The string id of each printer-state box shown.
   std::vector<UINT> m_StateMessages;
 

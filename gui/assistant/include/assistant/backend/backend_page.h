@@ -1,0 +1,110 @@
+// CBackendPage: a page of the install back-end on the assistant's painted frame, with the
+// back-end's keyboard rule (Return acts on the focused button) and the way to its sheet.
+// CBackendPlainPage: a back-end page that shows only its name and Next, Cancel and Back, of the
+// classes whose own look comes later; its Cancel ends the wizard as every page's does.
+#pragma once
+
+#include "assistant/maintenance/qwa_page.h"
+#include "utilities/gui_button.h"
+#include "utilities/trans_bk_static.h"
+
+class CInstallBackendWizardSheet;
+
+// A picture button whose recorded focus the page can clear when it is left.
+class CBackendButton : public CGUIButton {
+ public:
+  void ClearFocus() { m_bFocus = FALSE; }
+};
+
+class CBackendPage : public CQWAPage {
+  DECLARE_DYNAMIC(CBackendPage)
+ public:
+  explicit CBackendPage(UINT nIDTemplate);
+  ~CBackendPage() override;
+
+  // The sheet the page is in; null for a page without a window or outside the back-end sheet.
+  CInstallBackendWizardSheet* Sheet() const;
+
+ protected:
+  // A picture button of the frame: its two pictures, the caption string and, when asked, the
+  // caption height of string 8008 with the overlap set.
+  static void InitButton(CGUIButton& button, UINT nNormal, UINT nPressed, UINT nCaption,
+                         bool bTextSize);
+  // A transparent text: its string (0: the template's text again), bold, height string (0:
+  // none) and colour.
+  static void InitText(transbkstatic& text, UINT nString, bool bBold, UINT nSizeString,
+                       COLORREF crText);
+  // The five setup steps, reversed for a right-to-left language, the step `nCurrent` (0 the
+  // alignment, 1 the software ...) white and the others grey; the offers step is hidden when
+  // the registration override is "1".
+  static void InitStepList(transbkstatic (&steps)[5], bool bRightToLeft, int nCurrent);
+  // The language of the resource DLL reads right to left.
+  static bool RightToLeftLanguage();
+};
+
+class CBackendPlainPage : public CBackendPage {
+  DECLARE_DYNAMIC(CBackendPlainPage)
+ public:
+  explicit CBackendPlainPage(const char* pszName);
+  ~CBackendPlainPage() override;
+
+  const char* Name() const { return m_pszName; }
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+  afx_msg void OnCancelButton();
+  DECLARE_MESSAGE_MAP()
+
+  const char* m_pszName;
+  CGUIButton m_NextButton;
+  CGUIButton m_CancelButton;
+  CGUIButton m_BackButton;
+  transbkstatic m_NameText;
+};
+
+#define BACKEND_PLAIN_PAGE(Class)          \
+  class Class : public CBackendPlainPage { \
+   public:                                 \
+    Class() : CBackendPlainPage(#Class) {} \
+  }
+
+BACKEND_PLAIN_PAGE(CInstallBackendPage4);
+BACKEND_PLAIN_PAGE(CInstallBackendPage5);
+BACKEND_PLAIN_PAGE(CInstallBackendPage5Connect);
+BACKEND_PLAIN_PAGE(CAreYouSure);
+
+// The final page; its Finish on a page that was never shown does nothing.
+class CInstallBackendPage3 : public CBackendPlainPage {
+ public:
+  CInstallBackendPage3() : CBackendPlainPage("CInstallBackendPage3") {}
+  void OnFinishButton() {}
+};
+
+// The congratulations page of the seller's layout.
+class CInstallBackendCongratsPage : public CBackendPlainPage {
+ public:
+  CInstallBackendCongratsPage() : CBackendPlainPage("CInstallBackendCongratsPage") {}
+  void OnContinueButton() {}
+};
+
+// The language page of the companion applications. Until it installs anything, the
+// applications count as installed.
+class CSelectLanguage : public CBackendPlainPage {
+ public:
+  CSelectLanguage() : CBackendPlainPage("CSelectLanguage") {}
+  int AreAppsInstalled() { return 1; }
+  // Lists the display names of the language folders found directly in `strFolder` (which ends
+  // with a backslash) and selects the installed language's; flag 1 leaves out the two Chinese
+  // folders and shows the Portuguese one as Brazilian.
+  void SearchDirectoryAndAddCombo(CComboBox& combo, CString strFolder, int nFlag);
+  // A shown name back to its folder name; any other text stays as it is.
+  void DisplayNameToFolder(CString& strText, int nFlag);
+  void InstallBundledApplications() {}
+  void InstallApp1() {}
+  void InstallApp3() {}
+
+  int m_bFixedLanguageList = 0;
+};
+
+#undef BACKEND_PLAIN_PAGE

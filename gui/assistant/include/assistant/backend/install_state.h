@@ -1,0 +1,53 @@
+// The setup back-end's install decisions, shared by the sheet, its pages, the installers and the
+// topic dispatcher for the life of the assistant DLL: flags are 0 or 1, all 0 at load but
+// bDocInstall, which is 1.
+#pragma once
+
+#include "afx.h"
+
+inline constexpr int kInstallPathSize = 260;
+
+// The seller's layout (ending on the congratulations page).
+extern int g_bVaroStyle;
+// The folder name of the installed language (string 8003), loaded by every sheet.
+extern CString g_strDefaultLanguage;
+// A registration-only run (topic 600 without the participation programme).
+extern int g_bRegistrationOnly;
+// The sheet holds a language page; the pages after it are one further on.
+extern int g_bLanguagePageAdded;
+// The language page is not needed.
+extern int skipDialog;
+// The root of the installation CD, with its trailing backslash; and whether it came from the
+// registry.
+extern char g_szCDRoot[kInstallPathSize];
+extern int g_bCDRootFromRegistry;
+// Some companion application was found on the CD, or at its preload location.
+extern int g_bAppFoundOnCD;
+extern int g_bAppFoundElsewhere;
+// Which companion applications are installed, and whether the user guide is copied.
+extern int app1Install;
+extern int app2Install;
+extern int app3Install;
+extern int app4Install;
+extern int app5Install;
+extern int bDocInstall;
+// The results of the last application location check.
+extern int g_bApp1LangOnCD;
+extern int g_bApp2LangOnCD;
+extern int g_bApp3LangOnCD;
+extern int g_bApp4LangOnCD;
+extern int g_bApp5LangOnCD;
+extern int g_bFoundAtPreloadOnly;
+extern int g_bLangFolderFound;
+extern char g_szPreloadAppPath[kInstallPathSize];
+// The assistant was opened for the applications alone (topic 420).
+extern int bAppInstall420;
+// The install page installs application n while its flag is set.
+extern int g_bInstallingApp1;
+extern int g_bInstallingApp2;
+extern int g_bInstallingApp3;
+extern int g_bInstallingApp4;
+extern int g_bInstallingApp5;
+
+// Puts every value back to its state at load. Only tests call it: the DLL never resets.
+void ResetInstallState();

@@ -1,0 +1,75 @@
+// The setup back-end's entries in the assistant's table of sub-window creators, filled when the
+// DLL loads.
+#include "assistant/backend/align_pages.h"
+#include "assistant/backend/backend_page.h"
+#include "assistant/backend/install_page1.h"
+#include "assistant/backend/install_sheet.h"
+#include "assistant/backend/install_state.h"
+#include "assistant/subwindow_creators.h"
+
+namespace {
+
+CInstallBackendWizardSheet* AsSheet(CWnd* sheet) {
+  return dynamic_cast<CInstallBackendWizardSheet*>(sheet);
+}
+
+CWnd* MakeSheet(int nTopic, BOOL bShow) {
+  auto* sheet = new CInstallBackendWizardSheet(nTopic, nullptr);
+  sheet->NoTabs();
+  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | (bShow ? WS_VISIBLE : 0);
+  sheet->Create(nullptr, style, 0);
+  return sheet;
+}
+
+struct Filler {
+  Filler() {
+    QWASubWindowCreators& creators = SubWindowCreators();
+    // The plain entry is the sheet of the post-install topic, shown.
+    creators.InstallWizard = [] { return MakeSheet(400, TRUE); };
+    creators.InstallBackendSheet = MakeSheet;
+    creators.InstallBackendHoldsMutex = [](CWnd* sheet) -> BOOL {
+      CInstallBackendWizardSheet* backend = AsSheet(sheet);
+      return backend && backend->m_hInstallMutex ? TRUE : FALSE;
+    };
+    creators.InstallBackendInitJswDefaults = [](CWnd* sheet) {
+      if (auto* backend = AsSheet(sheet); backend && backend->m_pPage1)
+        backend->m_pPage1->InitJswRegistryDefaults();
+    };
+    creators.InstallBackendFinish = [](CWnd* sheet) {
+      if (auto* backend = AsSheet(sheet); backend && backend->m_pPage3)
+        backend->m_pPage3->OnFinishButton();
+    };
+    creators.InstallBackendCancel = [](CWnd* sheet) {
+      if (auto* backend = AsSheet(sheet)) backend->CancelInstallBackendWizard();
+    };
+    creators.InstallBackendCongratsContinue = [](CWnd* sheet) {
+      if (auto* backend = AsSheet(sheet); backend && backend->m_pCongratsPage)
+        backend->m_pCongratsPage->OnContinueButton();
+    };
+    creators.InstallBackendCopyPubFiles = [](CWnd* sheet, const char* file, BOOL bLanguageFolder,
+                                             const char* preload_key) {
+      if (auto* backend = AsSheet(sheet))
+        backend->CopyPubFiles(file ? file : "", bLanguageFolder, preload_key ? preload_key : "");
+    };
+    creators.InstallBackendProgramGroupIcon = [](CWnd* sheet) {
+      if (auto* backend = AsSheet(sheet)) backend->CreateProgramGroupIcon();
+    };
+    creators.InstallBackendBundledApps = [](CWnd* sheet) {
+      if (auto* backend = AsSheet(sheet)) backend->InstallBundledApps();
+    };
+    creators.InstallBackendFaxApps = [](CWnd* sheet) {
+      if (auto* backend = AsSheet(sheet)) backend->InstallFaxApplications();
+    };
+    creators.SearchLogicalDrives = [](const char* name) {
+      return CInstallBackendWizardSheet::SearchLogicalDrives(name ? name : "");
+    };
+    creators.SearchLogicalDrivesFixedBuffer = [](const char* name) {
+      return CInstallBackendWizardSheet::SearchLogicalDrivesFixedBuffer(name ? name : "");
+    };
+    creators.CDRoot = []() -> const char* { return g_szCDRoot; };
+  }
+};
+
+const Filler filler;
+
+}  // namespace
