@@ -111,7 +111,7 @@ TEST_F(LaunchTest, ACommandLineTooLongForItsBufferStartsNothing) {
 }
 
 TEST_F(LaunchTest, APeerToPeerInstallStartsTheHelperOnAnyPortOnce) {
-  const std::string helper = SystemFolder() + "\\qvxshare.exe";
+  const std::string helper = SystemFolder() + "\\zarnihlp.exe";
   InstallCompanion(helper);
   host().m_PortInfo.iPortType = 9;
   SetHklmDword("SOFTWARE\\QuorvexInkjet\\CustomInstall\\zarn", "InstallType", 2);
