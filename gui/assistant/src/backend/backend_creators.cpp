@@ -67,6 +67,11 @@ struct Filler {
       return CInstallBackendWizardSheet::SearchLogicalDrivesFixedBuffer(name ? name : "");
     };
     creators.CDRoot = []() -> const char* { return g_szCDRoot; };
+    creators.FindProductCD = [](const char* version_path, int fixed_drive_list) -> int {
+      const char* name = version_path ? version_path : "";
+      return fixed_drive_list ? CInstallBackendWizardSheet::SearchLogicalDrivesFixedBuffer(name)
+                              : CInstallBackendWizardSheet::SearchLogicalDrives(name);
+    };
   }
 };
 

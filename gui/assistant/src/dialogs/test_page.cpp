@@ -8,8 +8,6 @@
 #include "assistant/resource_ids.h"
 #include "assistant/subwindow_creators.h"
 
-char g_szCDRoot[kCDRootSize] = {};
-
 namespace {
 
 constexpr WORD kStandardPageItem = 0x6010;
@@ -31,7 +29,7 @@ const char* SerialNumber() {
   return theCQWATabDlg ? theCQWATabDlg->m_PortInfo.SerialNumber : "";
 }
 
-// The CD search is the setup back-end's; until it is there no CD is found.
+// The CD search is the setup back-end's; without it no CD is found.
 void SearchForCD() {
   const QWASubWindowCreators& creators = SubWindowCreators();
   if (!creators.FindProductCD) return;

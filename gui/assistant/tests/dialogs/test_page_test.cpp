@@ -62,7 +62,7 @@ std::string& CDRoot() {
 }
 int FindProductCD(const char*, int) {
   if (CDRoot().empty()) return 0;
-  std::strncpy(g_szCDRoot, CDRoot().c_str(), kCDRootSize - 1);
+  std::strncpy(g_szCDRoot, CDRoot().c_str(), kInstallPathSize - 1);
   return 1;
 }
 

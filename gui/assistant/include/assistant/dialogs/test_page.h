@@ -4,10 +4,9 @@
 
 #include "afx.h"
 
-// The root of the drive where the last search for the product CD stopped ("D:\"); empty until
-// a search has run. Shared with the setup back-end, which searches too.
-inline constexpr int kCDRootSize = 260;
-extern char g_szCDRoot[kCDRootSize];
+// The root of the drive where the last search for the product CD stopped ("D:\"), empty until
+// a search has run, is the setup back-end's g_szCDRoot.
+#include "assistant/backend/install_state.h"
 
 // Prints the test page on that printer; failures are traced only.
 void PrintTheTestPage(CString strPrinterName);
