@@ -618,7 +618,13 @@ std::vector<Entry> Pictures() {
   AddWebUpdatePictures(entries);
   AddAlignmentPictures(entries);
   AddBackendPictures(entries);
-  return entries;
+  // A picture that several windows name is drawn once, by the first of them.
+  std::vector<Entry> unique;
+  for (auto& entry : entries)
+    if (std::none_of(unique.begin(), unique.end(),
+                     [&](const Entry& kept) { return kept.file == entry.file; }))
+      unique.push_back(std::move(entry));
+  return unique;
 }
 
 }  // namespace

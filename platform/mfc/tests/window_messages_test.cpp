@@ -342,7 +342,7 @@ RECT WindowRectOf(HWND window) {
   return rect;
 }
 
-TEST(CenterWindowTest, AWindowCentresOnItsVisibleOwnerOrElseOnTheScreen) {
+TEST(CenterWindowTest, AWindowCentresOnItsVisibleOwnerOrElseOnTheWorkArea) {
   TestMachine machine;
   CWnd owner;
   ASSERT_TRUE(owner.CreateEx(0, "Static", "Owner", WS_POPUP | WS_VISIBLE, 100, 80, 400, 300,
@@ -355,12 +355,14 @@ TEST(CenterWindowTest, AWindowCentresOnItsVisibleOwnerOrElseOnTheScreen) {
   EXPECT_EQ(rect.top, 80 + (300 - 60) / 2);
   EXPECT_EQ(rect.right - rect.left, 100);
 
-  // A hidden owner gives way to the screen.
+  // A hidden owner gives way to the work area.
   owner.ShowWindow(SW_HIDE);
   popup.CenterWindow();
   rect = WindowRectOf(popup.m_hWnd);
-  EXPECT_EQ(rect.left, (::GetSystemMetrics(SM_CXSCREEN) - 100) / 2);
-  EXPECT_EQ(rect.top, (::GetSystemMetrics(SM_CYSCREEN) - 60) / 2);
+  RECT work{};
+  ASSERT_TRUE(::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_EQ(rect.left, work.left + (work.right - work.left - 100) / 2);
+  EXPECT_EQ(rect.top, work.top + (work.bottom - work.top - 60) / 2);
   popup.DestroyWindow();
   owner.DestroyWindow();
 }

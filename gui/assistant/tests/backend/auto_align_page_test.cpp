@@ -94,7 +94,7 @@ class InkStyle3PageTest : public OwnSheetTest {
 
 TEST_F(InkStyle3PageTest, InkStyle3HasItsOwnInstructions) {
   EXPECT_EQ(AutoAlignPageTest::Text(Show().m_Instructions),
-            "Leave the printed sheet in the output tray: the printer reads it back.");
+            "The printer reads the page and aligns the printhead.");
 }
 
 class SellerAutoPageTest : public OwnSheetTest {

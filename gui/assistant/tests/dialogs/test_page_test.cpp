@@ -135,7 +135,7 @@ TEST_F(TestPageTest, TheCDsPictureIsPrintedWhenTheSearchFindsTheCD) {
   std::filesystem::copy_file(std::filesystem::path(QVX_PICTURES_DIR) / "qwa_6345.bmp", picture);
   PrintTheTestPage(kPrinter);
   EXPECT_TRUE(AssistantMachine::Traced("PrintTheTestPage :: Print alternate test page from CD"));
-  EXPECT_EQ(TraceAfter("ibmWidth"), "90");
+  EXPECT_EQ(TraceAfter("ibmWidth"), "120");
   EXPECT_EQ(UsageItems(), std::vector<std::string>{"sn1 0x6011"});
   // A root already found is used as it is: no new search.
   CDRoot() = "C:\\elsewhere\\";
