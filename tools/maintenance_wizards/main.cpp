@@ -3,12 +3,15 @@
 // "Office"; runs the steps of a script against it and prints the host's log.
 //
 //   maintenance_wizards alignment <script>   the alignment wizard, modeless (caller id 7)
+//   maintenance_wizards cleaning <script>    the cleaning and test wizard, modeless (caller id 8)
+//   maintenance_wizards reorder <script>     the ink reorder dialog, modeless (caller id 12)
 //
 // Script lines (words as the status-window host's scripts part them, "#" a comment):
 //   set ink.InkStyle 2        a field of the window's records (status, ink, port, align)
 //   ink 2 0x50 0x30           the ink style and the two cartridges' logical ids
 //   status 2                  the printer status the next status request answers
 //   session 0                 what opening a printer session answers (1 until told)
+//   thresholds 5 20           the model's low-ink alert and warning levels, in percent
 //   box 1                     the button the next message box is answered with
 //   type 1096 12              a text typed into a control of the wizard's page, then left
 //   click 6001                a click on a control of the wizard's page
@@ -32,6 +35,9 @@
 #include <vector>
 
 #include "assistant/maintenance/align_wizard_sheet.h"
+#include "assistant/maintenance/clean_and_test_wizard.h"
+#include "assistant/maintenance/ink_reorder_dlg.h"
+#include "assistant/resource_ids.h"
 #include "assistant/qwa_globals.h"
 #include "maintenance_host/maintenance_host.h"
 #include "maintenance_host/maintenance_machine.h"
@@ -40,6 +46,7 @@
 #include "platform/testing/ui_testing.h"
 #include "status_host/host_script.h"
 #include "status_host/scripted_printer.h"
+#include "status_host/status_machine.h"
 
 namespace {
 
@@ -47,7 +54,8 @@ namespace ui = platform::ui;
 using status_host::ScriptStep;
 
 struct Step {
-  enum Kind { Set, Ink, Status, Session, Box, Type, Click, Picture, Wait, Gone } kind = Set;
+  enum Kind { Set, Ink, Status, Session, Thresholds, Box, Type, Click, Picture, Wait, Gone };
+  Kind kind = Set;
   int line = 0;
   std::string text;
   std::string value;
@@ -82,6 +90,14 @@ int ParseOwnLine(const std::vector<std::string>& w, Step* step, std::string* why
     const size_t count = verb == "ink" ? 3 : 1;
     if (!numbers(count)) {
       *why = verb + " takes " + (count == 3 ? "three numbers" : "a number");
+      return -1;
+    }
+    return 1;
+  }
+  if (verb == "thresholds") {
+    step->kind = Step::Thresholds;
+    if (!numbers(2)) {
+      *why = "thresholds takes two numbers";
       return -1;
     }
     return 1;
@@ -210,9 +226,12 @@ const char* CallbackName(int code) {
   }
 }
 
+// The wizards the program opens, as the assistant opens each.
+enum class Wizard { Alignment, Cleaning, Reorder };
+
 class WizardRun {
  public:
-  explicit WizardRun(maintenance_host::MaintenanceHost& host) : host_(host) {
+  WizardRun(maintenance_host::MaintenanceHost& host, Wizard wizard) : host_(host), wizard_(wizard) {
     // The script's fields change the window's records as the host made them.
     records_.status = host.m_InfoStruct;
     records_.ink = host.m_InkInfo;
@@ -220,26 +239,51 @@ class WizardRun {
     records_.port = host.m_PortInfo;
   }
   ~WizardRun() {
-    CWnd* held = host_.m_pAlignWizard;
+    CWnd* held = Held();
     host_.m_pAlignWizard = nullptr;
+    host_.m_pCleanWizard = nullptr;
+    host_.m_pInkReorderDlg = nullptr;
+    if (held && held->m_hWnd && ::IsWindow(held->m_hWnd)) held->DestroyWindow();
     delete held;
   }
 
   void Open() {
     opened_ = true;
-    if (!OpenAlignWizard()) problems_.push_back("the wizard could not be made");
+    bool made = false;
+    switch (wizard_) {
+      case Wizard::Alignment:
+        made = OpenAlignWizard() != nullptr;
+        break;
+      case Wizard::Cleaning: {
+        auto* sheet = new CCleanAndTestWizardSheet(nullptr);
+        host_.m_pCleanWizard = sheet;
+        made = sheet->Create(nullptr, WS_VISIBLE, 0);
+        break;
+      }
+      case Wizard::Reorder: {
+        auto* dialog = new CInkReorderDlg(nullptr);
+        host_.m_pInkReorderDlg = dialog;
+        made = dialog->Create(IDD_INK_REORDER, nullptr);
+        if (made) dialog->ShowWindow(SW_SHOW);
+        break;
+      }
+    }
+    if (!made) problems_.push_back("the wizard could not be made");
     ui::RunUntilIdle();
-    std::printf("opened the alignment wizard\n");
+    std::printf("opened the %s\n", Name());
   }
 
   HWND Sheet() const {
-    CWnd* held = host_.m_pAlignWizard;
+    CWnd* held = Held();
     return held && held->m_hWnd && ::IsWindow(held->m_hWnd) ? held->m_hWnd : nullptr;
   }
+  // The window whose controls the steps reach: a sheet's active page, or the dialog itself.
   HWND Page() const {
-    CWnd* held = host_.m_pAlignWizard;
+    CWnd* held = Held();
+    if (!Sheet()) return nullptr;
     auto* sheet = dynamic_cast<CPropertySheet*>(held);
-    CPropertyPage* page = sheet && Sheet() ? sheet->GetActivePage() : nullptr;
+    if (!sheet) return held->m_hWnd;
+    CPropertyPage* page = sheet->GetActivePage();
     return page ? page->m_hWnd : nullptr;
   }
 
@@ -262,6 +306,10 @@ class WizardRun {
         break;
       case Step::Session:
         host_.m_nOpenSessionAnswer = static_cast<int>(step.numbers[0]);
+        break;
+      case Step::Thresholds:
+        if (!status_host::WriteModelThresholds(step.numbers[0], step.numbers[1], step.numbers[1]))
+          Problem(step, "the model's thresholds could not be written");
         break;
       case Step::Box:
         ui::AnswerMessageBox(static_cast<int>(step.numbers[0]));
@@ -319,7 +367,7 @@ class WizardRun {
   void Finish() {
     if (!opened_) Open();
     PrintNewCalls();
-    std::printf("the wizard is %s\n", Sheet() ? "still open" : "closed");
+    std::printf("the %s is %s\n", Name(), Sheet() ? "still open" : "closed");
     for (int id : host_.m_ShutDowns) std::printf("shut down for caller %d\n", id);
     for (const auto& box : ui::MessageBoxes())
       std::printf("message box \"%s\": %s\n", box.caption.c_str(), box.text.c_str());
@@ -333,6 +381,22 @@ class WizardRun {
   const std::vector<std::string>& problems() const { return problems_; }
 
  private:
+  CWnd* Held() const {
+    switch (wizard_) {
+      case Wizard::Cleaning:
+        return host_.m_pCleanWizard;
+      case Wizard::Reorder:
+        return host_.m_pInkReorderDlg;
+      case Wizard::Alignment:
+        break;
+    }
+    return host_.m_pAlignWizard;
+  }
+  const char* Name() const {
+    return wizard_ == Wizard::Alignment  ? "alignment wizard"
+           : wizard_ == Wizard::Cleaning ? "cleaning wizard"
+                                         : "ink reorder dialog";
+  }
   void Problem(const Step& step, const std::string& why) {
     problems_.push_back("line " + std::to_string(step.line) + ": " + why);
   }
@@ -357,6 +421,7 @@ class WizardRun {
   }
 
   maintenance_host::MaintenanceHost& host_;
+  Wizard wizard_;
   status_host::ScriptedPrinter records_;
   bool opened_ = false;
   size_t printed_ = 0;
@@ -365,14 +430,22 @@ class WizardRun {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: maintenance_wizards alignment <script>\n");
+  std::fprintf(stderr, "usage: maintenance_wizards alignment|cleaning|reorder <script>\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || std::string(argv[1]) != "alignment") return Usage();
+  if (argc != 3) return Usage();
+  const std::string name = argv[1];
+  Wizard wizard = Wizard::Alignment;
+  if (name == "cleaning")
+    wizard = Wizard::Cleaning;
+  else if (name == "reorder")
+    wizard = Wizard::Reorder;
+  else if (name != "alignment")
+    return Usage();
   std::ifstream in(argv[2], std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "maintenance_wizards: cannot read %s\n", argv[2]);
@@ -410,7 +483,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "maintenance_wizards: the assistant's resource DLL does not load\n");
       return 3;
     }
-    WizardRun run(host);
+    WizardRun run(host, wizard);
     for (const Step& step : steps) run.Run(step);
     run.Finish();
     problems = run.problems();
