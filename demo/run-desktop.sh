@@ -4,9 +4,10 @@
 # screen and what to do:
 #   1. the printer status window's paper-jam alert, through its host pswhost;
 #   2. its low-ink warning;
-#   3. the web update's main dialog and then its progress window, through its host updhost;
-#   4. the alignment wizard, over the maintenance test host;
-#   5. the uninstaller's window, on a fresh copy of the demo machine.
+#   3. the printer assistant's window on its home page, through its host qwahost;
+#   4. the web update's main dialog and then its progress window, through its host updhost;
+#   5. the alignment wizard, over the maintenance test host;
+#   6. the uninstaller's window, on a fresh copy of the demo machine.
 # Programs of the system that come later join this list.
 # Without a display it says so and ends: the headless demo has run. A display that goes away
 # ends the part after the program that was up (each program ends on its own then).
@@ -60,6 +61,18 @@ if [ -x "$driver/pswhost.exe" ]; then
 paper-jam|On the screen: the status window's paper-jam alert. Click Cancel (or close it) to go on.
 ink-low|On the screen: the status window's low-ink warning with the ink tanks. Click Close to go on.
 EOF
+fi
+
+# The printer assistant's window on the status window's machine, until a person closes it.
+if [ -x "$driver/qwahost.exe" ]; then
+  need_display
+  printf '\n==== on the desktop: qwahost demo/desktop/assistant.txt ====\n'
+  echo "On the screen: the printer assistant's window on its home page. Try its tabs, then click Close to go on."
+  rm -f "$status_root/qwa_host.txt"
+  status=0
+  WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
+    QVX_DESKTOP=1 "$driver/qwahost.exe" "$here/desktop/assistant.txt" || status=$?
+  echo "exit code $status; the host's record: $status_root/qwa_host.txt"
 fi
 
 # The web update on the status window's machine: its main dialog, then its progress window.

@@ -146,6 +146,7 @@ main_title='Uninstall Quorvex QX-400 Series Software'
 progress_title='Removing the QX-400 Series software'
 jam_title='Quorvex QX-400 Series USB'
 ink_title='Quorvex QX-400 Series - ink is low'
+assistant_title='Quorvex Printer Assistant - Office'
 update_title='Quorvex Web Update'
 update_progress_title='Quorvex Web Update Progress'
 wizard_title='Align the Print Cartridges'
@@ -198,7 +199,12 @@ case "$mode" in
     escape "$jam" "$jam_title" || fail "the paper-jam alert stays"
     ink=$(window "$ink_title" 30) || fail "no low-ink warning after the paper jam"
     escape "$ink" "$ink_title" || fail "the low-ink warning stays"
-    update=$(window "$update_title" 30) || fail "no web update after the low-ink warning"
+    # The assistant's window: its Close button (of the home page) ends it.
+    assistant=$(window "$assistant_title" 30) || fail "no assistant window after the low-ink warning"
+    sleep 0.5
+    click "$assistant" 636 436
+    gone "$assistant_title" 30 || fail "the assistant window stays after Close"
+    update=$(window "$update_title" 30) || fail "no web update after the assistant window"
     escape "$update" "$update_title" || fail "the web update's main dialog stays"
     progress=$(window "$update_progress_title" 30) || fail "no web update progress window"
     escape "$progress" "$update_progress_title" || fail "the web update's progress window stays"
@@ -218,7 +224,7 @@ case "$mode" in
     program=
     [ "$code" = 0 ] || fail "the run ended with exit code $code"
     order=$(grep -o "^shown \(Quorvex.*\|Uninstall Quorvex.*\)" "$work/watch.log" | uniq)
-    expected=$(printf 'shown %s\n' "$jam_title" "$ink_title" "$update_title" \
+    expected=$(printf 'shown %s\n' "$jam_title" "$ink_title" "$assistant_title" "$update_title" \
       "$update_progress_title" "$main_title")
     [ "$order" = "$expected" ] || fail "the windows came in the order: $order"
     grep -q "The package is still on the machine" "$work/run.log" || fail "no last line"
@@ -235,6 +241,10 @@ case "$mode" in
       escape "$jam" "$jam_title" || fail "the paper-jam alert stays"
       ink=$(window "$ink_title" 30) || fail "no low-ink warning"
       escape "$ink" "$ink_title" || fail "the low-ink warning stays"
+      assistant=$(window "$assistant_title" 30) || fail "no assistant window"
+      sleep 0.5
+      click "$assistant" 636 436
+      gone "$assistant_title" 30 || fail "the assistant window stays after Close"
       update=$(window "$update_title" 30) || fail "no web update"
       escape "$update" "$update_title" || fail "the web update's main dialog stays"
       progress=$(window "$update_progress_title" 30) || fail "no web update progress window"
