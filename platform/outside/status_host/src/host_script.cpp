@@ -194,4 +194,46 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, Script
   return true;
 }
 
+bool ParseScriptWith(const std::string& text, const OwnScriptLine& own,
+                     std::vector<ScriptStep>* steps, ScriptProblem* problem) {
+  std::vector<ScriptStep> parsed;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::vector<std::string> words;
+    std::string why;
+    if (!SplitScriptLine(line, &words)) {
+      why = "a quote is left open";
+    } else if (words.empty()) {
+      continue;
+    } else {
+      ScriptStep step;
+      const int kind = own(words, &step, &why);
+      if (kind == 1) {
+        step.line = number;
+        parsed.push_back(std::move(step));
+        continue;
+      }
+      if (kind == 0) {
+        std::vector<ScriptStep> shared;
+        ScriptProblem shared_problem;
+        if (ParseScript(line, &shared, &shared_problem)) {
+          for (ScriptStep& s : shared) {
+            s.line = number;
+            parsed.push_back(std::move(s));
+          }
+          continue;
+        }
+        why = shared_problem.text;
+      }
+    }
+    if (problem) *problem = {number, why};
+    return false;
+  }
+  *steps = std::move(parsed);
+  return true;
+}
+
 }  // namespace status_host

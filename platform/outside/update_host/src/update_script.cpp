@@ -68,44 +68,7 @@ int ParseOwnLine(const std::vector<std::string>& w, ScriptStep* step, std::strin
 
 bool ParseUpdateScript(const std::string& text, std::vector<ScriptStep>* steps,
                        status_host::ScriptProblem* problem) {
-  std::vector<ScriptStep> parsed;
-  std::istringstream in(text);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    std::vector<std::string> words;
-    std::string why;
-    if (!status_host::SplitScriptLine(line, &words)) {
-      why = "a quote is left open";
-    } else if (words.empty()) {
-      continue;
-    } else {
-      ScriptStep step;
-      const int own = ParseOwnLine(words, &step, &why);
-      if (own == 1) {
-        step.line = number;
-        parsed.push_back(std::move(step));
-        continue;
-      }
-      if (own == 0) {
-        std::vector<ScriptStep> shared;
-        status_host::ScriptProblem shared_problem;
-        if (status_host::ParseScript(line, &shared, &shared_problem)) {
-          for (ScriptStep& s : shared) {
-            s.line = number;
-            parsed.push_back(std::move(s));
-          }
-          continue;
-        }
-        why = shared_problem.text;
-      }
-    }
-    if (problem) *problem = {number, why};
-    return false;
-  }
-  *steps = std::move(parsed);
-  return true;
+  return status_host::ParseScriptWith(text, ParseOwnLine, steps, problem);
 }
 
 }  // namespace update_host

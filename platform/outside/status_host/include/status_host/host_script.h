@@ -25,6 +25,7 @@
 // window showed last, whatever its title.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,5 +84,15 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>* words);
 // The steps of a script; false with the first bad line's number and reason (no step then
 // runs).
 bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, ScriptProblem* problem);
+
+// A host's own lines: 1 a step of its own (filled in), 0 a line for ParseScript, -1 a bad line
+// (with the reason).
+using OwnScriptLine =
+    std::function<int(const std::vector<std::string>& words, ScriptStep* step, std::string* why)>;
+
+// The steps of a host's script in its own dialect: each line read first by `own`, else as
+// ParseScript reads it; false as ParseScript.
+bool ParseScriptWith(const std::string& text, const OwnScriptLine& own,
+                     std::vector<ScriptStep>* steps, ScriptProblem* problem);
 
 }  // namespace status_host
