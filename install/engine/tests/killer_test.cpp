@@ -116,8 +116,8 @@ TEST(KillerTest, ItemsAlreadyGoneStillTakeTheirEmptiedParents) {
     MachineWithLog m;
     engine_test::SetRegString(HKEY_LOCAL_MACHINE, "Software\\Keep", "Other", "1");
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Acme", 0, nullptr, 0,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Acme", 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &key, nullptr),
               ERROR_SUCCESS);
     RegCloseKey(key);
     ProductLog log;
