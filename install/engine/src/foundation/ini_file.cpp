@@ -68,6 +68,7 @@ bool IniFile::AddSection(IniSection* section) {
   }
   if (indexed_count_ != sections_.size() || indexed_renames_ != IniSection::RenameCount())
     reindex();
+  IniSection::CountAdd();
   sections_.push_back(section);
   index_.emplace(IndexKey(section->GetName()), section);
   indexed_count_ = sections_.size();
@@ -286,7 +287,11 @@ bool IniFile::Write(const CStdString& path) {
   TextFile file;
   bool written = !fresh.empty() && file.Open(fresh, TextFile::kWrite, encoding_);
   if (written) {
+    // A log of thousands of lines is saved after every component of a removal: one write per
+    // line would make the saves the removal's cost.
+    file.GatherWrites();
     for (const IniSection* section : sections_) written = section->Write(file, keyless_) && written;
+    written = file.Flush() && written;
     file.Close();
     written =
         written && MoveFileExA(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
