@@ -9,6 +9,13 @@
 #include "engine/foundation/text_compare.h"
 #include "engine/foundation/text_file.h"
 
+namespace {
+
+std::atomic<unsigned> g_renames{0};
+std::atomic<unsigned> g_adds{0};
+
+}  // namespace
+
 bool IniSection::GetValue(const CStdString& key, CStdString& value) const {
   auto it = values_.find(key);
   if (it == values_.end()) return false;
@@ -17,6 +24,7 @@ bool IniSection::GetValue(const CStdString& key, CStdString& value) const {
 }
 
 void IniSection::AddValue(const CStdString& key, const CStdString& value) {
+  CountAdd();
   auto it = values_.find(key);
   if (it == values_.end()) {
     key_order_.push_back(key);
@@ -95,12 +103,6 @@ bool IniSection::Write(TextFile& file, bool keyless) const {
   return file.WriteString("\n") && ok;
 }
 
-namespace {
-
-std::atomic<unsigned> g_renames{0};
-
-}  // namespace
-
 void IniSection::SetName(const CStdString& name) {
   name_ = name;
   ++g_renames;
@@ -108,4 +110,12 @@ void IniSection::SetName(const CStdString& name) {
 
 unsigned IniSection::RenameCount() {
   return g_renames.load();
+}
+
+unsigned IniSection::AddCount() {
+  return g_adds.load();
+}
+
+void IniSection::CountAdd() {
+  ++g_adds;
 }

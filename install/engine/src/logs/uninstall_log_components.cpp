@@ -2,6 +2,7 @@
 // walking the tree of one product or of all, and counting the holders of an item.
 #include "engine/logs/uninstall_log.h"
 
+#include <algorithm>
 #include <deque>
 #include <ostream>
 #include <set>
@@ -9,6 +10,7 @@
 
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/string_list.h"
+#include "engine/foundation/text_compare.h"
 #include "engine/logs/log_values.h"
 
 namespace {
@@ -252,12 +254,51 @@ std::vector<CStdString> UninstallLog::GetItemHolderSections(int type) {
   return sections;
 }
 
+namespace {
+
+// Lower case as the names' comparison sees them: up to the first zero, ASCII letters only.
+std::string IndexKey(const CStdString& text) {
+  std::string key(text.c_str());
+  LowerText(key.data(), static_cast<int>(key.size()));
+  return key;
+}
+
+}  // namespace
+
+const std::vector<std::string>* UninstallLog::possibleHolders(const CStdString& item) {
+  if (!mKeyIndex.made || mKeyIndex.adds != IniSection::AddCount() ||
+      mKeyIndex.renames != IniSection::RenameCount()) {
+    mKeyIndex = KeyIndex();
+    mKeyIndex.made = true;
+    mKeyIndex.adds = IniSection::AddCount();
+    mKeyIndex.renames = IniSection::RenameCount();
+    for (const IniSection* section : GetSections()) {
+      const std::string name = IndexKey(section->GetName());
+      for (const auto& entry : section->GetValues()) {
+        std::vector<std::string>& names = mKeyIndex.holders[IndexKey(entry.first)];
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+      }
+    }
+  }
+  const auto found = mKeyIndex.holders.find(IndexKey(item));
+  return found == mKeyIndex.holders.end() ? nullptr : &found->second;
+}
+
 int UninstallLog::CountItemIn(const std::vector<CStdString>& sections, const CStdString& item) {
+  // Each section that holds the item counts once for every time the walk named it; a section
+  // that no index entry names holds no such key.
+  const std::vector<std::string>* holders = possibleHolders(item);
+  if (!holders) return 0;
   int count = 0;
   CStdString value;
-  for (const CStdString& name : sections) {
-    const IniSection* section = GetSection(name);
-    if (section && section->GetValue(item, value)) ++count;
+  for (const std::string& holder : *holders) {
+    int named = 0;
+    for (const CStdString& name : sections)
+      if (name.size() == holder.size() && CompareTextNoCase(name.c_str(), holder.c_str()) == 0)
+        ++named;
+    if (named == 0) continue;
+    const IniSection* section = GetSection(holder);
+    if (section && section->GetValue(item, value)) count += named;
   }
   return count;
 }

@@ -29,6 +29,10 @@ class IniSection {
   // How many times any section was renamed in this process: a file's index of its section
   // names holds only while this stays.
   static unsigned RenameCount();
+  // How many values any section, or sections any file, was given in this process: an index of
+  // which sections hold a key holds only while this stays. A file counts the sections it takes.
+  static unsigned AddCount();
+  static void CountAdd();
   void AddValue(const CStdString& key, const CStdString& value);
   // The key leaves the values and the key order; the lines keep it.
   void RemoveValue(const CStdString& key);

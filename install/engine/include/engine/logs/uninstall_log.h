@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/foundation/ini_file.h"
@@ -110,6 +112,20 @@ class UninstallLog : public IniFile {
   bool hasDescendant(const CStdString& ancestor, const CStdString& component, bool thisProduct,
                      std::vector<CStdString>& path);
   void applyFixups();
+  // The names of the sections that may hold the item as a key (lower case); none when no
+  // section does.
+  const std::vector<std::string>* possibleHolders(const CStdString& item);
+
+  // Which sections hold each key, so that counting an item's holders asks only those: made
+  // again when any section was given a value or renamed since, and otherwise a superset, as a
+  // key taken out leaves it.
+  struct KeyIndex {
+    bool made = false;
+    unsigned adds = 0;
+    unsigned renames = 0;
+    std::unordered_map<std::string, std::vector<std::string>> holders;
+  };
+  KeyIndex mKeyIndex;
 };
 
 // Whether a printer model is counted in the product's driver lists: which 1 the new list,
