@@ -7,9 +7,9 @@
 #                 each kill the logs read whole, the registry opens and the Add/Remove Programs
 #                 entry names an uninstaller that is there; the second run ends with the machine
 #                 an uninterrupted run leaves;
-#   bad-input     a malformed script, a GUI script naming a missing section, an uninstall log
-#                 cut in the middle, a Drivers.ini without its sections: an exit code and a
-#                 debug log, never a crash or an endless run.
+#   bad-input     a malformed script, a GUI script or description naming a missing section, an
+#                 uninstall log cut in the middle, a Drivers.ini without its sections: an exit
+#                 code and a debug log, never a crash or an endless run.
 # Usage: check-faults.sh <source folder> <build folder> <mode> [kill moments]
 set -euo pipefail
 export LC_ALL=C
@@ -279,6 +279,13 @@ bad_input() {
   sed -i 's/^RunSection(Removed)/RunSection(NoSuchSection)/; s/^\[Choose.Init\]/[Choose.Gone]/' \
     "$work/gui/$config/uninstall.cgf"
   bad_case gui either 'UninstallEngine: DoUninstall'
+
+  # A description whose main window and tree name what is not there: a silent run does not
+  # show it, and removes the package as ever.
+  cp -a "$work/template" "$work/description"
+  sed -i 's/<Window ID="Choose">/<Window ID="Elsewhere">/; s/ROOTNAME="Uninstall"/ROOTNAME="NoSuchRoot"/' \
+    "$work/description/$config/uninstall.xml"
+  bad_case description either 'UninstallEngine: DoUninstall succeeded'
 
   cp -a "$work/template" "$work/cut"
   local log="$work/cut/drives/c/$system32_log"
