@@ -372,6 +372,22 @@ TEST(UninstallLogTest, CountsFollowSectionsMadeGivenAndRenamed) {
         << item;
 }
 
+// A setting read as a log loaded now would read it: each save and the file's removal are seen.
+TEST(UninstallLogTest, ASavedSettingFollowsTheFileOnDisk) {
+  MachineWithLog m;
+  EXPECT_EQ(UninstallLog::SavedSetting("P", "C", "Version"), "");
+  ProductLog log("P");
+  log.AddComponent("C", "Install", false);
+  for (const char* version : {"1.0", "1.20", "2.0"}) {
+    log.SetSetting("C", "Version", version);
+    ASSERT_TRUE(log.Save());
+    EXPECT_EQ(UninstallLog::SavedSetting("P", "C", "Version"), version);
+    EXPECT_EQ(UninstallLog::SavedSetting("Q", "C", "Version"), "");
+  }
+  ASSERT_TRUE(std::filesystem::remove(log_test::InSystemFolder(m, "QorFiles.ulf")));
+  EXPECT_EQ(UninstallLog::SavedSetting("P", "C", "Version"), "");
+}
+
 TEST(UninstallLogTest, RemovingAComponentUnlinksItAndDeletesOnlyItsOwnSections) {
   MachineWithLog m;
   ProductLog log("P");

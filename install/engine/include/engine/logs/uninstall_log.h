@@ -87,6 +87,11 @@ class UninstallLog : public IniFile {
   // Refills the list with the owners of the top-level components, each once.
   void GetProductIds(SortedList<CStdString>& list);
 
+  // A setting as a log made now with UninstallLog(0) for the product would answer it: the files
+  // are read again only when one of them changed since the last answer.
+  static CStdString SavedSetting(const CStdString& productId, const CStdString& component,
+                                 const CStdString& key);
+
   // The text before the first comma, and after it up to the next comma.
   static void splitPair(const CStdString& text, CStdString& first, CStdString& second);
 
