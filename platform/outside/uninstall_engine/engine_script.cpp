@@ -151,6 +151,17 @@ CStdString CifFor(const CStdString& component) {
   return it == index.files.end() ? CStdString() : it->second;
 }
 
+namespace {
+
+// The lines the log holds: what a save of it writes.
+size_t KeyCount(const UninstallLog& log) {
+  size_t count = 0;
+  for (const IniSection* section : log.GetSections()) count += section->GetKeyOrder().size() + 1;
+  return count;
+}
+
+}  // namespace
+
 bool OnlyUninstallerLeft(UninstallLog& log) {
   std::vector<CStdString> entries;
   log.GetSubComponents(kRootComponent, entries, false);
@@ -228,6 +239,7 @@ bool UninstallerGoesLast(const std::vector<Removal>& plan, UninstallLog& log) {
 
 bool PerformPlan(std::vector<Removal>& plan, UninstallLog& log, GuiTransfer* transfer) {
   bool all = true;
+  size_t savedKeys = KeyCount(log);
   for (Removal& removal : plan) {
     switch (removal.kind) {
       case Removal::Kind::kProblem:
@@ -245,14 +257,22 @@ bool PerformPlan(std::vector<Removal>& plan, UninstallLog& log, GuiTransfer* tra
         Step(transfer);
         break;
       }
-      case Removal::Kind::kComponent:
+      case Removal::Kind::kComponent: {
         if (!RemoveComponent(removal, log, transfer)) all = false;
         if (removal.unusedDrivers) RemoveUnusedPackageDrivers();
-        // Each component that went leaves the log on disk at once: a run cut short and run
-        // again does not repeat its uninstall actions on what is already gone.
-        if (!log.Save())
-          GetDebugLog() << "UninstallEngine: the uninstall log cannot be saved." << std::endl;
+        // A component whose uninstall actions ran leaves the log on disk at once: a run cut
+        // short and run again does not repeat them on what is already gone. Logged items
+        // alone a second run finds gone and counts as done, so the log of those goes to disk
+        // once an eighth of what it held went: saving stays a fixed share of the removal's
+        // work however large the package, where a save after each would grow with its square.
+        const size_t keys = KeyCount(log);
+        if (UninstallActionCount(removal) != 0 || keys + keys / 8 + 1 <= savedKeys) {
+          if (!log.Save())
+            GetDebugLog() << "UninstallEngine: the uninstall log cannot be saved." << std::endl;
+          savedKeys = keys;
+        }
         break;
+      }
       case Removal::Kind::kUninstaller:
         // Its files serve every component still installed: it goes only after them.
         if (!OnlyUninstallerLeft(log)) {
