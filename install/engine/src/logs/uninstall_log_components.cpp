@@ -106,6 +106,7 @@ bool UninstallLog::RemoveComponent(const CStdString& component, bool ownershipOn
     CStdString value;
     if (section->GetValue(key, value)) {
       section->RemoveValue(key);
+      ++mTreeEdits;
       unlinked = true;
       break;
     }
@@ -164,6 +165,7 @@ bool UninstallLog::ChangeComponent(const CStdString& component, const CStdString
   CStdString value;
   if (!oldSection->GetValue(key, value)) return false;
   oldSection->RemoveValue(key);
+  ++mTreeEdits;
   if (removeEmptiedParent) {
     std::vector<CStdString> left;
     GetSubComponents(oldParent, left, true);
@@ -224,6 +226,24 @@ int UninstallLog::GetItemRefCount(int type, const CStdString& item) {
 }
 
 std::vector<CStdString> UninstallLog::GetItemHolderSections(int type) {
+  // The walk reads only the component tree, the shared marks and the products: it is made
+  // again when a section gained a value or a name, a section came or went, or a link went.
+  HolderWalk& walk = mHolderWalks[type];
+  if (walk.made && walk.adds == IniSection::AddCount() &&
+      walk.renames == IniSection::RenameCount() && walk.sections == GetSections().size() &&
+      walk.edits == mTreeEdits && walk.product == mProductId)
+    return walk.names;
+  walk.names = walkItemHolderSections(type);
+  walk.made = true;
+  walk.adds = IniSection::AddCount();
+  walk.renames = IniSection::RenameCount();
+  walk.sections = GetSections().size();
+  walk.edits = mTreeEdits;
+  walk.product = mProductId;
+  return walk.names;
+}
+
+std::vector<CStdString> UninstallLog::walkItemHolderSections(int type) {
   std::vector<CStdString> sections;
   const CStdString kept = mProductId;
   CStdStringList products(CStdStringList::kNoDuplicates);

@@ -131,6 +131,21 @@ class UninstallLog : public IniFile {
     std::unordered_map<std::string, std::vector<std::string>> holders;
   };
   KeyIndex mKeyIndex;
+
+  std::vector<CStdString> walkItemHolderSections(int type);
+  // The last walk of GetItemHolderSections for each type, and what the log was then.
+  struct HolderWalk {
+    bool made = false;
+    unsigned adds = 0;
+    unsigned renames = 0;
+    size_t sections = 0;
+    unsigned edits = 0;
+    CStdString product;
+    std::vector<CStdString> names;
+  };
+  std::unordered_map<int, HolderWalk> mHolderWalks;
+  // Links taken out of the component tree.
+  unsigned mTreeEdits = 0;
 };
 
 // Whether a printer model is counted in the product's driver lists: which 1 the new list,
