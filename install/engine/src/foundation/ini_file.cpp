@@ -46,6 +46,12 @@ void IniFile::reindex() {
   indexed_renames_ = IniSection::RenameCount();
 }
 
+unsigned long long IniFile::ValuesGiven() const {
+  unsigned long long given = removed_adds_;
+  for (const IniSection* section : sections_) given += section->AddCount();
+  return given;
+}
+
 IniSection* IniFile::GetSection(const CStdString& name) const {
   // Only read here: readers on several threads share a file that nobody changes. An index
   // that the sections outgrew (a derived file's own list) or a section renamed since is
@@ -68,7 +74,8 @@ bool IniFile::AddSection(IniSection* section) {
   }
   if (indexed_count_ != sections_.size() || indexed_renames_ != IniSection::RenameCount())
     reindex();
-  IniSection::CountAdd();
+  ++sections_added_;
+  ++structure_changes_;
   sections_.push_back(section);
   index_.emplace(IndexKey(section->GetName()), section);
   indexed_count_ = sections_.size();
@@ -81,6 +88,8 @@ IniSection* IniFile::RemoveSection(const CStdString& name, bool keep) {
   IniSection* section = GetSection(name);
   if (!section) return nullptr;
   sections_.erase(std::find(sections_.begin(), sections_.end(), section));
+  removed_adds_ += section->AddCount();
+  ++structure_changes_;
   // The next section of the same name, if any, is the one found from now on.
   index_.erase(IndexKey(name));
   for (IniSection* next : sections_) {
@@ -95,7 +104,11 @@ IniSection* IniFile::RemoveSection(const CStdString& name, bool keep) {
 }
 
 void IniFile::DeleteAllSections() {
-  for (IniSection* section : sections_) delete section;
+  for (IniSection* section : sections_) {
+    removed_adds_ += section->AddCount();
+    delete section;
+  }
+  if (!sections_.empty()) ++structure_changes_;
   sections_.clear();
   index_.clear();
   indexed_count_ = 0;

@@ -12,7 +12,6 @@
 namespace {
 
 std::atomic<unsigned> g_renames{0};
-std::atomic<unsigned> g_adds{0};
 
 }  // namespace
 
@@ -24,7 +23,7 @@ bool IniSection::GetValue(const CStdString& key, CStdString& value) const {
 }
 
 void IniSection::AddValue(const CStdString& key, const CStdString& value) {
-  CountAdd();
+  ++adds_;
   auto it = values_.find(key);
   if (it == values_.end()) {
     key_order_.push_back(key);
@@ -110,12 +109,4 @@ void IniSection::SetName(const CStdString& name) {
 
 unsigned IniSection::RenameCount() {
   return g_renames.load();
-}
-
-unsigned IniSection::AddCount() {
-  return g_adds.load();
-}
-
-void IniSection::CountAdd() {
-  ++g_adds;
 }

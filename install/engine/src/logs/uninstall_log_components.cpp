@@ -227,17 +227,19 @@ int UninstallLog::GetItemRefCount(int type, const CStdString& item) {
 
 std::vector<CStdString> UninstallLog::GetItemHolderSections(int type) {
   // The walk reads only the component tree, the shared marks and the products: it is made
-  // again when a section gained a value or a name, a section came or went, or a link went.
+  // again when a section of the log gained a value or a name, a section came or went, or a
+  // link went.
   HolderWalk& walk = mHolderWalks[type];
-  if (walk.made && walk.adds == IniSection::AddCount() &&
-      walk.renames == IniSection::RenameCount() && walk.sections == GetSections().size() &&
-      walk.edits == mTreeEdits && walk.product == mProductId)
+  const unsigned long long given = ValuesGiven();
+  if (walk.made && walk.given == given && walk.renames == IniSection::RenameCount() &&
+      walk.structure == StructureChanges() && walk.edits == mTreeEdits &&
+      walk.product == mProductId)
     return walk.names;
   walk.names = walkItemHolderSections(type);
   walk.made = true;
-  walk.adds = IniSection::AddCount();
+  walk.given = given;
   walk.renames = IniSection::RenameCount();
-  walk.sections = GetSections().size();
+  walk.structure = StructureChanges();
   walk.edits = mTreeEdits;
   walk.product = mProductId;
   return walk.names;
@@ -286,11 +288,13 @@ std::string IndexKey(const CStdString& text) {
 }  // namespace
 
 const std::vector<std::string>* UninstallLog::possibleHolders(const CStdString& item) {
-  if (!mKeyIndex.made || mKeyIndex.adds != IniSection::AddCount() ||
+  const unsigned long long given = ValuesGiven();
+  if (!mKeyIndex.made || mKeyIndex.given != given || mKeyIndex.added != SectionsAdded() ||
       mKeyIndex.renames != IniSection::RenameCount()) {
     mKeyIndex = KeyIndex();
     mKeyIndex.made = true;
-    mKeyIndex.adds = IniSection::AddCount();
+    mKeyIndex.given = given;
+    mKeyIndex.added = SectionsAdded();
     mKeyIndex.renames = IniSection::RenameCount();
     for (const IniSection* section : GetSections()) {
       const std::string name = IndexKey(section->GetName());

@@ -29,10 +29,9 @@ class IniSection {
   // How many times any section was renamed in this process: a file's index of its section
   // names holds only while this stays.
   static unsigned RenameCount();
-  // How many values any section, or sections any file, was given in this process: an index of
-  // which sections hold a key holds only while this stays. A file counts the sections it takes.
-  static unsigned AddCount();
-  static void CountAdd();
+  // How many values this section was given: an index of which sections hold a key holds only
+  // while this stays.
+  unsigned AddCount() const { return adds_; }
   void AddValue(const CStdString& key, const CStdString& value);
   // The key leaves the values and the key order; the lines keep it.
   void RemoveValue(const CStdString& key);
@@ -55,4 +54,5 @@ class IniSection {
   std::vector<CStdString> key_order_;
   StringMap values_;
   std::map<int, std::pair<CStdString, CStdString>> lines_;
+  unsigned adds_ = 0;
 };

@@ -123,10 +123,11 @@ class UninstallLog : public IniFile {
 
   // Which sections hold each key, so that counting an item's holders asks only those: made
   // again when any section was given a value or renamed since, and otherwise a superset, as a
-  // key taken out leaves it.
+  // key taken out, or a section, leaves it.
   struct KeyIndex {
     bool made = false;
-    unsigned adds = 0;
+    unsigned long long given = 0;
+    unsigned added = 0;
     unsigned renames = 0;
     std::unordered_map<std::string, std::vector<std::string>> holders;
   };
@@ -136,9 +137,9 @@ class UninstallLog : public IniFile {
   // The last walk of GetItemHolderSections for each type, and what the log was then.
   struct HolderWalk {
     bool made = false;
-    unsigned adds = 0;
+    unsigned long long given = 0;
     unsigned renames = 0;
-    size_t sections = 0;
+    unsigned structure = 0;
     unsigned edits = 0;
     CStdString product;
     std::vector<CStdString> names;
