@@ -52,6 +52,12 @@ unsigned long long IniFile::ValuesGiven() const {
   return given;
 }
 
+unsigned long long IniFile::KeysGiven() const {
+  unsigned long long given = removed_new_keys_;
+  for (const IniSection* section : sections_) given += section->NewKeyCount();
+  return given;
+}
+
 IniSection* IniFile::GetSection(const CStdString& name) const {
   // Only read here: readers on several threads share a file that nobody changes. An index
   // that the sections outgrew (a derived file's own list) or a section renamed since is
@@ -89,6 +95,7 @@ IniSection* IniFile::RemoveSection(const CStdString& name, bool keep) {
   if (!section) return nullptr;
   sections_.erase(std::find(sections_.begin(), sections_.end(), section));
   removed_adds_ += section->AddCount();
+  removed_new_keys_ += section->NewKeyCount();
   ++structure_changes_;
   // The next section of the same name, if any, is the one found from now on.
   index_.erase(IndexKey(name));
@@ -106,6 +113,7 @@ IniSection* IniFile::RemoveSection(const CStdString& name, bool keep) {
 void IniFile::DeleteAllSections() {
   for (IniSection* section : sections_) {
     removed_adds_ += section->AddCount();
+    removed_new_keys_ += section->NewKeyCount();
     delete section;
   }
   if (!sections_.empty()) ++structure_changes_;

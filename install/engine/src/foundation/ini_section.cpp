@@ -26,6 +26,7 @@ void IniSection::AddValue(const CStdString& key, const CStdString& value) {
   ++adds_;
   auto it = values_.find(key);
   if (it == values_.end()) {
+    ++new_keys_;
     key_order_.push_back(key);
     values_.emplace(key, value);
   } else {

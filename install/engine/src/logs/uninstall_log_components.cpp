@@ -288,7 +288,8 @@ std::string IndexKey(const CStdString& text) {
 }  // namespace
 
 const std::vector<std::string>* UninstallLog::possibleHolders(const CStdString& item) {
-  const unsigned long long given = ValuesGiven();
+  // A value that replaces another changes no key: only new keys and sections make it again.
+  const unsigned long long given = KeysGiven();
   if (!mKeyIndex.made || mKeyIndex.given != given || mKeyIndex.added != SectionsAdded() ||
       mKeyIndex.renames != IniSection::RenameCount()) {
     mKeyIndex = KeyIndex();

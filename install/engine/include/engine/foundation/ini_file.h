@@ -39,6 +39,8 @@ class IniFile {
   // of sections since removed too), the sections it was given, and every change of its list
   // of sections.
   unsigned long long ValuesGiven() const;
+  // The same for the keys a section did not hold before.
+  unsigned long long KeysGiven() const;
   unsigned SectionsAdded() const { return sections_added_; }
   unsigned StructureChanges() const { return structure_changes_; }
 
@@ -76,6 +78,7 @@ class IniFile {
   size_t indexed_count_ = 0;
   unsigned indexed_renames_ = 0;
   unsigned long long removed_adds_ = 0;
+  unsigned long long removed_new_keys_ = 0;
   unsigned sections_added_ = 0;
   unsigned structure_changes_ = 0;
 };
