@@ -2,13 +2,14 @@
 # The uninstaller under faults, on copies of the demo machine with a second product installed:
 #   two-products  one product's "Uninstall.exe /S:" keeps what the other still holds, the
 #                 other's removes the rest, and nothing neither logged is touched;
-#   killed        the run killed with SIGKILL at moments spread over it, then run again: after
+#   killed        the run killed with SIGKILL at moments spread over it, by the clock and by the
+#                 platform's kill point after a count of removals, then run again: after
 #                 each kill the logs read whole, the registry opens and the Add/Remove Programs
 #                 entry names an uninstaller that is there; the second run ends with the machine
 #                 an uninterrupted run leaves;
-#   bad-input     a malformed script, a GUI script naming a missing section, an uninstall log
-#                 cut in the middle, a Drivers.ini without its sections: an exit code and a
-#                 debug log, never a crash or an endless run.
+#   bad-input     a malformed script, a GUI script or description naming a missing section, an
+#                 uninstall log cut in the middle, a Drivers.ini without its sections: an exit
+#                 code and a debug log, never a crash or an endless run.
 # Usage: check-faults.sh <source folder> <build folder> <mode> [kill moments]
 set -euo pipefail
 export LC_ALL=C
@@ -97,6 +98,79 @@ two_products() {
 
 now_ms() { date +%s%3N; }
 
+# What a kill at one moment left, checked and finished by a second run. $1 the machine, $2 the
+# moment's name; the first run has ended or been killed.
+after_kill() {
+  local m=$1 what=$2
+  local program_dir="$m/drives/c/$folder_a/Uninstall"
+  whole_ini "$m/drives/c/$system32_log" || fail "$what: the uninstall log is torn"
+  whole_ini "$m/drives/c/$folder_a/config/Drivers.ini" || fail "$what: Drivers.ini is torn"
+  WINROOT="$m" "$reg" query 'HKLM\SOFTWARE' >/dev/null || fail "$what: the registry does not open"
+  if WINROOT="$m" "$reg" query "$(arp_key "$product_a")" >/dev/null 2>&1 &&
+      [ ! -e "$program_dir/Uninstall.exe" ]; then
+    fail "$what: the Add/Remove Programs entry names an uninstaller that is gone"
+  fi
+  if [ -e "$program_dir/Uninstall.exe" ]; then
+    rm -f "$m/drives/c/uninstall-a.log"
+    uninstall "$m" "$folder_a" a || fail "$what: the second run's exit code is $?"
+    # What the first run removed is done for the second, not an error: no item is named as
+    # remaining. (An uninstall action cut short and run again on what it had already removed
+    # still fails, as its own rules say, without keeping anything.)
+    if tr -d '\r' <"$m/drives/c/uninstall-a.log" | grep -e ' remains (' -e 'could not remove '; then
+      fail "$what: the second run names items as remaining"
+    fi
+  fi
+  snapshot "$m" >"$m.txt"
+  # The one window the design leaves: killed in the uninstaller's last steps, after the log's
+  # last save (nothing names the product, nor its Add/Remove Programs entry), while it removes
+  # its own program, engine and product file and their folders. Nothing is left that could
+  # start a second run there (a run from a copy of the program would close the window); what
+  # of those remains is set aside only when it is what the order of that last step can leave,
+  # the rest of its order (a file left keeps all after it, and its folder), and nothing else may
+  # differ.
+  if ! grep -q "$product_a" "$m/drives/c/$system32_log" 2>/dev/null &&
+      ! WINROOT="$m" "$reg" query "$(arp_key "$product_a")" >/dev/null 2>&1; then
+    local own="./c/$folder_a" files=() f
+    for f in config/product.ini Uninstall/engine.dll Uninstall/Uninstall.exe; do
+      grep -q -e "  $own/$f\$" "$m.txt" && files+=("$f")
+    done
+    grep -v -x -F -e "$own/" -e "$own/Uninstall/" -e "$own/config/" "$m.txt" |
+      grep -v -e "  $own/Uninstall/Uninstall.exe\$" -e "  $own/Uninstall/engine.dll\$" \
+        -e "  $own/config/product.ini\$" >"$m.rest.txt" || true
+    if ! cmp -s "$m.txt" "$m.rest.txt"; then
+      # The files go in that order: those left are the last ones of it. Each keeps its folder.
+      local order="config/product.ini Uninstall/engine.dll Uninstall/Uninstall.exe"
+      local suffix=0
+      for f in "$order" "${order#* }" "${order##* }" ""; do
+        [ "${files[*]:-}" = "$f" ] && suffix=1
+      done
+      for f in "${files[@]}"; do
+        grep -q -x -F -e "$own/${f%/*}/" "$m.txt" || suffix=0
+      done
+      if [ $suffix -eq 1 ]; then
+        echo "$what: in the uninstaller's last steps; its own ${files[*]:-folders} set aside"
+        mv "$m.rest.txt" "$m.txt"
+      else
+        fail "$what: the uninstaller's last step left what its order cannot: ${files[*]}"
+      fi
+    fi
+  fi
+  same_machine "$work/reference.txt" "$m.txt" "$what"
+}
+
+# One run killed by the platform as it starts the removal after its n-th (the kill point);
+# returns 0 when it was killed, 1 when the run ended first.
+killed_after() {
+  local m=$1 count=$2
+  local code=0
+  # In the background, so that the shell does not report each kill.
+  (cd "$m/drives/c/$folder_a/Uninstall" &&
+    exec env WINROOT="$m" QVX_KILL_AFTER_REMOVALS="$count" timeout 50 ./Uninstall.exe /S: \
+      '/O:C:\uninstall-a.log' >"$m/killed.out" 2>&1) &
+  wait $! 2>/dev/null || code=$?
+  [ $code -eq 137 ]
+}
+
 killed() {
   make_machine "$work/template"
   add_second_product "$work/template"
@@ -127,43 +201,46 @@ killed() {
     sleep "$(printf '%d.%03d' $((at / 1000)) $((at % 1000)))"
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    local what="killed at ${at} ms"
-    whole_ini "$m/drives/c/$system32_log" || fail "$what: the uninstall log is torn"
-    whole_ini "$m/drives/c/$folder_a/config/Drivers.ini" || fail "$what: Drivers.ini is torn"
-    WINROOT="$m" "$reg" query 'HKLM\SOFTWARE' >/dev/null || fail "$what: the registry does not open"
-    if WINROOT="$m" "$reg" query "$(arp_key "$product_a")" >/dev/null 2>&1 &&
-        [ ! -e "$program_dir/Uninstall.exe" ]; then
-      fail "$what: the Add/Remove Programs entry names an uninstaller that is gone"
-    fi
-    if [ -e "$program_dir/Uninstall.exe" ]; then
-      rm -f "$m/drives/c/uninstall-a.log"
-      uninstall "$m" "$folder_a" a || fail "$what: the second run's exit code is $?"
-      # What the first run removed is done for the second, not an error: no item is named as
-      # remaining. (An uninstall action cut short and run again on what it had already removed
-      # still fails, as its own rules say, without keeping anything.)
-      if tr -d '\r' <"$m/drives/c/uninstall-a.log" | grep -e ' remains (' -e 'could not remove '; then
-        fail "$what: the second run names items as remaining"
-      fi
-    fi
-    snapshot "$m" >"$m.txt"
-    # The one window the design leaves: killed in the uninstaller's last steps, after the log's
-    # last save (nothing names the product, nor its Add/Remove Programs entry), while it removes
-    # its own program, engine and product file and their folders. Only a run from a copy of the
-    # program would close it; what of those remains is set aside, and nothing else may differ.
-    if ! grep -q "$product_a" "$m/drives/c/$system32_log" 2>/dev/null &&
-        ! WINROOT="$m" "$reg" query "$(arp_key "$product_a")" >/dev/null 2>&1; then
-      local own="./c/$folder_a"
-      if grep -v -x -F -e "$own/" -e "$own/Uninstall/" -e "$own/config/" "$m.txt" |
-          grep -v -e "  $own/Uninstall/Uninstall.exe\$" -e "  $own/Uninstall/engine.dll\$" \
-            -e "  $own/config/product.ini\$" >"$m.rest.txt" &&
-          ! cmp -s "$m.txt" "$m.rest.txt"; then
-        echo "$what: in the uninstaller's last steps; its own files are set aside"
-        mv "$m.rest.txt" "$m.txt"
-      fi
-    fi
-    same_machine "$work/reference.txt" "$m.txt" "$what"
+    after_kill "$m" "killed at ${at} ms"
     rm -rf "$m"
   done
+
+  # By the count of removals: the run's count found by halving, then moments spread over it and
+  # each of its last removals (the uninstaller's own component: its entry, its files, the log's
+  # last saves, its program and folders).
+  local m="$work/count" low=0 high=1
+  while :; do
+    rm -rf "$m"
+    cp -a "$work/template" "$m"
+    killed_after "$m" "$high" || break
+    low=$high
+    high=$((high * 2))
+    if [ $high -gt 100000 ]; then
+      fail "the kill point never let a run end"
+      return
+    fi
+  done
+  while [ $((high - low)) -gt 1 ]; do
+    local mid=$(((low + high) / 2))
+    rm -rf "$m"
+    cp -a "$work/template" "$m"
+    if killed_after "$m" "$mid"; then low=$mid; else high=$mid; fi
+  done
+  # `low` removals are made and the next kills the run: a run makes `high` removals.
+  local counts=() spread=$((moments / 2))
+  for ((i = 1; i <= spread; i++)); do counts+=($((high * i / (spread + 1)))); done
+  local last=12
+  [ "$moments" -ge 20 ] || last=6
+  for ((i = last; i >= 1; i--)); do [ $((high - i)) -gt 0 ] && counts+=($((high - i))); done
+  echo "a run makes $high removals; kills after ${counts[*]}"
+  local count
+  for count in $(printf '%s\n' "${counts[@]}" | sort -n -u); do
+    rm -rf "$m"
+    cp -a "$work/template" "$m"
+    killed_after "$m" "$count" || { fail "the run was not killed after $count removals"; continue; }
+    after_kill "$m" "killed after $count removals"
+  done
+  rm -rf "$m"
 }
 
 # A case of bad input on a fresh machine: the uninstaller must end by itself within the time
@@ -202,6 +279,13 @@ bad_input() {
   sed -i 's/^RunSection(Removed)/RunSection(NoSuchSection)/; s/^\[Choose.Init\]/[Choose.Gone]/' \
     "$work/gui/$config/uninstall.cgf"
   bad_case gui either 'UninstallEngine: DoUninstall'
+
+  # A description whose main window and tree name what is not there: a silent run does not
+  # show it, and removes the package as ever.
+  cp -a "$work/template" "$work/description"
+  sed -i 's/<Window ID="Choose">/<Window ID="Elsewhere">/; s/ROOTNAME="Uninstall"/ROOTNAME="NoSuchRoot"/' \
+    "$work/description/$config/uninstall.xml"
+  bad_case description either 'UninstallEngine: DoUninstall succeeded'
 
   cp -a "$work/template" "$work/cut"
   local log="$work/cut/drives/c/$system32_log"

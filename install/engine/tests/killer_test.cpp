@@ -100,6 +100,35 @@ TEST(KillerTest, AValueItemWithoutANameStillDeletesTheEmptiedKeys) {
   EXPECT_TRUE(engine_test::RegKeyExists(HKEY_LOCAL_MACHINE, "Software\\Acme"));
 }
 
+// A run cut short after it deleted a logged key or value and some of their emptied parents,
+// before the log was saved: the run that finishes finds them gone and still takes the parents
+// that the cut left empty, up to the first that holds something.
+TEST(KillerTest, ItemsAlreadyGoneStillTakeTheirEmptiedParents) {
+  struct Case {
+    int type;
+    const char* item;
+  } cases[] = {
+      {UninstallLog::kRegistryKey, "HKLM,Software\\Acme\\P\\Assistant"},
+      {UninstallLog::kRegistryValue, "HKLM,Software\\Acme\\P\\Assistant,Shown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    MachineWithLog m;
+    engine_test::SetRegString(HKEY_LOCAL_MACHINE, "Software\\Keep", "Other", "1");
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Acme", 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    ProductLog log;
+    log.AddItem(c.type, "A", c.item);
+    Killer(&log, "A", nullptr).removeLoggedFiles();
+    EXPECT_FALSE(engine_test::RegKeyExists(HKEY_LOCAL_MACHINE, "Software\\Acme"));
+    EXPECT_TRUE(engine_test::RegKeyExists(HKEY_LOCAL_MACHINE, "Software\\Keep"));
+    EXPECT_EQ(Killer(&log, "A", nullptr).GetKeptCount(), 0);
+  }
+}
+
 TEST(KillerTest, AnEmptiedBaseFolderGoesWithItsEmptiedParentsButNeverTheDrive) {
   struct Case {
     const char* extra;  // a file that keeps a parent, or none

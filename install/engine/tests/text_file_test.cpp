@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/foundation/directory_iterator.h"
+#include "platform/testing/faults.h"
 #include "engine_test_util.h"
 
 namespace {
@@ -84,6 +85,35 @@ TEST(TextFileTest, WriteTurnsLineFeedsIntoCrLf) {
   EXPECT_FALSE(file.WriteString(""));
   file.Close();
   EXPECT_EQ(ReadHostFile(m.host("w.txt")), "x\r\r\ny\r\n");
+}
+
+// Gathered writes give the file the same bytes in large writes, and a write of them that
+// fails (a full disk) is told by Flush, whether it was the first or a later one.
+TEST(TextFileTest, GatheredWritesGoWholeOrSayTheyFailed) {
+  MachineWithLog m;
+  const CStdString line = CStdString(std::string(99, 'x')) + "\n";  // 101 bytes in the file
+  // At which line the next write fails: none, the first (its write comes at 64 KiB), the
+  // last (after one write went, the rest goes at Flush).
+  for (int failAt : {-1, 0, 999}) {
+    SCOPED_TRACE(failAt);
+    platform::FaultScope faults;
+    TextFile file;
+    ASSERT_TRUE(file.Open("C:\\g.txt", TextFile::kWrite, TextFile::kAnsi));
+    file.GatherWrites();
+    bool written = true;
+    for (int i = 0; i < 1000; ++i) {
+      if (i == failAt) platform::InjectFault("WriteFile", 1, ERROR_DISK_FULL);
+      written = file.WriteString(line) && written;
+    }
+    EXPECT_EQ(file.Flush(), failAt < 0);
+    file.Close();
+    if (failAt < 0) {
+      EXPECT_TRUE(written);
+      std::string expected;
+      for (int i = 0; i < 1000; ++i) expected += std::string(99, 'x') + "\r\n";
+      EXPECT_EQ(ReadHostFile(m.host("g.txt")), expected);
+    }
+  }
 }
 
 TEST(TextFileTest, OpenRules) {

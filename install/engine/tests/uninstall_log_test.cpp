@@ -342,6 +342,52 @@ TEST(UninstallLogTest, OneWalkCountsEveryItemAsItsOwnCount) {
   EXPECT_EQ(log.GetItemRefCount(UninstallLog::kFile, "C:\\shared.dll"), 1);
 }
 
+// The counts follow the log however its sections change between them: a section taken out
+// and made again, one given whole with its keys, one renamed, keys that differ only in case.
+TEST(UninstallLogTest, CountsFollowSectionsMadeGivenAndRenamed) {
+  MachineWithLog m;
+  ProductLog log("P");
+  FillTwoProducts(log);
+  const std::vector<CStdString> holders = log.GetItemHolderSections(UninstallLog::kFile);
+  EXPECT_EQ(log.CountItemIn(holders, "C:\\shared.dll"), 2);
+  log.RemoveSection("C_Files,Q", false);
+  EXPECT_EQ(log.CountItemIn(holders, "C:\\SHARED.DLL"), 1);
+  log.CreateSection("C_Files,Q");
+  EXPECT_EQ(log.CountItemIn(holders, "C:\\shared.dll"), 1);
+
+  auto* given = new IniSection("c_files,q");
+  given->AddValue("C:\\Given.dll", "1");
+  log.RemoveSection("C_Files,Q", false);
+  EXPECT_EQ(log.CountItemIn(holders, "C:\\given.dll"), 0);
+  log.AddSection(given);
+  EXPECT_EQ(log.CountItemIn(holders, "c:\\GIVEN.DLL"), 1);
+  EXPECT_EQ(log.GetItemRefCount(UninstallLog::kFile, "C:\\given.dll"), 1);
+
+  log.GetSection("c_files,q")->SetName("Elsewhere");
+  EXPECT_EQ(log.CountItemIn(holders, "C:\\given.dll"), 0);
+  log.GetSection("Elsewhere")->SetName("C_Files,Q");
+  EXPECT_EQ(log.CountItemIn(holders, "C:\\given.dll"), 1);
+  for (const char* item : {"c:\\SHARED.dll", "C:\\given.dll", "C:\\nowhere"})
+    EXPECT_EQ(log.CountItemIn(holders, item), log.GetItemRefCount(UninstallLog::kFile, item))
+        << item;
+}
+
+// A setting read as a log loaded now would read it: each save and the file's removal are seen.
+TEST(UninstallLogTest, ASavedSettingFollowsTheFileOnDisk) {
+  MachineWithLog m;
+  EXPECT_EQ(UninstallLog::SavedSetting("P", "C", "Version"), "");
+  ProductLog log("P");
+  log.AddComponent("C", "Install", false);
+  for (const char* version : {"1.0", "1.20", "2.0"}) {
+    log.SetSetting("C", "Version", version);
+    ASSERT_TRUE(log.Save());
+    EXPECT_EQ(UninstallLog::SavedSetting("P", "C", "Version"), version);
+    EXPECT_EQ(UninstallLog::SavedSetting("Q", "C", "Version"), "");
+  }
+  ASSERT_TRUE(std::filesystem::remove(log_test::InSystemFolder(m, "QorFiles.ulf")));
+  EXPECT_EQ(UninstallLog::SavedSetting("P", "C", "Version"), "");
+}
+
 TEST(UninstallLogTest, RemovingAComponentUnlinksItAndDeletesOnlyItsOwnSections) {
   MachineWithLog m;
   ProductLog log("P");

@@ -85,7 +85,18 @@ uint32_t FailedActions(InstallComponent& component) {
   return failed;
 }
 
+uint32_t ActionCount(InstallComponent& component) {
+  uint32_t count = component.mUninstallList.GetCount();
+  if (auto* generic = dynamic_cast<GenericComponent*>(&component))
+    for (InstallComponent* sub : generic->mSubComponents) count += ActionCount(*sub);
+  return count;
+}
+
 }  // namespace
+
+uint32_t UninstallActionCount(const Removal& removal) {
+  return removal.component ? ActionCount(*removal.component) : 0;
+}
 
 // Those of the component's files that should be gone and are neither gone nor deleted at the
 // next restart: each is tried once more and named with the error of that try.

@@ -1,6 +1,8 @@
 #include "engine_script.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <windows.h>
@@ -13,7 +15,9 @@
 #include "engine/foundation/path_object.h"
 #include "engine/foundation/printer_op.h"
 #include "engine/foundation/system_path.h"
+#include "engine/foundation/text_compare.h"
 #include "engine/logs/uninstall_log.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -85,21 +89,78 @@ PathObject ConfigFile(const CStdString& name) {
   return path;
 }
 
-CStdString CifFor(const CStdString& component) {
-  IniFile map(ConfigFile("install.map").GetFullPath());
-  const IniSection* components = map.GetSection("Components");
-  if (!components) return CStdString();
-  for (const CStdString& key : components->GetKeyOrder()) {
-    CStdString last = key;
-    const auto point = key.rfind('.');
-    if (point != CStdString::npos) last = key.substr(point + 1);
-    CStdString value;
-    if ((key.EqualsNoCase(component.c_str()) || last.EqualsNoCase(component.c_str())) &&
-        components->GetValue(key, value) && !value.empty())
-      return value;
-  }
-  return CStdString();
+namespace {
+
+// The component map's answers by lower-cased name, read once for each form of the file: a run
+// asks it for every component, and the map is the same file all along.
+struct CifIndex {
+  CStdString path;
+  FILETIME written{};
+  DWORD size = 0;
+  bool valid = false;
+  std::unordered_map<std::string, CStdString> files;
+};
+
+CifIndex& Index() {
+  static CifIndex index;
+  static const platform::MachineResetHook reset([] { Index() = CifIndex(); });
+  return index;
 }
+
+std::string Lowered(const CStdString& text) {
+  std::string lowered(text.c_str(), text.size());
+  LowerText(lowered.data(), static_cast<int>(lowered.size()));
+  return lowered;
+}
+
+const CifIndex& LoadIndex() {
+  CifIndex& index = Index();
+  const CStdString path = ConfigFile("install.map").GetFullPath();
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  const bool found = GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) != FALSE;
+  if (found && index.valid && index.path.EqualsNoCase(path.c_str()) &&
+      CompareFileTime(&index.written, &data.ftLastWriteTime) == 0 &&
+      index.size == data.nFileSizeLow)
+    return index;
+  index = CifIndex();
+  if (!found) return index;
+  index.path = path;
+  index.written = data.ftLastWriteTime;
+  index.size = data.nFileSizeLow;
+  index.valid = true;
+  IniFile map(path);
+  const IniSection* components = map.GetSection("Components");
+  if (!components) return index;
+  // The first key in the map's order that names the component whole, or by its last part,
+  // with a value: later keys of the same name do not replace it.
+  for (const CStdString& key : components->GetKeyOrder()) {
+    CStdString value;
+    if (!components->GetValue(key, value) || value.empty()) continue;
+    index.files.emplace(Lowered(key), value);
+    const auto point = key.rfind('.');
+    if (point != CStdString::npos) index.files.emplace(Lowered(key.substr(point + 1)), value);
+  }
+  return index;
+}
+
+}  // namespace
+
+CStdString CifFor(const CStdString& component) {
+  const CifIndex& index = LoadIndex();
+  const auto it = index.files.find(Lowered(component));
+  return it == index.files.end() ? CStdString() : it->second;
+}
+
+namespace {
+
+// The lines the log holds: what a save of it writes.
+size_t KeyCount(const UninstallLog& log) {
+  size_t count = 0;
+  for (const IniSection* section : log.GetSections()) count += section->GetKeyOrder().size() + 1;
+  return count;
+}
+
+}  // namespace
 
 bool OnlyUninstallerLeft(UninstallLog& log) {
   std::vector<CStdString> entries;
@@ -178,6 +239,7 @@ bool UninstallerGoesLast(const std::vector<Removal>& plan, UninstallLog& log) {
 
 bool PerformPlan(std::vector<Removal>& plan, UninstallLog& log, GuiTransfer* transfer) {
   bool all = true;
+  size_t savedKeys = KeyCount(log);
   for (Removal& removal : plan) {
     switch (removal.kind) {
       case Removal::Kind::kProblem:
@@ -195,14 +257,22 @@ bool PerformPlan(std::vector<Removal>& plan, UninstallLog& log, GuiTransfer* tra
         Step(transfer);
         break;
       }
-      case Removal::Kind::kComponent:
+      case Removal::Kind::kComponent: {
         if (!RemoveComponent(removal, log, transfer)) all = false;
         if (removal.unusedDrivers) RemoveUnusedPackageDrivers();
-        // Each component that went leaves the log on disk at once: a run cut short and run
-        // again does not repeat its uninstall actions on what is already gone.
-        if (!log.Save())
-          GetDebugLog() << "UninstallEngine: the uninstall log cannot be saved." << std::endl;
+        // A component whose uninstall actions ran leaves the log on disk at once: a run cut
+        // short and run again does not repeat them on what is already gone. Logged items
+        // alone a second run finds gone and counts as done, so the log of those goes to disk
+        // once an eighth of what it held went: saving stays a fixed share of the removal's
+        // work however large the package, where a save after each would grow with its square.
+        const size_t keys = KeyCount(log);
+        if (UninstallActionCount(removal) != 0 || keys + keys / 8 + 1 <= savedKeys) {
+          if (!log.Save())
+            GetDebugLog() << "UninstallEngine: the uninstall log cannot be saved." << std::endl;
+          savedKeys = keys;
+        }
         break;
+      }
       case Removal::Kind::kUninstaller:
         // Its files serve every component still installed: it goes only after them.
         if (!OnlyUninstallerLeft(log)) {

@@ -70,6 +70,8 @@ uint32_t ComponentWeight(const Removal& removal, UninstallLog& log);
 // Uninstalls the component: its uninstall actions, else only its logged items; its entry
 // leaves the uninstall log. True when it went and every action of it succeeded.
 bool RemoveComponent(Removal& removal, UninstallLog& log, GuiTransfer* transfer);
+// How many uninstall actions the component and its sub-components carry.
+uint32_t UninstallActionCount(const Removal& removal);
 
 // Those of the component's files that should be gone and are neither gone nor deleted at the
 // next restart, each tried once more and named with its error: true when there are none.

@@ -39,6 +39,17 @@ bool IsUnsafeFolder(const PathObject& folder) {
   return root.empty() || OnlyBackslashes(rest);
 }
 
+// Where the walk through emptied parent keys starts: the key, or when it is already gone (a run
+// cut short after deleting it, before the log was saved) its nearest parent that is there, so
+// that the run that finishes leaves no empty parent behind either.
+CStdString FirstKeyThere(Registry& registry, const CStdString& root, CStdString key) {
+  while (!key.empty() && !registry.KeyExists(root.c_str(), key.c_str())) {
+    const int last = key.ReverseFind('\\');
+    key = last > 0 ? key.Left(last) : CStdString();
+  }
+  return key;
+}
+
 PathObject FolderPath(const CStdString& item) {
   PathObject folder;
   folder.SetDirectory(item.c_str());
@@ -167,7 +178,8 @@ void Killer::removeRegistry() {
       if (!value.empty() && !registry.DeleteValue(root.c_str(), key.c_str(), value.c_str()) &&
           registry.ValueExists(root.c_str(), key.c_str(), value.c_str()))
         keep(UninstallLog::kRegistryValue, item, ERROR_SUCCESS);
-      registry.DeleteEmptyKey(root.c_str(), key.c_str(), true);
+      const CStdString there = FirstKeyThere(registry, root, key);
+      if (!there.empty()) registry.DeleteEmptyKey(root.c_str(), there.c_str(), true);
     }
     step();
   }
@@ -190,8 +202,8 @@ void Killer::removeRegistry() {
         // The tree is gone, so the walk through emptied parents starts at its parent; from
         // the key itself it would stop at once, leaving the product's empty keys behind.
         const int last = key.ReverseFind('\\');
-        registry.DeleteEmptyKey(root.c_str(), last > 0 ? key.Left(last).c_str() : key.c_str(),
-                                true);
+        const CStdString there = FirstKeyThere(registry, root, last > 0 ? key.Left(last) : key);
+        if (!there.empty()) registry.DeleteEmptyKey(root.c_str(), there.c_str(), true);
       }
     }
     step();

@@ -30,10 +30,10 @@ CStdString ValueOf(const CifSection& section, const char* key) {
 }
 
 CStdString InstalledVersion(const CStdString& component) {
-  UninstallLog log(0);
+  // The log as it is on disk, read once for all the components a run makes.
   CStdString productKey;
-  if (ProductIni::GetProductKey(productKey)) log.mProductId = productKey;
-  return log.GetSetting(component, "Version");
+  if (!ProductIni::GetProductKey(productKey)) productKey.clear();
+  return UninstallLog::SavedSetting(productKey, component, "Version");
 }
 
 }  // namespace

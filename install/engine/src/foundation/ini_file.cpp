@@ -46,6 +46,18 @@ void IniFile::reindex() {
   indexed_renames_ = IniSection::RenameCount();
 }
 
+unsigned long long IniFile::ValuesGiven() const {
+  unsigned long long given = removed_adds_;
+  for (const IniSection* section : sections_) given += section->AddCount();
+  return given;
+}
+
+unsigned long long IniFile::KeysGiven() const {
+  unsigned long long given = removed_new_keys_;
+  for (const IniSection* section : sections_) given += section->NewKeyCount();
+  return given;
+}
+
 IniSection* IniFile::GetSection(const CStdString& name) const {
   // Only read here: readers on several threads share a file that nobody changes. An index
   // that the sections outgrew (a derived file's own list) or a section renamed since is
@@ -68,6 +80,8 @@ bool IniFile::AddSection(IniSection* section) {
   }
   if (indexed_count_ != sections_.size() || indexed_renames_ != IniSection::RenameCount())
     reindex();
+  ++sections_added_;
+  ++structure_changes_;
   sections_.push_back(section);
   index_.emplace(IndexKey(section->GetName()), section);
   indexed_count_ = sections_.size();
@@ -80,6 +94,9 @@ IniSection* IniFile::RemoveSection(const CStdString& name, bool keep) {
   IniSection* section = GetSection(name);
   if (!section) return nullptr;
   sections_.erase(std::find(sections_.begin(), sections_.end(), section));
+  removed_adds_ += section->AddCount();
+  removed_new_keys_ += section->NewKeyCount();
+  ++structure_changes_;
   // The next section of the same name, if any, is the one found from now on.
   index_.erase(IndexKey(name));
   for (IniSection* next : sections_) {
@@ -94,7 +111,12 @@ IniSection* IniFile::RemoveSection(const CStdString& name, bool keep) {
 }
 
 void IniFile::DeleteAllSections() {
-  for (IniSection* section : sections_) delete section;
+  for (IniSection* section : sections_) {
+    removed_adds_ += section->AddCount();
+    removed_new_keys_ += section->NewKeyCount();
+    delete section;
+  }
+  if (!sections_.empty()) ++structure_changes_;
   sections_.clear();
   index_.clear();
   indexed_count_ = 0;
@@ -286,7 +308,11 @@ bool IniFile::Write(const CStdString& path) {
   TextFile file;
   bool written = !fresh.empty() && file.Open(fresh, TextFile::kWrite, encoding_);
   if (written) {
+    // A log of thousands of lines is saved after every component of a removal: one write per
+    // line would make the saves the removal's cost.
+    file.GatherWrites();
     for (const IniSection* section : sections_) written = section->Write(file, keyless_) && written;
+    written = file.Flush() && written;
     file.Close();
     written =
         written && MoveFileExA(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;

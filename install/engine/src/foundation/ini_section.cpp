@@ -9,6 +9,12 @@
 #include "engine/foundation/text_compare.h"
 #include "engine/foundation/text_file.h"
 
+namespace {
+
+std::atomic<unsigned> g_renames{0};
+
+}  // namespace
+
 bool IniSection::GetValue(const CStdString& key, CStdString& value) const {
   auto it = values_.find(key);
   if (it == values_.end()) return false;
@@ -17,8 +23,10 @@ bool IniSection::GetValue(const CStdString& key, CStdString& value) const {
 }
 
 void IniSection::AddValue(const CStdString& key, const CStdString& value) {
+  ++adds_;
   auto it = values_.find(key);
   if (it == values_.end()) {
+    ++new_keys_;
     key_order_.push_back(key);
     values_.emplace(key, value);
   } else {
@@ -94,12 +102,6 @@ bool IniSection::Write(TextFile& file, bool keyless) const {
   }
   return file.WriteString("\n") && ok;
 }
-
-namespace {
-
-std::atomic<unsigned> g_renames{0};
-
-}  // namespace
 
 void IniSection::SetName(const CStdString& name) {
   name_ = name;

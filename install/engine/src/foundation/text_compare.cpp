@@ -21,15 +21,19 @@ void LowerText(char* text, int count, const std::locale&) {
 
 int CollateTextNoCase(const char* a, int a_length, const char* b, int b_length) {
   // A length beyond the text's end is cut at its terminating zero, so nothing past it is read.
-  std::string la =
-      a && a_length > 0 ? std::string(a, strnlen(a, static_cast<size_t>(a_length))) : std::string();
-  std::string lb =
-      b && b_length > 0 ? std::string(b, strnlen(b, static_cast<size_t>(b_length))) : std::string();
-  LowerText(la.data(), static_cast<int>(la.size()));
-  LowerText(lb.data(), static_cast<int>(lb.size()));
-  // std::string compares as unsigned bytes with a proper prefix first; the sign is b's.
-  const int c = lb.compare(la);
-  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+  // Every map of names compares through here: no copies, byte by byte.
+  const size_t na = a && a_length > 0 ? strnlen(a, static_cast<size_t>(a_length)) : 0;
+  const size_t nb = b && b_length > 0 ? strnlen(b, static_cast<size_t>(b_length)) : 0;
+  const size_t common = na < nb ? na : nb;
+  for (size_t i = 0; i < common; ++i) {
+    const auto ca = static_cast<unsigned char>(LowerChar(a[i]));
+    const auto cb = static_cast<unsigned char>(LowerChar(b[i]));
+    // Unsigned bytes; the sign is b's.
+    if (ca != cb) return cb < ca ? -1 : 1;
+  }
+  // A proper prefix sorts first.
+  if (na == nb) return 0;
+  return nb < na ? -1 : 1;
 }
 
 char* WideToAnsi(const WCHAR* wide) {

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr size_t kReadAhead = 4096;
+constexpr size_t kGatherLimit = 64 * 1024;
 
 HANDLE OpenStream(const CStdString& path, int mode) {
   switch (mode) {
@@ -35,10 +36,28 @@ TextFile::~TextFile() {
 }
 
 void TextFile::Close() {
-  if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+  if (file_ != INVALID_HANDLE_VALUE) {
+    (void)Flush();
+    CloseHandle(file_);
+  }
   file_ = INVALID_HANDLE_VALUE;
   buffer_.clear();
   buffer_pos_ = 0;
+  gather_ = false;
+  gathered_ok_ = true;
+  gathered_.clear();
+}
+
+bool TextFile::Flush() {
+  if (!gathered_.empty()) {
+    // Every byte, or the file is not what was written.
+    DWORD written = 0;
+    gathered_ok_ = WriteFile(file_, gathered_.data(), static_cast<DWORD>(gathered_.size()),
+                             &written, nullptr) != FALSE &&
+                   written == gathered_.size() && gathered_ok_;
+    gathered_.clear();
+  }
+  return gathered_ok_;
 }
 
 int TextFile::DetectEncoding(const CStdString& path) {
@@ -96,6 +115,14 @@ bool TextFile::readByte(unsigned char* byte) {
 
 bool TextFile::writeBytes(const void* data, size_t size) {
   if (file_ == INVALID_HANDLE_VALUE || size == 0) return false;
+  if (!gather_) return writeNow(data, size);
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  gathered_.insert(gathered_.end(), bytes, bytes + size);
+  if (gathered_.size() >= kGatherLimit) return Flush();
+  return gathered_ok_;
+}
+
+bool TextFile::writeNow(const void* data, size_t size) {
   DWORD written = 0;
   if (!WriteFile(file_, data, static_cast<DWORD>(size), &written, nullptr)) return false;
   return written > 0;

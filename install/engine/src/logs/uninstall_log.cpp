@@ -4,7 +4,10 @@
 #include <atomic>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <ostream>
+
+#include <windows.h>
 
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/file_op.h"
@@ -44,7 +47,61 @@ PathObject InSystemFolder(const char* name) {
   return path;
 }
 
+// What a file is now: there or not, when last written and how long.
+struct FileStamp {
+  CStdString path;
+  bool found = false;
+  FILETIME written{};
+  DWORD sizeHigh = 0;
+  DWORD sizeLow = 0;
+
+  explicit FileStamp(const PathObject& file) : path(file.GetFullPath()) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    found = GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) != FALSE;
+    if (!found) return;
+    written = data.ftLastWriteTime;
+    sizeHigh = data.nFileSizeHigh;
+    sizeLow = data.nFileSizeLow;
+  }
+  bool operator==(const FileStamp& other) const {
+    return path.EqualsNoCase(other.path.c_str()) && found == other.found &&
+           CompareFileTime(&written, &other.written) == 0 && sizeHigh == other.sizeHigh &&
+           sizeLow == other.sizeLow;
+  }
+};
+
+// The log as UninstallLog(0) loads it, with the stamps of the files it came from.
+struct SavedLog {
+  std::mutex mutex;
+  std::unique_ptr<UninstallLog> log;
+  std::vector<FileStamp> stamps;
+};
+
+SavedLog& Saved() {
+  static SavedLog saved;
+  static const platform::MachineResetHook reset([] {
+    std::lock_guard lock(Saved().mutex);
+    Saved().log.reset();
+    Saved().stamps.clear();
+  });
+  return saved;
+}
+
 }  // namespace
+
+CStdString UninstallLog::SavedSetting(const CStdString& productId, const CStdString& component,
+                                      const CStdString& key) {
+  SavedLog& saved = Saved();
+  std::lock_guard lock(saved.mutex);
+  std::vector<FileStamp> stamps{FileStamp(InSystemFolder(kUninstallLogName)),
+                                FileStamp(InSystemFolder(kOldUninstallLogName))};
+  if (!saved.log || saved.stamps != stamps) {
+    saved.log = std::make_unique<UninstallLog>(0);
+    saved.stamps = std::move(stamps);
+  }
+  saved.log->mProductId = productId;
+  return saved.log->GetSetting(component, key);
+}
 
 std::uint64_t UninstallLog::NextSerial() {
   static std::atomic<std::uint64_t> serial{0};

@@ -2,6 +2,7 @@
 // walking the tree of one product or of all, and counting the holders of an item.
 #include "engine/logs/uninstall_log.h"
 
+#include <algorithm>
 #include <deque>
 #include <ostream>
 #include <set>
@@ -9,6 +10,7 @@
 
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/string_list.h"
+#include "engine/foundation/text_compare.h"
 #include "engine/logs/log_values.h"
 
 namespace {
@@ -104,6 +106,7 @@ bool UninstallLog::RemoveComponent(const CStdString& component, bool ownershipOn
     CStdString value;
     if (section->GetValue(key, value)) {
       section->RemoveValue(key);
+      ++mTreeEdits;
       unlinked = true;
       break;
     }
@@ -162,6 +165,7 @@ bool UninstallLog::ChangeComponent(const CStdString& component, const CStdString
   CStdString value;
   if (!oldSection->GetValue(key, value)) return false;
   oldSection->RemoveValue(key);
+  ++mTreeEdits;
   if (removeEmptiedParent) {
     std::vector<CStdString> left;
     GetSubComponents(oldParent, left, true);
@@ -222,6 +226,26 @@ int UninstallLog::GetItemRefCount(int type, const CStdString& item) {
 }
 
 std::vector<CStdString> UninstallLog::GetItemHolderSections(int type) {
+  // The walk reads only the component tree, the shared marks and the products: it is made
+  // again when a section of the log gained a value or a name, a section came or went, or a
+  // link went.
+  HolderWalk& walk = mHolderWalks[type];
+  const unsigned long long given = ValuesGiven();
+  if (walk.made && walk.given == given && walk.renames == IniSection::RenameCount() &&
+      walk.structure == StructureChanges() && walk.edits == mTreeEdits &&
+      walk.product == mProductId)
+    return walk.names;
+  walk.names = walkItemHolderSections(type);
+  walk.made = true;
+  walk.given = given;
+  walk.renames = IniSection::RenameCount();
+  walk.structure = StructureChanges();
+  walk.edits = mTreeEdits;
+  walk.product = mProductId;
+  return walk.names;
+}
+
+std::vector<CStdString> UninstallLog::walkItemHolderSections(int type) {
   std::vector<CStdString> sections;
   const CStdString kept = mProductId;
   CStdStringList products(CStdStringList::kNoDuplicates);
@@ -252,12 +276,54 @@ std::vector<CStdString> UninstallLog::GetItemHolderSections(int type) {
   return sections;
 }
 
+namespace {
+
+// Lower case as the names' comparison sees them: up to the first zero, ASCII letters only.
+std::string IndexKey(const CStdString& text) {
+  std::string key(text.c_str());
+  LowerText(key.data(), static_cast<int>(key.size()));
+  return key;
+}
+
+}  // namespace
+
+const std::vector<std::string>* UninstallLog::possibleHolders(const CStdString& item) {
+  // A value that replaces another changes no key: only new keys and sections make it again.
+  const unsigned long long given = KeysGiven();
+  if (!mKeyIndex.made || mKeyIndex.given != given || mKeyIndex.added != SectionsAdded() ||
+      mKeyIndex.renames != IniSection::RenameCount()) {
+    mKeyIndex = KeyIndex();
+    mKeyIndex.made = true;
+    mKeyIndex.given = given;
+    mKeyIndex.added = SectionsAdded();
+    mKeyIndex.renames = IniSection::RenameCount();
+    for (const IniSection* section : GetSections()) {
+      const std::string name = IndexKey(section->GetName());
+      for (const auto& entry : section->GetValues()) {
+        std::vector<std::string>& names = mKeyIndex.holders[IndexKey(entry.first)];
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+      }
+    }
+  }
+  const auto found = mKeyIndex.holders.find(IndexKey(item));
+  return found == mKeyIndex.holders.end() ? nullptr : &found->second;
+}
+
 int UninstallLog::CountItemIn(const std::vector<CStdString>& sections, const CStdString& item) {
+  // Each section that holds the item counts once for every time the walk named it; a section
+  // that no index entry names holds no such key.
+  const std::vector<std::string>* holders = possibleHolders(item);
+  if (!holders) return 0;
   int count = 0;
   CStdString value;
-  for (const CStdString& name : sections) {
-    const IniSection* section = GetSection(name);
-    if (section && section->GetValue(item, value)) ++count;
+  for (const std::string& holder : *holders) {
+    int named = 0;
+    for (const CStdString& name : sections)
+      if (name.size() == holder.size() && CompareTextNoCase(name.c_str(), holder.c_str()) == 0)
+        ++named;
+    if (named == 0) continue;
+    const IniSection* section = GetSection(holder);
+    if (section && section->GetValue(item, value)) count += named;
   }
   return count;
 }

@@ -1,6 +1,11 @@
 // Pending faults by function name; tests set them, platform functions consume them.
 #include "platform/testing/faults.h"
 
+#include <signal.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -20,6 +25,29 @@ std::map<std::string, Fault>& Faults() {
   return faults;
 }
 
+// The kill point: with QVX_KILL_AFTER_REMOVALS=n in its environment, a process ends itself with
+// SIGKILL as it starts the removal after its n-th, so that a test can cut a program short
+// after a known count of deletions rather than at a moment of the clock.
+constexpr const char* kRemovals[] = {"DeleteFileA",    "RemoveDirectoryA", "RegDeleteKeyA",
+                                     "RegDeleteTreeA", "RegDeleteValueA",  "DeletePrinterDriverA"};
+
+std::atomic<long>& RemovalsLeft() {
+  static std::atomic<long> left = [] {
+    const char* text = std::getenv("QVX_KILL_AFTER_REMOVALS");
+    if (!text || !*text) return -1L;
+    char* end = nullptr;
+    const long count = std::strtol(text, &end, 10);
+    return *end == '\0' && count >= 0 ? count : -1L;
+  }();
+  return left;
+}
+
+void CountRemoval(const char* function) {
+  bool removal = false;
+  for (const char* name : kRemovals) removal = removal || std::strcmp(name, function) == 0;
+  if (removal && RemovalsLeft().fetch_sub(1) == 0) raise(SIGKILL);
+}
+
 }  // namespace
 
 void InjectFault(const std::string& function, int count, DWORD error) {
@@ -37,6 +65,7 @@ void ClearFaults() {
 }
 
 bool TakeFault(const char* function, DWORD* error) {
+  if (RemovalsLeft().load(std::memory_order_relaxed) >= 0) CountRemoval(function);
   std::lock_guard lock(g_mutex);
   auto& faults = Faults();
   if (faults.empty()) return false;

@@ -35,6 +35,14 @@ class IniFile {
   int GetEncoding() const { return encoding_; }
   bool IsKeyless() const { return keyless_; }
   const std::vector<IniSection*>& GetSections() const { return sections_; }
+  // What an index of the file's keys checks: the values its sections were ever given (those
+  // of sections since removed too), the sections it was given, and every change of its list
+  // of sections.
+  unsigned long long ValuesGiven() const;
+  // The same for the keys a section did not hold before.
+  unsigned long long KeysGiven() const;
+  unsigned SectionsAdded() const { return sections_added_; }
+  unsigned StructureChanges() const { return structure_changes_; }
 
   // The first section of that name, found through an index of the names: a large file (the
   // uninstall log of a big package) is asked for its sections far more often than they change.
@@ -69,6 +77,10 @@ class IniFile {
   std::unordered_map<std::string, IniSection*> index_;
   size_t indexed_count_ = 0;
   unsigned indexed_renames_ = 0;
+  unsigned long long removed_adds_ = 0;
+  unsigned long long removed_new_keys_ = 0;
+  unsigned sections_added_ = 0;
+  unsigned structure_changes_ = 0;
 };
 
 // Reads one value straight from a file: the first matching key of the first matching section.

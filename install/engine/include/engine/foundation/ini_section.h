@@ -29,6 +29,11 @@ class IniSection {
   // How many times any section was renamed in this process: a file's index of its section
   // names holds only while this stays.
   static unsigned RenameCount();
+  // How many values this section was given, and how many of them were keys it did not hold:
+  // an index of what the section says holds only while the first stays, one of which keys it
+  // holds while the second does.
+  unsigned AddCount() const { return adds_; }
+  unsigned NewKeyCount() const { return new_keys_; }
   void AddValue(const CStdString& key, const CStdString& value);
   // The key leaves the values and the key order; the lines keep it.
   void RemoveValue(const CStdString& key);
@@ -51,4 +56,6 @@ class IniSection {
   std::vector<CStdString> key_order_;
   StringMap values_;
   std::map<int, std::pair<CStdString, CStdString>> lines_;
+  unsigned adds_ = 0;
+  unsigned new_keys_ = 0;
 };

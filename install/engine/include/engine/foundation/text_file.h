@@ -31,12 +31,22 @@ class TextFile {
   // Writes the text with each LF turned into CR LF; false when nothing was written.
   bool WriteString(const CStdString& text);
 
+  // From now on the written text is gathered and goes to the file in large writes, for a
+  // writer of a whole file that checks the end: Flush says whether every byte went. Closing
+  // writes what is gathered too, without an answer.
+  void GatherWrites() { gather_ = true; }
+  bool Flush();
+
  private:
   bool readByte(unsigned char* byte);
   bool writeBytes(const void* data, size_t size);
+  bool writeNow(const void* data, size_t size);
 
   int encoding_ = kUndecided;
   HANDLE file_ = INVALID_HANDLE_VALUE;
   std::vector<unsigned char> buffer_;  // read ahead
   size_t buffer_pos_ = 0;
+  bool gather_ = false;
+  bool gathered_ok_ = true;
+  std::vector<unsigned char> gathered_;  // written, not yet in the file
 };

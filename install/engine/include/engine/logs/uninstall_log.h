@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/foundation/ini_file.h"
@@ -85,6 +87,11 @@ class UninstallLog : public IniFile {
   // Refills the list with the owners of the top-level components, each once.
   void GetProductIds(SortedList<CStdString>& list);
 
+  // A setting as a log made now with UninstallLog(0) for the product would answer it: the files
+  // are read again only when one of them changed since the last answer.
+  static CStdString SavedSetting(const CStdString& productId, const CStdString& component,
+                                 const CStdString& key);
+
   // The text before the first comma, and after it up to the next comma.
   static void splitPair(const CStdString& text, CStdString& first, CStdString& second);
 
@@ -110,6 +117,36 @@ class UninstallLog : public IniFile {
   bool hasDescendant(const CStdString& ancestor, const CStdString& component, bool thisProduct,
                      std::vector<CStdString>& path);
   void applyFixups();
+  // The names of the sections that may hold the item as a key (lower case); none when no
+  // section does.
+  const std::vector<std::string>* possibleHolders(const CStdString& item);
+
+  // Which sections hold each key, so that counting an item's holders asks only those: made
+  // again when any section was given a value or renamed since, and otherwise a superset, as a
+  // key taken out, or a section, leaves it.
+  struct KeyIndex {
+    bool made = false;
+    unsigned long long given = 0;
+    unsigned added = 0;
+    unsigned renames = 0;
+    std::unordered_map<std::string, std::vector<std::string>> holders;
+  };
+  KeyIndex mKeyIndex;
+
+  std::vector<CStdString> walkItemHolderSections(int type);
+  // The last walk of GetItemHolderSections for each type, and what the log was then.
+  struct HolderWalk {
+    bool made = false;
+    unsigned long long given = 0;
+    unsigned renames = 0;
+    unsigned structure = 0;
+    unsigned edits = 0;
+    CStdString product;
+    std::vector<CStdString> names;
+  };
+  std::unordered_map<int, HolderWalk> mHolderWalks;
+  // Links taken out of the component tree.
+  unsigned mTreeEdits = 0;
 };
 
 // Whether a printer model is counted in the product's driver lists: which 1 the new list,

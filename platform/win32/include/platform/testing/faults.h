@@ -1,5 +1,10 @@
 // The fault switch: a test tells the platform that the next calls of a named function fail
 // with a given error, to reach the error paths of the programs above.
+//
+// The kill point, for a test that runs a program: QVX_KILL_AFTER_REMOVALS=n in the program's
+// environment makes it end itself with SIGKILL as it starts the removal after its n-th (a call
+// of DeleteFileA, RemoveDirectoryA, RegDeleteKeyA, RegDeleteTreeA, RegDeleteValueA or
+// DeletePrinterDriverA), before that call does anything.
 #pragma once
 
 #include <string>
