@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "afxwin.h"
@@ -47,8 +48,12 @@ std::vector<CDynLinkLibrary*>& AllLinks() {
 }  // namespace
 
 AFX_MODULE_STATE* AFXAPI AfxGetAppModuleState() {
+  // Lives as long as the image that holds this code and is never destroyed (a state outlives
+  // every object that may ask for it at the end): in the image's own storage, so that a DLL
+  // that carries the class library and is unloaded leaves no block behind.
+  alignas(AFX_MODULE_STATE) static unsigned char storage[sizeof(AFX_MODULE_STATE)];
   static AFX_MODULE_STATE* state = [] {
-    auto* s = new AFX_MODULE_STATE(FALSE);
+    auto* s = new (storage) AFX_MODULE_STATE(FALSE);
     s->m_hCurrentInstanceHandle = ::GetModuleHandleA(nullptr);
     s->m_hCurrentResourceHandle = s->m_hCurrentInstanceHandle;
     return s;
