@@ -255,9 +255,10 @@ void CQWAAdvancedPage::DrawPage(CDC* pDC) {
   Show(m_DOSButton, dos);
   Show(m_DOSText, dos);
   DrawIfShown(m_DOSButton, pDC);
-  for (CGUIButton* control : {&m_JSWButton, &m_WebUpdateButton, &m_NetworkButton,
-                              static_cast<CGUIButton*>(&m_SoftwareLink), &m_VersionButton})
+  for (CGUIButton* control : {&m_JSWButton, &m_WebUpdateButton, &m_NetworkButton})
     DrawIfShown(*control, pDC);
+  DrawIfShown(m_SoftwareLink, pDC);
+  DrawIfShown(m_VersionButton, pDC);
   UpdateParticipationButton();
   DrawIfShown(m_ParticipateButton, pDC);
   m_InkDisplay.DrawTanks(pDC);

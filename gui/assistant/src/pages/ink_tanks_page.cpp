@@ -152,11 +152,11 @@ void CQWAInkTanksPage::DrawPage(CDC* pDC) {
   DrawIfShown(m_Pictures[2], pDC);
   m_InkDisplay.DrawTanks(pDC);
   for (int i = 3; i < 6; ++i) DrawIfShown(m_Pictures[i], pDC);
-  for (CGUIButton* link :
-       {static_cast<CGUIButton*>(&m_InstallLink), static_cast<CGUIButton*>(&m_TestPageLink),
-        static_cast<CGUIButton*>(&m_SoftwareLink), static_cast<CGUIButton*>(&m_AlignLink),
-        static_cast<CGUIButton*>(&m_CleanLink), static_cast<CGUIButton*>(&m_InkWizardLink),
-        static_cast<CGUIButton*>(&m_HelpLink), static_cast<CGUIButton*>(&m_SuppliesLink)})
+  for (CGUILink* link :
+       {static_cast<CGUILink*>(&m_InstallLink), static_cast<CGUILink*>(&m_TestPageLink),
+        static_cast<CGUILink*>(&m_SoftwareLink), static_cast<CGUILink*>(&m_AlignLink),
+        static_cast<CGUILink*>(&m_CleanLink), static_cast<CGUILink*>(&m_InkWizardLink),
+        static_cast<CGUILink*>(&m_HelpLink), static_cast<CGUILink*>(&m_SuppliesLink)})
     DrawIfShown(*link, pDC);
 }
 

@@ -74,6 +74,10 @@ void DrawIfShown(CGUIButton& control, CDC* pDC) {
   if (control.m_hWnd && control.IsWindowVisible()) control.DrawButton(pDC);
 }
 
+void DrawIfShown(CGUILink& link, CDC* pDC) {
+  if (link.m_hWnd && link.IsWindowVisible()) link.DrawButton(pDC);
+}
+
 void DrawIfShown(CTransStaticBmp& picture, CDC* pDC) {
   if (picture.m_hWnd && picture.IsWindowVisible()) picture.DrawBmp(pDC);
 }

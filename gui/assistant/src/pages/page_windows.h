@@ -7,6 +7,7 @@
 
 #include "afxwin.h"
 #include "utilities/gui_button.h"
+#include "utilities/gui_link.h"
 
 class CTransStaticBmp;
 
@@ -29,6 +30,8 @@ bool NumberIs(const char* key, DWORD value);
 bool StringIs(const char* key, const char* value);
 CString Text(UINT id);
 void DrawIfShown(CGUIButton& control, CDC* pDC);
+// A link draws its picture and its text.
+void DrawIfShown(CGUILink& link, CDC* pDC);
 void DrawIfShown(CTransStaticBmp& picture, CDC* pDC);
 void Show(CWnd& control, bool show);
 
