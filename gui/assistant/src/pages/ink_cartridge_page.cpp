@@ -156,7 +156,6 @@ void CQWAInkCartridgePage::InitPageControls() {
   if (m_Picture6013.m_hWnd) m_Picture6013.Initialize(IDB_SKIN, kGreen, CTransStaticBmp::AtOrigin);
   if (m_Picture6161.m_hWnd)
     m_Picture6161.Initialize(IDB_SECOND_PICTURE, kGreen, CTransStaticBmp::InPlace);
-  // A link disabled at the set-up keeps its disabled picture over the normal one.
   Initialize(m_InstallLink, IDB_INK_INSTALL, IDB_INK_INSTALL_HOVER, 10);
   Initialize(m_TestPageLink, IDB_INK_TEST_PAGE, IDB_INK_TEST_PAGE_HOVER, 16);
   Initialize(m_AlignLink, IDB_INK_ALIGN, IDB_INK_ALIGN_HOVER, 13);
