@@ -478,6 +478,28 @@ void AddBackendPictures(std::vector<Entry>& entries) {
   for (const auto& face : faces) add(face.id, [face] { return ButtonFace(face.id, face.face); });
 }
 
+// The ink cartridge, ink tanks and advanced pages' pictures ("qwa_<id>.bmp"): the links'
+// bullets (disabled ones grey), the tanks page's decorations and the advanced page's buttons.
+void AddInkAdvancedPagePictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  for (int id : {6399, 6398, 6406, 6405, 6392, 6391, 6395, 6394, 6403, 6402, 6401, 6400,
+                 6397, 6396, 6418, 6417, 6049, 6043, 6044, 6045, 6046, 6047, 6048, 6040})
+    add(id, [id] { return Bullet(id, {uint8_t(id * 29 % 200), uint8_t(80 + id % 5 * 30), 200}); });
+  for (int id : {8024, 6390, 6393, 8025, 6419, 6231})
+    add(id, [id] { return Bullet(id, {150, 150, 150}); });
+  add(6015, [] { return Banner(6015, 130, 44, {20, 60, 140}); });
+  add(6041, [] { return Banner(6041, 270, 10, {0, 110, 190}); });
+  add(6042, [] { return Banner(6042, 270, 10, {0, 110, 190}); });
+  for (int id : {6073, 6072, 6071})
+    add(id, [id] {
+      return Banner(id, 36, 36, {uint8_t(id % 3 * 100), 150, uint8_t(id % 2 * 200)});
+    });
+  add(6190, [] { return ButtonFace(6190, {0, 110, 190}); });
+  add(6191, [] { return ButtonFace(6191, {0, 60, 120}); });
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -618,6 +640,7 @@ std::vector<Entry> Pictures() {
   AddWebUpdatePictures(entries);
   AddAlignmentPictures(entries);
   AddBackendPictures(entries);
+  AddInkAdvancedPagePictures(entries);
   // A picture that several windows name is drawn once, by the first of them.
   std::vector<Entry> unique;
   for (auto& entry : entries)

@@ -3,7 +3,10 @@
 // carries the window's request to open a list of the printer features page.
 #pragma once
 
+#include "assistant/pages/advanced_page.h"
 #include "assistant/pages/home_page.h"
+#include "assistant/pages/ink_cartridge_page.h"
+#include "assistant/pages/ink_tanks_page.h"
 #include "assistant/pages/tab_page.h"
 #include "assistant/pages/troubleshooting_page.h"
 #include "utilities/palette256.h"

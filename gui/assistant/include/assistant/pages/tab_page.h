@@ -82,27 +82,8 @@ class CQWAPrinterFeaturesPage : public CQWATabPage {
   CQWAPrinterFeaturesPage();
 };
 
-class CQWAInkCartridgePage : public CQWATabPage {
-  DECLARE_DYNCREATE(CQWAInkCartridgePage)
- public:
-  CQWAInkCartridgePage();
-};
-
-class CQWAInkTanksPage : public CQWATabPage {
-  DECLARE_DYNCREATE(CQWAInkTanksPage)
- public:
-  CQWAInkTanksPage();
-  BOOL PreTranslateMessage(MSG* pMsg) override;
-};
-
 class CQWAContactInfoPage : public CQWATabPage {
   DECLARE_DYNCREATE(CQWAContactInfoPage)
  public:
   CQWAContactInfoPage();
-};
-
-class CQWAAdvancedPage : public CQWATabPage {
-  DECLARE_DYNCREATE(CQWAAdvancedPage)
- public:
-  CQWAAdvancedPage();
 };
