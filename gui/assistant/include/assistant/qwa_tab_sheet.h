@@ -3,6 +3,8 @@
 // carries the window's request to open a list of the printer features page.
 #pragma once
 
+#include "assistant/pages/contact_page.h"
+#include "assistant/pages/features_page.h"
 #include "assistant/pages/home_page.h"
 #include "assistant/pages/tab_page.h"
 #include "assistant/pages/troubleshooting_page.h"
@@ -21,7 +23,8 @@ class CQWATabSheet : public CWizardSheet {
   void SetDropDownRequest(int32_t nPending, int32_t nList);
   int32_t IsDropDownRequested() const { return m_nDropDownPending; }
   int32_t RequestedList() const { return m_nDropDownList; }
-  // Opens the requested list of the printer features page (lists 1 to 3 only).
+  // Opens the requested list of the printer features page (lists 1 to 3 only); the request is
+  // then carried out and no later timer opens it again.
   void OpenRequestedDropDown();
 
   CQWAHomePage* m_pHomePage = nullptr;

@@ -243,11 +243,6 @@ BOOL CQWATabPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 // ---- The pages that have the frame alone ---------------------------------------------------
 
-IMPLEMENT_DYNCREATE(CQWAPrinterFeaturesPage, CQWATabPage)
-CQWAPrinterFeaturesPage::CQWAPrinterFeaturesPage()
-    : CQWATabPage(IDD_FEATURES_PAGE, {IDC_NAV_6043, IDC_NAV_6039, IDC_NAV_6041, IDC_NAV_6042},
-                  {IDC_TANK_2026, IDC_TANK_2025, IDC_TANK_2027, IDC_TANK_2028}) {}
-
 IMPLEMENT_DYNCREATE(CQWAInkCartridgePage, CQWATabPage)
 CQWAInkCartridgePage::CQWAInkCartridgePage()
     : CQWATabPage(IDD_INK_CARTRIDGE_PAGE, {IDC_NAV_6038, IDC_NAV_6039, IDC_NAV_6041, IDC_NAV_6042},
@@ -264,11 +259,6 @@ CQWAInkTanksPage::CQWAInkTanksPage()
 BOOL CQWAInkTanksPage::PreTranslateMessage(MSG* pMsg) {
   return CQWATabPage::PreTranslateMessage(pMsg);
 }
-
-IMPLEMENT_DYNCREATE(CQWAContactInfoPage, CQWATabPage)
-CQWAContactInfoPage::CQWAContactInfoPage()
-    : CQWATabPage(IDD_CONTACT_PAGE, {IDC_NAV_6044, IDC_NAV_6043, IDC_NAV_6045, IDC_NAV_6042},
-                  {IDC_TANK_2026, IDC_TANK_2025, IDC_TANK_2027, IDC_TANK_2028}) {}
 
 IMPLEMENT_DYNCREATE(CQWAAdvancedPage, CQWATabPage)
 CQWAAdvancedPage::CQWAAdvancedPage()

@@ -76,12 +76,6 @@ class CQWATabPage : public CQWAPage {
 };
 
 // The pages whose own parts come later: the frame alone, with their template, buttons and tanks.
-class CQWAPrinterFeaturesPage : public CQWATabPage {
-  DECLARE_DYNCREATE(CQWAPrinterFeaturesPage)
- public:
-  CQWAPrinterFeaturesPage();
-};
-
 class CQWAInkCartridgePage : public CQWATabPage {
   DECLARE_DYNCREATE(CQWAInkCartridgePage)
  public:
@@ -93,12 +87,6 @@ class CQWAInkTanksPage : public CQWATabPage {
  public:
   CQWAInkTanksPage();
   BOOL PreTranslateMessage(MSG* pMsg) override;
-};
-
-class CQWAContactInfoPage : public CQWATabPage {
-  DECLARE_DYNCREATE(CQWAContactInfoPage)
- public:
-  CQWAContactInfoPage();
 };
 
 class CQWAAdvancedPage : public CQWATabPage {
