@@ -53,7 +53,6 @@ void DrawIfShown(CGUILink& link, CDC* pDC) {
 IMPLEMENT_DYNCREATE(CQWAContactInfoPage, CQWATabPage)
 
 BEGIN_MESSAGE_MAP(CQWAContactInfoPage, CQWATabPage)
-ON_WM_ERASEBKGND()
 ON_BN_CLICKED(IDC_CONTACT_NUMBERS_FILE, OnSuppliesNumbersLink)
 ON_BN_CLICKED(IDC_CONTACT_COUNTRY, OnCountryLink)
 END_MESSAGE_MAP()
@@ -221,10 +220,6 @@ void CQWAContactInfoPage::DrawPage(CDC* pDC) {
   }
 }
 
-BOOL CQWAContactInfoPage::OnEraseBkgnd(CDC* pDC) {
-  return CQWATabPage::OnEraseBkgnd(pDC);
-}
-
 void CQWAContactInfoPage::OnSuppliesNumbersLink() {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   const CString file = m_strModuleFolder + QWAStringSetting("IDO_QWA_SUPPLY_HELPFILE");
@@ -253,12 +248,12 @@ void CQWAContactInfoPage::OnCountryLink() {
 BOOL CQWAContactInfoPage::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    const CQWATabDlg* window = Window();
+    CQWATabDlg* window = Window();
     switch (LOWORD(wParam)) {
       case IDC_CONTACT_SUPPLIES:
         if (window)
-          m_SuppliesLink.FollowLink(QWAStringSetting("IDO_SUPPLIES_SUBURL"),
-                                    const_cast<INKINFO*>(&window->m_InkInfo), SerialNumber(), 1);
+          m_SuppliesLink.FollowLink(QWAStringSetting("IDO_SUPPLIES_SUBURL"), &window->m_InkInfo,
+                                    SerialNumber(), 1);
         else
           m_SuppliesLink.FollowLink(QWAStringSetting("IDO_SUPPLIES_SUBURL"), SerialNumber(), 1);
         return TRUE;

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "assistant/qwa_tab_sheet.h"
 #include "assistant/resource_ids.h"
 #include "assistant_machine.h"
+#include "platform/machine_root.h"
 #include "platform/records/help_record.h"
 #include "platform/records/launch_record.h"
 #include "platform/testing/clock.h"
@@ -47,6 +49,26 @@ std::vector<std::string> Texts(std::initializer_list<UINT> ids) {
   std::vector<std::string> texts;
   for (UINT id : ids) texts.push_back(Resource(id));
   return texts;
+}
+
+std::vector<std::string> UsageLines() {
+  std::vector<std::string> lines;
+  std::ifstream in(platform::MachineRoot() / "data_recorder_items.txt");
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A browser for web pages, so that a followed link ends in the launch record.
+void RegisterBrowser() {
+  const std::string command = "\"C:\\b\\b.exe\" \"%1\"";
+  ASSERT_EQ(::RegSetValueA(HKEY_CLASSES_ROOT, ".htm", REG_SZ, "QxPage", 6), ERROR_SUCCESS);
+  ASSERT_EQ(::RegSetValueA(HKEY_CLASSES_ROOT, "QxPage\\shell\\open\\command", REG_SZ,
+                           command.c_str(), DWORD(command.size())),
+            ERROR_SUCCESS);
+  AssistantMachine::WriteFile("C:\\b\\b.exe", "#!/bin/sh\nexit 0\n");
+  std::filesystem::permissions(AssistantMachine::Host("C:\\b\\b.exe"),
+                               std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
 }
 
 void SetLocale(const std::string& value) {
@@ -265,6 +287,91 @@ TEST_F(SellerContactTest, ThePhoneBlockReplacesTheFileAndTechnicalSupport) {
   ::GetWindowTextA(Contact().m_CountryLink.m_hWnd, label, sizeof label);
   EXPECT_EQ(std::string(label), std::string(Contact().m_strCountryLabel));
   SavePicture("contact_page_seller.bmp");
+}
+
+TEST_F(SellerContactTest, ACountryChoiceChangesTheCountryAndTheNumberAtOnce) {
+  AssistantMachine::WriteFile(std::string(kDriverFolder) + "\\zarntele.ini",
+                              "[PhoneNumbers]\r\n  0x0409=1-800-2222\r\n  0x0407=0180 1111\r\n");
+  SetLocale("00000409");
+  ASSERT_NE(Open(104), nullptr);
+  EXPECT_EQ(std::string(Contact().m_strPhoneNumber), "1-800-2222");
+  const std::string before(Contact().m_strCountryLabel);
+  bool seen = false;
+  ui::WhenIdle([&] {
+    HWND dialog = ::FindWindowA(nullptr, "Select Country");
+    seen = dialog != nullptr;
+    if (!dialog) return;
+    HWND combo = ::GetDlgItem(dialog, 10073);
+    const LRESULT germany =
+        ::SendMessageA(combo, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>("Germany"));
+    ::SendMessageA(combo, CB_SETCURSEL, germany, 0);
+    ui::Click(::GetDlgItem(dialog, IDOK));
+  });
+  Contact().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CONTACT_COUNTRY, BN_CLICKED), 0);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(std::string(Contact().m_strPhoneNumber), "0180 1111");
+  EXPECT_NE(std::string(Contact().m_strCountryLabel), before);
+  char label[128] = {};
+  ::GetWindowTextA(Contact().m_CountryLink.m_hWnd, label, sizeof label);
+  EXPECT_EQ(std::string(label), std::string(Contact().m_strCountryLabel));
+  char number[64] = {};
+  ::GetWindowTextA(Contact().m_PhoneNumber.m_hWnd, number, sizeof number);
+  EXPECT_STREQ(number, "0180 1111");
+  // Leaving the tab and coming back shows the stored choice.
+  window_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TAB_HOME, BN_CLICKED), 0);
+  window_->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TAB_CONTACT, BN_CLICKED), 0);
+  ::GetWindowTextA(Contact().m_PhoneNumber.m_hWnd, number, sizeof number);
+  EXPECT_STREQ(number, "0180 1111");
+}
+
+TEST_F(SellerContactTest, TheSupportLinkOpensTheSellersSiteWithoutRecordingAVisit) {
+  RegisterBrowser();
+  ASSERT_NE(Open(104), nullptr);
+  const size_t usage = UsageLines().size();
+  const size_t before = platform::launches::Read().size();
+  Contact().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CONTACT_SUPPORT, BN_CLICKED), 0);
+  const auto launches = platform::launches::Read();
+  ASSERT_GT(launches.size(), before);
+  EXPECT_NE(launches.back().command_line.find(kSellerSupportSite), std::string::npos)
+      << launches.back().command_line;
+  EXPECT_EQ(UsageLines().size(), usage);
+}
+
+TEST_F(PageWindowTest, TheStandardSupportLinkFollowsItsSettingAndRecordsTheVisit) {
+  RegisterBrowser();
+  ASSERT_NE(Open(104), nullptr);
+  const size_t usage = UsageLines().size();
+  const size_t before = platform::launches::Read().size();
+  Contact().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CONTACT_SUPPORT, BN_CLICKED), 0);
+  const auto launches = platform::launches::Read();
+  ASSERT_GT(launches.size(), before);
+  EXPECT_EQ(launches.back().command_line.find(kSellerSupportSite), std::string::npos);
+  const auto lines = UsageLines();
+  bool recorded = false;
+  for (size_t i = usage; i < lines.size(); ++i)
+    recorded |= lines[i].find("6002") != std::string::npos;
+  EXPECT_TRUE(recorded);
+}
+
+class AllOverriddenTest : public PageWindowTest {
+ protected:
+  AllOverriddenTest() : PageWindowTest("zarnjswr_all_overridden") {}
+};
+
+TEST_F(AllOverriddenTest, OnlyTechnicalSupportAndTheNumbersFileRemain) {
+  SetLocale("00000409");
+  ASSERT_NE(Open(104), nullptr);
+  for (const CWnd* hidden : std::initializer_list<const CWnd*>{
+           &Contact().m_SuppliesLink, &Contact().m_SupportLink, &Contact().m_RegistrationLink,
+           &Contact().m_SoftwareLink, &Contact().m_SpecialOfferLink, &Contact().m_HomeLink,
+           &Contact().m_HomeCaption})
+    EXPECT_FALSE(Visible(*hidden)) << hidden->GetDlgCtrlID();
+  EXPECT_TRUE(Visible(Contact().m_TechLink));
+  EXPECT_TRUE(Visible(Contact().m_NumbersFileLink));
+  // The features page's reward link goes with its caption.
+  EXPECT_FALSE(Visible(Features().m_RewardLink));
+  EXPECT_FALSE(Visible(Features().m_RewardCaption));
+  SavePicture("contact_page_overridden.bmp");
 }
 
 // ---- Timers, dragging, activation and power ------------------------------------------------

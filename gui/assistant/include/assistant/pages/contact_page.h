@@ -56,7 +56,6 @@ class CQWAContactInfoPage : public CQWATabPage {
   void InitPageControls() override;
   void DrawPage(CDC* pDC) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnSuppliesNumbersLink();
   afx_msg void OnCountryLink();
   DECLARE_MESSAGE_MAP()
