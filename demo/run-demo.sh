@@ -75,6 +75,20 @@ if [ -x "$driver/qwahost.exe" ]; then
   cat "$status_root/qwa_host.txt"
 fi
 
+# The assistant's features page with its second list dropped by topic 107, its contact page,
+# and a paper jam the window's poll takes (demo/assistant/pages.txt); record
+# records/assistant-pages.txt.
+if [ -x "$driver/qwahost.exe" ]; then
+  printf '\n==== qwahost demo/assistant/pages.txt ====\n'
+  rm -f "$status_root/qwa_host.txt"
+  status=0
+  WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
+    "$driver/qwahost.exe" "$here/assistant/pages.txt" || status=$?
+  echo "exit code $status; the host's record (qwa_host.txt), the window's pictures in $status_root:"
+  cp "$status_root/qwa_host.txt" "$status_root/records/assistant-pages.txt"
+  cat "$status_root/qwa_host.txt"
+fi
+
 # The web update: its host shows the main and proxy dialogs with the proxy the machine keeps
 # (nothing connects), confirms both, shows a download's stages and cancels it
 # (demo/update/update.txt), on the status window's machine; the pictures are in its root, the

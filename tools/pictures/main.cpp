@@ -316,6 +316,19 @@ void AddAssistantWindowPictures(std::vector<Entry>& entries) {
   add(8042, [] { return Banner(8042, 130, 60, {20, 120, 60}); });
 }
 
+// The printer features page's pictures ("qwa_<id>.bmp"): the Go buttons' faces and the
+// pictures beside its three lists.
+void AddFeaturesPagePictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  add(6190, [] { return ButtonFace(6190, {0, 140, 90}); });
+  add(6191, [] { return ButtonFace(6191, {40, 190, 130}); });
+  add(8039, [] { return Banner(8039, 60, 36, {200, 120, 20}); });
+  add(8040, [] { return Banner(8040, 60, 36, {20, 120, 200}); });
+  add(8041, [] { return Banner(8041, 60, 36, {160, 40, 160}); });
+}
+
 // The pictures of the assistant's own dialogs: the network link's bullet, the print option
 // flags' buttons and banner, the print properties' drawn help, and the test page: 1000 x 1000
 // pixels of coloured squares in a black frame, so that its scaling and place show on a page.
@@ -635,6 +648,7 @@ std::vector<Entry> Pictures() {
   AddStatusPictures(entries);
   AddAssistantPictures(entries);
   AddAssistantWindowPictures(entries);
+  AddFeaturesPagePictures(entries);
   AddAssistantDialogPictures(entries);
   AddMaintenanceWindowPictures(entries);
   AddWebUpdatePictures(entries);

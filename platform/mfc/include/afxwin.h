@@ -228,6 +228,8 @@ struct AFX_MSGMAP {
 #define ON_WM_RBUTTONDOWN() AFX_MOUSE_ENTRY(WM_RBUTTONDOWN, OnRButtonDown)
 #define ON_WM_RBUTTONUP() AFX_MOUSE_ENTRY(WM_RBUTTONUP, OnRButtonUp)
 #define ON_WM_MOUSEMOVE() AFX_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
+#define ON_WM_NCLBUTTONDOWN() AFX_MOUSE_ENTRY(WM_NCLBUTTONDOWN, OnNcLButtonDown)
+#define ON_WM_NCLBUTTONUP() AFX_MOUSE_ENTRY(WM_NCLBUTTONUP, OnNcLButtonUp)
 #define ON_WM_SETCURSOR()                                                                        \
   AFX_MSG_ENTRY(WM_SETCURSOR, 0, 0, 0,                                                           \
                 AFX_RESULT(afx_this->OnSetCursor(CWnd::FromHandle((HWND)AFX_WP), LOWORD(AFX_LP), \
@@ -1064,6 +1066,8 @@ class CWnd : public CCmdTarget {
   afx_msg void OnRButtonDown(UINT, CPoint) { Default(); }
   afx_msg void OnRButtonUp(UINT, CPoint) { Default(); }
   afx_msg void OnMouseMove(UINT, CPoint) { Default(); }
+  afx_msg void OnNcLButtonDown(UINT, CPoint) { Default(); }
+  afx_msg void OnNcLButtonUp(UINT, CPoint) { Default(); }
   afx_msg BOOL OnSetCursor(CWnd*, UINT, UINT) { return (BOOL)Default(); }
   // Forwards to every descendant as the class library's top-level windows do.
   afx_msg void OnSysColorChange();
@@ -1437,6 +1441,7 @@ class CComboBox : public CWnd {
     return (int)SendMessage(CB_SELECTSTRING, nStartAfter, (LPARAM)lpszString);
   }
   void ShowDropDown(BOOL bShowIt = TRUE) { SendMessage(CB_SHOWDROPDOWN, bShowIt); }
+  BOOL GetDroppedState() const { return (BOOL)SendMessage(CB_GETDROPPEDSTATE); }
   int GetDroppedWidth() const { return (int)SendMessage(CB_GETDROPPEDWIDTH); }
   int SetDroppedWidth(UINT nWidth) { return (int)SendMessage(CB_SETDROPPEDWIDTH, nWidth); }
   virtual void DrawItem(LPDRAWITEMSTRUCT) {}

@@ -200,6 +200,14 @@ class CQWATabDlg : public CDialog, public CQWAServices {
   afx_msg void OnInkTab();
   afx_msg void OnContactTab();
   afx_msg void OnAdvancedTab();
+  // Timers, dragging by the caption, activation and power events.
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+  afx_msg void OnMove(int x, int y);
+  afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+  afx_msg void OnNcLButtonUp(UINT nHitTest, CPoint point);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg LRESULT OnPowerBroadcast(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:

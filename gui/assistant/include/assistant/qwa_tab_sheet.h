@@ -4,6 +4,8 @@
 #pragma once
 
 #include "assistant/pages/advanced_page.h"
+#include "assistant/pages/contact_page.h"
+#include "assistant/pages/features_page.h"
 #include "assistant/pages/home_page.h"
 #include "assistant/pages/ink_cartridge_page.h"
 #include "assistant/pages/ink_tanks_page.h"
@@ -24,7 +26,8 @@ class CQWATabSheet : public CWizardSheet {
   void SetDropDownRequest(int32_t nPending, int32_t nList);
   int32_t IsDropDownRequested() const { return m_nDropDownPending; }
   int32_t RequestedList() const { return m_nDropDownList; }
-  // Opens the requested list of the printer features page (lists 1 to 3 only).
+  // Opens the requested list of the printer features page (lists 1 to 3 only); the request is
+  // then carried out and no later timer opens it again.
   void OpenRequestedDropDown();
 
   CQWAHomePage* m_pHomePage = nullptr;

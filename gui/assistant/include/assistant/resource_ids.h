@@ -91,3 +91,4 @@
 #include "assistant/cart_change_ids.h"
 #include "assistant/backend_ids.h"
 #include "assistant/ink_advanced_pages_ids.h"
+#include "assistant/features_contact_ids.h"

@@ -66,6 +66,8 @@ struct QWASubWindowCreators {
   BOOL (*SearchLogicalDrives)(const char* name) = nullptr;
   BOOL (*SearchLogicalDrivesFixedBuffer)(const char* name) = nullptr;
   const char* (*CDRoot)() = nullptr;
+  // The install progress dialog's last step before the window's timer deletes it.
+  void (*FinishInstallProgress)(CDialog* dialog) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

@@ -240,15 +240,3 @@ BOOL CQWATabPage::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   return CQWAPage::OnCommand(wParam, lParam);
 }
-
-// ---- The pages that have the frame alone ---------------------------------------------------
-
-IMPLEMENT_DYNCREATE(CQWAPrinterFeaturesPage, CQWATabPage)
-CQWAPrinterFeaturesPage::CQWAPrinterFeaturesPage()
-    : CQWATabPage(IDD_FEATURES_PAGE, {IDC_NAV_6043, IDC_NAV_6039, IDC_NAV_6041, IDC_NAV_6042},
-                  {IDC_TANK_2026, IDC_TANK_2025, IDC_TANK_2027, IDC_TANK_2028}) {}
-
-IMPLEMENT_DYNCREATE(CQWAContactInfoPage, CQWATabPage)
-CQWAContactInfoPage::CQWAContactInfoPage()
-    : CQWATabPage(IDD_CONTACT_PAGE, {IDC_NAV_6044, IDC_NAV_6043, IDC_NAV_6045, IDC_NAV_6042},
-                  {IDC_TANK_2026, IDC_TANK_2025, IDC_TANK_2027, IDC_TANK_2028}) {}

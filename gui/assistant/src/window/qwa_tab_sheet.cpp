@@ -64,9 +64,10 @@ void CQWATabSheet::SetDropDownRequest(int32_t nPending, int32_t nList) {
 }
 
 void CQWATabSheet::OpenRequestedDropDown() {
-  if (!m_pFeaturesPage) return;
-  if (m_nDropDownList < 1 || m_nDropDownList > 3) return;
-  // The printer features page's lists come with that page's own part.
+  const int32_t list = m_nDropDownList;
+  m_nDropDownPending = 0;
+  if (!m_pFeaturesPage || !m_pFeaturesPage->m_hWnd) return;
+  m_pFeaturesPage->DropDownList(list);
 }
 
 void CQWATabSheet::OnClose() {

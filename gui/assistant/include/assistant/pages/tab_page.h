@@ -74,16 +74,3 @@ class CQWATabPage : public CQWAPage {
   std::array<int, 4> m_TankIds;
   bool m_bControlsInitialized = false;
 };
-
-// The pages whose own parts come later: the frame alone, with their template, buttons and tanks.
-class CQWAPrinterFeaturesPage : public CQWATabPage {
-  DECLARE_DYNCREATE(CQWAPrinterFeaturesPage)
- public:
-  CQWAPrinterFeaturesPage();
-};
-
-class CQWAContactInfoPage : public CQWATabPage {
-  DECLARE_DYNCREATE(CQWAContactInfoPage)
- public:
-  CQWAContactInfoPage();
-};
