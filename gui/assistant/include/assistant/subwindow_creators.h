@@ -11,6 +11,7 @@ struct QWASubWindowCreators {
   // Sheets, made without a parent; the window holds them as class-library windows.
   CWnd* (*CartWizard)() = nullptr;
   CWnd* (*InkWizard)() = nullptr;
+  // The cartridge verification wizard of a mode (1 to 5), tabs hidden, not yet initialised.
   CWnd* (*CartVerifySheet)(int mode) = nullptr;
   CWnd* (*AlignWizard)() = nullptr;
   CWnd* (*CleanWizard)() = nullptr;
@@ -66,6 +67,10 @@ struct QWASubWindowCreators {
   BOOL (*SearchLogicalDrives)(const char* name) = nullptr;
   BOOL (*SearchLogicalDrivesFixedBuffer)(const char* name) = nullptr;
   const char* (*CDRoot)() = nullptr;
+  // The cartridge verification wizard's modal run (CartVerifySheet's sheet), held as the
+  // verification sheet or, for the printer's own cartridge change, the change sheet; a combo
+  // preset 6 to 9 opens that list of the verification page (0: none). Its result.
+  int (*RunCartVerifySheet)(int nMode, int nComboPreset, BOOL bChangeSheet) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.
