@@ -3,6 +3,10 @@
 // "Office"; runs the steps of a script against it and prints the host's log.
 //
 //   maintenance_wizards alignment <script>   the alignment wizard, modeless (caller id 7)
+//   maintenance_wizards verification <script>
+//       the cartridge verification wizard of a product that trusts the printer's cartridge
+//       report, as the cartridge topics open it: the change path first, then mode 2, modal
+//       (caller id 3); the steps run inside its modal run, which ends after the last one
 //
 // Script lines (words as the status-window host's scripts part them, "#" a comment):
 //   set ink.InkStyle 2        a field of the window's records (status, ink, port, align)
@@ -32,6 +36,8 @@
 #include <vector>
 
 #include "assistant/maintenance/align_wizard_sheet.h"
+#include "assistant/maintenance/cart_change_path.h"
+#include "assistant/maintenance/cart_verification_sheet.h"
 #include "assistant/qwa_globals.h"
 #include "maintenance_host/maintenance_host.h"
 #include "maintenance_host/maintenance_machine.h"
@@ -212,7 +218,8 @@ const char* CallbackName(int code) {
 
 class WizardRun {
  public:
-  explicit WizardRun(maintenance_host::MaintenanceHost& host) : host_(host) {
+  WizardRun(maintenance_host::MaintenanceHost& host, bool verification)
+      : host_(host), verification_(verification) {
     // The script's fields change the window's records as the host made them.
     records_.status = host.m_InfoStruct;
     records_.ink = host.m_InkInfo;
@@ -220,9 +227,29 @@ class WizardRun {
     records_.port = host.m_PortInfo;
   }
   ~WizardRun() {
-    CWnd* held = host_.m_pAlignWizard;
-    host_.m_pAlignWizard = nullptr;
+    CWnd* held = Held();
+    Held() = nullptr;
     delete held;
+  }
+
+  // The verification wizard's modal run, with the steps from the first that needs it.
+  void RunModal(const std::vector<Step>& steps, size_t first) {
+    opened_ = true;
+    // The window keeps the printer's name and port for the verify mode's title.
+    g_strPrinterTitle = "Office USB";
+    CartChangePathDetermination();
+    CCartVerificationSheet* sheet = MakeCartVerifySheet(CCartVerificationSheet::kVerify);
+    Held() = sheet;
+    ui::WhenIdle([&] {
+      std::printf("opened the verification wizard\n");
+      for (size_t i = first; i < steps.size(); ++i) Run(steps[i]);
+      still_open_ = Sheet() != nullptr;
+      if (still_open_) sheet->EndDialog(0);
+    });
+    const INT_PTR result = sheet->DoModal();
+    ui::RunUntilIdle();
+    PrintNewCalls();
+    std::printf("the modal run ended with %d\n", static_cast<int>(result));
   }
 
   void Open() {
@@ -232,12 +259,12 @@ class WizardRun {
     std::printf("opened the alignment wizard\n");
   }
 
-  HWND Sheet() const {
-    CWnd* held = host_.m_pAlignWizard;
+  HWND Sheet() {
+    CWnd* held = Held();
     return held && held->m_hWnd && ::IsWindow(held->m_hWnd) ? held->m_hWnd : nullptr;
   }
-  HWND Page() const {
-    CWnd* held = host_.m_pAlignWizard;
+  HWND Page() {
+    CWnd* held = Held();
     auto* sheet = dynamic_cast<CPropertySheet*>(held);
     CPropertyPage* page = sheet && Sheet() ? sheet->GetActivePage() : nullptr;
     return page ? page->m_hWnd : nullptr;
@@ -319,7 +346,8 @@ class WizardRun {
   void Finish() {
     if (!opened_) Open();
     PrintNewCalls();
-    std::printf("the wizard is %s\n", Sheet() ? "still open" : "closed");
+    if (!verification_) still_open_ = Sheet() != nullptr;
+    std::printf("the wizard is %s\n", still_open_ ? "still open" : "closed");
     for (int id : host_.m_ShutDowns) std::printf("shut down for caller %d\n", id);
     for (const auto& box : ui::MessageBoxes())
       std::printf("message box \"%s\": %s\n", box.caption.c_str(), box.text.c_str());
@@ -333,6 +361,7 @@ class WizardRun {
   const std::vector<std::string>& problems() const { return problems_; }
 
  private:
+  CWnd*& Held() { return verification_ ? host_.m_pCartVerifySheet : host_.m_pAlignWizard; }
   void Problem(const Step& step, const std::string& why) {
     problems_.push_back("line " + std::to_string(step.line) + ": " + why);
   }
@@ -357,6 +386,8 @@ class WizardRun {
   }
 
   maintenance_host::MaintenanceHost& host_;
+  bool verification_ = false;
+  bool still_open_ = false;
   status_host::ScriptedPrinter records_;
   bool opened_ = false;
   size_t printed_ = 0;
@@ -365,14 +396,17 @@ class WizardRun {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: maintenance_wizards alignment <script>\n");
+  std::fprintf(stderr, "usage: maintenance_wizards alignment|verification <script>\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || std::string(argv[1]) != "alignment") return Usage();
+  if (argc != 3) return Usage();
+  const std::string wizard = argv[1];
+  if (wizard != "alignment" && wizard != "verification") return Usage();
+  const bool verification = wizard == "verification";
   std::ifstream in(argv[2], std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "maintenance_wizards: cannot read %s\n", argv[2]);
@@ -391,6 +425,7 @@ int main(int argc, char** argv) {
   maintenance_host::MaintenanceMachineOptions options;
   options.utilities_dll = info.dli_fname;
   options.outside_dir = QVX_OUTSIDE_DIR;
+  if (verification) options.settings = "zarnjswr_qwa_trusted";
   if (!maintenance_host::InstallMaintenance(options, &why)) {
     std::fprintf(stderr, "maintenance_wizards: %s\n", why.c_str());
     return 3;
@@ -410,8 +445,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "maintenance_wizards: the assistant's resource DLL does not load\n");
       return 3;
     }
-    WizardRun run(host);
-    for (const Step& step : steps) run.Run(step);
+    WizardRun run(host, verification);
+    size_t first = 0;
+    while (first < steps.size() && !(verification && NeedsWizard(steps[first])))
+      run.Run(steps[first++]);
+    if (verification) run.RunModal(steps, first);
     run.Finish();
     problems = run.problems();
   }
