@@ -218,6 +218,23 @@ TEST_F(VerificationSheetTest, TheStatusTestWithoutAProblemPageClassifiesAsThePre
   EXPECT_TRUE(Traced("CCartVerificationSheet::TestCartStatus()-->5"));
 }
 
+TEST_F(VerificationSheetTest, ATimerWithoutTheVerificationPageOnlyKillsItself) {
+  platform::clock::ManualClock manual;
+  SetCarts(0x20, 0x20);
+  CCartVerificationSheet sheet(2);
+  ASSERT_EQ(sheet.m_pPage2, nullptr);
+  sheet.NoTabs();
+  sheet.m_nWizardFlag = 0;
+  sheet.SetComboTimer(1, 9);
+  ASSERT_TRUE(sheet.Create(nullptr, WS_VISIBLE));
+  ui::RunUntilIdle();
+  platform::clock::Advance(750);
+  ui::RunUntilIdle();
+  EXPECT_TRUE(::IsWindow(sheet.m_hWnd));
+  EXPECT_EQ(sheet.GetActiveIndex(), 1);
+  sheet.DestroyWindow();
+}
+
 class UntrustedSheetTest : public VerificationSheetTest {
  protected:
   UntrustedSheetTest() : VerificationSheetTest("zarnjswr") {}
