@@ -109,8 +109,10 @@ fi
 
 # The maintenance wizards over their test host, on a machine of their own: a manual alignment
 # of the demo printer (demo/wizards/alignment.txt: Print, 3 4 12 18, Finish), a cleaning
-# (demo/wizards/cleaning.txt: Print, the second page) and the ink reorder dialog with low ink
-# (demo/wizards/reorder.txt), each page's picture in that machine root's folder pictures/.
+# (demo/wizards/cleaning.txt: Print, the second page), the ink reorder dialog with low ink
+# (demo/wizards/reorder.txt) and the cartridge verification wizard after a cartridge change on a
+# product that trusts the printer's cartridge report, on its problem page
+# (demo/wizards/verification.txt), each page's picture in that machine root's folder pictures/.
 wizards="$build/tools/maintenance_wizards/maintenance_wizards"
 if [ -x "$wizards" ]; then
   wizards_root="$root-wizards"
@@ -121,7 +123,7 @@ if [ -x "$wizards" ]; then
   status=0
   WINROOT="$wizards_root" "$wizards" alignment "$here/wizards/alignment.txt" || status=$?
   echo "exit code $status; the pages' pictures in $wizards_root/pictures"
-  for wizard in cleaning reorder; do
+  for wizard in cleaning reorder verification; do
     printf '\n==== maintenance_wizards %s demo/wizards/%s.txt ====\n' "$wizard" "$wizard"
     status=0
     WINROOT="$wizards_root" "$wizards" "$wizard" "$here/wizards/$wizard.txt" || status=$?

@@ -73,7 +73,8 @@ done
 expect_callbacks update 'event=callback code=1 proxy=proxy.example port=8080' 'event=callback code=2'
 # The maintenance wizards ran over their test host: the alignment's, the cleaning's and the ink
 # reorder's pictures, the one record of the alignment numbers sent and the wizard's end.
-for page in align-start align-values align-typed cleaning-start cleaning-page2 reorder; do
+for page in align-start align-values align-typed cleaning-start cleaning-page2 reorder \
+  verification-problem; do
   [ -s "$root/machine-wizards/pictures/$page.png" ] || { echo "no picture $page of the maintenance wizards"; status=1; }
 done
 grep -qx 'alignment record: type 0, values 3 4 12 18 12 18 0 0 0 0 0' <<<"$output" ||

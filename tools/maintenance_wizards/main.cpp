@@ -5,6 +5,10 @@
 //   maintenance_wizards alignment <script>   the alignment wizard, modeless (caller id 7)
 //   maintenance_wizards cleaning <script>    the cleaning and test wizard, modeless (caller id 8)
 //   maintenance_wizards reorder <script>     the ink reorder dialog, modeless (caller id 12)
+//   maintenance_wizards verification <script>
+//       the cartridge verification wizard of a product that trusts the printer's cartridge
+//       report, as the cartridge topics open it: the change path first, then mode 2, modal
+//       (caller id 3); the steps run inside its modal run, which ends after the last one
 //
 // Script lines (words as the status-window host's scripts part them, "#" a comment):
 //   set ink.InkStyle 2        a field of the window's records (status, ink, port, align)
@@ -35,6 +39,8 @@
 #include <vector>
 
 #include "assistant/maintenance/align_wizard_sheet.h"
+#include "assistant/maintenance/cart_change_path.h"
+#include "assistant/maintenance/cart_verification_sheet.h"
 #include "assistant/maintenance/clean_and_test_wizard.h"
 #include "assistant/maintenance/ink_reorder_dlg.h"
 #include "assistant/resource_ids.h"
@@ -227,7 +233,7 @@ const char* CallbackName(int code) {
 }
 
 // The wizards the program opens, as the assistant opens each.
-enum class Wizard { Alignment, Cleaning, Reorder };
+enum class Wizard { Alignment, Cleaning, Reorder, Verification };
 
 class WizardRun {
  public:
@@ -243,8 +249,30 @@ class WizardRun {
     host_.m_pAlignWizard = nullptr;
     host_.m_pCleanWizard = nullptr;
     host_.m_pInkReorderDlg = nullptr;
-    if (held && held->m_hWnd && ::IsWindow(held->m_hWnd)) held->DestroyWindow();
+    host_.m_pCartVerifySheet = nullptr;
+    if (wizard_ != Wizard::Verification && held && held->m_hWnd && ::IsWindow(held->m_hWnd))
+      held->DestroyWindow();
     delete held;
+  }
+
+  // The verification wizard's modal run, with the steps from the first that needs it.
+  void RunModal(const std::vector<Step>& steps, size_t first) {
+    opened_ = true;
+    // The window keeps the printer's name and port for the verify mode's title.
+    g_strPrinterTitle = "Office USB";
+    CartChangePathDetermination();
+    CCartVerificationSheet* sheet = MakeCartVerifySheet(CCartVerificationSheet::kVerify);
+    host_.m_pCartVerifySheet = sheet;
+    ui::WhenIdle([&] {
+      std::printf("opened the verification wizard\n");
+      for (size_t i = first; i < steps.size(); ++i) Run(steps[i]);
+      still_open_ = Sheet() != nullptr;
+      if (still_open_) sheet->EndDialog(0);
+    });
+    const INT_PTR result = sheet->DoModal();
+    ui::RunUntilIdle();
+    PrintNewCalls();
+    std::printf("the modal run ended with %d\n", static_cast<int>(result));
   }
 
   void Open() {
@@ -252,6 +280,7 @@ class WizardRun {
     bool made = false;
     switch (wizard_) {
       case Wizard::Alignment:
+      case Wizard::Verification:
         made = OpenAlignWizard() != nullptr;
         break;
       case Wizard::Cleaning: {
@@ -367,7 +396,8 @@ class WizardRun {
   void Finish() {
     if (!opened_) Open();
     PrintNewCalls();
-    std::printf("the %s is %s\n", Name(), Sheet() ? "still open" : "closed");
+    if (wizard_ != Wizard::Verification) still_open_ = Sheet() != nullptr;
+    std::printf("the %s is %s\n", Name(), still_open_ ? "still open" : "closed");
     for (int id : host_.m_ShutDowns) std::printf("shut down for caller %d\n", id);
     for (const auto& box : ui::MessageBoxes())
       std::printf("message box \"%s\": %s\n", box.caption.c_str(), box.text.c_str());
@@ -387,15 +417,25 @@ class WizardRun {
         return host_.m_pCleanWizard;
       case Wizard::Reorder:
         return host_.m_pInkReorderDlg;
+      case Wizard::Verification:
+        return host_.m_pCartVerifySheet;
       case Wizard::Alignment:
         break;
     }
     return host_.m_pAlignWizard;
   }
   const char* Name() const {
-    return wizard_ == Wizard::Alignment  ? "alignment wizard"
-           : wizard_ == Wizard::Cleaning ? "cleaning wizard"
-                                         : "ink reorder dialog";
+    switch (wizard_) {
+      case Wizard::Cleaning:
+        return "cleaning wizard";
+      case Wizard::Reorder:
+        return "ink reorder dialog";
+      case Wizard::Verification:
+        return "verification wizard";
+      case Wizard::Alignment:
+        break;
+    }
+    return "alignment wizard";
   }
   void Problem(const Step& step, const std::string& why) {
     problems_.push_back("line " + std::to_string(step.line) + ": " + why);
@@ -424,13 +464,15 @@ class WizardRun {
   Wizard wizard_;
   status_host::ScriptedPrinter records_;
   bool opened_ = false;
+  bool still_open_ = false;
   size_t printed_ = 0;
   size_t prints_ = 0;
   std::vector<std::string> problems_;
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: maintenance_wizards alignment|cleaning|reorder <script>\n");
+  std::fprintf(stderr,
+               "usage: maintenance_wizards alignment|cleaning|reorder|verification <script>\n");
   return 2;
 }
 
@@ -444,6 +486,8 @@ int main(int argc, char** argv) {
     wizard = Wizard::Cleaning;
   else if (name == "reorder")
     wizard = Wizard::Reorder;
+  else if (name == "verification")
+    wizard = Wizard::Verification;
   else if (name != "alignment")
     return Usage();
   std::ifstream in(argv[2], std::ios::binary);
@@ -464,6 +508,8 @@ int main(int argc, char** argv) {
   maintenance_host::MaintenanceMachineOptions options;
   options.utilities_dll = info.dli_fname;
   options.outside_dir = QVX_OUTSIDE_DIR;
+  const bool verification = wizard == Wizard::Verification;
+  if (verification) options.settings = "zarnjswr_qwa_trusted";
   if (!maintenance_host::InstallMaintenance(options, &why)) {
     std::fprintf(stderr, "maintenance_wizards: %s\n", why.c_str());
     return 3;
@@ -484,7 +530,11 @@ int main(int argc, char** argv) {
       return 3;
     }
     WizardRun run(host, wizard);
-    for (const Step& step : steps) run.Run(step);
+    size_t first = 0;
+    while (first < steps.size() && !(verification && NeedsWizard(steps[first])))
+      run.Run(steps[first++]);
+    if (verification) run.RunModal(steps, first);
+    for (size_t i = verification ? steps.size() : first; i < steps.size(); ++i) run.Run(steps[i]);
     run.Finish();
     problems = run.problems();
   }

@@ -462,6 +462,8 @@ void AddAlignmentPictures(std::vector<Entry>& entries) {
   add(6345, [] { return Banner(6345, 480, 30, {0, 90, 180}); });
   add(6414, [] { return AlignmentSheet(6414, 118, 170, {0, 150, 200}); });
   add(8022, [] { return AlignmentSheet(8022, 118, 170, {40, 40, 40}); });
+  // The cartridge problem page's marker.
+  add(6410, [] { return Condition(6410, {220, 30, 30}); });
 }
 
 // The setup back-end's pictures in the assistant's bitmap DLL ("qwa_<id>.bmp"): banners, the

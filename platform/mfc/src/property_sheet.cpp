@@ -305,14 +305,17 @@ INT_PTR CPropertySheet::DoModal() {
     enable_parent = true;
   }
   AttachAtCreation();
-  HWND hwnd = reinterpret_cast<HWND>(::PropertySheetA(&m_psh));
   m_nModalResult = -1;
-  if (AttachSheet(hwnd)) {
+  // As a dialog's, a run that EndDialog ended during the sheet's initialisation has no loop.
+  m_nFlags |= afx::kContinueModal;
+  HWND hwnd = reinterpret_cast<HWND>(::PropertySheetA(&m_psh));
+  if (AttachSheet(hwnd) && (m_nFlags & afx::kContinueModal)) {
     RunModalLoop();
     LRESULT result = SendMessage(PSM_GETRESULT);
     // The platform's sheet answers 0 for a cancel and a positive value for OK.
     if (result != -1) m_nModalResult = result == 0 ? IDCANCEL : IDOK;
   }
+  m_nFlags &= ~(afx::kContinueModal | afx::kModalLoop);
   if (enable_parent) ::EnableWindow(parent, TRUE);
   if (parent && m_hWnd && ::GetActiveWindow() == m_hWnd) ::SetActiveWindow(parent);
   DestroyWindow();

@@ -161,6 +161,30 @@ TEST_F(PropertySheets, APagesEndDialogEndsItsModalSheetWithItsCode) {
   EXPECT_EQ(sheet.m_hWnd, nullptr);
 }
 
+namespace {
+
+// A sheet that ends its own modal run while it initialises.
+class CEndingSheet : public CPropertySheet {
+ public:
+  CEndingSheet() : CPropertySheet("Wizard") {}
+  BOOL OnInitDialog() override {
+    const BOOL result = CPropertySheet::OnInitDialog();
+    EndDialog(0);
+    return result;
+  }
+};
+
+}  // namespace
+
+TEST_F(PropertySheets, AnEndDialogDuringInitialisationEndsTheModalRunBeforeItsLoop) {
+  CEndingSheet sheet;
+  CSecondPage page;
+  sheet.AddPage(&page);
+  EXPECT_EQ(sheet.DoModal(), 0);
+  EXPECT_EQ(sheet.m_hWnd, nullptr);
+  EXPECT_FALSE(ui::Stalled());
+}
+
 TEST_F(PropertySheets, APagesEndDialogLeavesAModelessSheetOpen) {
   CPropertySheet sheet("Wizard");
   CSecondPage page;

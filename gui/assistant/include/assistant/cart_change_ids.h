@@ -90,3 +90,37 @@
 #define IDS_STEP_LINE4_LATCH 6421
 #define IDS_STEP_LINE4 6358
 #define IDB_CART_STEPS 8022
+
+// ---- The cartridge problem page ------------------------------------------------------------
+#define IDD_CART_PROBLEM 6482
+#define IDC_PROBLEM_NEXT 6124
+// Cancel, or the one button that goes on outside the verify mode.
+#define IDC_PROBLEM_CANCEL 6092
+#define IDC_PROBLEM_SUPPLIES 6246
+#define IDC_PROBLEM_SHOW_STEPS 6247
+#define IDC_PROBLEM_BANNER 6137
+#define IDC_PROBLEM_MARK 6245
+// The two cartridge pictures: the first slot's on the right, unless the product's print-head
+// format puts it on the left.
+#define IDC_PROBLEM_CART_RIGHT 6152
+#define IDC_PROBLEM_CART_LEFT 6128
+#define IDC_PROBLEM_TITLE 6244
+#define IDC_PROBLEM_TEXT 6250
+#define IDC_PROBLEM_NOTE1 6248
+#define IDC_PROBLEM_NOTE2 6249
+#define IDS_CART_MISSING_TEXT 6572
+#define IDS_CART_INVALID_TEXT 6573
+#define IDS_CART_WRONG_TEXT 6574
+#define IDS_CART_MISSING_TITLE 6575
+#define IDS_CART_INVALID_TITLE 6576
+#define IDS_CART_WRONG_TITLE 6577
+#define IDS_CART_SWAPPED_TITLE 6578
+#define IDS_CART_SWAPPED_TEXT 6579
+#define IDB_CART_PROBLEM_MARK 6410
+
+// ---- The verification sheet and its statement pages ----------------------------------------
+#define IDS_VERIFY_TITLE 6307
+#define IDS_VERIFY_TITLE_ONE_CART 8123
+#define IDD_CART_VERIFY 6262
+// The colour-sort and single-cartridge pages' template.
+#define IDD_CART_VERIFY_ONE 6349

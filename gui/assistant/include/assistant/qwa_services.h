@@ -103,6 +103,12 @@ class CQWAServices {
   int m_bFromInstallPath = 0;
   // The install topics asked for the wizard to be shown (topics 400 and 401).
   int m_bShowInstallWizard = 0;
+  // Set by the verification wizards that need no alignment afterwards; nothing clears it.
+  int m_bNoAlignAfterVerify = 0;
+  // The colour-sort pages' marks of the cartridge they sorted: the wizard then ends without
+  // shutting the assistant down.
+  int m_bColorSortColorCart = 0;
+  int m_bColorSortBlackCart = 0;
 
   // The sub-windows, by the caller id each is tied to. Sheets are held as windows and dialogs
   // as dialogs, so that the window builds without the wizards' classes; each user casts back.
@@ -127,3 +133,9 @@ extern CQWAServices* g_pQWATabDlg;
 // Set while a scan-back alignment page is up; the printer-state check words the busy states
 // for it.
 extern int g_bScanBackAlignment;
+
+// The printer's caption (name, a blank and the port's label), for the wizards' titles; the
+// window keeps it.
+extern CString g_strPrinterTitle;
+// The picture of a cartridge id.
+UINT GetCartridgeBitmapID(UINT cartridge_id);

@@ -11,6 +11,7 @@ struct QWASubWindowCreators {
   // Sheets, made without a parent; the window holds them as class-library windows.
   CWnd* (*CartWizard)() = nullptr;
   CWnd* (*InkWizard)() = nullptr;
+  // The cartridge verification wizard of a mode (1 to 5), tabs hidden, not yet initialised.
   CWnd* (*CartVerifySheet)(int mode) = nullptr;
   CWnd* (*AlignWizard)() = nullptr;
   CWnd* (*CleanWizard)() = nullptr;
@@ -68,6 +69,10 @@ struct QWASubWindowCreators {
   const char* (*CDRoot)() = nullptr;
   // The install progress dialog's last step before the window's timer deletes it.
   void (*FinishInstallProgress)(CDialog* dialog) = nullptr;
+  // The cartridge verification wizard's modal run (CartVerifySheet's sheet), held as the
+  // verification sheet or, for the printer's own cartridge change, the change sheet; a combo
+  // preset 6 to 9 opens that list of the verification page (0: none). Its result.
+  int (*RunCartVerifySheet)(int nMode, int nComboPreset, BOOL bChangeSheet) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

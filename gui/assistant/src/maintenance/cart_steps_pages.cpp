@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "assistant/maintenance/cart_verification_sheet.h"
 #include "assistant/qwa_globals.h"
 #include "assistant/qwa_services.h"
 #include "assistant/resource_ids.h"
@@ -59,11 +60,17 @@ CWizardSheet* SheetOf(CWnd& page) {
              : nullptr;
 }
 
-// Next of both pages. Trusted cartridge information is tested by the verification sheet,
-// which is not among these pages' sheets yet: its pages then stay.
+// Next of both pages. A trusted cartridge report is tested by the verification sheet; in
+// another sheet the pages then stay.
 void GoOn(CWnd& page) {
-  if (Setting("IDO_TRUST_CARTINFO_FROM_PRINTER", 1)) return;
-  if (CWizardSheet* sheet = SheetOf(page)) sheet->ShowPageNumber(1);
+  CWizardSheet* sheet = SheetOf(page);
+  if (!sheet) return;
+  if (Setting("IDO_TRUST_CARTINFO_FROM_PRINTER", 1)) {
+    if (auto* verification = dynamic_cast<CCartVerificationSheet*>(sheet))
+      verification->TestCartStatus();
+    return;
+  }
+  sheet->ShowPageNumber(1);
 }
 
 // Whether the assistant window holds a cartridge wizard, for which the continue button works.

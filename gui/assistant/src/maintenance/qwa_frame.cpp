@@ -32,6 +32,13 @@ void CQWAFrame::AddPicture(CTransStaticBmp& picture) {
   });
 }
 
+void CQWAFrame::AddPicture(CTransStaticBmp& picture, const BYTE& bDrawn) {
+  m_Pictures.push_back(&picture);
+  m_Drawings.push_back([&picture, &bDrawn](CDC* pDC) {
+    if (bDrawn && picture.m_hWnd) picture.DrawBmp(pDC);
+  });
+}
+
 void CQWAFrame::AddButton(CGUIButton& button) {
   m_Buttons.push_back(&button);
   m_Drawings.push_back([&button](CDC* pDC) {

@@ -12,8 +12,6 @@
 #include "assistant/resource_ids.h"
 #include "assistant/subwindow_creators.h"
 
-CString g_strPrinterTitle;
-
 namespace {
 
 constexpr int kShutDownTopic = 500;

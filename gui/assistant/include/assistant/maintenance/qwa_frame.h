@@ -43,6 +43,8 @@ class CQWAFrame {
   // What the background pass draws, in the order added; the owner-drawn buttons also get their
   // WM_DRAWITEM by id.
   void AddPicture(CTransStaticBmp& picture);
+  // A picture drawn only while its flag is set.
+  void AddPicture(CTransStaticBmp& picture, const BYTE& bDrawn);
   void AddButton(CGUIButton& button);
   void AddOwnButton(COwnButton& button);
   // Anything else the pass draws (an ink display, a link), in its turn.
