@@ -478,6 +478,20 @@ void AddBackendPictures(std::vector<Entry>& entries) {
   for (const auto& face : faces) add(face.id, [face] { return ButtonFace(face.id, face.face); });
 }
 
+// The setup back-end's closing pages' pictures ("qwa_<id>.bmp"): the step pictures, the desktop
+// with and without the icon, and the icons.
+void AddBackendEndPictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  add(6104, [] { return Banner(6104, 105, 240, {0, 100, 170}); });
+  add(8037, [] { return Banner(8037, 105, 240, {90, 90, 90}); });
+  add(8048, [] { return Banner(8048, 120, 80, {0, 110, 180}); });
+  add(6108, [] { return Banner(6108, 120, 80, {60, 120, 160}); });
+  for (int id : {6224, 6223, 8166, 8165})
+    add(id, [id] { return Condition(id, {uint8_t(id * 29 % 200), 160, uint8_t(id * 13 % 200)}); });
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -618,6 +632,7 @@ std::vector<Entry> Pictures() {
   AddWebUpdatePictures(entries);
   AddAlignmentPictures(entries);
   AddBackendPictures(entries);
+  AddBackendEndPictures(entries);
   return entries;
 }
 

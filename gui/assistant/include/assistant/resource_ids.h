@@ -90,3 +90,5 @@
 #include "assistant/alignment_ids.h"
 #include "assistant/cart_change_ids.h"
 #include "assistant/backend_ids.h"
+#include "assistant/registration_ids.h"
+#include "assistant/backend_end_ids.h"

@@ -66,6 +66,9 @@ struct QWASubWindowCreators {
   BOOL (*SearchLogicalDrives)(const char* name) = nullptr;
   BOOL (*SearchLogicalDrivesFixedBuffer)(const char* name) = nullptr;
   const char* (*CDRoot)() = nullptr;
+  // Makes a dialog made by RegReminderDlg modeless and creates its window from its template
+  // without a parent; false when it has no window.
+  bool (*CreateRegReminderModeless)(CDialog* dialog) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

@@ -15,6 +15,7 @@
 #include "assistant/backend/align_pages.h"
 #include "assistant/backend/auto_align_page.h"
 #include "assistant/backend/backend_page.h"
+#include "assistant/backend/final_page.h"
 #include "assistant/backend/install_page1.h"
 #include "assistant/backend/install_sheet.h"
 #include "assistant/backend/install_state.h"
@@ -75,6 +76,8 @@ class BackendTest : public ::testing::Test {
     for (CPropertyPage* page : sheet.Pages()) {
       if (auto* plain = dynamic_cast<CBackendPlainPage*>(page))
         names.push_back(plain->Name());
+      else if (dynamic_cast<CInstallBackendPage3*>(page))
+        names.push_back("CInstallBackendPage3");
       else if (dynamic_cast<CInstallBackendPage1*>(page))
         names.push_back("CInstallBackendPage1");
       else if (dynamic_cast<CInstallBackendAutoAlignPage2*>(page))

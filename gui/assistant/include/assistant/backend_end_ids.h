@@ -1,0 +1,61 @@
+// The resource ids of the setup back-end's closing pages: the final page, with the icon and
+// launch choices. The shared names of the back-end's pages (Next, the banners, the steps, the
+// note) are in backend_ids.h.
+#pragma once
+
+// ---- The final page ---------------------------------------------------------------------
+#define IDD_BACKEND_FINAL_PAGE 6096
+#define IDC_BACKEND_FINISH 6000
+#define IDC_BACKEND_ICON_CHECK 6052
+#define IDC_BACKEND_LAUNCH_CHECK 6231
+#define IDC_BACKEND_STEP_PICTURE 6049
+#define IDC_BACKEND_DESKTOP 6062
+// The icon's two pictures over the desktop picture, and the icon's name below them.
+#define IDC_BACKEND_ICON_PICTURE1 6096
+#define IDC_BACKEND_ICON_PICTURE2 6097
+#define IDC_BACKEND_ICON_LABEL 6073
+#define IDC_BACKEND_FINAL_TEXT 6068
+// The five lines that describe the icon.
+#define IDC_BACKEND_ICON_TEXT1 6069
+#define IDC_BACKEND_ICON_TEXT2 6063
+#define IDC_BACKEND_ICON_TEXT3 6064
+#define IDC_BACKEND_ICON_TEXT4 6065
+#define IDC_BACKEND_ICON_TEXT5 6066
+#define IDC_BACKEND_LAUNCH_TEXT 6234
+
+#define IDS_BACKEND_FINAL_TITLE 6071
+// The participation dialog's Close caption, string 6508, shared.
+#define IDS_BACKEND_FINISH 6508
+#define IDS_BACKEND_FINAL_TEXT 6066
+#define IDS_BACKEND_FINAL_TEXT_SWELL 8161
+#define IDS_BACKEND_LAUNCH_SDECK 8107
+// The icon's name: Startdeck, the all-in-one centre, the solution centre (Snapwell's is
+// IDS_BACKEND_LINK_SWELL).
+#define IDS_BACKEND_LABEL_SDECK 8105
+#define IDS_BACKEND_LABEL_AIOC 8064
+#define IDS_BACKEND_LABEL_VSK 6088
+// The lines that describe the icon: of the solution centre, Startdeck's and Snapwell's own.
+#define IDS_BACKEND_ICON_TEXT1 6073
+#define IDS_BACKEND_ICON_TEXT2 6074
+#define IDS_BACKEND_ICON_TEXT3 6075
+#define IDS_BACKEND_ICON_TEXT4 6076
+#define IDS_BACKEND_ICON_TEXT5 6077
+#define IDS_BACKEND_SDECK_TEXT2 7121
+#define IDS_BACKEND_SDECK_TEXT3 7122
+#define IDS_BACKEND_SWELL_TEXT1 6067
+#define IDS_BACKEND_SWELL_TEXT2 8163
+#define IDS_BACKEND_SWELL_TEXT3 8164
+
+// The step pictures: the short list (and the long list's right-to-left form uses the side
+// banner), the registration-only run.
+#define IDB_BACKEND_STEPS_SHORT 6104
+#define IDB_BACKEND_STEPS_NONE 8037
+// The desktop of an all-in-one with and without its icon; the icon pictures of Startdeck and
+// the solution centre, and of Snapwell; an icon's place left empty.
+#define IDB_BACKEND_DESKTOP_ICON 8048
+#define IDB_BACKEND_DESKTOP 6108
+#define IDB_BACKEND_ICON1 6224
+#define IDB_BACKEND_ICON2 6223
+#define IDB_BACKEND_SWELL_ICON1 8166
+#define IDB_BACKEND_SWELL_ICON2 8165
+#define IDB_BACKEND_NO_ICON 6069
