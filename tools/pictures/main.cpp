@@ -488,6 +488,14 @@ void AddBackendEndPictures(std::vector<Entry>& entries) {
   add(8037, [] { return Banner(8037, 105, 240, {90, 90, 90}); });
   add(8048, [] { return Banner(8048, 120, 80, {0, 110, 180}); });
   add(6108, [] { return Banner(6108, 120, 80, {60, 120, 160}); });
+  add(8038, [] { return Banner(8038, 80, 60, {0, 130, 90}); });
+  add(8103, [] { return Banner(8103, 80, 60, {130, 90, 0}); });
+  const struct {
+    int id;
+    Colour face;
+  } faces[] = {
+      {6123, {0, 100, 150}}, {6122, {0, 60, 100}}, {8026, {200, 100, 0}}, {8027, {140, 60, 0}}};
+  for (const auto& face : faces) add(face.id, [face] { return ButtonFace(face.id, face.face); });
   for (int id : {6224, 6223, 8166, 8165})
     add(id, [id] { return Condition(id, {uint8_t(id * 29 % 200), 160, uint8_t(id * 13 % 200)}); });
 }

@@ -69,6 +69,8 @@ struct QWASubWindowCreators {
   // Makes a dialog made by RegReminderDlg modeless and creates its window from its template
   // without a parent; false when it has no window.
   bool (*CreateRegReminderModeless)(CDialog* dialog) = nullptr;
+  // Prints the assistant's test page on that printer (the back-end's pages ask for it).
+  void (*PrintTestPage)(const char* printer) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

@@ -11,6 +11,8 @@
 #include "assistant/backend/final_page.h"
 #include "assistant/backend/install_page1.h"
 #include "assistant/backend/install_state.h"
+#include "assistant/backend/offers_page.h"
+#include "assistant/backend/registration_pages.h"
 #include "assistant/resource_ids.h"
 #include "backend_common.h"
 

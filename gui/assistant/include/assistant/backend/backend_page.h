@@ -69,11 +69,6 @@ class CBackendPlainPage : public CBackendPage {
     Class() : CBackendPlainPage(#Class) {} \
   }
 
-BACKEND_PLAIN_PAGE(CInstallBackendPage4);
-BACKEND_PLAIN_PAGE(CInstallBackendPage5);
-BACKEND_PLAIN_PAGE(CInstallBackendPage5Connect);
-BACKEND_PLAIN_PAGE(CAreYouSure);
-
 // The congratulations page of the seller's layout.
 class CInstallBackendCongratsPage : public CBackendPlainPage {
  public:
