@@ -489,6 +489,8 @@ void AddBackendEndPictures(std::vector<Entry>& entries) {
   add(8048, [] { return Banner(8048, 120, 80, {0, 110, 180}); });
   add(6108, [] { return Banner(6108, 120, 80, {60, 120, 160}); });
   add(8038, [] { return Banner(8038, 80, 60, {0, 130, 90}); });
+  add(6186, [] { return Banner(6186, 120, 80, {0, 90, 140}); });
+  add(6416, [] { return Banner(6416, 120, 80, {140, 140, 40}); });
   add(8103, [] { return Banner(8103, 80, 60, {130, 90, 0}); });
   const struct {
     int id;

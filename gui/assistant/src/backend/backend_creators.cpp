@@ -2,6 +2,7 @@
 // DLL loads.
 #include "assistant/backend/align_pages.h"
 #include "assistant/backend/backend_page.h"
+#include "assistant/backend/congrats_page.h"
 #include "assistant/backend/final_page.h"
 #include "assistant/backend/install_page1.h"
 #include "assistant/backend/install_sheet.h"
@@ -46,8 +47,11 @@ struct Filler {
       if (auto* backend = AsSheet(sheet)) backend->CancelInstallBackendWizard();
     };
     creators.InstallBackendCongratsContinue = [](CWnd* sheet) {
-      if (auto* backend = AsSheet(sheet); backend && backend->m_pCongratsPage)
+      if (auto* backend = AsSheet(sheet); backend && backend->m_pCongratsPage) {
+        // A page never shown has no parent: it uses the sheet that holds it.
+        backend->m_pCongratsPage->m_pOwnerSheet = backend;
         backend->m_pCongratsPage->OnContinueButton();
+      }
     };
     creators.InstallBackendCopyPubFiles = [](CWnd* sheet, const char* file, BOOL bLanguageFolder,
                                              const char* preload_key) {

@@ -15,6 +15,7 @@
 #include "assistant/backend/align_pages.h"
 #include "assistant/backend/auto_align_page.h"
 #include "assistant/backend/backend_page.h"
+#include "assistant/backend/congrats_page.h"
 #include "assistant/backend/final_page.h"
 #include "assistant/backend/install_page1.h"
 #include "assistant/backend/install_sheet.h"
@@ -86,6 +87,8 @@ class BackendTest : public ::testing::Test {
         names.push_back("CInstallBackendPage5");
       else if (dynamic_cast<CAreYouSure*>(page))
         names.push_back("CAreYouSure");
+      else if (dynamic_cast<CInstallBackendCongratsPage*>(page))
+        names.push_back("CInstallBackendCongratsPage");
       else if (dynamic_cast<CInstallBackendPage3*>(page))
         names.push_back("CInstallBackendPage3");
       else if (dynamic_cast<CInstallBackendPage1*>(page))

@@ -69,13 +69,6 @@ class CBackendPlainPage : public CBackendPage {
     Class() : CBackendPlainPage(#Class) {} \
   }
 
-// The congratulations page of the seller's layout.
-class CInstallBackendCongratsPage : public CBackendPlainPage {
- public:
-  CInstallBackendCongratsPage() : CBackendPlainPage("CInstallBackendCongratsPage") {}
-  void OnContinueButton() {}
-};
-
 // The language page of the companion applications. Until it installs anything, the
 // applications count as installed.
 class CSelectLanguage : public CBackendPlainPage {
