@@ -515,6 +515,30 @@ void AddInkAdvancedPagePictures(std::vector<Entry>& entries) {
   add(6191, [] { return ButtonFace(6191, {0, 60, 120}); });
 }
 
+// The setup back-end's closing pages' pictures ("qwa_<id>.bmp"): the step pictures, the desktop
+// with and without the icon, and the icons.
+void AddBackendEndPictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  add(6104, [] { return Banner(6104, 105, 240, {0, 100, 170}); });
+  add(8037, [] { return Banner(8037, 105, 240, {90, 90, 90}); });
+  add(8048, [] { return Banner(8048, 120, 80, {0, 110, 180}); });
+  add(6108, [] { return Banner(6108, 120, 80, {60, 120, 160}); });
+  add(8038, [] { return Banner(8038, 80, 60, {0, 130, 90}); });
+  add(6186, [] { return Banner(6186, 120, 80, {0, 90, 140}); });
+  add(6416, [] { return Banner(6416, 120, 80, {140, 140, 40}); });
+  add(8103, [] { return Banner(8103, 80, 60, {130, 90, 0}); });
+  const struct {
+    int id;
+    Colour face;
+  } faces[] = {
+      {6123, {0, 100, 150}}, {6122, {0, 60, 100}}, {8026, {200, 100, 0}}, {8027, {140, 60, 0}}};
+  for (const auto& face : faces) add(face.id, [face] { return ButtonFace(face.id, face.face); });
+  for (int id : {6224, 6223, 8166, 8165})
+    add(id, [id] { return Condition(id, {uint8_t(id * 29 % 200), 160, uint8_t(id * 13 % 200)}); });
+}
+
 std::vector<Entry> Pictures() {
   std::vector<Entry> entries = {
       // The bitmap button: normal, hover, pressed and disabled.
@@ -657,6 +681,7 @@ std::vector<Entry> Pictures() {
   AddAlignmentPictures(entries);
   AddBackendPictures(entries);
   AddInkAdvancedPagePictures(entries);
+  AddBackendEndPictures(entries);
   // A picture that several windows name is drawn once, by the first of them.
   std::vector<Entry> unique;
   for (auto& entry : entries)

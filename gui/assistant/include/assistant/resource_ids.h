@@ -92,3 +92,5 @@
 #include "assistant/backend_ids.h"
 #include "assistant/ink_advanced_pages_ids.h"
 #include "assistant/features_contact_ids.h"
+#include "assistant/registration_ids.h"
+#include "assistant/backend_end_ids.h"

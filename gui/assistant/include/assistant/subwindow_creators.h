@@ -73,6 +73,11 @@ struct QWASubWindowCreators {
   // verification sheet or, for the printer's own cartridge change, the change sheet; a combo
   // preset 6 to 9 opens that list of the verification page (0: none). Its result.
   int (*RunCartVerifySheet)(int nMode, int nComboPreset, BOOL bChangeSheet) = nullptr;
+  // Makes a dialog made by RegReminderDlg modeless and creates its window from its template
+  // without a parent; false when it has no window.
+  bool (*CreateRegReminderModeless)(CDialog* dialog) = nullptr;
+  // Prints the assistant's test page on that printer (the back-end's pages ask for it).
+  void (*PrintTestPage)(const char* printer) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

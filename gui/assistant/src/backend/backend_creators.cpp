@@ -2,9 +2,13 @@
 // DLL loads.
 #include "assistant/backend/align_pages.h"
 #include "assistant/backend/backend_page.h"
+#include "assistant/backend/congrats_page.h"
+#include "assistant/backend/final_page.h"
 #include "assistant/backend/install_page1.h"
 #include "assistant/backend/install_sheet.h"
 #include "assistant/backend/install_state.h"
+#include "assistant/backend/registration_dlgs.h"
+#include "assistant/resource_ids.h"
 #include "assistant/subwindow_creators.h"
 
 namespace {
@@ -43,8 +47,11 @@ struct Filler {
       if (auto* backend = AsSheet(sheet)) backend->CancelInstallBackendWizard();
     };
     creators.InstallBackendCongratsContinue = [](CWnd* sheet) {
-      if (auto* backend = AsSheet(sheet); backend && backend->m_pCongratsPage)
+      if (auto* backend = AsSheet(sheet); backend && backend->m_pCongratsPage) {
+        // A page never shown has no parent: it uses the sheet that holds it.
+        backend->m_pCongratsPage->m_pOwnerSheet = backend;
         backend->m_pCongratsPage->OnContinueButton();
+      }
     };
     creators.InstallBackendCopyPubFiles = [](CWnd* sheet, const char* file, BOOL bLanguageFolder,
                                              const char* preload_key) {
@@ -67,6 +74,20 @@ struct Filler {
       return CInstallBackendWizardSheet::SearchLogicalDrivesFixedBuffer(name ? name : "");
     };
     creators.CDRoot = []() -> const char* { return g_szCDRoot; };
+    creators.RegistrationDlg = []() -> CWnd* { return new CRegistrationDlg; };
+    creators.RegReminderDlg = []() -> CDialog* { return new CRegistrationReminderDlg; };
+    creators.CreateRegistrationModeless = [](CWnd* dialog) {
+      auto* registration = dynamic_cast<CRegistrationDlg*>(dialog);
+      if (!registration) return false;
+      registration->SetModal(0);
+      return registration->Create(IDD_REGISTRATION, nullptr) && registration->m_hWnd;
+    };
+    creators.CreateRegReminderModeless = [](CDialog* dialog) {
+      auto* reminder = dynamic_cast<CRegistrationReminderDlg*>(dialog);
+      if (!reminder) return false;
+      reminder->SetModal(0);
+      return reminder->Create(IDD_REG_REMINDER, nullptr) && reminder->m_hWnd;
+    };
     creators.FindProductCD = [](const char* version_path, int fixed_drive_list) -> int {
       const char* name = version_path ? version_path : "";
       return fixed_drive_list ? CInstallBackendWizardSheet::SearchLogicalDrivesFixedBuffer(name)

@@ -8,8 +8,12 @@
 #include "assistant/backend/align_pages.h"
 #include "assistant/backend/auto_align_page.h"
 #include "assistant/backend/backend_page.h"
+#include "assistant/backend/congrats_page.h"
+#include "assistant/backend/final_page.h"
 #include "assistant/backend/install_page1.h"
 #include "assistant/backend/install_state.h"
+#include "assistant/backend/offers_page.h"
+#include "assistant/backend/registration_pages.h"
 #include "assistant/resource_ids.h"
 #include "backend_common.h"
 

@@ -15,9 +15,13 @@
 #include "assistant/backend/align_pages.h"
 #include "assistant/backend/auto_align_page.h"
 #include "assistant/backend/backend_page.h"
+#include "assistant/backend/congrats_page.h"
+#include "assistant/backend/final_page.h"
 #include "assistant/backend/install_page1.h"
 #include "assistant/backend/install_sheet.h"
 #include "assistant/backend/install_state.h"
+#include "assistant/backend/offers_page.h"
+#include "assistant/backend/registration_pages.h"
 #include "assistant/resource_ids.h"
 #include "assistant/subwindow_creators.h"
 #include "maintenance_machine.h"
@@ -75,6 +79,18 @@ class BackendTest : public ::testing::Test {
     for (CPropertyPage* page : sheet.Pages()) {
       if (auto* plain = dynamic_cast<CBackendPlainPage*>(page))
         names.push_back(plain->Name());
+      else if (dynamic_cast<CInstallBackendPage4*>(page))
+        names.push_back("CInstallBackendPage4");
+      else if (dynamic_cast<CInstallBackendPage5Connect*>(page))
+        names.push_back("CInstallBackendPage5Connect");
+      else if (dynamic_cast<CInstallBackendPage5*>(page))
+        names.push_back("CInstallBackendPage5");
+      else if (dynamic_cast<CAreYouSure*>(page))
+        names.push_back("CAreYouSure");
+      else if (dynamic_cast<CInstallBackendCongratsPage*>(page))
+        names.push_back("CInstallBackendCongratsPage");
+      else if (dynamic_cast<CInstallBackendPage3*>(page))
+        names.push_back("CInstallBackendPage3");
       else if (dynamic_cast<CInstallBackendPage1*>(page))
         names.push_back("CInstallBackendPage1");
       else if (dynamic_cast<CInstallBackendAutoAlignPage2*>(page))

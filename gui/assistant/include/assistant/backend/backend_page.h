@@ -69,25 +69,6 @@ class CBackendPlainPage : public CBackendPage {
     Class() : CBackendPlainPage(#Class) {} \
   }
 
-BACKEND_PLAIN_PAGE(CInstallBackendPage4);
-BACKEND_PLAIN_PAGE(CInstallBackendPage5);
-BACKEND_PLAIN_PAGE(CInstallBackendPage5Connect);
-BACKEND_PLAIN_PAGE(CAreYouSure);
-
-// The final page; its Finish on a page that was never shown does nothing.
-class CInstallBackendPage3 : public CBackendPlainPage {
- public:
-  CInstallBackendPage3() : CBackendPlainPage("CInstallBackendPage3") {}
-  void OnFinishButton() {}
-};
-
-// The congratulations page of the seller's layout.
-class CInstallBackendCongratsPage : public CBackendPlainPage {
- public:
-  CInstallBackendCongratsPage() : CBackendPlainPage("CInstallBackendCongratsPage") {}
-  void OnContinueButton() {}
-};
-
 // The language page of the companion applications. Until it installs anything, the
 // applications count as installed.
 class CSelectLanguage : public CBackendPlainPage {
