@@ -116,6 +116,10 @@ void WINAPI GetStartupInfoA(LPSTARTUPINFOA lpStartupInfo);
 // The command line as the parent gave it to CreateProcess; for a process started otherwise,
 // the program's Windows path (quoted) and the host arguments quoted by the Windows rules.
 LPSTR WINAPI GetCommandLineA();
+// Starts a command line with a show command, through CreateProcess. Above 31 on success; else
+// Windows' small error values: 2 no such file, 3 no such path, 11 not a program, 0 otherwise
+// (no memory or resources). The process and thread handles are closed at once.
+UINT WINAPI WinExec(LPCSTR lpCmdLine, UINT uCmdShow);
 }
 
 #ifndef QVX_NO_ANSI_ALIASES

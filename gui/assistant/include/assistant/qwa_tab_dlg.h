@@ -30,8 +30,10 @@ class CQWATabDlg : public CDialog, public CQWAServices {
   // Runs a topic: the common steps, then the topic; 1 when it was carried out.
   int DisplayTopic(int nTemplateId, CWnd* pParent, const char* printer_name, int nTopic,
                    STATUSINFO* status, PORTINFO* port, QWAHostCallback callback);
-  // A new status for the window; 1.
+  // A new status for the window; 1, or the result of a topic of the open window that ends early.
   int OnUpdate(int nTopic, STATUSINFO* status);
+  // 1 when a maintenance job may start; 0 after the printer-state dialog told the user why not.
+  int IsPrinterReady();
   // Copies the host's records (a null record copies as a zeroed one); the alert bytes are copied
   // too, at most six.
   void CopyStatus(const STATUSINFO* status);

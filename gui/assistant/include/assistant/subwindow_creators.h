@@ -78,6 +78,16 @@ struct QWASubWindowCreators {
   bool (*CreateRegReminderModeless)(CDialog* dialog) = nullptr;
   // Prints the assistant's test page on that printer (the back-end's pages ask for it).
   void (*PrintTestPage)(const char* printer) = nullptr;
+  // The verification sheet's title switch and its start action (step, action) before it runs.
+  void (*SetCartVerifyTitleShown)(CWnd* sheet, int nShown) = nullptr;
+  void (*SetCartVerifyStartAction)(CWnd* sheet, int nStep, int nAction) = nullptr;
+  // The setup topics' dialogs, made without a parent: the companion-application dialog created
+  // from its template and shown; the progress dialog created, shown and its program started;
+  // the fax confirmation with its CD check run; the fax error dialog of a type, run modally.
+  CDialog* (*OpenInstallAppDlg)() = nullptr;
+  CDialog* (*OpenInstallProgressDlg)() = nullptr;
+  CDialog* (*RunFaxConfirmation)() = nullptr;
+  CDialog* (*RunFaxErrorDlg)(int nErrorType) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

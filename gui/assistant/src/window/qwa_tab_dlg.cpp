@@ -3,7 +3,6 @@
 #include "assistant/qwa_tab_dlg.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "assistant/qwa_globals.h"
 #include "assistant/resource_ids.h"
 #include "assistant/subwindow_creators.h"
+#include "topic_steps.h"
 
 namespace {
 
@@ -18,16 +18,12 @@ constexpr int kShutDownTopic = 500;
 constexpr int kTroubleshootingTopic = 225;
 constexpr int kTroubleshootingPageTopic = 102;
 
-// Whether the dispatcher has a step of its own for the topic; the others open the window.
-bool TopicHasOwnStep(int topic) {
-  const struct {
-    int first, last;
-  } window_topics[] = {{INT_MIN, 200}, {223, 224}, {226, 302}, {307, 307},    {309, 310},
-                       {319, 397},     {399, 399}, {424, 429}, {432, 499},    {501, 599},
-                       {602, 648},     {655, 699}, {702, 799}, {801, INT_MAX}};
-  for (const auto& range : window_topics)
-    if (topic >= range.first && topic <= range.last) return false;
-  return topic != kTroubleshootingTopic;
+// The topic's own step: its result, or kTopicOpensWindow for the topics of the main window.
+int RunTopicStep(CQWATabDlg& window, int topic, INKINFO* host_ink) {
+  if (topic >= 201 && topic <= 318) return RunMaintenanceTopic(window, topic);
+  if ((topic >= 398 && topic <= 431) || (topic >= 600 && topic <= 800))
+    return RunSetupTopic(window, topic, host_ink);
+  return kTopicOpensWindow;
 }
 
 // The window objects retired while in use, and how deep the spans of use are.
@@ -237,9 +233,8 @@ int CQWATabDlg::DisplayTopic(int nTemplateId, CWnd* pParent, const char* printer
   g_strPrinterTitle = GetPrinterCaption();
   m_ModuleFolder = GetModuleFolder();
   m_bFirstInstall = 0;
-  // The topics with a step of their own end here until their steps come; the others open the
-  // window, topic 225 on the troubleshooting page as 102.
-  if (TopicHasOwnStep(nTopic)) return 1;
+  const int result = RunTopicStep(*this, nTopic, status ? status->lpInk : nullptr);
+  if (result != kTopicOpensWindow) return result;
   if (nTopic == kTroubleshootingTopic) nTopic = kTroubleshootingPageTopic;
   if (HasWindow(this)) return 1;
   return OpenMainWindow(nTemplateId, pParent, printer_name, nTopic, status);

@@ -8,6 +8,7 @@
 #include "assistant/qwa_tab_dlg.h"
 #include "assistant/qwa_tab_sheet.h"
 #include "assistant/resource_ids.h"
+#include "topic_steps.h"
 
 namespace {
 
@@ -62,6 +63,10 @@ UINT UpdateCaption(int id) {
     default:
       return 0;
   }
+}
+
+bool HasLiveWindow(const CWnd* window) {
+  return window->m_hWnd && ::IsWindow(window->m_hWnd);
 }
 
 void WarnInvalidInkStyle() {
@@ -303,7 +308,22 @@ int CQWATabDlg::OnUpdate(int nTopic, STATUSINFO* status) {
       }
     }
 
-    // The topics of the open window come with their own steps; every topic falls through.
+    // The caller's request to come forward, then the topic; a tick for the page shown passes.
+    if (m_bBringToFront && theCQWATabDlg && HasLiveWindow(theCQWATabDlg)) {
+      HWND popup = ::GetLastActivePopup(theCQWATabDlg->m_hWnd);
+      theCQWATabDlg->ShowWindow(SW_RESTORE);
+      ::SetForegroundWindow(theCQWATabDlg->m_hWnd);
+      if (popup) ::SetForegroundWindow(popup);
+    }
+    m_bFirstInstall = 0;
+    CQWATabSheet* shown_sheet = TabSheet();
+    const int shown_page = shown_sheet && shown_sheet->m_hWnd ? shown_sheet->GetActiveIndex() : -1;
+    if (nTopic != 100 + shown_page || nTopic == 100) {
+      const int result = RunOpenWindowTopic(*this, nTopic);
+      // The topic may have ended the assistant: nothing of the window is touched after it.
+      if (result != kTopicFallsThrough) return result;
+      if (!::IsWindow(m_hWnd)) return 1;
+    }
 
     CQWATabSheet* sheet = TabSheet();
     const int page = sheet && sheet->m_hWnd ? sheet->GetCurrentPage() : -1;

@@ -267,9 +267,9 @@ inline CQWATabDlg* OpenAssistantWindow(HostStatus& host, int topic = 100) {
   return theCQWATabDlg;
 }
 
-// The window object alone: started on a topic that keeps to the common steps (a topic with a
-// step of its own ends there until its step comes), so that no main window opens.
-inline constexpr int kTopicWithoutWindow = 303;
+// The window object alone: started on a topic that opens no window of any kind (the fax error
+// dialog, whose class is not in this DLL), so that no main window opens.
+inline constexpr int kTopicWithoutWindow = 431;
 inline CQWATabDlg* StartWindowObject(HostStatus& host, int topic = kTopicWithoutWindow) {
   return OpenAssistantWindow(host, topic);
 }

@@ -162,7 +162,10 @@ TEST_F(ExportsTest, TheRecordsAreCopiedInTheCallAndNeverWritten) {
 TEST_F(ExportsTest, ChangeCartAlwaysMeansTheCartridgeChangeTopic) {
   EXPECT_EQ(QWAChangeCart(kPrinter, 100, &host_.status, &host_.port, &Host::Callback), 1);
   EXPECT_TRUE(AssistantMachine::Traced("QWAChangeCart"));
-  ASSERT_NE(theCQWATabDlg, nullptr);
+  // The change's sheet ran (here as if closed at once) and the change ended the assistant.
+  EXPECT_TRUE(AssistantMachine::Traced("Shutting down QWA"));
+  EXPECT_TRUE(AssistantMachine::Traced("24"));
+  EXPECT_EQ(theCQWATabDlg, nullptr);
 }
 
 TEST_F(ExportsTest, ChoosePrinterClosesARunningAssistantAndBringsAnOpenChoiceForward) {

@@ -125,8 +125,8 @@ TEST_F(WindowTest, EachPageTopicShowsItsPageAndTheTopicsWithStepsOfTheirOwnOpenN
   const struct {
     int topic;
     int page;  // -1: no window
-  } cases[] = {{100, 0}, {302, 0}, {0, 0},   {101, 1}, {102, 2}, {224, 2},  {301, 2}, {225, 2},
-               {103, 3}, {104, 4}, {105, 5}, {223, 5}, {307, 0}, {222, -1}, {303, -1}};
+  } cases[] = {{100, 0}, {302, 0}, {0, 0},   {101, 1}, {102, 2}, {224, 2}, {301, 2}, {225, 2},
+               {103, 3}, {104, 4}, {105, 5}, {223, 5}, {307, 0}, {310, 0}, {431, -1}};
   for (const auto& c : cases) {
     CQWATabDlg* window = Open(c.topic);
     ASSERT_NE(window, nullptr) << c.topic;

@@ -320,3 +320,29 @@ extern "C" LPSTR WINAPI GetCommandLineA() {
   static std::string* line = new std::string(OwnCommandLine());
   return line->data();
 }
+
+extern "C" UINT WINAPI WinExec(LPCSTR lpCmdLine, UINT uCmdShow) {
+  if (!lpCmdLine) return 0;
+  std::string line = lpCmdLine;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(uCmdShow);
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &info)) {
+    switch (GetLastError()) {
+      case ERROR_FILE_NOT_FOUND:
+        return 2;
+      case ERROR_PATH_NOT_FOUND:
+        return 3;
+      case ERROR_BAD_FORMAT:
+        return 11;
+      default:
+        return 0;
+    }
+  }
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  return 33;
+}
