@@ -90,3 +90,4 @@
 #include "assistant/alignment_ids.h"
 #include "assistant/cart_change_ids.h"
 #include "assistant/backend_ids.h"
+#include "assistant/select_language_ids.h"

@@ -10,6 +10,7 @@
 #include "assistant/backend/backend_page.h"
 #include "assistant/backend/install_page1.h"
 #include "assistant/backend/install_state.h"
+#include "assistant/backend/select_language.h"
 #include "assistant/resource_ids.h"
 #include "backend_common.h"
 

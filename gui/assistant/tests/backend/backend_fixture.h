@@ -18,6 +18,7 @@
 #include "assistant/backend/install_page1.h"
 #include "assistant/backend/install_sheet.h"
 #include "assistant/backend/install_state.h"
+#include "assistant/backend/select_language.h"
 #include "assistant/resource_ids.h"
 #include "assistant/subwindow_creators.h"
 #include "maintenance_machine.h"
@@ -75,6 +76,8 @@ class BackendTest : public ::testing::Test {
     for (CPropertyPage* page : sheet.Pages()) {
       if (auto* plain = dynamic_cast<CBackendPlainPage*>(page))
         names.push_back(plain->Name());
+      else if (dynamic_cast<CSelectLanguage*>(page))
+        names.push_back("CSelectLanguage");
       else if (dynamic_cast<CInstallBackendPage1*>(page))
         names.push_back("CInstallBackendPage1");
       else if (dynamic_cast<CInstallBackendAutoAlignPage2*>(page))
