@@ -91,3 +91,4 @@
 #include "assistant/cart_change_ids.h"
 #include "assistant/backend_ids.h"
 #include "assistant/select_language_ids.h"
+#include "assistant/install_progress_ids.h"

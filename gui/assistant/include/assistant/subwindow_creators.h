@@ -66,6 +66,13 @@ struct QWASubWindowCreators {
   BOOL (*SearchLogicalDrives)(const char* name) = nullptr;
   BOOL (*SearchLogicalDrivesFixedBuffer)(const char* name) = nullptr;
   const char* (*CDRoot)() = nullptr;
+  // The back-end's install windows, modeless, without a parent and shown: the page of
+  // application n (1 to 5), and the progress dialog of a run of n programs with the start of a
+  // program and its finish (both nothing on no dialog).
+  CWnd* (*InstallAppPage)(int nApp) = nullptr;
+  CDialog* (*InstallProgressDlg)(int nTotal) = nullptr;
+  void (*InstallProgressStart)(CDialog* dialog, int nProgram) = nullptr;
+  void (*InstallProgressFinish)(CDialog* dialog) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.
