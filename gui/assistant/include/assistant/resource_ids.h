@@ -92,3 +92,4 @@
 #include "assistant/backend_ids.h"
 #include "assistant/select_language_ids.h"
 #include "assistant/install_progress_ids.h"
+#include "assistant/fax_dialogs_ids.h"

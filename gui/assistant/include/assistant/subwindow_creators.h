@@ -73,6 +73,11 @@ struct QWASubWindowCreators {
   CDialog* (*InstallProgressDlg)(int nTotal) = nullptr;
   void (*InstallProgressStart)(CDialog* dialog, int nProgram) = nullptr;
   void (*InstallProgressFinish)(CDialog* dialog) = nullptr;
+  // The fax CD request run modal: 1 when its last test found the disc. The fax error dialog,
+  // made without a parent for a modal run, and its type (2: the fax component).
+  int (*FaxCDCheck)() = nullptr;
+  CDialog* (*FaxErrorDlg)() = nullptr;
+  void (*SetFaxErrorType)(CDialog* dialog, int nType) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

@@ -2,6 +2,7 @@
 // DLL loads.
 #include "assistant/backend/align_pages.h"
 #include "assistant/backend/backend_page.h"
+#include "assistant/backend/fax_dialogs.h"
 #include "assistant/backend/install_progress.h"
 #include "assistant/backend/install_page1.h"
 #include "assistant/backend/install_sheet.h"
@@ -97,6 +98,14 @@ struct Filler {
     creators.InstallProgressStart = [](CDialog* dialog, int nProgram) {
       if (auto* progress = dynamic_cast<CInstallProgressDlg*>(dialog))
         progress->StartProgram(nProgram);
+    };
+    creators.FaxCDCheck = [] {
+      CFaxConfirmation confirmation;
+      return confirmation.RunCDCheck();
+    };
+    creators.FaxErrorDlg = []() -> CDialog* { return new CFaxErrorDlg; };
+    creators.SetFaxErrorType = [](CDialog* dialog, int nType) {
+      if (auto* error = dynamic_cast<CFaxErrorDlg*>(dialog)) error->SetFaxErrorType(nType);
     };
     creators.InstallProgressFinish = [](CDialog* dialog) {
       if (auto* progress = dynamic_cast<CInstallProgressDlg*>(dialog)) progress->FinishProgram();
