@@ -480,6 +480,9 @@ void AddBackendPictures(std::vector<Entry>& entries) {
   add(6111, [] { return Banner(6111, 105, 240, {140, 0, 110}); });
   add(6234, [] { return Banner(6234, 80, 60, {60, 60, 60}); });
   add(6225, [] { return Banner(6225, 90, 24, {200, 120, 0}); });
+  add(8037, [] { return Banner(8037, 105, 240, {0, 100, 160}); });
+  add(8046, [] { return Banner(8046, 90, 180, {0, 110, 150}); });
+  add(8136, [] { return Banner(8136, 240, 16, {0, 160, 60}); });
   for (int id : {6387, 8035, 6388, 6389, 6381, 6105, 6244, 6368, 6367, 8135})
     add(id, [id] { return Condition(id, {uint8_t(id * 37 % 200), uint8_t(id * 11 % 120), 200}); });
   const struct {

@@ -11,7 +11,14 @@ extern "C" {
 DWORD WINAPI GetLastError();
 void WINAPI SetLastError(DWORD dwErrCode);
 BOOL WINAPI CloseHandle(HANDLE hObject);
+UINT WINAPI SetErrorMode(UINT uMode);
 }
+
+// The process's error mode.
+#define SEM_FAILCRITICALERRORS 0x0001
+#define SEM_NOGPFAULTERRORBOX 0x0002
+#define SEM_NOALIGNMENTFAULTEXCEPT 0x0004
+#define SEM_NOOPENFILEERRORBOX 0x8000
 
 #define LMEM_FIXED 0x0000
 #define LMEM_ZEROINIT 0x0040

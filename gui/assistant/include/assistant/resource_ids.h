@@ -94,3 +94,6 @@
 #include "assistant/features_contact_ids.h"
 #include "assistant/registration_ids.h"
 #include "assistant/backend_end_ids.h"
+#include "assistant/select_language_ids.h"
+#include "assistant/install_progress_ids.h"
+#include "assistant/fax_dialogs_ids.h"

@@ -88,6 +88,18 @@ struct QWASubWindowCreators {
   CDialog* (*OpenInstallProgressDlg)() = nullptr;
   CDialog* (*RunFaxConfirmation)() = nullptr;
   CDialog* (*RunFaxErrorDlg)(int nErrorType) = nullptr;
+  // The back-end's install windows, modeless, without a parent and shown: the page of
+  // application n (1 to 5), and the progress dialog of a run of n programs with the start of a
+  // program and its finish (both nothing on no dialog).
+  CWnd* (*InstallAppPage)(int nApp) = nullptr;
+  CDialog* (*InstallProgressDlg)(int nTotal) = nullptr;
+  void (*InstallProgressStart)(CDialog* dialog, int nProgram) = nullptr;
+  void (*InstallProgressFinish)(CDialog* dialog) = nullptr;
+  // The fax CD request run modal: 1 when its last test found the disc. The fax error dialog,
+  // made without a parent for a modal run, and its type (2: the fax component).
+  int (*FaxCDCheck)() = nullptr;
+  CDialog* (*FaxErrorDlg)() = nullptr;
+  void (*SetFaxErrorType)(CDialog* dialog, int nType) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

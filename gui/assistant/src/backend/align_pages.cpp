@@ -8,6 +8,7 @@
 #include "afxcmn.h"
 #include "assistant/backend/install_sheet.h"
 #include "assistant/backend/install_state.h"
+#include "assistant/backend/select_language.h"
 #include "assistant/maintenance/qwa_frame.h"
 #include "backend_common.h"
 #include "utilities/ink_display.h"

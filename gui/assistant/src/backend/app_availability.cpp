@@ -6,6 +6,7 @@
 #include "assistant/backend/backend_page.h"
 #include "assistant/backend/install_sheet.h"
 #include "assistant/backend/install_state.h"
+#include "assistant/backend/select_language.h"
 #include "assistant/resource_ids.h"
 #include "backend_common.h"
 #include "utilities/product.h"

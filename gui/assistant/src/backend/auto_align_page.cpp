@@ -3,6 +3,7 @@
 
 #include "assistant/backend/install_sheet.h"
 #include "assistant/backend/install_state.h"
+#include "assistant/backend/select_language.h"
 #include "assistant/maintenance/qwa_frame.h"
 #include "assistant/resource_ids.h"
 #include "backend_common.h"

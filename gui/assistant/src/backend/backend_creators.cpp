@@ -4,6 +4,8 @@
 #include "assistant/backend/backend_page.h"
 #include "assistant/backend/congrats_page.h"
 #include "assistant/backend/final_page.h"
+#include "assistant/backend/fax_dialogs.h"
+#include "assistant/backend/install_progress.h"
 #include "assistant/backend/install_page1.h"
 #include "assistant/backend/install_sheet.h"
 #include "assistant/backend/install_state.h"
@@ -23,6 +25,29 @@ CWnd* MakeSheet(int nTopic, BOOL bShow) {
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | (bShow ? WS_VISIBLE : 0);
   sheet->Create(nullptr, style, 0);
   return sheet;
+}
+
+CWnd* MakeInstallAppPage(int nApp) {
+  int* const installing[] = {&g_bInstallingApp1, &g_bInstallingApp2, &g_bInstallingApp3,
+                             &g_bInstallingApp4, &g_bInstallingApp5};
+  if (nApp >= 1 && nApp <= 5) *installing[nApp - 1] = 1;
+  auto* page = new CInstallApp;
+  if (!page->Create(IDD_BACKEND_INSTALL_APP, nullptr)) {
+    delete page;
+    return nullptr;
+  }
+  page->ShowWindow(SW_SHOW);
+  return page;
+}
+
+CDialog* MakeInstallProgressDlg(int nTotal) {
+  auto* dialog = new CInstallProgressDlg(nTotal);
+  if (!dialog->Create(IDD_BACKEND_PROGRESS, nullptr)) {
+    delete dialog;
+    return nullptr;
+  }
+  dialog->ShowWindow(SW_SHOW);
+  return dialog;
 }
 
 struct Filler {
@@ -87,6 +112,23 @@ struct Filler {
       if (!reminder) return false;
       reminder->SetModal(0);
       return reminder->Create(IDD_REG_REMINDER, nullptr) && reminder->m_hWnd;
+    };
+    creators.InstallAppPage = MakeInstallAppPage;
+    creators.InstallProgressDlg = MakeInstallProgressDlg;
+    creators.InstallProgressStart = [](CDialog* dialog, int nProgram) {
+      if (auto* progress = dynamic_cast<CInstallProgressDlg*>(dialog))
+        progress->StartProgram(nProgram);
+    };
+    creators.FaxCDCheck = [] {
+      CFaxConfirmation confirmation;
+      return confirmation.RunCDCheck();
+    };
+    creators.FaxErrorDlg = []() -> CDialog* { return new CFaxErrorDlg; };
+    creators.SetFaxErrorType = [](CDialog* dialog, int nType) {
+      if (auto* error = dynamic_cast<CFaxErrorDlg*>(dialog)) error->SetFaxErrorType(nType);
+    };
+    creators.InstallProgressFinish = [](CDialog* dialog) {
+      if (auto* progress = dynamic_cast<CInstallProgressDlg*>(dialog)) progress->FinishProgram();
     };
     creators.FindProductCD = [](const char* version_path, int fixed_drive_list) -> int {
       const char* name = version_path ? version_path : "";

@@ -7,6 +7,7 @@
 
 #include "assistant/backend/install_sheet.h"
 #include "assistant/backend/install_state.h"
+#include "assistant/backend/select_language.h"
 #include "assistant/resource_ids.h"
 #include "backend_common.h"
 #include "utilities/ink_display.h"

@@ -14,6 +14,7 @@
 #include "assistant/backend/install_state.h"
 #include "assistant/backend/offers_page.h"
 #include "assistant/backend/registration_pages.h"
+#include "assistant/backend/select_language.h"
 #include "assistant/resource_ids.h"
 #include "backend_common.h"
 

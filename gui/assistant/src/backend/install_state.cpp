@@ -32,6 +32,13 @@ int g_bInstallingApp2 = 0;
 int g_bInstallingApp3 = 0;
 int g_bInstallingApp4 = 0;
 int g_bInstallingApp5 = 0;
+int g_bApp1NoChoice = 0;
+int g_bApp2NoChoice = 0;
+int g_bApp3NoChoice = 0;
+int g_bApp4NoChoice = 0;
+int g_bApp1FromPreload = 0;
+char g_szApp1LangFolder[kInstallPathSize] = {};
+int g_nFaxCDFound = 0;
 
 void ResetInstallState() {
   for (int* flag :
@@ -41,10 +48,12 @@ void ResetInstallState() {
         &g_bApp1LangOnCD,       &g_bApp2LangOnCD,       &g_bApp3LangOnCD,      &g_bApp4LangOnCD,
         &g_bApp5LangOnCD,       &g_bFoundAtPreloadOnly, &g_bLangFolderFound,   &bAppInstall420,
         &g_bInstallingApp1,     &g_bInstallingApp2,     &g_bInstallingApp3,    &g_bInstallingApp4,
-        &g_bInstallingApp5})
+        &g_bInstallingApp5,     &g_bApp1NoChoice,       &g_bApp2NoChoice,      &g_bApp3NoChoice,
+        &g_bApp4NoChoice,       &g_bApp1FromPreload,    &g_nFaxCDFound})
     *flag = 0;
   bDocInstall = 1;
   g_strDefaultLanguage.Empty();
   std::memset(g_szCDRoot, 0, sizeof g_szCDRoot);
   std::memset(g_szPreloadAppPath, 0, sizeof g_szPreloadAppPath);
+  std::memset(g_szApp1LangFolder, 0, sizeof g_szApp1LangFolder);
 }

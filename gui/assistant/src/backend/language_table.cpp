@@ -1,6 +1,7 @@
 // The language table of the setup back-end, and the language page's operations that list the
 // CD's language folders and turn a shown name back into its folder.
 #include "assistant/backend/language_table.h"
+#include "assistant/backend/select_language.h"
 
 #include "afxwin.h"
 #include "assistant/backend/backend_page.h"
@@ -144,4 +145,32 @@ void CSelectLanguage::DisplayNameToFolder(CString& strText, int nFlag) {
   for (UINT display : last)
     for (const Language& row : kLanguages)
       if (row.display == display) replace(display, row.folder);
+}
+
+void CSelectLanguage::FillFixedLanguageLists() {
+  // The display strings in the list's order; Japanese, Greek, Arabic and Hebrew are not in it.
+  constexpr UINT kFixedList[] = {10041, 10040, 10039, 10038, 10037, 10035, 10034, 10033, 10030,
+                                 10029, 10027, 10026, 10025, 10024, 10023, 10022, 10036, 10059,
+                                 10060, 10058, 10050, 10049, 10048, 10047, 10062};
+  if (backend::SettingIs("IDO_FORCE_INSTALL_APP1", 1)) m_chkApp1.ShowWindow(SW_HIDE);
+  const struct {
+    const char* setting;
+    CWnd* label;
+    CComboBox* combo;
+    bool hide_when_not_offered;
+  } apps[] = {{"IDO_APP1", &m_stcApp1, &m_cmbApp1, false},
+              {"IDO_APP2", &m_stcApp2, &m_cmbApp2, false},
+              {"IDO_APP3", &m_stcApp3, &m_cmbApp3, true},
+              {"IDO_APP4", &m_stcApp4, &m_cmbApp4, true}};
+  for (const auto& app : apps) {
+    if (backend::SettingIs(app.setting, 1)) {
+      app.label->ShowWindow(SW_SHOW);
+      app.combo->ShowWindow(SW_SHOW);
+      for (UINT display : kFixedList) app.combo->AddString(Load(display));
+      app.combo->SetCurSel(0);
+    } else if (app.hide_when_not_offered) {
+      app.label->ShowWindow(SW_HIDE);
+      app.combo->ShowWindow(SW_HIDE);
+    }
+  }
 }

@@ -22,6 +22,7 @@
 #include "assistant/backend/install_state.h"
 #include "assistant/backend/offers_page.h"
 #include "assistant/backend/registration_pages.h"
+#include "assistant/backend/select_language.h"
 #include "assistant/resource_ids.h"
 #include "assistant/subwindow_creators.h"
 #include "maintenance_machine.h"
@@ -91,6 +92,8 @@ class BackendTest : public ::testing::Test {
         names.push_back("CInstallBackendCongratsPage");
       else if (dynamic_cast<CInstallBackendPage3*>(page))
         names.push_back("CInstallBackendPage3");
+      else if (dynamic_cast<CSelectLanguage*>(page))
+        names.push_back("CSelectLanguage");
       else if (dynamic_cast<CInstallBackendPage1*>(page))
         names.push_back("CInstallBackendPage1");
       else if (dynamic_cast<CInstallBackendAutoAlignPage2*>(page))

@@ -15,6 +15,7 @@ class CBitmapProgressCtrl : public CStatic {
   void InitializeBmp(UINT nPictureId, DWORD dwKeyColor);
   // The position is read as a percentage of the picture, whatever the range.
   int SetPos(int nPos);
+  int GetPos() const { return m_nPos; }
   int StepIt() { return SetPos(m_nPos + m_nStep); }
   int OffsetPos(int nDelta) { return SetPos(m_nPos + nDelta); }
   void DrawProgressCtrl(CDC* pDC);

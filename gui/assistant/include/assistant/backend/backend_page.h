@@ -62,30 +62,3 @@ class CBackendPlainPage : public CBackendPage {
   CGUIButton m_BackButton;
   transbkstatic m_NameText;
 };
-
-#define BACKEND_PLAIN_PAGE(Class)          \
-  class Class : public CBackendPlainPage { \
-   public:                                 \
-    Class() : CBackendPlainPage(#Class) {} \
-  }
-
-// The language page of the companion applications. Until it installs anything, the
-// applications count as installed.
-class CSelectLanguage : public CBackendPlainPage {
- public:
-  CSelectLanguage() : CBackendPlainPage("CSelectLanguage") {}
-  int AreAppsInstalled() { return 1; }
-  // Lists the display names of the language folders found directly in `strFolder` (which ends
-  // with a backslash) and selects the installed language's; flag 1 leaves out the two Chinese
-  // folders and shows the Portuguese one as Brazilian.
-  void SearchDirectoryAndAddCombo(CComboBox& combo, CString strFolder, int nFlag);
-  // A shown name back to its folder name; any other text stays as it is.
-  void DisplayNameToFolder(CString& strText, int nFlag);
-  void InstallBundledApplications() {}
-  void InstallApp1() {}
-  void InstallApp3() {}
-
-  int m_bFixedLanguageList = 0;
-};
-
-#undef BACKEND_PLAIN_PAGE

@@ -48,6 +48,16 @@ extern int g_bInstallingApp2;
 extern int g_bInstallingApp3;
 extern int g_bInstallingApp4;
 extern int g_bInstallingApp5;
+// The language page: application n needs no language choice; application 1 comes from its
+// preload location, its choice hidden.
+extern int g_bApp1NoChoice;
+extern int g_bApp2NoChoice;
+extern int g_bApp3NoChoice;
+extern int g_bApp4NoChoice;
+extern int g_bApp1FromPreload;
+// The language folder of application 1 on the CD, with its trailing backslash; empty until
+// its installer sets it.
+extern char g_szApp1LangFolder[kInstallPathSize];
 
 // Puts every value back to its state at load. Only tests call it: the DLL never resets.
 void ResetInstallState();
