@@ -3,6 +3,7 @@
 // records copied in the call.
 #include <gtest/gtest.h>
 
+#include "assistant/subwindow_creators.h"
 #include "assistant_machine.h"
 #include "mfc/testing/dll_host.h"
 
@@ -160,7 +161,11 @@ TEST_F(ExportsTest, TheRecordsAreCopiedInTheCallAndNeverWritten) {
 }
 
 TEST_F(ExportsTest, ChangeCartAlwaysMeansTheCartridgeChangeTopic) {
+  // Without the verification wizard's class the change's sheet runs as if closed at once.
+  const QWASubWindowCreators saved = SubWindowCreators();
+  SubWindowCreators().CartVerifySheet = nullptr;
   EXPECT_EQ(QWAChangeCart(kPrinter, 100, &host_.status, &host_.port, &Host::Callback), 1);
+  SubWindowCreators() = saved;
   EXPECT_TRUE(AssistantMachine::Traced("QWAChangeCart"));
   // The change's sheet ran (here as if closed at once) and the change ended the assistant.
   EXPECT_TRUE(AssistantMachine::Traced("Shutting down QWA"));
