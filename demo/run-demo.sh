@@ -61,32 +61,24 @@ if [ -x "$driver/qwahost.exe" ]; then
   cat "$status_root/qwa_host.txt"
 fi
 
-# The printer assistant's window: opened on its home page, the troubleshooting tab, a paper jam
-# and the Close button (demo/assistant/home.txt); its pictures are in the machine root and its
-# record is records/assistant-home.txt.
+# The printer assistant's window and topics, one script each (demo/assistant/): home.txt opens
+# the window on its home page, the troubleshooting tab, a paper jam and the Close button;
+# pages.txt the features page with its second list dropped by topic 107, the contact page and a
+# paper jam the window's poll takes; ink-advanced.txt the ink cartridge page, its test page, the
+# advanced page and its network options; maintenance.txt the cleaning wizard without the window,
+# brought forward once more, and the print properties closed with Escape. The pictures are in the
+# machine root, each record in records/assistant-<script>.txt.
 if [ -x "$driver/qwahost.exe" ]; then
-  printf '\n==== qwahost demo/assistant/home.txt ====\n'
-  rm -f "$status_root/qwa_host.txt"
-  status=0
-  WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
-    "$driver/qwahost.exe" "$here/assistant/home.txt" || status=$?
-  echo "exit code $status; the host's record (qwa_host.txt), the window's pictures in $status_root:"
-  cp "$status_root/qwa_host.txt" "$status_root/records/assistant-home.txt"
-  cat "$status_root/qwa_host.txt"
-fi
-
-# The assistant's features page with its second list dropped by topic 107, its contact page,
-# and a paper jam the window's poll takes (demo/assistant/pages.txt); record
-# records/assistant-pages.txt.
-if [ -x "$driver/qwahost.exe" ]; then
-  printf '\n==== qwahost demo/assistant/pages.txt ====\n'
-  rm -f "$status_root/qwa_host.txt"
-  status=0
-  WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
-    "$driver/qwahost.exe" "$here/assistant/pages.txt" || status=$?
-  echo "exit code $status; the host's record (qwa_host.txt), the window's pictures in $status_root:"
-  cp "$status_root/qwa_host.txt" "$status_root/records/assistant-pages.txt"
-  cat "$status_root/qwa_host.txt"
+  for script in home pages ink-advanced maintenance; do
+    printf '\n==== qwahost demo/assistant/%s.txt ====\n' "$script"
+    rm -f "$status_root/qwa_host.txt"
+    status=0
+    WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
+      "$driver/qwahost.exe" "$here/assistant/$script.txt" || status=$?
+    echo "exit code $status; the host's record (qwa_host.txt), the window's pictures in $status_root:"
+    cp "$status_root/qwa_host.txt" "$status_root/records/assistant-$script.txt"
+    cat "$status_root/qwa_host.txt"
+  done
 fi
 
 # The web update: its host shows the main and proxy dialogs with the proxy the machine keeps
