@@ -518,6 +518,22 @@ void AddInkAdvancedPagePictures(std::vector<Entry>& entries) {
   add(6191, [] { return ButtonFace(6191, {0, 60, 120}); });
 }
 
+// The cartridge statement pages' pictures ("qwa_<id>.bmp"): the new-cartridge mark, the
+// prompts' marker and pictures, the unknown cartridges of either slot and the grey face of a
+// Next that cannot be pressed.
+void AddCartVerifyPictures(std::vector<Entry>& entries) {
+  auto add = [&entries](int id, std::function<Picture()> make) {
+    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
+  };
+  add(6263, [] { return Condition(6263, {0, 170, 60}); });
+  add(6277, [] { return Condition(6277, {230, 140, 0}); });
+  add(6371, [] { return Condition(6371, {0, 110, 190}); });
+  add(8023, [] { return Condition(8023, {120, 60, 170}); });
+  add(8054, [] { return Cartridge(8054, {190, 190, 190}); });
+  add(8053, [] { return Cartridge(8053, {170, 170, 170}); });
+  add(6364, [] { return ButtonFace(6364, {160, 160, 160}); });
+}
+
 // The setup back-end's closing pages' pictures ("qwa_<id>.bmp"): the step pictures, the desktop
 // with and without the icon, and the icons.
 void AddBackendEndPictures(std::vector<Entry>& entries) {
@@ -685,6 +701,7 @@ std::vector<Entry> Pictures() {
   AddBackendPictures(entries);
   AddInkAdvancedPagePictures(entries);
   AddBackendEndPictures(entries);
+  AddCartVerifyPictures(entries);
   // A picture that several windows name is drawn once, by the first of them.
   std::vector<Entry> unique;
   for (auto& entry : entries)

@@ -97,3 +97,4 @@
 #include "assistant/select_language_ids.h"
 #include "assistant/install_progress_ids.h"
 #include "assistant/fax_dialogs_ids.h"
+#include "assistant/cart_verify_ids.h"
