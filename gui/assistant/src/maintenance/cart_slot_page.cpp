@@ -219,8 +219,7 @@ void CCartSlotPage::OnCartTypeSelChange() {
 
 HBRUSH CCartSlotPage::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   if (nCtlColor == CTLCOLOR_LISTBOX && pDC) pDC->SetTextColor(0);
-  (void)pWnd;
-  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+  return ControlBrush(pWnd);
 }
 
 void CCartSlotPage::DrawState(CDC* pDC) {

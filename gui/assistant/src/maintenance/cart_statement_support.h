@@ -10,6 +10,7 @@
 #include "assistant/resource_ids.h"
 #include "utilities/gui_button.h"
 #include "utilities/trans_bk_static.h"
+#include "utilities/trans_static_bmp.h"
 
 namespace cart_statement {
 
@@ -95,6 +96,14 @@ inline void RepaintPlace(CWnd& window, CWnd& control) {
   control.GetWindowRect(place);
   window.ScreenToClient(place);
   window.InvalidateRect(place, TRUE);
+}
+
+// White for the controls; none for the places the background pass draws pictures and buttons
+// into, which would otherwise be painted over.
+inline HBRUSH ControlBrush(CWnd* pControl) {
+  const bool drawn = pControl && (pControl->IsKindOf(RUNTIME_CLASS(CTransStaticBmp)) ||
+                                  pControl->IsKindOf(RUNTIME_CLASS(CGUIButton)));
+  return static_cast<HBRUSH>(::GetStockObject(drawn ? NULL_BRUSH : WHITE_BRUSH));
 }
 
 // Sets a control's text only when it changes, so that painting does not paint again.

@@ -164,8 +164,10 @@ BOOL CCartVerificationPage2::OnInitDialog() {
   m_Frame.CreatePalette();
   CQWAPage::OnInitDialog();
   CWizardSheet* sheet = SheetOf(*this);
-  // A wizard that starts on this page opens the printer session here; Next closes it.
-  if (sheet && sheet->GetActiveIndex() == 0) {
+  // A wizard that starts on this page opens the printer session here; Next closes it. While
+  // the sheet makes its first page it has no current page yet.
+  const int active = sheet ? sheet->GetActiveIndex() : -1;
+  if (sheet && (active == 0 || (active < 0 && sheet->GetPageIndex(this) == 0))) {
     Trace("CCartVerificationPage2::OnInitDialog()");
     Callback(CBOpenSession, nullptr);
   }
@@ -703,8 +705,7 @@ void CCartVerificationPage2::DropDownCombo(int nCode) {
 
 HBRUSH CCartVerificationPage2::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   if (nCtlColor == CTLCOLOR_LISTBOX && pDC) pDC->SetTextColor(0);
-  (void)pWnd;
-  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+  return ControlBrush(pWnd);
 }
 
 void CCartVerificationPage2::DrawState(CDC* pDC) {

@@ -1,0 +1,438 @@
+// The two-cartridge verification page in its wizard: the ids it adjusts, its prompts, its lists'
+// defaults and offer, the drop-down timer, the validity test and Next with its refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+#include "align_testing.h"
+#include "assistant/maintenance/cart_statement_pages.h"
+#include "assistant/maintenance/cart_verification_sheet.h"
+#include "assistant/resource_ids.h"
+#include "platform/testing/clock.h"
+#include "window_testing.h"
+
+namespace {
+
+using align_testing::Press;
+using align_testing::String;
+using align_testing::Text;
+using align_testing::Traced;
+using align_testing::Visible;
+using maintenance_testing::MachineParts;
+using maintenance_testing::MaintenanceMachine;
+using maintenance_testing::PictureIdReader;
+namespace ui = platform::ui;
+
+constexpr LONG kNewInk = 376608;
+
+MachineParts Parts(const char* settings, const char* resources = "zarnlres") {
+  MachineParts parts;
+  parts.settings = settings;
+  parts.resources = resources;
+  return parts;
+}
+
+class VerifyPageTest : public ::testing::Test {
+ protected:
+  explicit VerifyPageTest(const MachineParts& parts = Parts("zarnjswr_verify_defaults"))
+      : machine_(parts) {
+    ui::SetStallLimit(std::chrono::milliseconds(3000));
+    INKINFO& ink = host().m_InkInfo;
+    ink.InkStyle = 2;
+    ink.iLogCartID1 = ink.iPhysCartID1 = 0x50;
+    ink.iLogCartID2 = ink.iPhysCartID2 = 0x30;
+    ink.InkPercent1 = 60;
+    ink.InkPercent2 = ink.InkPercent3 = ink.InkPercent4 = 50;
+    ink.InkPercent5 = ink.InkPercent6 = ink.InkPercent7 = 50;
+  }
+  ~VerifyPageTest() override {
+    if (sheet_ && sheet_->m_hWnd && ::IsWindow(sheet_->m_hWnd)) sheet_->DestroyWindow();
+    sheet_.reset();
+    host().m_pCartVerifySheet = nullptr;
+    if (ui::Stalled()) ui::RunUntilIdle();
+    ui::SetStallLimit(std::chrono::milliseconds(0));
+    AfxDeleteTempMaps();
+  }
+  maintenance_testing::MaintenanceHost& host() { return machine_.host(); }
+  INKINFO& ink() { return host().m_InkInfo; }
+
+  // The verify mode's wizard, modeless and shown, on its verification page.
+  CCartVerificationPage2& Open(int nComboPreset = 0) {
+    sheet_ = std::make_unique<CCartVerificationSheet>(CCartVerificationSheet::kVerify);
+    sheet_->NoTabs();
+    sheet_->m_nWizardFlag = 0;
+    if (nComboPreset) sheet_->SetComboTimer(1, nComboPreset);
+    host().m_pCartVerifySheet = sheet_.get();
+    EXPECT_NE(sheet_->m_pPage2, nullptr);
+    EXPECT_TRUE(sheet_->Create(nullptr, WS_VISIBLE));
+    ui::RunUntilIdle();
+    // A paint pass settles what the page shows and hides.
+    ::RedrawWindow(sheet_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    ui::RunUntilIdle();
+    return *sheet_->m_pPage2;
+  }
+  bool IsOpen() const { return sheet_ && sheet_->m_hWnd && ::IsWindow(sheet_->m_hWnd); }
+  // Chooses an entry of a list as the user does, with its selection notice.
+  static void Choose(CComboBox& list, int nEntry) {
+    list.SetCurSel(nEntry);
+    ::SendMessageA(::GetParent(list.m_hWnd), WM_COMMAND,
+                   MAKEWPARAM(list.GetDlgCtrlID(), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(list.m_hWnd));
+    ui::RunUntilIdle();
+  }
+  static void ChooseText(CComboBox& list, const std::string& text) {
+    const int entry = list.FindStringExact(-1, text.c_str());
+    ASSERT_NE(entry, CB_ERR) << text;
+    Choose(list, entry);
+  }
+  static std::string Selected(CComboBox& list) {
+    CString text;
+    if (list.GetCurSel() != CB_ERR) list.GetLBText(list.GetCurSel(), text);
+    return std::string(text);
+  }
+  static bool Disabled(CWnd& control) { return (control.GetStyle() & WS_DISABLED) != 0; }
+  // The INKINFO record the last CBInstallCarts carried.
+  bool SentRecord(INKINFO* record) {
+    for (auto it = host().m_Calls.rbegin(); it != host().m_Calls.rend(); ++it) {
+      if (it->code != CBInstallCarts) continue;
+      if (it->bytes.size() < sizeof(INKINFO)) return false;
+      std::memcpy(record, it->bytes.data(), sizeof(INKINFO));
+      return true;
+    }
+    return false;
+  }
+  // Closes the alignment wizard and the job-cancelled notice when they come up, noting each.
+  void AnswerModalWindows(bool& aligned, bool& noticed) {
+    watch_ = [this, &aligned, &noticed] {
+      HWND active = ::GetActiveWindow();
+      CWnd* window = CWnd::FromHandlePermanent(active);
+      if (auto* align = dynamic_cast<CAlignWizardSheet*>(window)) {
+        aligned = true;
+        calls_at_alignment_ = host().Codes();
+        Press(align->GetActivePage()->m_hWnd, IDC_CLOSE);
+      } else if (active && (!sheet_ || active != sheet_->m_hWnd) &&
+                 !dynamic_cast<CWizardSheet*>(window) && active != host().m_hWnd) {
+        noticed = true;
+        calls_at_notice_ = host().Codes();
+        ::SetFocus(::GetDlgItem(active, IDC_NOTICE_CLOSE));
+        ui::PressKey(VK_RETURN);
+      }
+      // The watch ends with the wizard.
+      if (IsOpen()) ui::WhenIdle(watch_);
+    };
+    ui::WhenIdle(watch_);
+  }
+
+  MaintenanceMachine machine_;
+  std::unique_ptr<CCartVerificationSheet> sheet_;
+  std::function<void()> watch_;
+  std::vector<int> calls_at_alignment_;
+  std::vector<int> calls_at_notice_;
+};
+
+TEST_F(VerifyPageTest, AChangedColourCartridgeIsTheProductsDefaultAndStatedNew) {
+  ink().iChangedCartCount1 = 1;
+  CCartVerificationPage2& page = Open();
+  EXPECT_EQ(ink().iPhysCartID1, 0x52u);
+  EXPECT_EQ(page.m_iStatusPhysCartID1, 0x50);
+  EXPECT_EQ(Selected(page.m_CartTypeCombo1), String(IDS_CART1_TYPE_52));
+  EXPECT_EQ(page.GetChosenCartID(CCartVerificationPage2::kSlotCart1), 0x52);
+  EXPECT_TRUE(Traced("#5"));
+  EXPECT_EQ(Text(page.m_hWnd, IDC_VERIFY_CART1_PROMPT), String(IDS_VERIFY_NEW_CART));
+  EXPECT_TRUE(Visible(page.m_hWnd, IDC_VERIFY_CART1_PROMPT));
+  EXPECT_FALSE(Visible(page.m_hWnd, IDC_VERIFY_CART2_PROMPT));
+  // The unchanged cartridge is what the printer's logical report says.
+  EXPECT_EQ(ink().iPhysCartID2, 0x30u);
+  EXPECT_EQ(Selected(page.m_CartTypeCombo2), String(IDS_CART2_TYPE_30));
+  EXPECT_FALSE(Disabled(page.m_NextButton));
+  // The first page of the wizard opens the printer session and refreshes the status.
+  const auto codes = host().Codes();
+  EXPECT_EQ(codes, (std::vector<int>{CBGetStatus, CBOpenSession, CBGetStatus}));
+  EXPECT_FALSE(Visible(page.m_hWnd, IDC_VERIFY_CONTINUATION));
+  maintenance_testing::SavePicture(sheet_->m_hWnd, "cart_verification_page.png");
+}
+
+TEST_F(VerifyPageTest, WithoutChangeBitsThePhysicalIdsAreTheLogicalOnes) {
+  ink().iLogCartID2 = 0x32;
+  ink().iPhysCartID2 = 0x70;
+  CCartVerificationPage2& page = Open();
+  EXPECT_EQ(ink().iPhysCartID2, 0x32u);
+  EXPECT_EQ(Selected(page.m_CartTypeCombo2), String(IDS_CART2_TYPE_32));
+  EXPECT_EQ(page.m_iStatusPhysCartID2, 0x70);
+}
+
+struct LowInkCase {
+  LONG black_level;
+  int expected_entry;
+};
+
+class LowInkTest : public VerifyPageTest, public ::testing::WithParamInterface<LowInkCase> {};
+
+TEST_P(LowInkTest, ABlackCartridgeBelowThirteenPercentIsStatedNew) {
+  ink().InkPercent1 = GetParam().black_level;
+  CCartVerificationPage2& page = Open();
+  EXPECT_EQ(page.m_OldNewCombo2.GetCurSel(), GetParam().expected_entry);
+  EXPECT_EQ(host().m_bPromptNewCart2, GetParam().expected_entry);
+  EXPECT_EQ(page.m_OldNewCombo1.GetCurSel(), 0);
+  EXPECT_EQ(host().m_bPromptNewCart1, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LowInkTest,
+                         ::testing::Values(LowInkCase{12, 1}, LowInkCase{13, 0}, LowInkCase{-5, 1},
+                                           LowInkCase{250, 0}));
+
+TEST_F(VerifyPageTest, ANewCartridgeFlagSetEarlierStaysAndShowsTheNewNote) {
+  host().m_bPromptNewCart1 = 1;
+  CCartVerificationPage2& page = Open();
+  EXPECT_EQ(page.m_OldNewCombo1.GetCurSel(), 1);
+  EXPECT_EQ(host().m_bPromptNewCart1, 1);
+  EXPECT_TRUE(Visible(page.m_hWnd, IDC_VERIFY_NEW_NOTE));
+  EXPECT_EQ(Text(page.m_hWnd, IDC_VERIFY_NEXT), String(IDS_ALIGN_CONTINUE));
+}
+
+TEST_F(VerifyPageTest, BothChangedWithAnUnknownAndAnEmptySlot) {
+  ink().iChangedCartCount1 = ink().iChangedCartCount2 = 1;
+  ink().iPhysCartID1 = 999;
+  ink().iPhysCartID2 = 0x20;
+  CCartVerificationPage2& page = Open();
+  EXPECT_TRUE(Traced("#3"));
+  EXPECT_EQ(Text(page.m_hWnd, IDC_VERIFY_CART1_PROMPT), String(IDS_VERIFY_NEW_CART));
+  // The default print-head format gives the right slot the second variant.
+  EXPECT_EQ(Text(page.m_hWnd, IDC_VERIFY_CART2_PROMPT), String(IDS_VERIFY_CHANGED_B));
+  EXPECT_EQ(PictureIdReader::Of(page.m_CartPicture1), UINT{IDB_VERIFY_UNKNOWN1});
+  EXPECT_EQ(page.m_bInkTankActive1, 0);
+  EXPECT_EQ(page.m_CartTypeCombo1.GetCurSel(), CB_ERR);
+  // Nothing stated on the left: Next cannot be pressed.
+  EXPECT_TRUE(Disabled(page.m_NextButton));
+  EXPECT_TRUE(Disabled(page.m_OldNewCombo1));
+}
+
+TEST_F(VerifyPageTest, ChoosingNoCartridgeGreysTheSlot) {
+  CCartVerificationPage2& page = Open();
+  ChooseText(page.m_CartTypeCombo2, String(IDS_CART2_TYPE_20));
+  EXPECT_EQ(PictureIdReader::Of(page.m_CartPicture2), UINT{IDB_CART2_MISSING});
+  EXPECT_EQ(page.m_bInkTankActive2, 0);
+  EXPECT_TRUE(Disabled(page.m_NextButton));
+  ::RedrawWindow(page.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+  ui::RunUntilIdle();
+  EXPECT_TRUE(Disabled(page.m_OldNewCombo2));
+  EXPECT_TRUE(Disabled(page.m_OldNewLabel2));
+  // Choosing a cartridge again makes the slot usable.
+  ChooseText(page.m_CartTypeCombo2, String(IDS_CART2_TYPE_70));
+  EXPECT_EQ(page.m_bInkTankActive2, 1);
+  EXPECT_FALSE(Disabled(page.m_NextButton));
+}
+
+TEST_F(VerifyPageTest, OnPortNineThePagePromptsNothingAndShowsTheDefaults) {
+  host().m_PortInfo.iPortType = 9;
+  ink().iChangedCartCount1 = 1;
+  CCartVerificationPage2& page = Open();
+  EXPECT_EQ(page.m_bShowPrompt1, 0);
+  EXPECT_FALSE(Visible(page.m_hWnd, IDC_VERIFY_CART1_PROMPT));
+  EXPECT_EQ(Selected(page.m_CartTypeCombo1), String(IDS_CART1_TYPE_52));
+  EXPECT_EQ(Selected(page.m_CartTypeCombo2), String(IDS_CART2_TYPE_32));
+  EXPECT_FALSE(Disabled(page.m_NextButton));
+}
+
+TEST_F(VerifyPageTest, BadIdsAndLevelsShowUnknownCartridgesWithoutAGauge) {
+  ink().iLogCartID1 = 0;
+  ink().iLogCartID2 = 999;
+  ink().InkPercent2 = -40;
+  ink().InkPercent5 = 1000;
+  CCartVerificationPage2& page = Open();
+  EXPECT_EQ(PictureIdReader::Of(page.m_CartPicture1), UINT{IDB_CART1_MISSING});
+  EXPECT_EQ(PictureIdReader::Of(page.m_CartPicture2), UINT{IDB_VERIFY_UNKNOWN2});
+  EXPECT_EQ(page.m_bInkTankActive1, 0);
+  EXPECT_EQ(page.m_bInkTankActive2, 0);
+  EXPECT_EQ(page.GetChosenCartID(CCartVerificationPage2::kSlotCart1), 0x20);
+  EXPECT_TRUE(Disabled(page.m_NextButton));
+}
+
+TEST_F(VerifyPageTest, TheTimerOpensTheRightTypeListOnce) {
+  platform::clock::ManualClock manual;
+  CCartVerificationPage2& page = Open(8);
+  EXPECT_FALSE(page.m_CartTypeCombo2.GetDroppedState());
+  platform::clock::Advance(750);
+  ui::RunUntilIdle();
+  EXPECT_EQ(::GetFocus(), page.m_CartTypeCombo2.m_hWnd);
+  EXPECT_TRUE(page.m_CartTypeCombo2.GetDroppedState());
+  page.m_CartTypeCombo2.ShowDropDown(FALSE);
+  platform::clock::Advance(750);
+  ui::RunUntilIdle();
+  EXPECT_FALSE(page.m_CartTypeCombo2.GetDroppedState());
+}
+
+TEST_F(VerifyPageTest, DropDownCodesOutsideTheFourOpenNothing) {
+  CCartVerificationPage2& page = Open();
+  for (int code : {0, 9, 14, -1}) page.DropDownCombo(code);
+  CComboBox* lists[] = {&page.m_CartTypeCombo1, &page.m_OldNewCombo1, &page.m_CartTypeCombo2,
+                        &page.m_OldNewCombo2};
+  for (CComboBox* list : lists) EXPECT_FALSE(list->GetDroppedState());
+  page.DropDownCombo(13);
+  EXPECT_TRUE(page.m_OldNewCombo2.GetDroppedState());
+  // Asked again while open, the list stays open.
+  page.DropDownCombo(13);
+  EXPECT_TRUE(page.m_OldNewCombo2.GetDroppedState());
+  // A page never shown has no lists: nothing happens.
+  CCartVerificationPage2 unseen;
+  unseen.DropDownCombo(10);
+}
+
+TEST_F(VerifyPageTest, NextWithANewColourCartridgeInstallsAlignsAndEnds) {
+  CCartVerificationPage2& page = Open();
+  ASSERT_EQ(host().m_bPromptAlignment, 1);
+  Choose(page.m_OldNewCombo1, 1);
+  host().m_Calls.clear();
+  ink().iChangedCartCount1 = 3;
+  bool aligned = false, noticed = false;
+  AnswerModalWindows(aligned, noticed);
+  Press(page.m_hWnd, IDC_VERIFY_NEXT);
+  ui::RunUntilIdle();
+  EXPECT_TRUE(aligned);
+  EXPECT_FALSE(noticed);
+  INKINFO sent{};
+  ASSERT_TRUE(SentRecord(&sent));
+  EXPECT_EQ(sent.InkPercent2, kNewInk);
+  EXPECT_EQ(sent.InkPercent3, kNewInk);
+  EXPECT_EQ(sent.InkPercent4, kNewInk);
+  EXPECT_EQ(sent.InkPercent1, 60);
+  EXPECT_EQ(sent.iChangedCartCount1, 0u);
+  EXPECT_EQ(sent.iChangedCartCount2, 0u);
+  EXPECT_EQ(sent.iLogCartID1, 0x50u);
+  EXPECT_EQ(sent.iLogCartID2, 0x30u);
+  EXPECT_EQ(calls_at_alignment_, (std::vector<int>{CBInstallCarts, CBOpenSession}));
+  // The session is closed last; the assistant's shutdown tells the host it closed.
+  auto codes = host().Codes();
+  ASSERT_GE(codes.size(), 2u);
+  EXPECT_EQ(codes.back(), CBNotifyQWAClosed);
+  EXPECT_EQ(codes[codes.size() - 2], CBCloseSession);
+  // A modeless wizard goes and lets the assistant shut down.
+  EXPECT_FALSE(IsOpen());
+  ASSERT_FALSE(host().m_AskedShutDowns.empty());
+  EXPECT_EQ(host().m_AskedShutDowns.back(), kCallerCartVerify);
+}
+
+TEST_F(VerifyPageTest, AWaitingJobIsCancelledBeforeTheAlignmentAndNoticedAfterIt) {
+  CCartVerificationPage2& page = Open();
+  Choose(page.m_OldNewCombo1, 1);
+  host().m_bPrinterJobActive = 1;
+  host().m_Calls.clear();
+  bool aligned = false, noticed = false;
+  AnswerModalWindows(aligned, noticed);
+  Press(page.m_hWnd, IDC_VERIFY_NEXT);
+  ui::RunUntilIdle();
+  EXPECT_TRUE(aligned);
+  EXPECT_TRUE(noticed);
+  EXPECT_EQ(calls_at_alignment_, (std::vector<int>{CBInstallCarts, CBCancelJob, CBOpenSession}));
+  EXPECT_NE(std::find(calls_at_notice_.begin(), calls_at_notice_.end(), CBCancelJob),
+            calls_at_notice_.end());
+  // The page closes the session after the notice.
+  const auto all = host().Codes();
+  ASSERT_GT(all.size(), calls_at_notice_.size());
+  EXPECT_EQ(all[calls_at_notice_.size()], CBCloseSession);
+  EXPECT_EQ(host().m_bJobCancelled, 0);
+}
+
+TEST_F(VerifyPageTest, OldCartridgesAreInstalledWithoutAnAlignment) {
+  CCartVerificationPage2& page = Open();
+  host().m_Calls.clear();
+  Press(page.m_hWnd, IDC_VERIFY_NEXT);
+  ui::RunUntilIdle();
+  EXPECT_EQ(host().Codes(), (std::vector<int>{CBInstallCarts, CBCloseSession, CBNotifyQWAClosed}));
+  INKINFO sent{};
+  ASSERT_TRUE(SentRecord(&sent));
+  EXPECT_EQ(sent.InkPercent2, 50);
+  EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(VerifyPageTest, AColourSortWizardEndsWithoutAskingTheAssistantToShutDown) {
+  host().m_bColorSortBlackCart = 1;
+  CCartVerificationPage2& page = Open();
+  Press(page.m_hWnd, IDC_VERIFY_NEXT);
+  ui::RunUntilIdle();
+  EXPECT_FALSE(IsOpen());
+  EXPECT_TRUE(host().m_AskedShutDowns.empty());
+}
+
+TEST_F(VerifyPageTest, AfterInstallationANewButEmptySlotBlocksNextAndKeepsTheRecord) {
+  CCartVerificationPage2& page = Open();
+  host().m_bNoAlignAfterVerify = 1;
+  ChooseText(page.m_CartTypeCombo2, String(IDS_CART2_TYPE_20));
+  Choose(page.m_OldNewCombo2, 1);
+  const INKINFO before = ink();
+  host().m_Calls.clear();
+  Press(page.m_hWnd, IDC_VERIFY_NEXT);
+  ui::RunUntilIdle();
+  EXPECT_TRUE(host().m_Calls.empty());
+  EXPECT_EQ(std::memcmp(&before, &ink(), sizeof before), 0);
+  EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(VerifyPageTest, APageOutsideAWizardClosesTheSessionAndStays) {
+  CPropertySheet sheet;
+  CCartVerificationPage2 page;
+  sheet.AddPage(&page);
+  ASSERT_TRUE(sheet.Create(nullptr, WS_VISIBLE));
+  ui::RunUntilIdle();
+  // Not a wizard: no session is opened for it.
+  EXPECT_EQ(host().Codes(), std::vector<int>{CBGetStatus});
+  Press(page.m_hWnd, IDC_VERIFY_NEXT);
+  ui::RunUntilIdle();
+  EXPECT_EQ(host().Codes().back(), CBCloseSession);
+  EXPECT_TRUE(::IsWindow(sheet.m_hWnd));
+  sheet.DestroyWindow();
+}
+
+class VerifyStyle2Test : public VerifyPageTest {
+ protected:
+  VerifyStyle2Test() : VerifyPageTest(Parts("zarnjswr_verify_style2")) {}
+};
+
+TEST_F(VerifyStyle2Test, APhotoCartridgeWithoutAColourOneIsRefused) {
+  CCartVerificationPage2& page = Open();
+  ChooseText(page.m_CartTypeCombo1, String(IDS_CART1_TYPE_20));
+  ChooseText(page.m_CartTypeCombo2, String(IDS_CART2_TYPE_70));
+  Choose(page.m_OldNewCombo2, 1);
+  const INKINFO before = ink();
+  host().m_Calls.clear();
+  ui::ClearMessageBoxes();
+  Press(page.m_hWnd, IDC_VERIFY_NEXT);
+  ui::RunUntilIdle();
+  const auto boxes = ui::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, String(IDS_VERIFY_PHOTO_ALONE));
+  EXPECT_EQ(boxes[0].caption, String(IDS_VERIFY_PHOTO_CAPTION));
+  EXPECT_EQ(boxes[0].type, 0u);
+  EXPECT_TRUE(host().m_Calls.empty());
+  EXPECT_EQ(std::memcmp(&before, &ink(), sizeof before), 0);
+  EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(VerifyStyle2Test, AListWithTheNoCartridgeEntryNeedsOnlyASelection) {
+  CCartVerificationPage2& page = Open();
+  // "No cartridge" is one of the entries: stating it leaves Next usable.
+  ChooseText(page.m_CartTypeCombo1, String(IDS_CART1_TYPE_20));
+  EXPECT_FALSE(Disabled(page.m_NextButton));
+}
+
+class VerifyNoOfferTest : public VerifyPageTest {
+ protected:
+  VerifyNoOfferTest() : VerifyPageTest(Parts("zarnjswr_verify_defaults", "zarnlres_carts_none")) {}
+};
+
+TEST_F(VerifyNoOfferTest, WithNothingOfferedTheListsGiveWayToTheirFallbackTexts) {
+  CCartVerificationPage2& page = Open();
+  EXPECT_EQ(page.m_bShowTypeList1, 0);
+  EXPECT_EQ(page.m_bShowTypeList2, 0);
+  EXPECT_FALSE(Visible(page.m_hWnd, IDC_VERIFY_CART1_TYPES));
+  EXPECT_TRUE(Visible(page.m_hWnd, IDC_VERIFY_CART1_FALLBACK));
+  EXPECT_FALSE(Visible(page.m_hWnd, IDC_VERIFY_CART2_TYPES));
+  EXPECT_TRUE(Visible(page.m_hWnd, IDC_VERIFY_CART2_FALLBACK));
+  EXPECT_EQ(page.GetChosenCartID(CCartVerificationPage2::kSlotCart1), 0x20);
+  EXPECT_EQ(page.GetChosenCartID(CCartVerificationPage2::kSlotCart2), 0x20);
+  EXPECT_TRUE(Disabled(page.m_NextButton));
+}
+
+}  // namespace
