@@ -142,6 +142,8 @@ int CCartSlotPage::GetChosenCartID(int nSlot) {
   if (nSlot != kSlot) return kNoCartridge;
   const std::span<const CartName> offer = OfferedTypes();
   if (!m_bShowTypeList) {
+    // A slot never set up states nothing.
+    if (!m_bShowCartPicture) return kNoCartridge;
     for (const CartName& entry : offer)
       if (Offered(Text(entry.nString))) return entry.nCartID;
     return kNoCartridge;

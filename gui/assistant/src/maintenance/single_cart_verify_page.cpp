@@ -84,6 +84,8 @@ void CSingleCartVerifcaionPage2::SetupCartridgeControls() {
     m_bShowChangeNote = 0;
     m_ChangeNote.ShowWindow(SW_HIDE);
   }
+  // The label of the colour sort's page, whose controls this page shares.
+  m_OldNewLabel.SetWindowText(Text(IDS_VERIFY_OLD_NEW_LABEL));
   if (window->m_PortInfo.iPortType == 9) {
     SetupCartridgeSlot(kSlot, static_cast<int>(QWANumberSetting("IDO_DEFAULT_COLORCART")));
     m_ChangeNote.ShowWindow(SW_HIDE);

@@ -10,6 +10,7 @@
 #include "assistant/maintenance/cart_statement_pages.h"
 #include "assistant/maintenance/cart_verification_sheet.h"
 #include "assistant/resource_ids.h"
+#include "cart_statement_testing.h"
 #include "platform/testing/clock.h"
 #include "window_testing.h"
 
@@ -20,6 +21,10 @@ using align_testing::String;
 using align_testing::Text;
 using align_testing::Traced;
 using align_testing::Visible;
+using cart_statement_testing::Choose;
+using cart_statement_testing::ChooseText;
+using cart_statement_testing::Disabled;
+using cart_statement_testing::Selected;
 using maintenance_testing::MachineParts;
 using maintenance_testing::MaintenanceMachine;
 using maintenance_testing::PictureIdReader;
@@ -74,35 +79,7 @@ class VerifyPageTest : public ::testing::Test {
     return *sheet_->m_pPage2;
   }
   bool IsOpen() const { return sheet_ && sheet_->m_hWnd && ::IsWindow(sheet_->m_hWnd); }
-  // Chooses an entry of a list as the user does, with its selection notice.
-  static void Choose(CComboBox& list, int nEntry) {
-    list.SetCurSel(nEntry);
-    ::SendMessageA(::GetParent(list.m_hWnd), WM_COMMAND,
-                   MAKEWPARAM(list.GetDlgCtrlID(), CBN_SELCHANGE),
-                   reinterpret_cast<LPARAM>(list.m_hWnd));
-    ui::RunUntilIdle();
-  }
-  static void ChooseText(CComboBox& list, const std::string& text) {
-    const int entry = list.FindStringExact(-1, text.c_str());
-    ASSERT_NE(entry, CB_ERR) << text;
-    Choose(list, entry);
-  }
-  static std::string Selected(CComboBox& list) {
-    CString text;
-    if (list.GetCurSel() != CB_ERR) list.GetLBText(list.GetCurSel(), text);
-    return std::string(text);
-  }
-  static bool Disabled(CWnd& control) { return (control.GetStyle() & WS_DISABLED) != 0; }
-  // The INKINFO record the last CBInstallCarts carried.
-  bool SentRecord(INKINFO* record) {
-    for (auto it = host().m_Calls.rbegin(); it != host().m_Calls.rend(); ++it) {
-      if (it->code != CBInstallCarts) continue;
-      if (it->bytes.size() < sizeof(INKINFO)) return false;
-      std::memcpy(record, it->bytes.data(), sizeof(INKINFO));
-      return true;
-    }
-    return false;
-  }
+  bool SentRecord(INKINFO* record) { return cart_statement_testing::SentRecord(host(), record); }
   // Closes the alignment wizard and the job-cancelled notice when they come up, noting each.
   void AnswerModalWindows(bool& aligned, bool& noticed) {
     watch_ = [this, &aligned, &noticed] {
