@@ -104,7 +104,9 @@ fi
 # (demo/wizards/cleaning.txt: Print, the second page), the ink reorder dialog with low ink
 # (demo/wizards/reorder.txt) and the cartridge verification wizard after a cartridge change on a
 # product that trusts the printer's cartridge report, on its problem page
-# (demo/wizards/verification.txt), each page's picture in that machine root's folder pictures/.
+# (demo/wizards/verification.txt) and, on the demo product, which does not trust the report, with
+# a new colour cartridge stated on its verification page (demo/wizards/statement.txt), each page's
+# picture in that machine root's folder pictures/.
 wizards="$build/tools/maintenance_wizards/maintenance_wizards"
 if [ -x "$wizards" ]; then
   wizards_root="$root-wizards"
@@ -115,7 +117,7 @@ if [ -x "$wizards" ]; then
   status=0
   WINROOT="$wizards_root" "$wizards" alignment "$here/wizards/alignment.txt" || status=$?
   echo "exit code $status; the pages' pictures in $wizards_root/pictures"
-  for wizard in cleaning reorder verification; do
+  for wizard in cleaning reorder verification statement; do
     printf '\n==== maintenance_wizards %s demo/wizards/%s.txt ====\n' "$wizard" "$wizard"
     status=0
     WINROOT="$wizards_root" "$wizards" "$wizard" "$here/wizards/$wizard.txt" || status=$?

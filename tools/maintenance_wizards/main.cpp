@@ -9,6 +9,9 @@
 //       the cartridge verification wizard of a product that trusts the printer's cartridge
 //       report, as the cartridge topics open it: the change path first, then mode 2, modal
 //       (caller id 3); the steps run inside its modal run, which ends after the last one
+//   maintenance_wizards statement <script>
+//       the same wizard of a product that does not trust the report: the user states the
+//       cartridges on its verification page
 //
 // Script lines (words as the status-window host's scripts part them, "#" a comment):
 //   set ink.InkStyle 2        a field of the window's records (status, ink, port, align)
@@ -19,6 +22,7 @@
 //   box 1                     the button the next message box is answered with
 //   type 1096 12              a text typed into a control of the wizard's page, then left
 //   click 6001                a click on a control of the wizard's page
+//   choose 6146 2             an entry of a list of the wizard's page chosen, as the user does
 //   picture align-start.png   the wizard's picture (a file relative to the machine root)
 //   wait 500                  the loop runs for that many milliseconds
 //   gone                      the loop runs until the wizard is closed: a person answers it on
@@ -60,7 +64,20 @@ namespace ui = platform::ui;
 using status_host::ScriptStep;
 
 struct Step {
-  enum Kind { Set, Ink, Status, Session, Thresholds, Box, Type, Click, Picture, Wait, Gone };
+  enum Kind {
+    Set,
+    Ink,
+    Status,
+    Session,
+    Thresholds,
+    Box,
+    Type,
+    Click,
+    Choose,
+    Picture,
+    Wait,
+    Gone
+  };
   Kind kind = Set;
   int line = 0;
   std::string text;
@@ -104,6 +121,14 @@ int ParseOwnLine(const std::vector<std::string>& w, Step* step, std::string* why
     step->kind = Step::Thresholds;
     if (!numbers(2)) {
       *why = "thresholds takes two numbers";
+      return -1;
+    }
+    return 1;
+  }
+  if (verb == "choose") {
+    step->kind = Step::Choose;
+    if (!numbers(2)) {
+      *why = "choose takes a control id and an entry number";
       return -1;
     }
     return 1;
@@ -192,7 +217,8 @@ bool ParseSteps(const std::string& text, std::vector<Step>* steps, std::string* 
 }
 
 bool NeedsWizard(const Step& step) {
-  return step.kind == Step::Type || step.kind == Step::Click || step.kind == Step::Picture ||
+  return step.kind == Step::Type || step.kind == Step::Click || step.kind == Step::Choose ||
+         step.kind == Step::Picture ||
          step.kind == Step::Wait || step.kind == Step::Gone;
 }
 
@@ -233,7 +259,7 @@ const char* CallbackName(int code) {
 }
 
 // The wizards the program opens, as the assistant opens each.
-enum class Wizard { Alignment, Cleaning, Reorder, Verification };
+enum class Wizard { Alignment, Cleaning, Reorder, Verification, Statement };
 
 class WizardRun {
  public:
@@ -250,7 +276,7 @@ class WizardRun {
     host_.m_pCleanWizard = nullptr;
     host_.m_pInkReorderDlg = nullptr;
     host_.m_pCartVerifySheet = nullptr;
-    if (wizard_ != Wizard::Verification && held && held->m_hWnd && ::IsWindow(held->m_hWnd))
+    if (!Modal() && held && held->m_hWnd && ::IsWindow(held->m_hWnd))
       held->DestroyWindow();
     delete held;
   }
@@ -281,6 +307,7 @@ class WizardRun {
     switch (wizard_) {
       case Wizard::Alignment:
       case Wizard::Verification:
+      case Wizard::Statement:
         made = OpenAlignWizard() != nullptr;
         break;
       case Wizard::Cleaning: {
@@ -343,6 +370,19 @@ class WizardRun {
       case Step::Box:
         ui::AnswerMessageBox(static_cast<int>(step.numbers[0]));
         break;
+      case Step::Choose: {
+        HWND list = Page() ? ::GetDlgItem(Page(), static_cast<int>(step.numbers[0])) : nullptr;
+        const auto entry = static_cast<int>(step.numbers[1]);
+        if (!list || ::SendMessageA(list, CB_SETCURSEL, entry, 0) != entry) {
+          Problem(step, "the wizard's page has no list " + std::to_string(step.numbers[0]) +
+                            " with entry " + std::to_string(entry));
+          break;
+        }
+        ::SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(step.numbers[0], CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(list));
+        std::printf("chose entry %d of %u\n", entry, step.numbers[0]);
+        break;
+      }
       case Step::Type:
       case Step::Click: {
         HWND control = Page() ? ::GetDlgItem(Page(), static_cast<int>(step.numbers[0])) : nullptr;
@@ -396,7 +436,7 @@ class WizardRun {
   void Finish() {
     if (!opened_) Open();
     PrintNewCalls();
-    if (wizard_ != Wizard::Verification) still_open_ = Sheet() != nullptr;
+    if (!Modal()) still_open_ = Sheet() != nullptr;
     std::printf("the %s is %s\n", Name(), still_open_ ? "still open" : "closed");
     for (int id : host_.m_ShutDowns) std::printf("shut down for caller %d\n", id);
     for (const auto& box : ui::MessageBoxes())
@@ -418,6 +458,7 @@ class WizardRun {
       case Wizard::Reorder:
         return host_.m_pInkReorderDlg;
       case Wizard::Verification:
+      case Wizard::Statement:
         return host_.m_pCartVerifySheet;
       case Wizard::Alignment:
         break;
@@ -431,12 +472,15 @@ class WizardRun {
       case Wizard::Reorder:
         return "ink reorder dialog";
       case Wizard::Verification:
+      case Wizard::Statement:
         return "verification wizard";
       case Wizard::Alignment:
         break;
     }
     return "alignment wizard";
   }
+  // The verification wizards run modal, with the steps inside their run.
+  bool Modal() const { return wizard_ == Wizard::Verification || wizard_ == Wizard::Statement; }
   void Problem(const Step& step, const std::string& why) {
     problems_.push_back("line " + std::to_string(step.line) + ": " + why);
   }
@@ -472,7 +516,8 @@ class WizardRun {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: maintenance_wizards alignment|cleaning|reorder|verification <script>\n");
+               "usage: maintenance_wizards alignment|cleaning|reorder|verification|statement "
+               "<script>\n");
   return 2;
 }
 
@@ -488,6 +533,8 @@ int main(int argc, char** argv) {
     wizard = Wizard::Reorder;
   else if (name == "verification")
     wizard = Wizard::Verification;
+  else if (name == "statement")
+    wizard = Wizard::Statement;
   else if (name != "alignment")
     return Usage();
   std::ifstream in(argv[2], std::ios::binary);
@@ -508,8 +555,8 @@ int main(int argc, char** argv) {
   maintenance_host::MaintenanceMachineOptions options;
   options.utilities_dll = info.dli_fname;
   options.outside_dir = QVX_OUTSIDE_DIR;
-  const bool verification = wizard == Wizard::Verification;
-  if (verification) options.settings = "zarnjswr_qwa_trusted";
+  const bool verification = wizard == Wizard::Verification || wizard == Wizard::Statement;
+  if (wizard == Wizard::Verification) options.settings = "zarnjswr_qwa_trusted";
   if (!maintenance_host::InstallMaintenance(options, &why)) {
     std::fprintf(stderr, "maintenance_wizards: %s\n", why.c_str());
     return 3;
