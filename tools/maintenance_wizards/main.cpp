@@ -218,8 +218,7 @@ bool ParseSteps(const std::string& text, std::vector<Step>* steps, std::string* 
 
 bool NeedsWizard(const Step& step) {
   return step.kind == Step::Type || step.kind == Step::Click || step.kind == Step::Choose ||
-         step.kind == Step::Picture ||
-         step.kind == Step::Wait || step.kind == Step::Gone;
+         step.kind == Step::Picture || step.kind == Step::Wait || step.kind == Step::Gone;
 }
 
 std::string Hex(const std::vector<BYTE>& bytes, size_t limit) {
@@ -276,8 +275,7 @@ class WizardRun {
     host_.m_pCleanWizard = nullptr;
     host_.m_pInkReorderDlg = nullptr;
     host_.m_pCartVerifySheet = nullptr;
-    if (!Modal() && held && held->m_hWnd && ::IsWindow(held->m_hWnd))
-      held->DestroyWindow();
+    if (!Modal() && held && held->m_hWnd && ::IsWindow(held->m_hWnd)) held->DestroyWindow();
     delete held;
   }
 

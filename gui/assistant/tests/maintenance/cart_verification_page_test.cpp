@@ -413,3 +413,71 @@ TEST_F(VerifyNoOfferTest, WithNothingOfferedTheListsGiveWayToTheirFallbackTexts)
 }
 
 }  // namespace
+
+namespace {
+
+struct PromptCase {
+  const char* settings;
+  DWORD id1;
+  DWORD id2;
+  DWORD changed1;
+  UINT prompt1;  // 0: no prompt
+  UINT prompt2;
+};
+
+class PromptTest : public VerifyPageTest, public ::testing::WithParamInterface<PromptCase> {
+ protected:
+  PromptTest() : VerifyPageTest(Parts(GetParam().settings)) {}
+};
+
+TEST_P(PromptTest, TheCarrierAndTheChangeBitsChooseEachSlotsPrompt) {
+  const PromptCase& c = GetParam();
+  ink().iLogCartID1 = ink().iPhysCartID1 = c.id1;
+  ink().iLogCartID2 = ink().iPhysCartID2 = c.id2;
+  ink().iChangedCartCount1 = c.changed1;
+  CCartVerificationPage2& page = Open();
+  EXPECT_EQ(page.m_bShowPrompt1, c.prompt1 ? 1 : 0);
+  EXPECT_EQ(page.m_bShowPrompt2, c.prompt2 ? 1 : 0);
+  EXPECT_EQ(Visible(page.m_hWnd, IDC_VERIFY_CART1_PROMPT), c.prompt1 != 0);
+  EXPECT_EQ(Visible(page.m_hWnd, IDC_VERIFY_CART2_PROMPT), c.prompt2 != 0);
+  if (c.prompt1) {
+    EXPECT_EQ(Text(page.m_hWnd, IDC_VERIFY_CART1_PROMPT), String(c.prompt1));
+  }
+  if (c.prompt2) {
+    EXPECT_EQ(Text(page.m_hWnd, IDC_VERIFY_CART2_PROMPT), String(c.prompt2));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, PromptTest,
+    ::testing::Values(
+        // Usable cartridges, unchanged: no prompt.
+        PromptCase{"zarnjswr_verify_defaults", 0x50, 0x30, 0, 0, 0},
+        // Both slots empty: the missing text of each slot's variant.
+        PromptCase{"zarnjswr_verify_defaults", 0x20, 0x20, 0, IDS_VERIFY_MISSING_A,
+                   IDS_VERIFY_MISSING_B},
+        PromptCase{"zarnjswr_verify_format1", 0x20, 0x20, 0, IDS_VERIFY_MISSING_B,
+                   IDS_VERIFY_MISSING_A},
+        // The left one changed: new, whatever the carrier adds.
+        PromptCase{"zarnjswr_verify_defaults", 0x50, 0x30, 1, IDS_VERIFY_NEW_CART, 0},
+        PromptCase{"zarnjswr_verify_defaults", 0x20, 0x30, 1, IDS_VERIFY_NEW_CART, 0},
+        // The left one missing, the right one unchanged.
+        PromptCase{"zarnjswr_verify_defaults", 0x20, 0x30, 0, IDS_VERIFY_MISSING_A, 0},
+        PromptCase{"zarnjswr_verify_format1", 0x20, 0x30, 0, IDS_VERIFY_MISSING_B, 0},
+        // Print style 2 words a missing cartridge as a changed one.
+        PromptCase{"zarnjswr_verify_style2", 0x20, 0x20, 0, IDS_VERIFY_CHANGED_A,
+                   IDS_VERIFY_CHANGED_B}));
+
+TEST_F(VerifyStyle2Test, AnInvalidLeftSlotIsSetUpAsInvalid) {
+  ink().iLogCartID1 = ink().iPhysCartID1 = 0x10;
+  ink().iLogCartID2 = ink().iPhysCartID2 = 0x20;
+  CCartVerificationPage2& page = Open();
+  EXPECT_EQ(page.m_InkCarrier.m_CarrierState, DUALHEAD_INVALID_AND_MISSING);
+  EXPECT_EQ(page.m_CartTypeCombo1.GetCurSel(), CB_ERR);
+  EXPECT_EQ(PictureIdReader::Of(page.m_CartPicture1), UINT{IDB_CART1_MISSING});
+  EXPECT_EQ(page.m_bInkTankActive1, 0);
+  EXPECT_EQ(Selected(page.m_CartTypeCombo2), String(IDS_CART2_TYPE_20));
+  EXPECT_EQ(Text(page.m_hWnd, IDC_VERIFY_CART1_PROMPT), String(IDS_VERIFY_INVALID_A));
+}
+
+}  // namespace
