@@ -241,7 +241,9 @@ void CCartSlotPage::ShowWrongKindMessage(bool bColourExpected) {
   const CString utilities = QWAStringSetting("IDO_UTIL_DLL");
   const CString name = QWAStringSetting("IDO_JSW_RESDLL");
   CString path;
-  if (HMODULE loaded = ::GetModuleHandleA(utilities)) {
+  // Only a file name is taken: the DLL is looked for nowhere but beside the utilities.
+  const bool bare_name = !name.IsEmpty() && name.FindOneOf("\\/:") < 0;
+  if (HMODULE loaded = bare_name ? ::GetModuleHandleA(utilities) : nullptr) {
     char module[256] = {};
     const DWORD length = ::GetModuleFileNameA(loaded, module, sizeof module);
     if (length > 0 && length < sizeof module) {
