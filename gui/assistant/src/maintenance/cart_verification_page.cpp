@@ -164,10 +164,10 @@ BOOL CCartVerificationPage2::OnInitDialog() {
   m_Frame.CreatePalette();
   CQWAPage::OnInitDialog();
   CWizardSheet* sheet = SheetOf(*this);
-  // A wizard that starts on this page opens the printer session here; Next closes it. While
-  // the sheet makes its first page it has no current page yet.
-  const int active = sheet ? sheet->GetActiveIndex() : -1;
-  if (sheet && (active == 0 || (active < 0 && sheet->GetPageIndex(this) == 0))) {
+  // A wizard that starts on this page opens the printer session here; Next closes it. The
+  // sheet's current page is no guide while it makes a page: it is none yet for the first, and
+  // still the one left for a later one.
+  if (sheet && sheet->GetPageIndex(this) == 0) {
     Trace("CCartVerificationPage2::OnInitDialog()");
     Callback(CBOpenSession, nullptr);
   }

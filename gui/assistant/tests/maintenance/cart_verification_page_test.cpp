@@ -481,3 +481,24 @@ TEST_F(VerifyStyle2Test, AnInvalidLeftSlotIsSetUpAsInvalid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VerifyPageTest, OnALaterPageOfTheWizardNoSessionIsOpenedAndTheContinuationShows) {
+  sheet_ = std::make_unique<CCartVerificationSheet>(CCartVerificationSheet::kInstall);
+  sheet_->NoTabs();
+  sheet_->m_nWizardFlag = 0;
+  ASSERT_NE(sheet_->m_pPage2, nullptr);
+  ASSERT_TRUE(sheet_->Create(nullptr, WS_VISIBLE));
+  ui::RunUntilIdle();
+  host().m_Calls.clear();
+  sheet_->ShowPageNumber(1);
+  ui::RunUntilIdle();
+  ASSERT_NE(sheet_->m_pPage2->m_hWnd, nullptr);
+  EXPECT_EQ(host().Codes(), std::vector<int>{CBGetStatus});
+  EXPECT_TRUE(Visible(sheet_->m_pPage2->m_hWnd, IDC_VERIFY_CONTINUATION));
+  EXPECT_EQ(Text(sheet_->m_pPage2->m_hWnd, IDC_VERIFY_CONTINUATION),
+            String(IDS_VERIFY_CONTINUATION));
+}
+
+}  // namespace
