@@ -502,3 +502,25 @@ TEST_F(VerifyPageTest, OnALaterPageOfTheWizardNoSessionIsOpenedAndTheContinuatio
 }
 
 }  // namespace
+
+namespace {
+
+constexpr COLORREF kColourCartridge = RGB(0, 160, 200);
+
+TEST_F(VerifyPageTest, TheCartridgePicturesAreDrawnAtTheirPlaces) {
+  CCartVerificationPage2& page = Open();
+  EXPECT_GT(align_testing::CountColour(page.m_hWnd, IDC_VERIFY_CART1_PICTURE, kColourCartridge), 0);
+}
+
+class VerifyOverrideTest : public VerifyPageTest {
+ protected:
+  VerifyOverrideTest() : VerifyPageTest(Parts("zarnjswr_qwa_cart_override")) {}
+};
+
+TEST_F(VerifyOverrideTest, AnOverriddenProductDrawsNoCartridgePictures) {
+  CCartVerificationPage2& page = Open();
+  EXPECT_EQ(page.m_bShowCartPicture1, 1);
+  EXPECT_EQ(align_testing::CountColour(page.m_hWnd, IDC_VERIFY_CART1_PICTURE, kColourCartridge), 0);
+}
+
+}  // namespace
