@@ -102,8 +102,8 @@ for script in first-page finish; do
   cp "$backend_root/qwa_host.txt" "$backend_root/records/backend-$script.txt"
   cat "$backend_root/qwa_host.txt"
   echo "the programs it started (launches.txt):"
-  cut -f7 "$backend_root/launches.txt" 2>/dev/null | sed 's/^command=/  /' || true
-  echo 'the desktop'"'"'s shortcuts (C:\Documents and Settings\All Users\Desktop):'
+  tr '\t' '\n' 2>/dev/null <"$backend_root/launches.txt" | sed -n 's/^command=/  /p' || true
+  echo "the desktop's shortcuts (C:\Documents and Settings\All Users\Desktop):"
   for link in "$backend_root/drives/c/Documents and Settings/All Users/Desktop"/*.lnk; do
     [ -e "$link" ] || continue
     # The link's target: the first drive path its bytes hold.

@@ -86,7 +86,7 @@ for script in first-page finish; do
     tr '\t' ' ' | tail -2 || true)
   if [ "$got" != "$(printf '%s\n' 'event=callback code=8 param=0 answer=0' \
       'event=callback code=6 param=0 answer=0')" ]; then
-    printf 'the host record of the back-end'"'"'s %s ends with the callbacks\n%s\n' "$script" "$got"
+    printf "the host record of the back-end's %s ends with the callbacks\n%s\n" "$script" "$got"
     status=1
   fi
   grep -q 'event=missed' "$backend_root/records/backend-$script.txt" &&
