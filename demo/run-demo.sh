@@ -81,6 +81,42 @@ if [ -x "$driver/qwahost.exe" ]; then
   done
 fi
 
+# The setup back-end, as the driver's install starts it (topic 400) with the installation CD in
+# D:, each script on a machine of its own: first-page.txt pictures the first page and cancels
+# the wizard; finish.txt walks Next through the pages to the final page and finishes there.
+# Each machine root holds the pictures and the host's record records/backend-<script>.txt;
+# the programs the wizard started, the desktop's shortcuts and the participation file it copied
+# from the CD are printed.
+for script in first-page finish; do
+  backend_root="$root-backend-$script"
+  rm -rf "$backend_root"
+  "$here/setup.sh" "$build" "$backend_root" >/dev/null
+  driver="$backend_root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
+  [ -x "$driver/qwahost.exe" ] || break
+  mkdir -p "$backend_root/records"
+  printf '\n==== qwahost demo/backend/%s.txt ====\n' "$script"
+  status=0
+  WINROOT="$backend_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
+    "$driver/qwahost.exe" "$here/backend/$script.txt" || status=$?
+  echo "exit code $status; the host's record (qwa_host.txt), the pages' pictures in $backend_root:"
+  cp "$backend_root/qwa_host.txt" "$backend_root/records/backend-$script.txt"
+  cat "$backend_root/qwa_host.txt"
+  echo "the programs it started (launches.txt):"
+  tr '\t' '\n' 2>/dev/null <"$backend_root/launches.txt" | sed -n 's/^command=/  /p' || true
+  echo "the desktop's shortcuts (C:\Documents and Settings\All Users\Desktop):"
+  for link in "$backend_root/drives/c/Documents and Settings/All Users/Desktop"/*.lnk; do
+    [ -e "$link" ] || continue
+    # The link's target: the first drive path its bytes hold.
+    echo "  $(basename "$link") -> $(strings -n 4 "$link" | grep -m1 '^[A-Za-z]:\\' || true)"
+  done
+  plova='C:\Program Files\Quorvex\Plova\plova.xml'
+  if cmp -s "$here/drives/d/pubs/plova.xml" "$backend_root/drives/c/Program Files/Quorvex/Plova/plova.xml"; then
+    echo "the participation file copied from the CD: $plova"
+  else
+    echo "the participation file was not copied: $plova"
+  fi
+done
+
 # The web update: its host shows the main and proxy dialogs with the proxy the machine keeps
 # (nothing connects), confirms both, shows a download's stages and cancels it
 # (demo/update/update.txt), on the status window's machine; the pictures are in its root, the

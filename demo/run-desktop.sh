@@ -5,9 +5,11 @@
 #   1. the printer status window's paper-jam alert, through its host pswhost;
 #   2. its low-ink warning;
 #   3. the printer assistant's window on its home page, through its host qwahost;
-#   4. the web update's main dialog and then its progress window, through its host updhost;
-#   5. the alignment wizard, over the maintenance test host;
-#   6. the uninstaller's window, on a fresh copy of the demo machine.
+#   4. the setup back-end's install wizard on its first page, then on its final page, through
+#      qwahost;
+#   5. the web update's main dialog and then its progress window, through its host updhost;
+#   6. the alignment wizard, over the maintenance test host;
+#   7. the uninstaller's window, on a fresh copy of the demo machine.
 # Programs of the system that come later join this list.
 # Without a display it says so and ends: the headless demo has run. A display that goes away
 # ends the part after the program that was up (each program ends on its own then).
@@ -73,6 +75,25 @@ if [ -x "$driver/qwahost.exe" ]; then
   WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
     QVX_DESKTOP=1 "$driver/qwahost.exe" "$here/desktop/assistant.txt" || status=$?
   echo "exit code $status; the host's record: $status_root/qwa_host.txt"
+fi
+
+# The setup back-end's install wizard on the status window's machine, the installation CD in D:
+# (its close box does nothing): its first page until a person ends it, then its final page,
+# walked there by the host, until the person clicks Finish.
+if [ -x "$driver/qwahost.exe" ]; then
+  while IFS='|' read -r script says; do
+    need_display
+    printf '\n==== on the desktop: qwahost demo/desktop/%s.txt ====\n' "$script"
+    echo "$says"
+    rm -f "$status_root/qwa_host.txt"
+    status=0
+    WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
+      QVX_DESKTOP=1 "$driver/qwahost.exe" "$here/desktop/$script.txt" || status=$?
+    echo "exit code $status; the host's record: $status_root/qwa_host.txt"
+  done <<'EOF'
+first-page|On the screen: the setup's install wizard on its first page. Click Cancel, or Next through its pages and then Finish, to go on.
+finish|On the screen: the setup's install wizard on its final page. Click Finish to go on.
+EOF
 fi
 
 # The web update on the status window's machine: its main dialog, then its progress window.

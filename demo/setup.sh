@@ -75,6 +75,18 @@ if [ -e "$build/gui/assistant/zarnlpa.so" ]; then
   cp "$build/outside/data_recorder.so" "$driver/farrowpt.dll"
   : > "$driver/zarndrec.dll"
   cp "$build/outside/qwahost" "$driver/qwahost.exe"
+  # The programs the setup back-end starts at its end, below the 32-bit Program Files folder:
+  # the companion program as the all-in-one centre and as Startdeck (each ends at once with 0,
+  # unless "companions.ini" at the machine root says otherwise). And the participation
+  # programme's folder, which its own installer makes: the back-end copies the programme's
+  # file from the CD into it, but makes no folder.
+  if [ -e "$outside/companion_program" ]; then
+    programs="$root/drives/c/Program Files (x86)/Quorvex"
+    mkdir -p "$programs/Centre" "$programs/Startdeck"
+    cp "$outside/companion_program" "$programs/Centre/qvxcentre.exe"
+    cp "$outside/companion_program" "$programs/Startdeck/qvxdeck.exe"
+  fi
+  mkdir -p "$root/drives/c/Program Files/Quorvex/Plova"
 fi
 # The web update, where the driver's web-update program finds it: zarnupd.dll with its resource
 # DLL beside it, its bitmap DLL where the DLL search finds it, and its host beside them.

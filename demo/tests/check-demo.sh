@@ -71,6 +71,39 @@ for picture in main proxy stage1 stage2 stage3 stage5; do
   [ -s "$status_root/update-$picture.png" ] || { echo "no picture of the web update's $picture"; status=1; }
 done
 expect_callbacks update 'event=callback code=1 proxy=proxy.example port=8080' 'event=callback code=2'
+# The setup back-end's scripts left their pages' pictures. Cancel on the first page and Finish
+# on the final page each closed the printer session (code 8) and shut the assistant down (code
+# 6), started the all-in-one centre and Startdeck and placed Startdeck's desktop icon; the
+# walk to the final page opened the registration address on the way.
+for picture in first-page/backend-first-page finish/backend-offers-page \
+    finish/backend-registration-page finish/backend-final-page; do
+  [ -s "$root/machine-backend-${picture%%/*}/${picture#*/}.png" ] ||
+    { echo "no picture ${picture#*/} of the setup back-end"; status=1; }
+done
+for script in first-page finish; do
+  backend_root="$root/machine-backend-$script"
+  got=$(grep -o 'event=callback.*' "$backend_root/records/backend-$script.txt" 2>/dev/null |
+    tr '\t' ' ' | tail -2 || true)
+  if [ "$got" != "$(printf '%s\n' 'event=callback code=8 param=0 answer=0' \
+      'event=callback code=6 param=0 answer=0')" ]; then
+    printf "the host record of the back-end's %s ends with the callbacks\n%s\n" "$script" "$got"
+    status=1
+  fi
+  grep -q 'event=missed' "$backend_root/records/backend-$script.txt" &&
+    { echo "a step of the back-end's $script missed its window"; status=1; }
+  for program in 'Centre\qvxcentre.exe' 'Startdeck\qvxdeck.exe'; do
+    grep -qF "$program" "$backend_root/launches.txt" 2>/dev/null ||
+      { echo "the back-end's $script did not start $program"; status=1; }
+  done
+  [ -s "$backend_root/drives/c/Documents and Settings/All Users/Desktop/Quorvex Startdeck.lnk" ] ||
+    { echo "the back-end's $script placed no Startdeck icon"; status=1; }
+  cmp -s "$source_dir/demo/drives/d/pubs/plova.xml" \
+    "$backend_root/drives/c/Program Files/Quorvex/Plova/plova.xml" ||
+    { echo "the back-end's $script did not copy the participation file from the CD"; status=1; }
+done
+grep -qF 'iexplore.exe"  http://www.quorvex.example/?func=registration' \
+  "$root/machine-backend-finish/launches.txt" 2>/dev/null ||
+  { echo "the walk to the final page did not open the registration address"; status=1; }
 # The maintenance wizards ran over their test host: the alignment's, the cleaning's and the ink
 # reorder's pictures, the one record of the alignment numbers sent and the wizard's end.
 for page in align-start align-values align-typed cleaning-start cleaning-page2 reorder \

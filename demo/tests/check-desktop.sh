@@ -5,9 +5,11 @@
 #   uninstaller  the uninstaller's window on the demo machine: Remove, the progress popup, the
 #                end page, Finish, Yes to the restart question; the package is gone and the
 #                restart is asked for.
-#   demo         ./run.sh demo --desktop's part: the paper-jam alert, the low-ink warning and
-#                the uninstaller's window come in turn, each found by its title and closed, and
-#                the run ends when the last one is closed.
+#   demo         ./run.sh demo --desktop's part: the paper-jam alert, the low-ink warning, the
+#                assistant's window, the setup's install wizard (Cancel on its first page, Finish
+#                on its final page), the web update, the alignment wizard and the uninstaller's
+#                window come in turn, each found by its title and closed, and the run ends when
+#                the last one is closed.
 #   display-gone the screen goes away while the paper-jam alert is up: the run ends, saying so;
 #   display-gone-late  the same while the uninstaller's window is up.
 # Every wait is bounded; a person's display is never used.
@@ -142,11 +144,32 @@ ended() {
   fail "the program did not end within $seconds s"
 }
 
+# The setup's install wizard, twice: Cancel on its first page, then, once the host has walked
+# the second wizard to its final page (where Back was is background only, and Finish is where
+# Cancel was), Finish. Its close box does nothing.
+install_wizard() {
+  local setup
+  setup=$(window "$setup_title" 30) || fail "no install wizard after the assistant window"
+  until_drawn "$setup" 475 362 70 24 20 || fail "no Cancel button on the wizard's first page"
+  click "$setup" 514 374
+  gone "$setup_title" 30 || fail "the install wizard stays after Cancel"
+  setup=$(window "$setup_title" 30) || fail "no install wizard for its final page"
+  for _ in $(seq 200); do
+    [ "$(colours "$setup" 260 362 70 24)" = 1 ] && [ "$(colours "$setup" 475 362 70 24)" -gt 1 ] &&
+      break
+    sleep 0.1
+  done
+  [ "$(colours "$setup" 260 362 70 24)" = 1 ] || fail "the install wizard is not on its final page"
+  click "$setup" 514 374
+  gone "$setup_title" 30 || fail "the install wizard stays after Finish"
+}
+
 main_title='Uninstall Quorvex QX-400 Series Software'
 progress_title='Removing the QX-400 Series software'
 jam_title='Quorvex QX-400 Series USB'
 ink_title='Quorvex QX-400 Series - ink is low'
 assistant_title='Quorvex Printer Assistant - Office'
+setup_title='Quorvex Printer Setup'
 update_title='Quorvex Web Update'
 update_progress_title='Quorvex Web Update Progress'
 wizard_title='Align the Print Cartridges'
@@ -204,7 +227,8 @@ case "$mode" in
     sleep 0.5
     click "$assistant" 636 436
     gone "$assistant_title" 30 || fail "the assistant window stays after Close"
-    update=$(window "$update_title" 30) || fail "no web update after the assistant window"
+    install_wizard
+    update=$(window "$update_title" 30) || fail "no web update after the install wizard"
     escape "$update" "$update_title" || fail "the web update's main dialog stays"
     progress=$(window "$update_progress_title" 30) || fail "no web update progress window"
     escape "$progress" "$update_progress_title" || fail "the web update's progress window stays"
@@ -224,8 +248,8 @@ case "$mode" in
     program=
     [ "$code" = 0 ] || fail "the run ended with exit code $code"
     order=$(grep -o "^shown \(Quorvex.*\|Uninstall Quorvex.*\)" "$work/watch.log" | uniq)
-    expected=$(printf 'shown %s\n' "$jam_title" "$ink_title" "$assistant_title" "$update_title" \
-      "$update_progress_title" "$main_title")
+    expected=$(printf 'shown %s\n' "$jam_title" "$ink_title" "$assistant_title" "$setup_title" \
+      "$update_title" "$update_progress_title" "$main_title")
     [ "$order" = "$expected" ] || fail "the windows came in the order: $order"
     grep -q "The package is still on the machine" "$work/run.log" || fail "no last line"
     ;;
@@ -245,6 +269,7 @@ case "$mode" in
       sleep 0.5
       click "$assistant" 636 436
       gone "$assistant_title" 30 || fail "the assistant window stays after Close"
+      install_wizard
       update=$(window "$update_title" 30) || fail "no web update"
       escape "$update" "$update_title" || fail "the web update's main dialog stays"
       progress=$(window "$update_progress_title" 30) || fail "no web update progress window"
