@@ -63,7 +63,7 @@ for name in $(cat "$here/programs.txt"); do
     BEGIN {
       while ((getline line < targets) > 0) {
         if (line ~ /^#/ || line == "") continue
-        split(line, f, "\t"); ++nt; tp[nt] = f[1]; tv[nt] = f[2]
+        split(line, field, "\t"); ++nt; tp[nt] = field[1]; tv[nt] = field[2]
       }
     }
     {
