@@ -11,6 +11,9 @@
 #                   and a short run of each)
 #   ./run.sh fuzz [SECONDS]   builds the fuzz targets and runs each that long (60 s)
 #   ./run.sh bench  builds the benchmark programs (Release) and runs each (medians of three runs)
+#                   (--peer: and then the registry, profile and file benchmarks beside the same
+#                   sources built with Wine's winelib, run by turns, with the peer's medians and
+#                   the ratios)
 # Options: --no-sanitize (test: skip the address sanitizer build), --no-tsan (test: skip the
 # thread sanitizer build), --no-fuzz (test: skip the fuzz targets), --jobs N.
 set -euo pipefail
@@ -29,9 +32,12 @@ PACKAGES=(
   clang clang-format
 )
 
+# The peer the platform's calls are measured against (bench --peer): Debian's Wine.
+PEER_PACKAGES=(wine64 wine64-tools libwine-dev xvfb)
+
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -47,6 +53,7 @@ sanitize=1
 tsan=1
 fuzz=1
 fuzz_seconds=60
+peer=0
 command=${1:-}
 shift || true
 if [ "$command" = fuzz ] && [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then
@@ -60,6 +67,7 @@ while [ $# -gt 0 ]; do
     --no-fuzz) fuzz=0 ;;
     --jobs) jobs=$2; shift ;;
     --desktop) export QVX_DEMO_DESKTOP=1 ;;
+    --peer) peer=1 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -226,10 +234,16 @@ run_benchmarks() {
 
 case "$command" in
   bench)
-    install_missing
+    if [ "$peer" -eq 1 ]; then install_missing "${PEER_PACKAGES[@]}"; else install_missing; fi
     cmake --preset release >/dev/null
     cmake --build --preset release -j "$jobs" --target benchmarks
     run_benchmarks build/release
+    if [ "$peer" -eq 1 ]; then
+      echo
+      echo "Beside the peer (Wine), by turns, medians of three runs:"
+      bench/peer/build.sh build/peer
+      bench/peer/compare.sh build/release/bench build/peer 3
+    fi
     ;;
   demo)
     install_missing
@@ -272,7 +286,7 @@ case "$command" in
     run_fuzz "$fuzz_seconds" "$jobs"
     ;;
   *)
-    echo "usage: $0 demo|test|fuzz|bench [SECONDS] [--no-sanitize] [--no-tsan] [--no-fuzz] [--jobs N] [--desktop]" >&2
+    echo "usage: $0 demo|test|fuzz|bench [SECONDS] [--no-sanitize] [--no-tsan] [--no-fuzz] [--jobs N] [--desktop] [--peer]" >&2
     exit 2
     ;;
 esac

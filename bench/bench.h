@@ -1,5 +1,8 @@
 // What every benchmark program shares: the size it runs at, a fresh machine to run on, the
-// median of several timed runs, and the one line each prints.
+// median of several timed runs, and the one line each prints. The registry, profile and file
+// programs also build as plain Win32 programs, to be run beside the platform on another
+// implementation of Windows (`_WIN32`, or Wine's winelib, `__WINE__`): there the machine is
+// that system's own.
 #pragma once
 
 #include <algorithm>
@@ -12,16 +15,29 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
+#if defined(_WIN32) || defined(__WINE__)
+#include <windows.h>
+// Windows' RPC headers define `small` as a type name.
+#undef small
+#endif
 
 namespace bench {
 
 // `--small` runs the work at a size that only shows the program still works (CI runs it so);
-// `--runs N` sets how many timed runs the median is taken of.
+// `--runs N` sets how many timed runs the median is taken of; `--tabs` prints each line as
+// tab-separated fields, for a script that sets two builds side by side.
 struct Options {
   bool small = false;
   int runs = 3;
 };
+
+inline bool& TabbedLines() {
+  static bool tabs = false;
+  return tabs;
+}
 
 inline Options ParseOptions(int argc, char** argv) {
   Options options;
@@ -31,11 +47,14 @@ inline Options ParseOptions(int argc, char** argv) {
       options.runs = 1;
     } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       options.runs = std::max(1, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--tabs") == 0) {
+      TabbedLines() = true;
     }
   }
   return options;
 }
 
+#if !defined(_WIN32) && !defined(__WINE__)
 // A machine folder of its own, named by WINROOT before the platform first looks, and removed
 // at exit.
 class Machine {
@@ -57,6 +76,43 @@ class Machine {
  private:
   std::filesystem::path root_;
 };
+#else
+// The other system's own machine (under Wine, the prefix WINEPREFIX names): what a program adds
+// to drive C and the key "HKLM\SOFTWARE\Bench" are removed at exit, so that each program
+// starts on the machine as it was.
+class Machine {
+ public:
+  Machine() {
+#ifdef __WINE__
+    const char* prefix = std::getenv("WINEPREFIX");
+    drive_c_ = std::filesystem::path(prefix && *prefix ? prefix : "") / "drive_c";
+#else
+    drive_c_ = "C:\\";
+#endif
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(drive_c_, ec))
+      before_.push_back(entry.path());
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Bench");
+  }
+  ~Machine() {
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Bench");
+    std::error_code ec;
+    std::vector<std::filesystem::path> added;
+    for (const auto& entry : std::filesystem::directory_iterator(drive_c_, ec))
+      if (std::find(before_.begin(), before_.end(), entry.path()) == before_.end())
+        added.push_back(entry.path());
+    for (const auto& path : added) std::filesystem::remove_all(path, ec);
+  }
+  Machine(const Machine&) = delete;
+  std::filesystem::path drive_c() const {
+    return drive_c_;
+  }
+
+ private:
+  std::filesystem::path drive_c_;
+  std::vector<std::filesystem::path> before_;
+};
+#endif
 
 // Runs `prepare` (untimed) and then `work` (timed) `runs` times; the median in seconds.
 inline double Median(int runs, const std::function<void()>& prepare,
@@ -77,7 +133,10 @@ inline double Median(int runs, const std::function<void()>& prepare,
 // the same work by plain Linux calls (or a Linux command) and the ratio of the two.
 inline void Report(const std::string& work, double platform, const char* twin_name = nullptr,
                    double twin = 0) {
-  if (twin_name && twin > 0)
+  if (TabbedLines())
+    std::printf("%s\t%.6f\t%s\t%.6f\n", work.c_str(), platform, twin_name ? twin_name : "",
+                twin_name ? twin : 0.0);
+  else if (twin_name && twin > 0)
     std::printf("%-58s %10.4f s   %s %10.4f s   ratio %6.2f\n", work.c_str(), platform, twin_name,
                 twin, platform / twin);
   else

@@ -54,7 +54,10 @@ Dacl EffectiveDacl(Store& store, std::int64_t id) {
 }
 
 ACCESS_MASK Granted(Store& store, std::int64_t id) {
-  return GrantedRights(EffectiveDacl(store, id));
+  if (auto known = store.KnownGrant(id)) return *known;
+  const ACCESS_MASK granted = GrantedRights(EffectiveDacl(store, id));
+  store.KeepGrant(id, granted);
+  return granted;
 }
 
 DWORD Require(const KeyRef& ref, ACCESS_MASK needed) {

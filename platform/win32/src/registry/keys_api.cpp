@@ -82,7 +82,7 @@ LONG OpenKey(HKEY hKey, LPCSTR lpSubKey, REGSAM samDesired, PHKEY phkResult) {
   KeyRef opened = ref;
   opened.predefined = false;
   DWORD e = ref.store->Read([&]() -> DWORD {
-    if (!ref.store->Key(ref.id)) return ERROR_KEY_DELETED;
+    if (!ref.store->Exists(ref.id)) return ERROR_KEY_DELETED;
     if (DWORD r = Walk(*ref.store, ref.id, names, &opened.id)) return r;
     return HandleAccess(*ref.store, opened.id, requested, &opened.access);
   });
@@ -272,8 +272,7 @@ LONG WINAPI RegDeleteTreeA(HKEY hKey, LPCSTR lpSubKey) {
       if (!(Granted(*ref.store, child.id) & DELETE)) return ERROR_ACCESS_DENIED;
       ref.store->DeleteKey(child.id, true);
     }
-    for (const ValueRow& value : ref.store->Values(ref.id))
-      ref.store->DeleteValue(ref.id, value.name);
+    ref.store->DeleteValues(ref.id);
     return ERROR_SUCCESS;
   });
 }

@@ -53,7 +53,9 @@ const SqliteLibrary* Load() {
       Bind(library, "sqlite3_last_insert_rowid", &s.last_insert_rowid) &&
       Bind(library, "sqlite3_open_v2", &s.open_v2) &&
       Bind(library, "sqlite3_prepare_v3", &s.prepare_v3) &&
-      Bind(library, "sqlite3_reset", &s.reset) && Bind(library, "sqlite3_step", &s.step);
+      Bind(library, "sqlite3_reset", &s.reset) && Bind(library, "sqlite3_step", &s.step) &&
+      Bind(library, "sqlite3_wal_checkpoint_v2", &s.wal_checkpoint_v2) &&
+      Bind(library, "sqlite3_wal_hook", &s.wal_hook);
   if (!all) {
     std::fprintf(stderr, "The registry cannot be opened: this SQLite lacks a function (%s).\n",
                  dlerror());

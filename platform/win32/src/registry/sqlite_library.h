@@ -34,6 +34,8 @@ struct SqliteLibrary {
   decltype(&::sqlite3_prepare_v3) prepare_v3;
   decltype(&::sqlite3_reset) reset;
   decltype(&::sqlite3_step) step;
+  decltype(&::sqlite3_wal_checkpoint_v2) wal_checkpoint_v2;
+  decltype(&::sqlite3_wal_hook) wal_hook;
 };
 
 // Loaded once; null (said once on the standard error) when the library or one of its

@@ -3,6 +3,7 @@
 // without case while the name is kept as first written.
 #include "platform/internal/registry_store.h"
 
+#include "log_copier.h"
 #include "open_lock.h"
 #include "sqlite_library.h"
 
@@ -65,6 +66,8 @@ UPDATE meta SET value = '2' WHERE name = 'format';
 // any database that lacks it, keeps those files readable as they are.
 constexpr const char* kClassTable =
     "CREATE TABLE IF NOT EXISTS classes(key INTEGER PRIMARY KEY, class BLOB NOT NULL)";
+// The deleted keys whose values are still in the file (see DeleteKey), likewise added.
+constexpr const char* kDroppedTable = "CREATE TABLE IF NOT EXISTS dropped(key INTEGER PRIMARY KEY)";
 
 bool IsBusy(int code) {
   const int primary = code & 0xFF;
@@ -178,7 +181,17 @@ void Store::Exec(const char* sql) {
   }
 }
 
+int Store::LogGrew(void* store, sqlite3* db, const char*, int pages) {
+  auto* self = static_cast<Store*>(store);
+  if (pages >= 4 * kLogStep || !self->log_copier_)
+    Sql().wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  else if (pages >= kLogStep)
+    self->log_copier_->Request();
+  return SQLITE_OK;
+}
+
 Store::~Store() {
+  if (log_copier_) log_copier_->Stop();
   MarkClosed();
   for (auto& [sql, stmt] : statements_) Sql().finalize(stmt);
   if (db_) Sql().close_v2(db_);
@@ -195,6 +208,7 @@ Store::~Store() {
 DWORD Store::MarkInUse() {
   std::lock_guard lock(mutex_);
   const DWORD marked = Write([&]() -> DWORD {
+    RemoveDroppedValues();
     Prepare("INSERT OR REPLACE INTO meta(name, value) VALUES('in use', '1')").Done();
     return ERROR_SUCCESS;
   });
@@ -221,6 +235,7 @@ void Store::MarkClosed() {
   // While another store of the file is open, the mark stays.
   if (!open_lock_->Alone()) return;
   (void)Write([&]() -> DWORD {
+    RemoveDroppedValues();
     Prepare("INSERT OR REPLACE INTO meta(name, value) VALUES('in use', '0')").Done();
     return ERROR_SUCCESS;
   });
@@ -254,7 +269,7 @@ DWORD Store::Run(const char* begin, const std::function<DWORD()>& work) {
     const DWORD result = work();
     if (result != ERROR_SUCCESS) {
       Prepare("ROLLBACK TO joined").Done();
-      existing_.clear();
+      Forget();
     }
     Prepare("RELEASE joined").Done();
     return result;
@@ -281,7 +296,7 @@ DWORD Store::Run(const char* begin, const std::function<DWORD()>& work) {
       --depth_;
       if (result != ERROR_SUCCESS) {
         Prepare("ROLLBACK").Done();
-        existing_.clear();
+        Forget();
       } else {
         Prepare("COMMIT").Done();
       }
@@ -289,7 +304,7 @@ DWORD Store::Run(const char* begin, const std::function<DWORD()>& work) {
       return result;
     } catch (const SqlFailure& failure) {
       if (!Sql().get_autocommit(db_)) Sql().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-      existing_.clear();
+      Forget();
       if (writes) ++local_writes_;
       if (IsBusy(failure.code) && std::chrono::steady_clock::now() - start < kRetryLimit) {
         std::this_thread::sleep_for(std::chrono::microseconds(200 + jitter() % 2000));
@@ -304,7 +319,7 @@ void Store::Refresh() {
   auto s = Prepare("PRAGMA data_version");
   const std::int64_t data = s.Step() ? s.Int(0) : -1;
   if (data == seen_data_) return;
-  existing_.clear();
+  Forget();
   sequence_.clear();
   seen_data_ = data;
 }
@@ -420,7 +435,10 @@ DWORD Store::Setup(bool existed, bool log_found) {
       // library's log that damages the file when several processes write at once.)
       Exec("PRAGMA journal_mode=WAL");
       Exec("PRAGMA synchronous=NORMAL");
-      Exec("PRAGMA wal_autocheckpoint=8000");
+      // Copied by the log copier's thread once it holds a step's pages, and by the write that
+      // finds it at four steps (a copier that cannot keep up, or none).
+      log_copier_ = std::make_unique<LogCopier>(file_);
+      Sql().wal_hook(db_, &Store::LogGrew, this);
       break;
     } catch (const SqlFailure& failure) {
       if (IsBusy(failure.code) && std::chrono::steady_clock::now() - start < kRetryLimit) {
@@ -466,6 +484,7 @@ DWORD Store::Setup(bool existed, bool log_found) {
                          "lack writes (a copy of the file alone?)"};
     }
     Exec(kClassTable);
+    Exec(kDroppedTable);
     auto lm = Child(0, "HKEY_LOCAL_MACHINE");
     auto users = Child(0, "HKEY_USERS");
     if (!lm || !users) throw SqlFailure{SQLITE_CORRUPT, "the root keys are missing"};
@@ -478,24 +497,49 @@ DWORD Store::Setup(bool existed, bool log_found) {
   return MarkInUse();
 }
 
+void Store::Forget() {
+  known_.clear();
+  children_.clear();
+  granted_.clear();
+}
+
 std::optional<KeyRow> Store::Key(std::int64_t id) {
+  if (auto it = known_.find(id); it != known_.end()) return it->second;
   auto s = Prepare("SELECT id, parent, name, dacl FROM keys WHERE id = ?1");
   s.Bind(1, id);
   if (!s.Step()) return std::nullopt;
-  existing_.insert(id);
-  return KeyRow{s.Int(0), s.Int(1), s.Text(2), s.Blob(3)};
+  KeyRow row{s.Int(0), s.Int(1), s.Text(2), s.Blob(3)};
+  if (known_.size() >= kKnownKeys) Forget();
+  known_.emplace(id, row);
+  return row;
 }
 
 bool Store::Exists(std::int64_t id) {
-  if (existing_.contains(id)) return true;
   return Key(id).has_value();
 }
 
 std::optional<KeyRow> Store::Child(std::int64_t parent, std::string_view name) {
+  std::string fold = Fold(name);
+  ChildName wanted{parent, std::move(fold)};
+  if (auto it = children_.find(wanted); it != children_.end()) return Key(it->second);
   auto s = Prepare("SELECT id, parent, name, dacl FROM keys WHERE parent = ?1 AND fold = ?2");
-  s.Bind(1, parent).Bind(2, Fold(name));
+  s.Bind(1, parent).Bind(2, wanted.fold);
   if (!s.Step()) return std::nullopt;
-  return KeyRow{s.Int(0), s.Int(1), s.Text(2), s.Blob(3)};
+  KeyRow row{s.Int(0), s.Int(1), s.Text(2), s.Blob(3)};
+  if (known_.size() >= kKnownKeys || children_.size() >= kKnownKeys) Forget();
+  known_.emplace(row.id, row);
+  children_.emplace(std::move(wanted), row.id);
+  return row;
+}
+
+std::optional<ACCESS_MASK> Store::KnownGrant(std::int64_t id) const {
+  if (auto it = granted_.find(id); it != granted_.end()) return it->second;
+  return std::nullopt;
+}
+
+void Store::KeepGrant(std::int64_t id, ACCESS_MASK granted) {
+  if (granted_.size() >= kKnownKeys) granted_.clear();
+  granted_[id] = granted;
 }
 
 std::vector<KeyRow> Store::Children(std::int64_t parent) {
@@ -534,35 +578,67 @@ std::int64_t Store::InsertKey(std::int64_t parent, std::string_view name,
   return id;
 }
 
+// The key ids of a deletion: the key alone, or the key and every key below it.
+#define QVX_DELETED_KEYS_ONE "WITH sub(id) AS (SELECT ?1) "
+#define QVX_DELETED_KEYS_TREE                                                                    \
+  "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys k JOIN sub ON k.parent " \
+  "= sub.id) "
+
 void Store::DeleteKey(std::int64_t id, bool tree) {
   auto parent = Key(id);
-  if (tree) {
-    Prepare(
-        "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys k JOIN sub "
-        "ON k.parent = sub.id) DELETE FROM vals WHERE key IN sub")
-        .Bind(1, id)
-        .Done();
-    Prepare(
-        "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys k JOIN sub "
-        "ON k.parent = sub.id) DELETE FROM classes WHERE key IN sub")
-        .Bind(1, id)
-        .Done();
-    Prepare(
-        "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys k JOIN sub "
-        "ON k.parent = sub.id) DELETE FROM keys WHERE id IN sub")
-        .Bind(1, id)
-        .Done();
-  } else {
-    Prepare("DELETE FROM vals WHERE key = ?1").Bind(1, id).Done();
-    Prepare("DELETE FROM classes WHERE key = ?1").Bind(1, id).Done();
-    Prepare("DELETE FROM keys WHERE id = ?1").Bind(1, id).Done();
+  // A few values go with their keys. Many are left to be removed when the file is next opened
+  // or closed as its last (their keys' ids are listed as dropped; no key ever takes an id
+  // again, so nothing finds them), so that a key of many values goes in the time of its keys.
+  std::int64_t values = 0;
+  {
+    auto count = Prepare(tree ? QVX_DELETED_KEYS_TREE
+                             "SELECT count(*) FROM (SELECT 1 FROM vals WHERE key IN sub LIMIT ?2)"
+                              : QVX_DELETED_KEYS_ONE
+                             "SELECT count(*) FROM (SELECT 1 FROM vals WHERE key IN sub LIMIT ?2)");
+    count.Bind(1, id).Bind(2, kValuesDeletedAtOnce + 1);
+    values = count.Step() ? count.Int(0) : 0;
   }
+  if (values > kValuesDeletedAtOnce) {
+    Prepare(tree ? QVX_DELETED_KEYS_TREE "INSERT OR IGNORE INTO dropped(key) SELECT id FROM sub"
+                 : QVX_DELETED_KEYS_ONE "INSERT OR IGNORE INTO dropped(key) SELECT id FROM sub")
+        .Bind(1, id)
+        .Done();
+  } else if (values > 0) {
+    Prepare(tree ? QVX_DELETED_KEYS_TREE "DELETE FROM vals WHERE key IN sub"
+                 : QVX_DELETED_KEYS_ONE "DELETE FROM vals WHERE key IN sub")
+        .Bind(1, id)
+        .Done();
+  }
+  Prepare(tree ? QVX_DELETED_KEYS_TREE "DELETE FROM classes WHERE key IN sub"
+               : QVX_DELETED_KEYS_ONE "DELETE FROM classes WHERE key IN sub")
+      .Bind(1, id)
+      .Done();
+  Prepare(tree ? QVX_DELETED_KEYS_TREE "DELETE FROM keys WHERE id IN sub"
+               : QVX_DELETED_KEYS_ONE "DELETE FROM keys WHERE id IN sub")
+      .Bind(1, id)
+      .Done();
   if (parent && parent->parent) Touch(parent->parent);
-  existing_.clear();
+  Forget();
+}
+
+#undef QVX_DELETED_KEYS_ONE
+#undef QVX_DELETED_KEYS_TREE
+
+void Store::RemoveDroppedValues() {
+  Prepare("DELETE FROM vals WHERE key IN (SELECT key FROM dropped)").Done();
+  Prepare("DELETE FROM dropped").Done();
+}
+
+void Store::DeleteValues(std::int64_t key) {
+  Prepare("DELETE FROM vals WHERE key = ?1").Bind(1, key).Done();
+  if (Sql().changes(db_) > 0) Touch(key);
 }
 
 void Store::SetDacl(std::int64_t id, const std::optional<std::string>& dacl) {
   Prepare("UPDATE keys SET dacl = ?2 WHERE id = ?1").Bind(1, id).BindBlob(2, dacl).Done();
+  // The keys below inherit the list: what they were granted is asked again.
+  if (auto it = known_.find(id); it != known_.end()) it->second.dacl = dacl;
+  granted_.clear();
 }
 
 std::string Store::Class(std::int64_t id) {

@@ -46,6 +46,7 @@ struct ValueRow {
 };
 
 class OpenLock;
+class LogCopier;
 
 class Store {
  public:
@@ -83,6 +84,8 @@ class Store {
                          const std::optional<std::string>& dacl);
   // Deletes the key, its values and (when `tree`) everything below it.
   void DeleteKey(std::int64_t id, bool tree);
+  // Deletes every value of the key; the key stays.
+  void DeleteValues(std::int64_t key);
   void SetDacl(std::int64_t id, const std::optional<std::string>& dacl);
   // The class a key was created with ("" for none), as the A functions handed it over.
   std::string Class(std::int64_t id);
@@ -92,6 +95,10 @@ class Store {
   std::int64_t LastWrite(std::int64_t id);
   // Whether the key still exists; answered from memory while no other process has committed.
   bool Exists(std::int64_t id);
+  // What a key's access list grants the machine's user, kept from one call to the next while
+  // no process has written (keys and their lists are kept likewise, by id and by name).
+  std::optional<ACCESS_MASK> KnownGrant(std::int64_t id) const;
+  void KeepGrant(std::int64_t id, ACCESS_MASK granted);
   std::optional<ValueRow> Value(std::int64_t key, std::string_view name);
   // The values in the order RegEnumValue lists them (as first created).
   std::vector<ValueRow> Values(std::int64_t key);
@@ -110,6 +117,7 @@ class Store {
  private:
   Store() = default;
   class Statement;
+  // `sql` is a string constant (see statements_).
   Statement Prepare(const char* sql);
   void Exec(const char* sql);
   [[nodiscard]] DWORD Run(const char* begin, const std::function<DWORD()>& work);
@@ -129,6 +137,10 @@ class Store {
   [[nodiscard]] DWORD MarkInUse();
   // At the close of the file's last store: marks it no longer in use.
   void MarkClosed();
+  // After each commit, with the pages in the log: has them copied into the file once there
+  // are a step's worth. A larger step lets one copy carry the pages that many writes changed.
+  static int LogGrew(void* store, sqlite3* db, const char* name, int pages);
+  static constexpr int kLogStep = 8000;
 
   // What the database holds at a moment, as far as this connection can tell.
   struct Version {
@@ -148,17 +160,39 @@ class Store {
                                                    const Version& now, Load load);
   static constexpr size_t kSnapshots = 64;
   Version CurrentVersion();
+  // Drops the keys, names and grants known from earlier calls.
+  void Forget();
+  // Removes the values that deleted keys left behind; inside a write.
+  void RemoveDroppedValues();
+  // Up to this many values are removed with their keys.
+  static constexpr std::int64_t kValuesDeletedAtOnce = 1024;
+  // A key's folded name below its parent.
+  struct ChildName {
+    std::int64_t parent = 0;
+    std::string fold;
+    bool operator==(const ChildName&) const = default;
+  };
+  struct ChildNameHash {
+    size_t operator()(const ChildName& name) const {
+      return std::hash<std::string>()(name.fold) ^ std::hash<std::int64_t>()(name.parent) * 31;
+    }
+  };
+  static constexpr size_t kKnownKeys = 4096;
 
   sqlite3* db_ = nullptr;
   std::uint64_t local_writes_ = 0;
   int depth_ = 0;                // transactions of this connection open inside each other
-  std::int64_t seen_data_ = -1;  // the data version the two caches below were filled at
-  std::unordered_set<std::int64_t> existing_;                // keys known to exist
+  std::int64_t seen_data_ = -1;  // the data version the caches below were filled at
+  std::unordered_map<std::int64_t, KeyRow> known_;  // keys known to exist, by id
+  std::unordered_map<ChildName, std::int64_t, ChildNameHash> children_;  // their ids by name
+  std::unordered_map<std::int64_t, ACCESS_MASK> granted_;                // what their lists grant
   std::unordered_map<std::int64_t, std::int64_t> sequence_;  // each key's largest value number
   Snapshots<ValueRow> value_snapshots_;
   Snapshots<KeyRow> child_snapshots_;
   std::recursive_mutex mutex_;
-  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  // Prepared statements by their text's address: every statement is a string constant, so
+  // that finding one costs no copy of its text.
+  std::unordered_map<const char*, sqlite3_stmt*> statements_;
   std::filesystem::path file_;
   MachineInfo machine_;
   std::int64_t local_machine_ = 0;
@@ -166,7 +200,8 @@ class Store {
   DWORD broken_ = 0;  // set once the file proved damaged
   bool reported_ = false;
   std::unique_ptr<OpenLock> open_lock_;  // counts this store among the file's open ones
-  bool opened_ = false;                  // the file was found whole and marked in use
+  std::unique_ptr<LogCopier> log_copier_;
+  bool opened_ = false;  // the file was found whole and marked in use
 };
 
 // FILETIME ticks (100 ns since 1601) of the machine's clock now.
