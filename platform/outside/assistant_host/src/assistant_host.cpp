@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/internal/gdi_surface.h"
+#include "platform/machine_root.h"
+#include "platform/records/gdi_printing.h"
 #include "platform/records/record_file.h"
 #include "status_host/status_host.h"
 
@@ -136,6 +139,25 @@ void AssistantHost::SetAlertBytes(const std::vector<BYTE>& bytes) {
   printer_.error.iAlertStatusByteCount = static_cast<std::int32_t>(count);
 }
 
+void AssistantHost::SavePrintedPage(const ScriptStep& step) {
+  const std::vector<platform::gdi::PrintedDocument> documents = platform::gdi::PrintedDocuments();
+  const platform::gdi::PrintedDocument* document = nullptr;
+  // The newest document that has a page: one ended without a page has nothing to show.
+  for (auto it = documents.rbegin(); it != documents.rend() && !document; ++it)
+    if (!it->pages.empty() && it->pages.back()) document = &*it;
+  if (!document) {
+    Problem(step, "nothing was printed");
+    return;
+  }
+  const bool saved =
+      platform::gdi::SaveSurfacePng(*document->pages.back(), platform::MachineRoot() / step.value);
+  Write("event=printed\tline=" + std::to_string(step.line) +
+        "\tdevice=" + Escape(document->device) + "\tdocument=" + Escape(document->name) +
+        "\tpages=" + std::to_string(document->pages.size()) + "\tfile=" + Escape(step.value) +
+        "\tsaved=" + (saved ? "1" : "0"));
+  if (!saved) Problem(step, "the printed page could not be saved as " + step.value);
+}
+
 BOOL AssistantHost::FilterMessage(MSG* message) {
   return filter_ ? filter_(message) : FALSE;
 }
@@ -192,6 +214,9 @@ void AssistantHost::RunHostStep(const ScriptStep& step) {
       break;
     case ScriptStep::Alert:
       SetAlertBytes(step.bytes);
+      break;
+    case ScriptStep::Printed:
+      SavePrintedPage(step);
       break;
     default:
       Problem(step, "not a step of the assistant host");

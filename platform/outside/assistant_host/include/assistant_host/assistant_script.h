@@ -9,6 +9,9 @@
 //   choose "A" "B"              QWAChoosePrinter with the list of these names
 //   terminate                   QWATerminateNow
 //   alert 80 02                 the status record's alert bytes (at most 64)
+//   printed page.png            the last page the assistant printed (on a printer DC of this
+//                               process), saved as a picture (a file name relative to the
+//                               machine); a problem when nothing was printed
 //
 // "error", "query" and "bytes" are the status window's and have no meaning here.
 #pragma once
