@@ -4,7 +4,8 @@
 # screen and what to do:
 #   1. the printer status window's paper-jam alert, through its host pswhost;
 #   2. its low-ink warning;
-#   3. the printer assistant's window on its home page, through its host qwahost;
+#   3. the printer assistant's window on its home page, through its host qwahost; then its ink
+#      cartridge page, its features page with the second list dropped, and its printer choice;
 #   4. the web update's main dialog and then its progress window, through its host updhost;
 #   5. the alignment wizard, over the maintenance test host;
 #   6. the uninstaller's window, on a fresh copy of the demo machine.
@@ -73,6 +74,24 @@ if [ -x "$driver/qwahost.exe" ]; then
   WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
     QVX_DESKTOP=1 "$driver/qwahost.exe" "$here/desktop/assistant.txt" || status=$?
   echo "exit code $status; the host's record: $status_root/qwa_host.txt"
+fi
+
+# The printer assistant's other windows, each until a person closes it.
+if [ -x "$driver/qwahost.exe" ]; then
+  while IFS='|' read -r script says; do
+    need_display
+    printf '\n==== on the desktop: qwahost demo/desktop/%s.txt ====\n' "$script"
+    echo "$says"
+    rm -f "$status_root/qwa_host.txt"
+    status=0
+    WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
+      QVX_DESKTOP=1 "$driver/qwahost.exe" "$here/desktop/$script.txt" || status=$?
+    echo "exit code $status; the host's record: $status_root/qwa_host.txt"
+  done <<'EOF'
+ink-advanced|On the screen: the printer assistant's ink cartridge page. Print the test page, try the Advanced tab and its network options, then click Close to go on.
+topics|On the screen: the printer assistant's features page with its second list dropped. Try the lists and tabs, then click Close to go on.
+choose-printer|On the screen: the printer assistant's printer choice. Choose a printer and click OK, or Cancel, to go on.
+EOF
 fi
 
 # The web update on the status window's machine: its main dialog, then its progress window.
