@@ -124,6 +124,7 @@ TEST(AssistantScriptTest, TheAssistantsLinesAndTheSharedOnes) {
       {"fly\n", 1, "no such step: fly"},
       {"printed\n", 1, "printed takes a file name"},
       {"printed a.png b.png\n", 1, "printed takes a file name"},
+      {"screen \"Office\"\n", 1, "screen takes a window title and a file name"},
   };
   for (const auto& c : bad) {
     EXPECT_FALSE(assistant_host::ParseAssistantScript(c.script, &steps, &problem)) << c.script;
@@ -189,6 +190,30 @@ TEST(QwaHostTest, ThePrintedPageIsSavedAsAPictureAndNothingPrintedIsAProblem) {
   const auto page = platform::gdi::LoadPng(platform::MachineRoot() / "page.png");
   ASSERT_NE(page, nullptr);
   EXPECT_GT(page->width(), 1000);
+}
+
+TEST(QwaHostTest, AScreenPictureShowsTheWindowsOverTheWindow) {
+  QwaHostMachine machine;
+  // Topic 107 drops the features page's second list, a window of its own, 750 ms later.
+  const auto run = machine.RunHost(
+      "set ink.InkStyle 2\ninit \"Office\" 107\nwait 1000\n"
+      "screen \"Quorvex Printer Assistant - Office\" screen.png\n"
+      "picture \"Quorvex Printer Assistant - Office\" window.png\nscreen \"Nobody\" none.png\n"
+      "terminate\n");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.errors.find("no window \"Nobody\""), std::string::npos) << run.errors;
+  const auto screens = Lines(QwaHostMachine::Record(), "event=screen");
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_NE(screens[0].find("\tshown=2\tfile=screen.png\tsaved=1"), std::string::npos)
+      << screens[0];
+  const auto screen = platform::gdi::LoadPng(platform::MachineRoot() / "screen.png");
+  const auto window = platform::gdi::LoadPng(platform::MachineRoot() / "window.png");
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(screen->width(), window->width());
+  EXPECT_EQ(screen->height(), window->height());
+  // The same window, with the list over it.
+  EXPECT_FALSE(platform::gdi::SameSurfaces(*screen, *window));
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ class AssistantHost : public status_host::HostSteps {
   void Result(const char* name, long long result);
   // A "printed" step: the last page of the newest printed document that has one, as a picture.
   void SavePrintedPage(const status_host::ScriptStep& step);
+  // A "screen" step: the window and what of this process's shown windows lies over it.
+  void SaveScreenPicture(const status_host::ScriptStep& step);
 
   HMODULE module_ = nullptr;
   HMODULE utilities_ = nullptr;

@@ -58,6 +58,7 @@ struct ScriptStep {
     ChangeCart,
     Choose,
     Printed,
+    Screen,
     // The web-update host's calls (its own script's lines).
     Dialog,
     Progress,
