@@ -63,13 +63,16 @@ fi
 
 # The printer assistant's window and topics, one script each (demo/assistant/): home.txt opens
 # the window on its home page, the troubleshooting tab, a paper jam and the Close button;
-# pages.txt the features page with its second list dropped by topic 107, the contact page and a
-# paper jam the window's poll takes; ink-advanced.txt the ink cartridge page, its test page, the
-# advanced page and its network options; maintenance.txt the cleaning wizard without the window,
-# brought forward once more, and the print properties closed with Escape. The pictures are in the
-# machine root, each record in records/assistant-<script>.txt.
+# topics.txt the features page with its second list dropped by topic 107, the contact page by
+# topic 104, a paper jam the window's 10-second poll takes on the home page, the print
+# properties by topic 308, and Close; ink-advanced.txt the ink cartridge page, its test page
+# (the printed page is a picture too), the advanced page and its network options;
+# maintenance.txt the cleaning wizard without the window, brought forward once more, and the
+# print properties closed with Escape; choose-printer.txt the printer choice with the demo's
+# printers and a choice. The pictures are in the machine root, each record in
+# records/assistant-<script>.txt.
 if [ -x "$driver/qwahost.exe" ]; then
-  for script in home pages ink-advanced maintenance; do
+  for script in home topics ink-advanced maintenance choose-printer; do
     printf '\n==== qwahost demo/assistant/%s.txt ====\n' "$script"
     rm -f "$status_root/qwa_host.txt"
     status=0

@@ -4,7 +4,8 @@
 # screen and what to do:
 #   1. the printer status window's paper-jam alert, through its host pswhost;
 #   2. its low-ink warning;
-#   3. the printer assistant's window on its home page, through its host qwahost;
+#   3. the printer assistant's window on its home page, through its host qwahost; then its ink
+#      cartridge page, its features page with the second list dropped, and its printer choice;
 #   4. the setup back-end's install wizard on its first page, then on its final page, through
 #      qwahost;
 #   5. the web update's main dialog and then its progress window, through its host updhost;
@@ -77,9 +78,10 @@ if [ -x "$driver/qwahost.exe" ]; then
   echo "exit code $status; the host's record: $status_root/qwa_host.txt"
 fi
 
-# The setup back-end's install wizard on the status window's machine, the installation CD in D:
-# (its close box does nothing): its first page until a person ends it, then its final page,
-# walked there by the host, until the person clicks Finish.
+# The printer assistant's other windows, each until a person closes it; then the setup
+# back-end's install wizard on the status window's machine, the installation CD in D: (its close
+# box does nothing): its first page until a person ends it, then its final page, walked there by
+# the host, until the person clicks Finish.
 if [ -x "$driver/qwahost.exe" ]; then
   while IFS='|' read -r script says; do
     need_display
@@ -91,6 +93,9 @@ if [ -x "$driver/qwahost.exe" ]; then
       QVX_DESKTOP=1 "$driver/qwahost.exe" "$here/desktop/$script.txt" || status=$?
     echo "exit code $status; the host's record: $status_root/qwa_host.txt"
   done <<'EOF'
+ink-advanced|On the screen: the printer assistant's ink cartridge page. Print the test page, try the Advanced tab and its network options, then click Close to go on.
+topics|On the screen: the printer assistant's features page with its second list dropped. Try the lists and tabs, then click Close to go on.
+choose-printer|On the screen: the printer assistant's printer choice. Choose a printer and click OK, or Cancel, to go on.
 first-page|On the screen: the setup's install wizard on its first page. Click Cancel, or Next through its pages and then Finish, to go on.
 finish|On the screen: the setup's install wizard on its final page. Click Finish to go on.
 EOF

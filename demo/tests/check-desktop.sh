@@ -173,6 +173,28 @@ setup_title='Quorvex Printer Setup'
 update_title='Quorvex Web Update'
 update_progress_title='Quorvex Web Update Progress'
 wizard_title='Align the Print Cartridges'
+ink_page_title='Quorvex Printer Assistant - Quorvex QX-400 Series'
+choose_title='Choose a Printer'
+
+# The assistant's windows after its home page, each closed in turn: the ink cartridge page, the
+# features page (its list drops by itself, and a click while it is down may only close it) and
+# the printer choice.
+close_other_assistant_windows() {
+  local id
+  id=$(window "$ink_page_title" 30) || fail "no ink cartridge page after the assistant window"
+  sleep 0.5
+  click "$id" 636 436
+  gone "$ink_page_title" 30 || fail "the ink cartridge page stays after Close"
+  id=$(window "$assistant_title" 30) || fail "no features page after the ink cartridge page"
+  sleep 1
+  for _ in 1 2 3 4 5; do
+    click "$id" 636 436
+    gone "$assistant_title" 3 && break
+  done
+  gone "$assistant_title" 1 || fail "the features page stays after Close"
+  id=$(window "$choose_title" 30) || fail "no printer choice after the features page"
+  escape "$id" "$choose_title" || fail "the printer choice stays"
+}
 
 case "$mode" in
   uninstaller)
@@ -227,6 +249,7 @@ case "$mode" in
     sleep 0.5
     click "$assistant" 636 436
     gone "$assistant_title" 30 || fail "the assistant window stays after Close"
+    close_other_assistant_windows
     install_wizard
     update=$(window "$update_title" 30) || fail "no web update after the install wizard"
     escape "$update" "$update_title" || fail "the web update's main dialog stays"
@@ -248,8 +271,9 @@ case "$mode" in
     program=
     [ "$code" = 0 ] || fail "the run ended with exit code $code"
     order=$(grep -o "^shown \(Quorvex.*\|Uninstall Quorvex.*\)" "$work/watch.log" | uniq)
-    expected=$(printf 'shown %s\n' "$jam_title" "$ink_title" "$assistant_title" "$setup_title" \
-      "$update_title" "$update_progress_title" "$main_title")
+    expected=$(printf 'shown %s
+' "$jam_title" "$ink_title" "$assistant_title" "$ink_page_title" \
+      "$assistant_title" "$setup_title" "$update_title" "$update_progress_title" "$main_title")
     [ "$order" = "$expected" ] || fail "the windows came in the order: $order"
     grep -q "The package is still on the machine" "$work/run.log" || fail "no last line"
     ;;
@@ -269,6 +293,7 @@ case "$mode" in
       sleep 0.5
       click "$assistant" 636 436
       gone "$assistant_title" 30 || fail "the assistant window stays after Close"
+      close_other_assistant_windows
       install_wizard
       update=$(window "$update_title" 30) || fail "no web update"
       escape "$update" "$update_title" || fail "the web update's main dialog stays"

@@ -100,6 +100,11 @@ struct QWASubWindowCreators {
   int (*FaxCDCheck)() = nullptr;
   CDialog* (*FaxErrorDlg)() = nullptr;
   void (*SetFaxErrorType)(CDialog* dialog, int nType) = nullptr;
+  // The back-end's sheet for a topic made without its window (no tabs), and its window created
+  // later without a parent, shown or hidden (false when it has none): what the sheet reads of
+  // the assistant when its window is made is then what the topic has set by that time.
+  CWnd* (*InstallBackendSheetObject)(int nTopic) = nullptr;
+  bool (*CreateInstallBackendWindow)(CWnd* sheet, BOOL bShow) = nullptr;
 };
 
 // The table, empty until the libraries that make the windows fill it.

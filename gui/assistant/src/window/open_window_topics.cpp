@@ -40,6 +40,11 @@ class OpenWindowTopics {
   void ShowHomeReduced();
   void WarnInvalidInkStyle();
   bool KnownInkStyle() const { return w_.m_InkInfo.InkStyle >= 1 && w_.m_InkInfo.InkStyle <= 4; }
+  // Runs a command of the ink page as its link would: the tanks page's for ink style 1, the
+  // cartridge page's for 2 to 4, each only when the sheet holds that page; any other style is
+  // traced.
+  void RunInkPageCommand(void (CQWAInkTanksPage::*tanks)(),
+                         void (CQWAInkCartridgePage::*cartridges)());
   int SuppliesTopic();
   int InkWizardTopic();
   int AlignmentTopic();
@@ -85,6 +90,23 @@ void OpenWindowTopics::WarnInvalidInkStyle() {
   g_QWASpy.OutputData(stars);
 }
 
+void OpenWindowTopics::RunInkPageCommand(void (CQWAInkTanksPage::*tanks)(),
+                                         void (CQWAInkCartridgePage::*cartridges)()) {
+  if (!KnownInkStyle()) {
+    WarnInvalidInkStyle();
+    return;
+  }
+  CQWATabSheet* sheet = w_.TabSheet();
+  if (!sheet) return;
+  // The sheet took its ink page by the style it had when it opened: a style that changed since
+  // finds no page of its own, and nothing runs.
+  if (w_.m_InkInfo.InkStyle == 1) {
+    if (CQWAInkTanksPage* page = sheet->m_pInkTanksPage) (page->*tanks)();
+  } else if (CQWAInkCartridgePage* page = sheet->m_pInkCartridgePage) {
+    (page->*cartridges)();
+  }
+}
+
 int OpenWindowTopics::SuppliesTopic() {
   ShowPage(3, PageForm::kPlain);
   if (!KnownInkStyle()) {
@@ -104,11 +126,9 @@ int OpenWindowTopics::SuppliesTopic() {
 int OpenWindowTopics::InkWizardTopic() {
   if (!w_.IsPrinterReady()) return kTopicFallsThrough;
   ShowPage(3, PageForm::kPlain);
-  const int style = w_.m_InkInfo.InkStyle;
-  if (style == 1) {
-    if (!w_.m_pInkWizard)
-      if (const auto make = SubWindowCreators().InkWizard)
-        OpenSheetModeless(w_.m_pInkWizard, make());
+  if (w_.m_InkInfo.InkStyle == 1) {
+    if (CQWATabSheet* sheet = w_.TabSheet(); sheet && sheet->m_pInkTanksPage)
+      sheet->m_pInkTanksPage->OnInkWizard();
     return kTopicFallsThrough;
   }
   if (!KnownInkStyle()) {
@@ -127,7 +147,8 @@ int OpenWindowTopics::InkWizardTopic() {
 int OpenWindowTopics::AlignmentTopic() {
   if (QWANumberSetting("IDO_QVXPRINTPROP") == 1) {
     ShowPage(3, PageForm::kPlain, false);
-    if (!KnownInkStyle()) WarnInvalidInkStyle();
+    RunInkPageCommand(&CQWAInkTanksPage::OnAlignCartridges,
+                      &CQWAInkCartridgePage::OnAlignCartridges);
     return kTopicFallsThrough;
   }
   w_.DoCallback(CBGetStatus, &w_.m_InfoStruct, 0, 0);
@@ -149,7 +170,8 @@ int OpenWindowTopics::CleaningTopic() {
   if (BringForward(w_.m_pCleanWizard)) return 0;
   if (QWANumberSetting("IDO_QVXPRINTPROP") == 1) {
     ShowPage(3, PageForm::kPlain);
-    if (!KnownInkStyle()) WarnInvalidInkStyle();
+    RunInkPageCommand(&CQWAInkTanksPage::OnCleanPrintheads,
+                      &CQWAInkCartridgePage::OnCleanPrintheads);
     return kTopicFallsThrough;
   }
   if (const auto make = SubWindowCreators().CleanWizard)
@@ -337,7 +359,8 @@ int OpenWindowTopics::Run(int topic) {
     case 209:
     case 212:
       ShowPage(3, PageForm::kPlain);
-      if (!KnownInkStyle()) WarnInvalidInkStyle();
+      RunInkPageCommand(&CQWAInkTanksPage::OnInstallCartridges,
+                        &CQWAInkCartridgePage::OnInstallCartridges);
       break;
     case 214:
     case 222:

@@ -85,25 +85,39 @@ void FirstInstallCartridges(CQWATabDlg& window, INKINFO* host_ink) {
   }
 }
 
+// The back-end's sheet of a setup topic without its window yet; null while the back-end is not
+// in.
+CWnd* MakeUnshownInstallSheet(CQWATabDlg& window, int topic) {
+  const auto make = SubWindowCreators().InstallBackendSheetObject;
+  CWnd* sheet = make ? make(topic) : nullptr;
+  window.m_pInstallWizard = sheet;
+  return sheet;
+}
+
+// The sheet's window, made once the topic has set what its set-up reads of the window.
+void CreateInstallWindow(CWnd* sheet, BOOL show) {
+  OnSheet(SubWindowCreators().CreateInstallBackendWindow, sheet, show);
+  Show(sheet, show ? SW_SHOW : SW_HIDE);
+}
+
 int FirstInstall(CQWATabDlg& window, INKINFO* host_ink) {
   const QWASubWindowCreators& creators = SubWindowCreators();
   window.InitSoundSetting();
   window.m_PostInstallDialogs = PreloadValue(window, "IDO_PRELOAD_KEY_POSTINSTALLDIALOGS");
-  const CString dialogs = window.m_PostInstallDialogs;
-  const bool dialogs_on = dialogs.IsEmpty() || dialogs == "1" || dialogs == "Default";
-  if (!dialogs_on && dialogs != "0") return kTopicOpensWindow;
-  // Made hidden: whether it shows is the path's decision.
-  CWnd* sheet = MakeInstallSheet(window, 400, FALSE);
+  CWnd* sheet = MakeUnshownInstallSheet(window, 400);
   CopyPhoneFile(sheet);
-  if (dialogs_on) {
+  const CString dialogs = window.m_PostInstallDialogs;
+  if (dialogs.IsEmpty() || dialogs == "1" || dialogs == "Default") {
     const DWORD port = window.m_PortInfo.iPortType;
     if (port != 5 && port != 6 && port != 7) FirstInstallCartridges(window, host_ink);
-    Show(sheet, SW_SHOW);
+    CreateInstallWindow(sheet, TRUE);
     return 1;
   }
+  // Any other value: the sheet stays without a window, and the main window opens.
+  if (dialogs != "0") return kTopicOpensWindow;
   window.m_bShowInstallDialogs = 0;
   if (StandardStyle()) {
-    Show(sheet, SW_HIDE);
+    CreateInstallWindow(sheet, FALSE);
     OnSheet(creators.InstallBackendInitJswDefaults, sheet);
     window.m_bInstallFinishedSilently = 1;
     OnSheet(creators.InstallBackendFinish, sheet);
@@ -111,31 +125,33 @@ int FirstInstall(CQWATabDlg& window, INKINFO* host_ink) {
     return 0;
   }
   window.m_bTwoStepInstall = 1;
+  window.m_bShowInstallWizard = 1;
   window.m_ShowCongratsDialog = PreloadValue(window, "IDO_PLC_KEYNAME_SHOWCONGRATSDIALOG");
   if (window.m_ShowCongratsDialog == "0") {
-    Show(sheet, SW_HIDE);
+    CreateInstallWindow(sheet, FALSE);
     OnSheet(creators.InstallBackendInitJswDefaults, sheet);
     OnSheet(creators.InstallBackendCongratsContinue, sheet);
     return 1;
   }
-  Show(sheet, SW_SHOW);
+  CreateInstallWindow(sheet, TRUE);
   OnSheet(creators.InstallBackendInitJswDefaults, sheet);
   return 1;
 }
 
 int FinishSetup(CQWATabDlg& window) {
   const QWASubWindowCreators& creators = SubWindowCreators();
-  CWnd* sheet = MakeInstallSheet(window, 401, FALSE);
+  CWnd* sheet = MakeUnshownInstallSheet(window, 401);
   if (StandardStyle()) {
-    Show(sheet, SW_HIDE);
+    CreateInstallWindow(sheet, FALSE);
     OnSheet(creators.InstallBackendInitJswDefaults, sheet);
     window.m_bInstallFinishedSilently = 1;
     OnSheet(creators.InstallBackendFinish, sheet);
     return 0;
   }
   window.m_bTwoStepInstall = 1;
+  window.m_bShowInstallWizard = 1;
   CopyPhoneFile(sheet);
-  Show(sheet, SW_SHOW);
+  CreateInstallWindow(sheet, TRUE);
   OnSheet(creators.InstallBackendInitJswDefaults, sheet);
   return 1;
 }

@@ -318,6 +318,25 @@ TEST_F(TopicsTest, TheOpenWindowsTopicsShowTheirPagesAndUnknownOnesTheHomePage) 
   }
 }
 
+TEST_F(TopicsTest, ATickForTheShownPageSkipsTheTableButTopic100IsAlwaysHandled) {
+  ASSERT_EQ(Init(102), 1);
+  ui::RunUntilIdle();
+  CQWATabDlg* window = theCQWATabDlg;
+  ASSERT_TRUE(HasWindow(window));
+  // The full form of a page brings the window up again; a tick for the page shown does not.
+  const struct {
+    int topic;
+    bool handled;
+    int page;
+  } cases[] = {{102, false, 2}, {105, true, 5}, {105, false, 5}, {100, true, 0}, {100, true, 0}};
+  for (const auto& c : cases) {
+    AssistantMachine::ClearTrace();
+    EXPECT_EQ(window->OnUpdate(c.topic, &host_.status), 1) << c.topic;
+    EXPECT_EQ(AssistantMachine::Traced("CQWATabDlg::DisplayVSKWindow()"), c.handled) << c.topic;
+    EXPECT_EQ(ShownPage(window), c.page) << c.topic;
+  }
+}
+
 TEST_F(TopicsTest, TheParticipationWizardOnTheOpenWindowIsOpenedOnce) {
   ASSERT_EQ(Init(100), 1);
   ui::RunUntilIdle();

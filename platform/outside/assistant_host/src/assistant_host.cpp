@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/internal/gdi_surface.h"
+#include "platform/machine_root.h"
+#include "platform/records/gdi_printing.h"
 #include "platform/records/record_file.h"
+#include "platform/testing/ui_testing.h"
 #include "status_host/status_host.h"
 
 namespace assistant_host {
@@ -136,6 +140,75 @@ void AssistantHost::SetAlertBytes(const std::vector<BYTE>& bytes) {
   printer_.error.iAlertStatusByteCount = static_cast<std::int32_t>(count);
 }
 
+void AssistantHost::SavePrintedPage(const ScriptStep& step) {
+  const std::vector<platform::gdi::PrintedDocument> documents = platform::gdi::PrintedDocuments();
+  const platform::gdi::PrintedDocument* document = nullptr;
+  // The newest document that has a page: one ended without a page has nothing to show.
+  for (auto it = documents.rbegin(); it != documents.rend() && !document; ++it)
+    if (!it->pages.empty() && it->pages.back()) document = &*it;
+  if (!document) {
+    Problem(step, "nothing was printed");
+    return;
+  }
+  const bool saved =
+      platform::gdi::SaveSurfacePng(*document->pages.back(), platform::MachineRoot() / step.value);
+  Write("event=printed\tline=" + std::to_string(step.line) +
+        "\tdevice=" + Escape(document->device) + "\tdocument=" + Escape(document->name) +
+        "\tpages=" + std::to_string(document->pages.size()) + "\tfile=" + Escape(step.value) +
+        "\tsaved=" + (saved ? "1" : "0"));
+  if (!saved) Problem(step, "the printed page could not be saved as " + step.value);
+}
+
+void AssistantHost::SaveScreenPicture(const ScriptStep& step) {
+  HWND window = ::FindWindowA(nullptr, step.text.c_str());
+  if (!window || !::IsWindowVisible(window)) {
+    Problem(step, "no window \"" + step.text + "\"");
+    return;
+  }
+  platform::ui::PaintAll();
+  // This process's shown top-level windows, the top one first; the window and those above it
+  // are drawn from the bottom up.
+  std::vector<HWND> shown;
+  ::EnumWindows(
+      [](HWND each, LPARAM data) -> BOOL {
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(each, &process);
+        if (process == ::GetCurrentProcessId() && ::IsWindowVisible(each))
+          reinterpret_cast<std::vector<HWND>*>(data)->push_back(each);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&shown));
+  const auto own = std::find(shown.begin(), shown.end(), window);
+  if (own == shown.end()) shown.push_back(window);
+  RECT area{};
+  ::GetWindowRect(window, &area);
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  HDC screen = ::GetDC(nullptr);
+  HDC picture = ::CreateCompatibleDC(screen);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+  ::ReleaseDC(nullptr, screen);
+  HGDIOBJ old = ::SelectObject(picture, bitmap);
+  for (auto it = std::find(shown.begin(), shown.end(), window) + 1; it != shown.begin();) {
+    HWND each = *--it;
+    RECT place{};
+    ::GetWindowRect(each, &place);
+    HDC source = ::GetWindowDC(each);
+    ::BitBlt(picture, place.left - area.left, place.top - area.top, place.right - place.left,
+             place.bottom - place.top, source, 0, 0, SRCCOPY);
+    ::ReleaseDC(each, source);
+  }
+  ::SelectObject(picture, old);
+  ::DeleteDC(picture);
+  const bool saved = platform::gdi::SaveBitmapPng(bitmap, platform::MachineRoot() / step.value);
+  ::DeleteObject(bitmap);
+  Write("event=screen\tline=" + std::to_string(step.line) + "\twindow=" + Escape(step.text) +
+        "\tshown=" +
+        std::to_string(std::find(shown.begin(), shown.end(), window) - shown.begin() + 1) +
+        "\tfile=" + Escape(step.value) + "\tsaved=" + (saved ? "1" : "0"));
+  if (!saved) Problem(step, "the picture could not be saved as " + step.value);
+}
+
 BOOL AssistantHost::FilterMessage(MSG* message) {
   return filter_ ? filter_(message) : FALSE;
 }
@@ -192,6 +265,12 @@ void AssistantHost::RunHostStep(const ScriptStep& step) {
       break;
     case ScriptStep::Alert:
       SetAlertBytes(step.bytes);
+      break;
+    case ScriptStep::Printed:
+      SavePrintedPage(step);
+      break;
+    case ScriptStep::Screen:
+      SaveScreenPicture(step);
       break;
     default:
       Problem(step, "not a step of the assistant host");

@@ -63,6 +63,25 @@ int ParseOwnLine(const std::vector<std::string>& w, ScriptStep* step, std::strin
     }
     return 1;
   }
+  if (verb == "screen") {
+    step->kind = ScriptStep::Screen;
+    if (n != 3 || w[2].empty()) {
+      *why = "screen takes a window title and a file name";
+      return -1;
+    }
+    step->text = w[1];
+    step->value = w[2];
+    return 1;
+  }
+  if (verb == "printed") {
+    step->kind = ScriptStep::Printed;
+    if (n != 2 || w[1].empty()) {
+      *why = "printed takes a file name";
+      return -1;
+    }
+    step->value = w[1];
+    return 1;
+  }
   if (verb == "error" || verb == "query" || verb == "bytes") {
     *why = "no such step: " + verb;
     return -1;

@@ -14,6 +14,7 @@
 #include "assistant_host/assistant_host.h"
 #include "assistant_host/assistant_script.h"
 #include "maintenance_host/maintenance_machine.h"
+#include "platform/internal/gdi_surface.h"
 #include "platform/machine_root.h"
 #include "platform/records/record_file.h"
 #include "platform/testing/child_environment.h"
@@ -105,6 +106,10 @@ TEST(AssistantScriptTest, TheAssistantsLinesAndTheSharedOnes) {
   EXPECT_EQ(steps[3].number, 102);
   EXPECT_EQ(steps[6].names, (std::vector<std::string>{"A", "B C"}));
   EXPECT_EQ(steps[9].kind, ScriptStep::Terminate);
+  ASSERT_TRUE(assistant_host::ParseAssistantScript("printed page.png\n", &steps, &problem));
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].kind, ScriptStep::Printed);
+  EXPECT_EQ(steps[0].value, "page.png");
 
   const struct {
     const char* script;
@@ -117,6 +122,9 @@ TEST(AssistantScriptTest, TheAssistantsLinesAndTheSharedOnes) {
       {"update now\n", 1, "update takes no arguments"},
       {"init \"Office 100\n", 1, "a quote is left open"},
       {"fly\n", 1, "no such step: fly"},
+      {"printed\n", 1, "printed takes a file name"},
+      {"printed a.png b.png\n", 1, "printed takes a file name"},
+      {"screen \"Office\"\n", 1, "screen takes a window title and a file name"},
   };
   for (const auto& c : bad) {
     EXPECT_FALSE(assistant_host::ParseAssistantScript(c.script, &steps, &problem)) << c.script;
@@ -163,6 +171,49 @@ TEST(QwaHostTest, TheAssistantStartsTakesItsUpdatesAndEnds) {
             }));
   EXPECT_EQ(Lines(record, "event=callback"),
             std::vector<std::string>{"event=callback\tcode=6\tparam=0\tanswer=0"});
+}
+
+TEST(QwaHostTest, ThePrintedPageIsSavedAsAPictureAndNothingPrintedIsAProblem) {
+  QwaHostMachine machine;
+  auto run = machine.RunHost("printed none.png\n");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.errors.find("nothing was printed"), std::string::npos) << run.errors;
+  EXPECT_FALSE(std::filesystem::exists(platform::MachineRoot() / "none.png"));
+
+  // Topic 311 prints the test page on the printer and ends the assistant.
+  run = machine.RunHost("init \"Office\" 311\nprinted page.png\n");
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  const auto printed = Lines(QwaHostMachine::Record(), "event=printed");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_NE(printed[0].find("\tdevice=Office\t"), std::string::npos) << printed[0];
+  EXPECT_NE(printed[0].find("\tpages=1\tfile=page.png\tsaved=1"), std::string::npos) << printed[0];
+  const auto page = platform::gdi::LoadPng(platform::MachineRoot() / "page.png");
+  ASSERT_NE(page, nullptr);
+  EXPECT_GT(page->width(), 1000);
+}
+
+TEST(QwaHostTest, AScreenPictureShowsTheWindowsOverTheWindow) {
+  QwaHostMachine machine;
+  // Topic 107 drops the features page's second list, a window of its own, 750 ms later.
+  const auto run = machine.RunHost(
+      "set ink.InkStyle 2\ninit \"Office\" 107\nwait 1000\n"
+      "screen \"Quorvex Printer Assistant - Office\" screen.png\n"
+      "picture \"Quorvex Printer Assistant - Office\" window.png\nscreen \"Nobody\" none.png\n"
+      "terminate\n");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.errors.find("no window \"Nobody\""), std::string::npos) << run.errors;
+  const auto screens = Lines(QwaHostMachine::Record(), "event=screen");
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_NE(screens[0].find("\tshown=2\tfile=screen.png\tsaved=1"), std::string::npos)
+      << screens[0];
+  const auto screen = platform::gdi::LoadPng(platform::MachineRoot() / "screen.png");
+  const auto window = platform::gdi::LoadPng(platform::MachineRoot() / "window.png");
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(screen->width(), window->width());
+  EXPECT_EQ(screen->height(), window->height());
+  // The same window, with the list over it.
+  EXPECT_FALSE(platform::gdi::SameSurfaces(*screen, *window));
 }
 
 }  // namespace

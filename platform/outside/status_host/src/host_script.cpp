@@ -125,7 +125,16 @@ bool ParseLine(const std::vector<std::string>& w, ScriptStep* step, std::string*
     step->kind = verb == "click" ? ScriptStep::Click
                  : verb == "key" ? ScriptStep::Key
                                  : ScriptStep::Picture;
-    if (!count(3)) return false;
+    // A click may name the point of the control it lands on.
+    if (step->kind == ScriptStep::Click && n == 5) {
+      if (!Number(w[3], 0xFFFF, &step->x) || !Number(w[4], 0xFFFF, &step->y) || step->x < 0 ||
+          step->y < 0) {
+        *why = "click takes a point of the control in pixels";
+        return false;
+      }
+    } else if (!count(3)) {
+      return false;
+    }
     step->text = w[1];
     if (step->kind == ScriptStep::Picture) {
       step->value = w[2];

@@ -253,8 +253,8 @@ void HostSteps::RunStep(const ScriptStep& step) {
       if (control) {
         RECT client{};
         ::GetClientRect(control, &client);
-        platform::ui::Click(control, (client.right - client.left) / 2,
-                            (client.bottom - client.top) / 2);
+        platform::ui::Click(control, step.x >= 0 ? step.x : (client.right - client.left) / 2,
+                            step.y >= 0 ? step.y : (client.bottom - client.top) / 2);
       }
       break;
     }

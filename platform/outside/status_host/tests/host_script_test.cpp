@@ -68,6 +68,28 @@ TEST(HostScriptTest, EachLineIsOneStep) {
   }
 }
 
+TEST(HostScriptTest, AClickMayNameItsPointInTheControl) {
+  std::vector<ScriptStep> steps;
+  ScriptProblem problem;
+  ASSERT_TRUE(
+      ParseScript("click \"Office USB\" 2 80 22\nclick \"Office USB\" 3\n", &steps, &problem))
+      << problem.text;
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].number, 2);
+  EXPECT_EQ(steps[0].x, 80);
+  EXPECT_EQ(steps[0].y, 22);
+  // Without a point: the control's middle.
+  EXPECT_EQ(steps[1].x, -1);
+  EXPECT_EQ(steps[1].y, -1);
+  for (const char* bad : {"click \"Office USB\" 2 -1 4\n", "click \"Office USB\" 2 4 y\n",
+                          "click \"Office USB\" 2 70000 4\n"}) {
+    EXPECT_FALSE(ParseScript(bad, &steps, &problem)) << bad;
+    EXPECT_EQ(problem.text, "click takes a point of the control in pixels") << bad;
+  }
+  EXPECT_FALSE(ParseScript("click \"Office USB\" 2 4\n", &steps, &problem));
+  EXPECT_EQ(problem.text, "click takes 2 arguments");
+}
+
 TEST(HostScriptTest, ABadLineIsNamedByItsNumberAndNoStepIsGiven) {
   const struct {
     const char* script;

@@ -46,6 +46,10 @@ class AssistantHost : public status_host::HostSteps {
   static int Callback(int code, void* data, DWORD param, DWORD reserved);
   int Answer(int code, void* data, DWORD param);
   void Result(const char* name, long long result);
+  // A "printed" step: the last page of the newest printed document that has one, as a picture.
+  void SavePrintedPage(const status_host::ScriptStep& step);
+  // A "screen" step: the window and what of this process's shown windows lies over it.
+  void SaveScreenPicture(const status_host::ScriptStep& step);
 
   HMODULE module_ = nullptr;
   HMODULE utilities_ = nullptr;

@@ -9,6 +9,11 @@
 //   choose "A" "B"              QWAChoosePrinter with the list of these names
 //   terminate                   QWATerminateNow
 //   alert 80 02                 the status record's alert bytes (at most 64)
+//   screen "Office" page.png    the window with this program's windows shown over it (a
+//                               dropped list, a dialog) as a person sees them, as a picture
+//   printed page.png            the last page the assistant printed (on a printer DC of this
+//                               process), saved as a picture (a file name relative to the
+//                               machine); a problem when nothing was printed
 //
 // "error", "query" and "bytes" are the status window's and have no meaning here.
 #pragma once

@@ -13,6 +13,8 @@
 //   box 1                         the button that the next message box is answered with
 //   click "Office USB" 2          a click on control 2 of the window with that title, or on a
 //                                 shown control 2 inside one of its children (a sheet's page)
+//   click "Office USB" 2 8 6      the same at that point of the control (a link whose picture
+//                                 and text take only part of it)
 //   key "Office USB" escape       a key pressed in that window (enter, escape, space, tab or
 //                                 a virtual-key number)
 //   picture "Office USB" jam.png  the window's picture (a file name relative to the machine)
@@ -55,6 +57,8 @@ struct ScriptStep {
     Update,
     ChangeCart,
     Choose,
+    Printed,
+    Screen,
     // The web-update host's calls (its own script's lines).
     Dialog,
     Progress,
@@ -70,6 +74,7 @@ struct ScriptStep {
   int answer = 0;                  // the answer of an "answer" step
   std::vector<std::string> names;  // the printer names of a "choose" step
   int seconds = 0;                 // the seconds left of a web-update "progress" step
+  int x = -1, y = -1;              // a click's point in the control (-1: its middle)
 };
 
 struct ScriptProblem {
