@@ -373,17 +373,35 @@ TEST_F(AioTest, TheTextRecognitionPackageGetsItsTransformAndInterfaceLanguage) {
 
 TEST_F(AioTest, KoreanRunsItsInstallerThenItsBatchFileAndReportsTheInstaller) {
   InstallCompanion("C:\\cd\\ocr\\hangul\\hangulscan.exe");
-  SetCompanions("[hangulscan.exe]\nExitCode=0\n");
+  // The installer fails; its result, not the batch file's, is the application's.
+  SetCompanions("[hangulscan.exe]\nExitCode=5\n");
   Choose(page_.m_cmbApp2, "Korean");
-  const std::string program_files = ProgramFiles().empty() ? "C:\\Program Files" : ProgramFiles();
+  std::string program_files;
+  {
+    HKEY key = nullptr;
+    char folder[MAX_PATH] = {};
+    DWORD size = sizeof folder;
+    ASSERT_EQ(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", 0,
+                              KEY_READ, &key),
+              ERROR_SUCCESS);
+    ::RegQueryValueExA(key, "ProgramFilesDir", nullptr, nullptr, reinterpret_cast<BYTE*>(folder),
+                       &size);
+    ::RegCloseKey(key);
+    program_files = folder;
+  }
+  ASSERT_FALSE(program_files.empty());
+  const std::string target = program_files + "\\QX-400";
+  WriteFile(target + "\\hangul.bat",
+            "@echo off\r\necho %1 %~2>\"" + target + "\\ran.txt\"\r\nexit /b 9\r\n");
   EXPECT_EQ(page_.InstallApp2(), 1);
   const auto starts = Starts();
-  ASSERT_FALSE(starts.empty());
-  EXPECT_EQ(starts[0].rfind("C:\\cd\\ocr\\hangul\\hangulscan.exe /T:\"", 0), 0u) << starts[0];
-  EXPECT_NE(starts[0].find("\\QX-400\""), std::string::npos);
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[0], "C:\\cd\\ocr\\hangul\\hangulscan.exe /T:\"" + target + "\"");
+  EXPECT_EQ(ReadFile(target + "\\ran.txt"), program_files.substr(0, 2) + " " + target + "\r\n");
   EXPECT_TRUE(TraceHas({"Launching HangulScan .exe file"}));
   EXPECT_TRUE(TraceHas({"Launching HangulScan .bat file"}));
   EXPECT_EQ(g_bApp2Installed, 1);
+  EXPECT_EQ(HklmValue(kInstallKey, "OCR").second, "1042");
 }
 
 TEST_F(AioTest, KoreanWithoutItsInstallerStartsNothing) {
