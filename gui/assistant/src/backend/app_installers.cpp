@@ -52,6 +52,13 @@ CString ComboLanguage(CSelectLanguage& page, CComboBox& combo, FallBack fall_bac
   const int selected = combo.m_hWnd ? combo.GetCurSel() : CB_ERR;
   CString text;
   if (selected != CB_ERR) combo.GetLBText(selected, text);
+  // The box lists the CD's folder names: one that could leave its folder or end a quoted path
+  // names no language.
+  if (text.FindOneOf("\\/\":") >= 0 || text.Find("..") >= 0) {
+    Trace("Language folder refused:");
+    Trace(text);
+    text.Empty();
+  }
   if ((fall_back == FallBack::kWhenEmpty && text.IsEmpty()) ||
       (fall_back == FallBack::kWhenNothingSelected && selected == CB_ERR))
     text = InstalledLanguage();

@@ -441,6 +441,16 @@ TEST_F(AppsTest, ACdRootWithABlankIsQuotedAndOneWithoutIsNot) {
   }
 }
 
+TEST_F(AppsTest, ALanguageNameThatWouldLeaveItsFolderIsRefused) {
+  InstallCompanion("C:\\cd\\ocr\\English\\setup.exe");
+  InstallCompanion("C:\\setup.exe");
+  Choose(page_.m_cmbApp2, "..\\..");
+  EXPECT_EQ(page_.InstallApp2(), 1);
+  // The plain variant falls back to the installed language.
+  EXPECT_EQ(Starts(), std::vector<std::string>{"C:\\cd\\ocr\\English\\setup.exe /lang:"});
+  EXPECT_TRUE(TraceHas({"Language folder refused:", "..\\.."}));
+}
+
 TEST_F(AppsTest, ACommandLineTooLongForItsBufferIsRefusedWhole) {
   std::string root = "C:\\" + std::string(250, 'a') + "\\";
   std::strcpy(g_szCDRoot, root.substr(0, kInstallPathSize - 1).c_str());
