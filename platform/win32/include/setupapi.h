@@ -260,4 +260,29 @@ BOOL WINAPI SetupCopyOEMInfA(PCSTR SourceInfFileName, PCSTR OEMSourceMediaLocati
                              PSTR* DestinationInfFileNameComponent);
 // Removes oemN.inf (a name without folder) and its .pnf from the INF folder.
 BOOL WINAPI SetupUninstallOEMInfA(PCSTR InfFileName, DWORD Flags, PVOID Reserved);
+
+// ---- The disk prompt -----------------------------------------------------------------------
+
+#define IDF_NOBROWSE 0x00000001
+#define IDF_NOSKIP 0x00000002
+#define IDF_NODETAILS 0x00000004
+#define IDF_NOCOMPRESSED 0x00000008
+#define IDF_CHECKFIRST 0x00000100
+#define IDF_NOBEEP 0x00000200
+#define IDF_NOFOREGROUND 0x00000400
+#define IDF_WARNIFSKIP 0x00000800
+
+#define DPROMPT_SUCCESS 0
+#define DPROMPT_CANCEL 1
+#define DPROMPT_SKIPFILE 2
+#define DPROMPT_BUFFERTOOSMALL 3
+#define DPROMPT_OUTOFMEMORY 4
+
+// Asks for the disk that holds FileSought (or TagFile): with IDF_CHECKFIRST it looks in
+// PathToSource first and succeeds without a window; else a modal prompt with the path in an
+// edit, OK looking again at the typed path. The path found goes to PathBuffer.
+UINT WINAPI SetupPromptForDiskA(HWND hwndParent, PCSTR DialogTitle, PCSTR DiskName,
+                                PCSTR PathToSource, PCSTR FileSought, PCSTR TagFile,
+                                DWORD DiskPromptStyle, PSTR PathBuffer, DWORD PathBufferSize,
+                                PDWORD PathRequiredSize);
 }

@@ -127,7 +127,7 @@ CFaxConfirmation::CFaxConfirmation()
 CFaxConfirmation::~CFaxConfirmation() = default;
 
 int CFaxConfirmation::RunCDCheck() {
-  DoModal();
+  m_nEndedBy = DoModal();
   return g_nFaxCDFound;
 }
 

@@ -39,6 +39,13 @@ int g_bApp4NoChoice = 0;
 int g_bApp1FromPreload = 0;
 char g_szApp1LangFolder[kInstallPathSize] = {};
 int g_nFaxCDFound = 0;
+int g_bApp1Installed = 0;
+int g_bApp2Installed = 0;
+int g_bApp3Installed = 0;
+int g_bApp4Installed = 0;
+int g_bApp5Installed = 0;
+char g_szApp1CmdLine[kApp1CmdLineSize] = {};
+char g_szAppCmdLine[kAppCmdLineSize] = {};
 
 void ResetInstallState() {
   for (int* flag :
@@ -49,11 +56,14 @@ void ResetInstallState() {
         &g_bApp5LangOnCD,       &g_bFoundAtPreloadOnly, &g_bLangFolderFound,   &bAppInstall420,
         &g_bInstallingApp1,     &g_bInstallingApp2,     &g_bInstallingApp3,    &g_bInstallingApp4,
         &g_bInstallingApp5,     &g_bApp1NoChoice,       &g_bApp2NoChoice,      &g_bApp3NoChoice,
-        &g_bApp4NoChoice,       &g_bApp1FromPreload,    &g_nFaxCDFound})
+        &g_bApp4NoChoice,       &g_bApp1FromPreload,    &g_nFaxCDFound,        &g_bApp1Installed,
+        &g_bApp2Installed,      &g_bApp3Installed,      &g_bApp4Installed,     &g_bApp5Installed})
     *flag = 0;
   bDocInstall = 1;
   g_strDefaultLanguage.Empty();
   std::memset(g_szCDRoot, 0, sizeof g_szCDRoot);
   std::memset(g_szPreloadAppPath, 0, sizeof g_szPreloadAppPath);
   std::memset(g_szApp1LangFolder, 0, sizeof g_szApp1LangFolder);
+  std::memset(g_szApp1CmdLine, 0, sizeof g_szApp1CmdLine);
+  std::memset(g_szAppCmdLine, 0, sizeof g_szAppCmdLine);
 }

@@ -51,6 +51,9 @@ TEST_F(AutoAlignPageTest, BackWithThePrinterNotReadyTellsWhyAndStays) {
 TEST_F(AutoAlignPageTest, NextGoesPastTheLanguagePageWhenTheApplicationsAreInstalled) {
   CInstallBackendAutoAlignPage2& page = ShownPage();
   ASSERT_EQ(skipDialog, 0);
+  for (int* installed : {&g_bApp1Installed, &g_bApp2Installed, &g_bApp3Installed, &g_bApp4Installed,
+                         &g_bApp5Installed})
+    *installed = 1;
   Click(page, page.m_NextButton);
   EXPECT_EQ(sheet_->GetActiveIndex(), 3);
   EXPECT_TRUE(host().m_AlignmentPrints.empty());

@@ -83,6 +83,13 @@ DWORD ErrorOfSpawn(int error) {
   }
 }
 
+// A ".bat" or ".cmd" file, by its name's ending in any case.
+bool IsBatchFile(const std::string& path) {
+  if (path.size() < 4) return false;
+  const std::string ending = path.substr(path.size() - 4);
+  return EqualNoCaseAnsi(ending, ".bat") || EqualNoCaseAnsi(ending, ".cmd");
+}
+
 }  // namespace
 
 DWORD Start(const StartRequest& request, PROCESS_INFORMATION* info) {
@@ -109,13 +116,24 @@ DWORD Start(const StartRequest& request, PROCESS_INFORMATION* info) {
     program = found.file;
     rest = found.rest;
   }
+  // A batch file runs through the command interpreter, as Windows does: "cmd.exe /c" and the
+  // line in quotes, which the interpreter takes off again.
+  std::string command_line = request.command_line;
+  std::string arguments(rest);
+  if (IsBatchFile(program.full)) {
+    const std::string interpreter = Machine().SystemDir() + "\\cmd.exe";
+    if (DWORD error = paths::Resolve(interpreter, &program)) return error;
+    if (!program.exists) return ERROR_FILE_NOT_FOUND;
+    arguments = "/c \"" + request.command_line + "\"";
+    command_line = interpreter + " " + arguments;
+  }
   if (!IsRunnable(program)) return ERROR_BAD_EXE_FORMAT;
 
   paths::Resolved host_folder;
   if (DWORD error = paths::Resolve(folder, &host_folder)) return error;
 
   std::vector<std::string> args = {program.host.string()};
-  for (std::string& arg : SplitArguments(rest)) args.push_back(AnsiToUtf8(arg));
+  for (std::string& arg : SplitArguments(arguments)) args.push_back(AnsiToUtf8(arg));
 
   std::vector<std::pair<std::string, std::string>> windows_env;
   if (!request.environment)
@@ -131,7 +149,7 @@ DWORD Start(const StartRequest& request, PROCESS_INFORMATION* info) {
   env.push_back("WINROOT=" + MachineRoot().string());
   env.push_back("WINPROGRAM=" + program.full);
   env.push_back("WINCWD=" + folder);
-  env.push_back("WINCMDLINE=" + request.command_line);
+  env.push_back("WINCMDLINE=" + command_line);
   if (request.startup.dwFlags & STARTF_USESHOWWINDOW)
     env.push_back("WINSHOWWINDOW=" + std::to_string(request.startup.wShowWindow));
   env.push_back("WINSTARTUPFLAGS=" + std::to_string(request.startup.dwFlags));
@@ -178,7 +196,7 @@ DWORD Start(const StartRequest& request, PROCESS_INFORMATION* info) {
   record.parent_pid = static_cast<DWORD>(getpid());
   record.pid = static_cast<DWORD>(pid);
   record.program = program.full;
-  record.command_line = request.command_line;
+  record.command_line = command_line;
   record.folder = folder;
   record.flags = request.flags;
   record.startup_flags = request.startup.dwFlags;

@@ -184,5 +184,15 @@ TEST_F(CmdTest, MissingLabelEndsTheBatch) {
   EXPECT_EQ(Read("C:\\err.txt"), "The system cannot find the batch label specified - nowhere\r\n");
 }
 
+TEST_F(CmdTest, ABatchFileStartedAsAProgramRunsThroughTheInterpreter) {
+  Write("C:\\my work\\job.cmd",
+        Batch({"@echo off", "echo %1 %~2>\"C:\\my work\\args.txt\"", "exit /b 4"}));
+  for (const char* line : {"\"C:\\my work\\job.cmd\" C: \"C:\\my work\"",
+                           "\"C:\\MY WORK\\JOB.CMD\" C: \"C:\\my work\""}) {
+    EXPECT_EQ(Run(line), 4u) << line;
+    EXPECT_EQ(Read("C:\\my work\\args.txt"), "C: C:\\my work\r\n") << line;
+  }
+}
+
 }  // namespace
 }  // namespace programs_test

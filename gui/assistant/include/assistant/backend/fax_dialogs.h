@@ -57,6 +57,8 @@ class CFaxConfirmation : public CBackendCDDialog {
 
   // Runs the dialog and answers the result of the last CD test, whatever ended it.
   int RunCDCheck();
+  // How the last run ended: 1 by OK, else closed without it.
+  INT_PTR m_nEndedBy = 0;
   // The CD test: the CD root's drive is a CD-ROM drive with a disc holding the fax marker.
   static int TestCD();
 

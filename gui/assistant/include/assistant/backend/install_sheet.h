@@ -50,7 +50,8 @@ class CInstallBackendWizardSheet : public CWizardSheet {
   static BOOL SearchDirectory(CString strName, CString strRoot);
   static BOOL SearchLogicalDrives(CString strName);
   static BOOL SearchLogicalDrivesFixedBuffer(CString strName);
-  int CheckAppLocation(CString strAppKeyName, CString strAppPath);
+  // Static: a language page without a window (and so without a sheet) still checks.
+  static int CheckAppLocation(CString strAppKeyName, CString strAppPath);
   BOOL VerifyAIOExistence();
   BOOL VerifyStartdeckExistence();
   BOOL VerifySnapwellExistence();

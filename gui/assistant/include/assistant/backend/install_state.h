@@ -59,5 +59,17 @@ extern int g_bApp1FromPreload;
 // its installer sets it.
 extern char g_szApp1LangFolder[kInstallPathSize];
 
+// Application n counts as installed: its installer was started and ran to its end.
+extern int g_bApp1Installed;
+extern int g_bApp2Installed;
+extern int g_bApp3Installed;
+extern int g_bApp4Installed;
+extern int g_bApp5Installed;
+// The command lines the installers start: application 1's, and the others'.
+inline constexpr int kApp1CmdLineSize = 272;
+inline constexpr int kAppCmdLineSize = 264;
+extern char g_szApp1CmdLine[kApp1CmdLineSize];
+extern char g_szAppCmdLine[kAppCmdLineSize];
+
 // Puts every value back to its state at load. Only tests call it: the DLL never resets.
 void ResetInstallState();

@@ -8,17 +8,55 @@
 #include "utilities/qvx_combo_box.h"
 #include "utilities/trans_static_bmp.h"
 
+class CInstallProgressDlg;
+class CFaxConfirmation;
+class CDConfirmation;
+class CFaxErrorDlg;
+
 class CSelectLanguage : public CBackendPage {
   DECLARE_DYNCREATE(CSelectLanguage)
  public:
   CSelectLanguage();
   ~CSelectLanguage() override;
 
-  // Until it installs anything, the applications count as installed.
-  int AreAppsInstalled() { return 1; }
-  void InstallBundledApplications() {}
-  void InstallApp1() {}
-  void InstallApp3() {}
+  // ---- Install runs (install_runs.cpp) ------------------------------------------------
+  // 1 when every application that is to be installed counts as installed.
+  int AreAppsInstalled();
+  // One run over the preload locations or the CDs, the second CD asked for when missing.
+  void InstallBundledApplications();
+  // The chosen applications whose bit (4, 8, 0x10, 0x20, 0x40) is in `nMask`; all of them
+  // when some application comes from its preload location.
+  void InstallAppsForCD(int nMask);
+  void GetAppsPerCD();
+  // 1 when the disc holding `strFileName` is at the CD root; the first CD in a CD-ROM drive is
+  // asked for until it is there or the user closes the request.
+  int IsCDInstalled(CString strFileName);
+  int CountAppsToInstall();
+  // Records the Windows language identifier of a language folder under the install key.
+  void WriteLangIDToRegistry(CString strFolder, CString strValueName);
+  void CheckFaxInstallError();
+
+  // ---- Installers (app_installers.cpp): the launch result, 0 when nothing started --------
+  int InstallApp1();
+  int InstallApp2();
+  int InstallApp3();
+  int InstallApp4();
+  int InstallApp5();
+  int InstallApp1Simple();
+  int InstallApp1SpecialAIO();
+  int InstallApp1SpecialPrinter();
+  int InstallApp2Simple();
+  int InstallApp2SpecialAIO();
+  int InstallApp2SpecialPrinter();
+  int InstallApp3Simple();
+  int InstallApp3SpecialAIO();
+  int InstallApp3SpecialPrinter();
+  int InstallApp4Simple();
+  int InstallApp4SpecialAIO();
+  int InstallApp4SpecialPrinter();
+  int InstallApp5Simple();
+  int InstallApp5SpecialAIO();
+  int InstallApp5SpecialPrinter();
 
   // Lists the display names of the language folders found directly in `strFolder` (which ends
   // with a backslash) and selects the installed language's; flag 1 leaves out the two Chinese
@@ -36,8 +74,17 @@ class CSelectLanguage : public CBackendPage {
   // Set by the sheet on its install-list topics: the boxes hold the fixed list.
   int m_bFixedLanguageList = 0;
   int m_bUseProgressDlg = 0;
-  CWnd* m_pProgressDlg = nullptr;
+  CInstallProgressDlg* m_pProgressDlg = nullptr;
   int m_bShowInstallPage = 1;
+  // The applications' bits on the first and the second CD.
+  int m_nAppsOnCD1 = 0;
+  int m_nAppsOnCD2 = 0;
+  // The language records go below the 32-bit view's root.
+  int m_bCreateInWow64 = 0;
+  // Dialogs that live for one modal run each.
+  CFaxConfirmation* m_pFaxConfirmation = nullptr;
+  CDConfirmation* m_pCDConfirmation = nullptr;
+  CFaxErrorDlg* m_pFaxErrorDlg = nullptr;
 
   CBackendButton m_btnNext;
   CButton m_chkApp1;
@@ -69,4 +116,27 @@ class CSelectLanguage : public CBackendPage {
   void SetUpApplication(int n, transbkstatic& label, CComboBox& combo, int nListFlag);
   void HideApplication(int n);
   static void Disable(CWnd& control);
+
+  // What an installer's CD branch starts: its command line, and for the Korean application 2
+  // the batch file run after it; `bLaunch` false when nothing can be started.
+  struct CdCommand {
+    CString strLine;
+    CString strBatch;
+    bool bLaunch = true;
+  };
+  // The steps every installer shares: the location check, the preload or CD command line, the
+  // progress, the launch and the installed flag.
+  int RunInstaller(int n, const char* pszVariant, CdCommand (CSelectLanguage::*build)());
+  CdCommand App1PlainCommand();
+  CdCommand App1AIOCommand();
+  CdCommand App1PrinterCommand();
+  CdCommand App2PlainCommand();
+  CdCommand App2AIOCommand();
+  CdCommand App2PrinterCommand();
+  CdCommand App3PlainCommand();
+  CdCommand App3AIOCommand();
+  CdCommand App4PlainCommand();
+  CdCommand App5PlainCommand();
+  void StartProgress(int n, CWnd*& pInstallPage);
+  void EndProgress(CWnd*& pInstallPage);
 };
