@@ -73,6 +73,59 @@ bool CBackendPage::RightToLeftLanguage() {
   return language.CompareNoCase("Hebrew") == 0 || language.CompareNoCase("Arabic") == 0;
 }
 
+void CBackendPage::InitCancelButton(CGUIButton& button, bool bDisabled, COLORREF crText) {
+  const auto key = qwa_frame::kKeyColour;
+  if (bDisabled) {
+    button.Initialize(IDB_BACKEND_CANCEL_DISABLED, IDB_BACKEND_CANCEL_DISABLED, key, 0);
+    button.SetTextOffset(0, 0);
+    button.SetOverlap(1);
+    button.ModifyStyle(0, WS_DISABLED);
+  } else {
+    button.Initialize(IDB_BACKEND_CANCEL, IDB_BACKEND_CANCEL_PRESSED, key, crText);
+  }
+  CString caption;
+  caption.LoadString(IDS_BACKEND_CANCEL);
+  button.SetWindowText(caption);
+}
+
+void CBackendPage::InitNextButton(CGUIButton& button, bool bSellerStyle) {
+  if (!bSellerStyle) {
+    InitButton(button, IDB_BACKEND_NEXT, IDB_BACKEND_NEXT_PRESSED, IDS_BACKEND_NEXT, true);
+    return;
+  }
+  button.Initialize(IDB_BACKEND_NEXT, IDB_BACKEND_NEXT_PRESSED, qwa_frame::kKeyColour, 0);
+  CString caption;
+  caption.LoadString(IDS_BACKEND_NEXT);
+  button.SetWindowText(caption);
+}
+
+void CBackendPage::ShowSellerLayout(CGUIButton& next, CGUIButton& cancel, CGUIButton& back,
+                                    transbkstatic& note, transbkstatic (&steps)[5]) {
+  CString caption;
+  caption.LoadString(IDS_BACKEND_NEXT_SELLER);
+  next.SetWindowText(caption);
+  cancel.ShowWindow(SW_HIDE);
+  back.ShowWindow(SW_HIDE);
+  if (note.m_hWnd) note.ShowWindow(SW_HIDE);
+  for (auto& step : steps)
+    if (step.m_hWnd) step.ShowWindow(SW_HIDE);
+}
+
+void CBackendPage::ShowSheetAgain() {
+  CInstallBackendWizardSheet* sheet = Sheet();
+  if (!sheet || !sheet->m_hWnd) return;
+  sheet->LaunchInstallHelper();
+  if (!sheet->m_hWnd) return;
+  sheet->ShowWindow(SW_SHOW);
+  ::SetWindowPos(sheet->m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+  ::SetWindowPos(sheet->m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+  sheet->SetActiveWindow();
+}
+
+void CBackendPage::OnCancelButton() {
+  if (CInstallBackendWizardSheet* sheet = Sheet()) sheet->CancelInstallBackendWizard();
+}
+
 IMPLEMENT_DYNAMIC(CBackendPlainPage, CBackendPage)
 
 BEGIN_MESSAGE_MAP(CBackendPlainPage, CBackendPage)
@@ -107,8 +160,4 @@ BOOL CBackendPlainPage::OnInitDialog() {
   m_NameText.SetBold();
   m_NameText.SetTextColor(RGB(132, 132, 132));
   return TRUE;
-}
-
-void CBackendPlainPage::OnCancelButton() {
-  if (CInstallBackendWizardSheet* sheet = Sheet()) sheet->CancelInstallBackendWizard();
 }
