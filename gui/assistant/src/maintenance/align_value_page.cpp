@@ -28,6 +28,20 @@ void CAlignValuePage::SetBoxValue(int nBox, int nValue) {
   m_nValues[nBox - 1] = nValue;
 }
 
+void CAlignValuePage::DefaultBoxes() {
+  for (size_t i = 0; i < m_Boxes.size(); ++i) m_nValues[i] = m_Boxes[i].nDefault;
+}
+
+void CAlignValuePage::StartBoxes(const ALIGNINFO& saved, AlignFields fields) {
+  for (size_t i = 0; i < m_Boxes.size() && i < fields.size(); ++i)
+    m_nValues[i] = StartValue(saved.*fields[i], m_Boxes[i]);
+}
+
+void CAlignValuePage::StoreBoxes(ALIGNINFO& align, AlignFields fields) const {
+  for (size_t i = 0; i < m_Boxes.size() && i < fields.size(); ++i)
+    align.*fields[i] = static_cast<DWORD>(m_nValues[i]);
+}
+
 void CAlignValuePage::ExchangeBoxes(CDataExchange* pDX) {
   for (size_t i = 0; i < m_Boxes.size(); ++i) {
     DDX_Text(pDX, m_Boxes[i].nId, m_nValues[i]);

@@ -22,6 +22,9 @@ struct AlignBox {
   int nDefault;
 };
 
+// The record field each box of a page starts from and goes to, box by box.
+using AlignFields = std::span<DWORD ALIGNINFO::*const>;
+
 // What the value pages share: the boxes' ints, their exchange, their correction as they are
 // left and the range checks.
 class CAlignValuePage : public CQWAPage {
@@ -40,6 +43,12 @@ class CAlignValuePage : public CQWAPage {
   // (seen unsigned) included.
   static int StartValue(DWORD dwSaved, const AlignBox& box);
   void SetBoxValue(int nBox, int nValue);
+  // Every box at its default.
+  void DefaultBoxes();
+  // Every box from its field of `saved`, as StartValue takes it.
+  void StartBoxes(const ALIGNINFO& saved, AlignFields fields);
+  // Every box's int into its field of `align`.
+  void StoreBoxes(ALIGNINFO& align, AlignFields fields) const;
   void ExchangeBoxes(CDataExchange* pDX);
   // The spin ranges and the two-character limit.
   void InitBoxes();
