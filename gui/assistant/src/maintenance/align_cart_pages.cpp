@@ -90,11 +90,8 @@ void CAlignementCartPage2::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_NEXT, m_NextButton);
   DDX_Control(pDX, IDC_CLOSE, m_CloseButton);
   DDX_Control(pDX, IDC_HELP_BUTTON, m_HelpButton);
-  DDX_Control(pDX, IDC_ALIGN_PICTURE, m_Picture);
   DDX_Control(pDX, IDC_ALIGN_PICTURE2, m_Picture2);
   DDX_Control(pDX, IDC_ALIGN_LOGO, m_Logo);
-  DDX_Control(pDX, IDC_ALIGN_HEADING, m_Heading);
-  DDX_Control(pDX, IDC_ALIGN_TITLE, m_Title);
   DDX_Control(pDX, IDC_ALIGN_TEXT4, m_Text1);
   DDX_Control(pDX, IDC_ALIGN_TEXT5, m_Text2);
   DDX_Control(pDX, IDC_ALIGN_TEXT6, m_Footer);
@@ -175,11 +172,8 @@ void CAlignementPhotoCartPage2::DoDataExchange(CDataExchange* pDX) {
   CAlignValuePage::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_NEXT, m_NextButton);
   DDX_Control(pDX, IDC_CLOSE, m_CloseButton);
-  DDX_Control(pDX, IDC_ALIGN_PICTURE, m_Picture);
   DDX_Control(pDX, IDC_ALIGN_PICTURE2, m_Picture2);
   DDX_Control(pDX, IDC_ALIGN_LOGO, m_Logo);
-  DDX_Control(pDX, IDC_ALIGN_HEADING, m_Heading);
-  DDX_Control(pDX, IDC_ALIGN_TITLE, m_Title);
   DDX_Control(pDX, IDC_ALIGN_TEXT4, m_Text1);
   DDX_Control(pDX, IDC_ALIGN_TEXT5, m_Text2);
   ExchangeBoxes(pDX);
@@ -238,11 +232,8 @@ void CAlignementSingleCartPage2::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_NEXT, m_NextButton);
   DDX_Control(pDX, IDC_CLOSE, m_CloseButton);
   DDX_Control(pDX, IDC_HELP_BUTTON, m_HelpButton);
-  DDX_Control(pDX, IDC_ALIGN_PICTURE, m_Picture);
   DDX_Control(pDX, IDC_ALIGN_PICTURE2, m_Picture2);
   DDX_Control(pDX, IDC_ALIGN_LOGO, m_Logo);
-  DDX_Control(pDX, IDC_ALIGN_HEADING, m_Heading);
-  DDX_Control(pDX, IDC_ALIGN_TITLE, m_Title);
   DDX_Control(pDX, IDC_ALIGN_TEXT4, m_Text1);
   DDX_Control(pDX, IDC_ALIGN_TEXT5, m_Text2);
   DDX_Control(pDX, IDC_ALIGN_TEXT6, m_Footer);

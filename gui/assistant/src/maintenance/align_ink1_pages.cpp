@@ -69,10 +69,7 @@ void CAlignementPage2::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_NEXT, m_NextButton);
   DDX_Control(pDX, IDC_CLOSE, m_CloseButton);
   DDX_Control(pDX, IDC_ALIGN_BANNER, m_Banner);
-  DDX_Control(pDX, IDC_ALIGN_PICTURE, m_Picture);
   DDX_Control(pDX, IDC_ALIGN_PICTURE2, m_Picture2);
-  DDX_Control(pDX, IDC_ALIGN_HEADING, m_Heading);
-  DDX_Control(pDX, IDC_ALIGN_TITLE, m_Title);
   DDX_Control(pDX, IDC_ALIGN_TEXT4, m_Text1);
   DDX_Control(pDX, IDC_ALIGN_TEXT5, m_Text2);
   ExchangeBoxes(pDX);
@@ -131,9 +128,6 @@ void CAlignementPage3::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_FINISH, m_FinishButton);
   DDX_Control(pDX, IDC_CLOSE, m_CloseButton);
   DDX_Control(pDX, IDC_ALIGN_BANNER, m_Banner);
-  DDX_Control(pDX, IDC_ALIGN_PICTURE, m_Picture);
-  DDX_Control(pDX, IDC_ALIGN_HEADING, m_Heading);
-  DDX_Control(pDX, IDC_ALIGN_TITLE, m_Title);
   ExchangeBoxes(pDX);
 }
 

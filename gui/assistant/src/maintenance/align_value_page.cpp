@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "assistant/maintenance/qwa_frame.h"
+#include "assistant/resource_ids.h"
 
 IMPLEMENT_DYNAMIC(CAlignValuePage, CQWAPage)
 
@@ -40,6 +41,13 @@ void CAlignValuePage::StartBoxes(const ALIGNINFO& saved, AlignFields fields) {
 void CAlignValuePage::StoreBoxes(ALIGNINFO& align, AlignFields fields) const {
   for (size_t i = 0; i < m_Boxes.size() && i < fields.size(); ++i)
     align.*fields[i] = static_cast<DWORD>(m_nValues[i]);
+}
+
+void CAlignValuePage::DoDataExchange(CDataExchange* pDX) {
+  CQWAPage::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_ALIGN_PICTURE, m_Picture);
+  DDX_Control(pDX, IDC_ALIGN_HEADING, m_Heading);
+  DDX_Control(pDX, IDC_ALIGN_TITLE, m_Title);
 }
 
 void CAlignValuePage::ExchangeBoxes(CDataExchange* pDX) {
