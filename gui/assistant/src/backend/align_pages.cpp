@@ -494,29 +494,5 @@ void CInstallBackendScanCartPage2::OnNextButton() {
 }
 
 void CInstallBackendScanCartPage2::MoveOn() {
-  CWizardSheet* wizard = Wizard();
-  if (!wizard) return;
-  CInstallBackendWizardSheet* sheet = Sheet();
-  CSelectLanguage language;
-  if (language.AreAppsInstalled()) {
-    if (sheet) sheet->LaunchInstallHelper();
-    wizard->ShowPageNumber(skipDialog ? 2 : 3);
-    return;
-  }
-  if (skipDialog) {
-    if (SettingIs("IDO_BUNDLED_APPS", 1) && AppFound()) {
-      m_NextButton.ModifyStyle(0, WS_DISABLED);
-      m_BackButton.ModifyStyle(0, WS_DISABLED);
-      wizard->ShowWindow(SW_HIDE);
-      language.InstallBundledApplications();
-    }
-    ShowSheetAgain();
-    wizard->ShowPageNumber(2);
-    return;
-  }
-  wizard->ShowPageNumber(2);
-  if (sheet && sheet->m_hWnd && language.AreAppsInstalled()) {
-    sheet->ShowWindow(SW_HIDE);
-    ShowSheetAgain();
-  }
+  MoveOnPastAlignment(m_NextButton, m_BackButton);
 }

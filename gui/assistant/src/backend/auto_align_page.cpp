@@ -3,7 +3,6 @@
 
 #include "assistant/backend/install_sheet.h"
 #include "assistant/backend/install_state.h"
-#include "assistant/backend/select_language.h"
 #include "assistant/maintenance/qwa_frame.h"
 #include "assistant/resource_ids.h"
 #include "backend_common.h"
@@ -117,33 +116,7 @@ int CInstallBackendAutoAlignPage2::CheckPrinterReady() {
 
 void CInstallBackendAutoAlignPage2::OnNextButton() {
   if (!CheckPrinterReady()) return;
-  auto* wizard =
-      m_hWnd ? DYNAMIC_DOWNCAST(CWizardSheet, CWnd::FromHandlePermanent(::GetParent(m_hWnd)))
-             : nullptr;
-  if (!wizard) return;
-  CInstallBackendWizardSheet* sheet = Sheet();
-  CSelectLanguage language;
-  if (language.AreAppsInstalled()) {
-    if (sheet) sheet->LaunchInstallHelper();
-    wizard->ShowPageNumber(skipDialog ? 2 : 3);
-    return;
-  }
-  if (skipDialog) {
-    if (SettingIs("IDO_BUNDLED_APPS", 1) && AppFound()) {
-      m_NextButton.ModifyStyle(0, WS_DISABLED);
-      m_BackButton.ModifyStyle(0, WS_DISABLED);
-      wizard->ShowWindow(SW_HIDE);
-      language.InstallBundledApplications();
-    }
-    ShowSheetAgain();
-    wizard->ShowPageNumber(2);
-    return;
-  }
-  wizard->ShowPageNumber(2);
-  if (sheet && sheet->m_hWnd && language.AreAppsInstalled()) {
-    sheet->ShowWindow(SW_HIDE);
-    ShowSheetAgain();
-  }
+  MoveOnPastAlignment(m_NextButton, m_BackButton);
 }
 
 void CInstallBackendAutoAlignPage2::OnBackButton() {

@@ -5,8 +5,11 @@
 #include <cstdlib>
 
 #include "assistant/backend/install_sheet.h"
+#include "assistant/backend/install_state.h"
+#include "assistant/backend/select_language.h"
 #include "assistant/qwa_globals.h"
 #include "assistant/resource_ids.h"
+#include "backend_common.h"
 
 IMPLEMENT_DYNAMIC(CBackendPage, CQWAPage)
 
@@ -120,6 +123,36 @@ void CBackendPage::ShowSheetAgain() {
   ::SetWindowPos(sheet->m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
   ::SetWindowPos(sheet->m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
   sheet->SetActiveWindow();
+}
+
+void CBackendPage::MoveOnPastAlignment(CWnd& next, CWnd& back) {
+  auto* wizard =
+      m_hWnd ? DYNAMIC_DOWNCAST(CWizardSheet, CWnd::FromHandlePermanent(::GetParent(m_hWnd)))
+             : nullptr;
+  if (!wizard) return;
+  CInstallBackendWizardSheet* sheet = Sheet();
+  CSelectLanguage language;
+  if (language.AreAppsInstalled()) {
+    if (sheet) sheet->LaunchInstallHelper();
+    wizard->ShowPageNumber(skipDialog ? 2 : 3);
+    return;
+  }
+  if (skipDialog) {
+    if (backend::SettingIs("IDO_BUNDLED_APPS", 1) && (g_bAppFoundOnCD || g_bAppFoundElsewhere)) {
+      next.ModifyStyle(0, WS_DISABLED);
+      back.ModifyStyle(0, WS_DISABLED);
+      wizard->ShowWindow(SW_HIDE);
+      language.InstallBundledApplications();
+    }
+    ShowSheetAgain();
+    wizard->ShowPageNumber(2);
+    return;
+  }
+  wizard->ShowPageNumber(2);
+  if (sheet && sheet->m_hWnd && language.AreAppsInstalled()) {
+    sheet->ShowWindow(SW_HIDE);
+    ShowSheetAgain();
+  }
 }
 
 void CBackendPage::OnCancelButton() {

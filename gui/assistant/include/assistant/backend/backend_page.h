@@ -52,6 +52,10 @@ class CBackendPage : public CQWAPage {
                                transbkstatic& note, transbkstatic (&steps)[5]);
   // The sheet hidden for the installs, then shown again in front and active.
   void ShowSheetAgain();
+  // On from an alignment page: to the closing pages when the applications are in place, else
+  // to the language page; without one the page installs the bundled applications itself first,
+  // its `next` and `back` disabled and the wizard hidden meanwhile.
+  void MoveOnPastAlignment(CWnd& next, CWnd& back);
   // Cancel ends the wizard as the sheet's own Cancel does.
   afx_msg void OnCancelButton();
 };
