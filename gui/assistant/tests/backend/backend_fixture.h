@@ -43,6 +43,21 @@ inline MachineParts Settings(const std::string& settings, const std::string& mac
   return parts;
 }
 
+// The machine's common desktop folder, as the shell folders key names it.
+inline std::string DesktopFolder() {
+  HKEY key = nullptr;
+  char folder[MAX_PATH] = {};
+  DWORD size = sizeof folder;
+  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE,
+                      "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0,
+                      KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
+    ::RegQueryValueExA(key, "Common Desktop", nullptr, nullptr, reinterpret_cast<BYTE*>(folder),
+                       &size);
+    ::RegCloseKey(key);
+  }
+  return folder;
+}
+
 class BackendTest : public ::testing::Test {
  protected:
   explicit BackendTest(const MachineParts& parts = {}) : machine_(parts) {
