@@ -12,6 +12,7 @@ namespace {
 
 using backend_testing::BackendTest;
 using backend_testing::Settings;
+using backend_testing::SetUserLocale;
 using maintenance_testing::kProductKey;
 using maintenance_testing::ProductValue;
 namespace ui = platform::ui;
@@ -20,16 +21,6 @@ constexpr const char* kFlagName = "ShowRegReminder";
 constexpr const char* kDateName = "RegInstallTime";
 // 2026-03-07 12:00 UTC.
 constexpr std::int64_t kSeventhOfMarch = 1772884800000;
-
-void SetUserLocale(const std::string& value) {
-  HKEY key = nullptr;
-  ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, nullptr, 0,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  ::RegSetValueExA(key, "Locale", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>(value.size() + 1));
-  ::RegCloseKey(key);
-}
 
 void Command(CWnd& dialog, int id) {
   dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
