@@ -83,13 +83,9 @@ CCleanAndTestPageBase::CCleanAndTestPageBase(UINT nIDTemplate) : CQWAPage(nIDTem
 CCleanAndTestPageBase::~CCleanAndTestPageBase() = default;
 
 int CCleanAndTestPageBase::IsPrinterReadyForCleaning() {
-  CQWAServices* window = g_pQWATabDlg;
-  if (!window) return 0;
-  const DWORD port = window->m_PortInfo.iPortType;
-  if (!window->m_bBidiEnabled && (port == 1 || port == 2)) return 1;
-  window->DoCallback(CBGetStatus, &window->m_InfoStruct, 0, 0);
-  window = g_pQWATabDlg;
-  if (!window) return 0;
+  int ready = 0;
+  CQWAServices* window = CQWAFrame::FreshStatus(&ready);
+  if (!window) return ready;
   if (window->m_InfoStruct.lpInk && window->m_InfoStruct.lpInk != &window->m_InkInfo)
     window->m_InkInfo = *window->m_InfoStruct.lpInk;
   return window->CheckPrinterState() ? 1 : 0;

@@ -188,15 +188,24 @@ void CQWAFrame::ShowHelp(int nTopic) {
   PlovaWinHelp(nullptr, help_file, qwa_frame::kHelpContext, nTopic, serial, 1);
 }
 
-int CQWAFrame::IsPrinterReady() {
+CQWAServices* CQWAFrame::FreshStatus(int* pnReady) {
+  *pnReady = 0;
   CQWAServices* window = g_pQWATabDlg;
-  if (!window) return 0;
+  if (!window) return nullptr;
   const DWORD port = window->m_PortInfo.iPortType;
-  if (!window->m_bBidiEnabled && (port == 1 || port == 2)) return 1;
+  if (!window->m_bBidiEnabled && (port == 1 || port == 2)) {
+    *pnReady = 1;
+    return nullptr;
+  }
   window->DoCallback(CBGetStatus, &window->m_InfoStruct, 0, 0);
   // A host that closed the assistant from its callback leaves nothing to ask.
-  window = g_pQWATabDlg;
-  if (!window) return 0;
+  return g_pQWATabDlg;
+}
+
+int CQWAFrame::IsPrinterReady() {
+  int ready = 0;
+  CQWAServices* window = FreshStatus(&ready);
+  if (!window) return ready;
   return window->CheckPrinterState() ? 1 : 0;
 }
 
