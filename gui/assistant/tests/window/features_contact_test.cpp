@@ -17,6 +17,7 @@
 #include "platform/records/help_record.h"
 #include "platform/records/launch_record.h"
 #include "platform/testing/clock.h"
+#include "usage_records.h"
 
 namespace assistant_testing {
 namespace {
@@ -49,13 +50,6 @@ std::vector<std::string> Texts(std::initializer_list<UINT> ids) {
   std::vector<std::string> texts;
   for (UINT id : ids) texts.push_back(Resource(id));
   return texts;
-}
-
-std::vector<std::string> UsageLines() {
-  std::vector<std::string> lines;
-  std::ifstream in(platform::MachineRoot() / "data_recorder_items.txt");
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 // A browser for web pages, so that a followed link ends in the launch record.

@@ -13,6 +13,7 @@
 #include "assistant_machine.h"
 #include "platform/records/help_record.h"
 #include "platform/records/launch_record.h"
+#include "usage_records.h"
 
 namespace assistant_testing {
 namespace {
@@ -259,13 +260,6 @@ TEST_F(SellerWindowTest, TheSellerLayoutHasNoCloseAndHelpOrdersInk) {
 }
 
 // ---- The troubleshooting tab's usage -------------------------------------------------------
-
-std::vector<std::string> UsageLines() {
-  std::vector<std::string> lines;
-  std::ifstream in(platform::MachineRoot() / "data_recorder_items.txt");
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 TEST_F(WindowTest, TheTroubleshootingButtonRecordsItsUsageAlsoWhenItsPageShows) {
   CQWATabDlg* window = Open(102);
