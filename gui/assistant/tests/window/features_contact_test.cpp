@@ -13,6 +13,7 @@
 #include "assistant/qwa_tab_sheet.h"
 #include "assistant/resource_ids.h"
 #include "assistant_machine.h"
+#include "control_state.h"
 #include "platform/machine_root.h"
 #include "platform/records/help_record.h"
 #include "platform/records/launch_record.h"
@@ -30,10 +31,6 @@ std::string Resource(UINT id) {
   CString text;
   text.LoadString(id);
   return std::string(text);
-}
-
-bool Visible(const CWnd& control) {
-  return control.m_hWnd && (::GetWindowLongA(control.m_hWnd, GWL_STYLE) & WS_VISIBLE);
 }
 
 std::vector<std::string> Rows(const CComboBox& list) {

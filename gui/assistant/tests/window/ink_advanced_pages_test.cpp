@@ -13,6 +13,7 @@
 #include "assistant/resource_ids.h"
 #include "assistant/subwindow_creators.h"
 #include "assistant_machine.h"
+#include "control_state.h"
 #include "mfc/testing/dll_host.h"
 #include "platform/records/gdi_printing.h"
 #include "platform/records/launch_record.h"
@@ -29,16 +30,6 @@ std::string Resource(UINT id) {
   CString text;
   text.LoadString(id);
   return std::string(text);
-}
-
-std::string WindowText(const CWnd& control) {
-  char text[512] = {};
-  if (control.m_hWnd) ::GetWindowTextA(control.m_hWnd, text, sizeof text);
-  return text;
-}
-
-bool Visible(const CWnd& control) {
-  return control.m_hWnd && (::GetWindowLongA(control.m_hWnd, GWL_STYLE) & WS_VISIBLE);
 }
 
 bool Disabled(const CWnd& control) {
