@@ -315,15 +315,11 @@ void CCleanAndTestCartPage3::OnFinish() {
 
 // ---- The sheet -----------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CCleanAndTestWizardSheet, CWizardSheet)
+BEGIN_MESSAGE_MAP(CCleanAndTestWizardSheet, CQWAWizardSheet)
 ON_WM_ERASEBKGND()
-ON_WM_CTLCOLOR()
-ON_WM_SYSCOLORCHANGE()
-ON_WM_PALETTECHANGED()
-ON_WM_QUERYNEWPALETTE()
 END_MESSAGE_MAP()
 
-CCleanAndTestWizardSheet::CCleanAndTestWizardSheet(CWnd* pParentWnd) : CWizardSheet(pParentWnd) {
+CCleanAndTestWizardSheet::CCleanAndTestWizardSheet(CWnd* pParentWnd) : CQWAWizardSheet(pParentWnd) {
   // An ink-tank printer has no heads to clean.
   const DWORD style = g_pQWATabDlg ? g_pQWATabDlg->m_InkInfo.InkStyle : 0;
   if (style == 1) return;
@@ -357,18 +353,4 @@ BOOL CCleanAndTestWizardSheet::OnEraseBkgnd(CDC*) {
     ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, kOnceFlags);
   }
   return static_cast<BOOL>(Default());
-}
-
-HBRUSH CCleanAndTestWizardSheet::OnCtlColor(CDC*, CWnd*, UINT) {
-  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
-}
-
-void CCleanAndTestWizardSheet::OnPaletteChanged(CWnd* pFocusWnd) {
-  if (pFocusWnd && pFocusWnd->m_hWnd == m_hWnd) return;
-  Invalidate(TRUE);
-}
-
-BOOL CCleanAndTestWizardSheet::OnQueryNewPalette() {
-  Invalidate(TRUE);
-  return TRUE;
 }
