@@ -28,6 +28,7 @@
 #include "maintenance_machine.h"
 #include "platform/records/launch_record.h"
 #include "platform/testing/ui_testing.h"
+#include "user_locale.h"
 #include "winreg.h"
 
 namespace backend_testing {
@@ -58,16 +59,7 @@ inline std::string DesktopFolder() {
   return folder;
 }
 
-// The user's locale, as the control panel stores it (a hexadecimal language id).
-inline void SetUserLocale(const std::string& value) {
-  HKEY key = nullptr;
-  ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, nullptr, 0,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  ::RegSetValueExA(key, "Locale", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>(value.size() + 1));
-  ::RegCloseKey(key);
-}
+using ::SetUserLocale;
 
 class BackendTest : public ::testing::Test {
  protected:

@@ -17,6 +17,7 @@
 #include "platform/records/launch_record.h"
 #include "platform/testing/ui_testing.h"
 #include "printer_values.h"
+#include "user_locale.h"
 
 namespace dialogs_testing {
 
@@ -55,17 +56,6 @@ inline void RemovePrinterSubkey(const char* subkey) {
   const CString path = registry.GetSubKey();
   registry.Close();
   for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) ::RegDeleteKeyA(root, path);
-}
-
-// The user's locale as Get32CountryLanguage reads it.
-inline void SetLocale(const std::string& value) {
-  HKEY key = nullptr;
-  ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, nullptr, 0,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  ::RegSetValueExA(key, "Locale", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>(value.size() + 1));
-  ::RegCloseKey(key);
 }
 
 // Presses a dialog's control as its click does.

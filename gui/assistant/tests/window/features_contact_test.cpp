@@ -19,6 +19,7 @@
 #include "platform/records/launch_record.h"
 #include "platform/testing/clock.h"
 #include "usage_records.h"
+#include "user_locale.h"
 
 namespace assistant_testing {
 namespace {
@@ -60,16 +61,6 @@ void RegisterBrowser() {
   std::filesystem::permissions(AssistantMachine::Host("C:\\b\\b.exe"),
                                std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add);
-}
-
-void SetLocale(const std::string& value) {
-  HKEY key = nullptr;
-  ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, nullptr, 0,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  ::RegSetValueExA(key, "Locale", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>(value.size() + 1));
-  ::RegCloseKey(key);
 }
 
 class PageWindowTest : public ::testing::Test {
@@ -235,7 +226,7 @@ TEST_F(PageWindowTest, TheSpecialOfferIsForNorthAmericanUsersOnly) {
   } cases[] = {{"00001009", true}, {"00000409", true}, {"0000040C", false}, {"0000040c", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);
-    SetLocale(c.locale);
+    SetUserLocale(c.locale);
     ASSERT_NE(Open(104), nullptr);
     EXPECT_EQ(Sheet().GetActiveIndex(), 4);
     EXPECT_EQ(Contact().m_bNorthAmerica, c.shown ? 1 : 0);
@@ -283,7 +274,7 @@ TEST_F(SellerContactTest, ThePhoneBlockReplacesTheFileAndTechnicalSupport) {
 TEST_F(SellerContactTest, ACountryChoiceChangesTheCountryAndTheNumberAtOnce) {
   AssistantMachine::WriteFile(std::string(kDriverFolder) + "\\zarntele.ini",
                               "[PhoneNumbers]\r\n  0x0409=1-800-2222\r\n  0x0407=0180 1111\r\n");
-  SetLocale("00000409");
+  SetUserLocale("00000409");
   ASSERT_NE(Open(104), nullptr);
   EXPECT_EQ(std::string(Contact().m_strPhoneNumber), "1-800-2222");
   const std::string before(Contact().m_strCountryLabel);
@@ -350,7 +341,7 @@ class AllOverriddenTest : public PageWindowTest {
 };
 
 TEST_F(AllOverriddenTest, OnlyTechnicalSupportAndTheNumbersFileRemain) {
-  SetLocale("00000409");
+  SetUserLocale("00000409");
   ASSERT_NE(Open(104), nullptr);
   for (const CWnd* hidden : std::initializer_list<const CWnd*>{
            &Contact().m_SuppliesLink, &Contact().m_SupportLink, &Contact().m_RegistrationLink,
