@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture_writer.h"
@@ -127,6 +128,13 @@ struct Entry {
   std::function<Picture()> make;
 };
 
+// What adds the pictures of one family to `entries`: the picture `id` as "<prefix><id>.bmp".
+auto Adder(std::vector<Entry>& entries, std::string prefix) {
+  return [&entries, prefix = std::move(prefix)](int id, std::function<Picture()> make) {
+    entries.push_back({prefix + std::to_string(id) + ".bmp", std::move(make)});
+  };
+}
+
 // The ink tank series: each picture shows its level within its series.
 void AddTankSeries(std::vector<Entry>& entries) {
   struct Series {
@@ -139,23 +147,20 @@ void AddTankSeries(std::vector<Entry>& entries) {
       {334, 342, {0, 200, 230}}, {351, 359, {230, 0, 160}},  {366, 374, {240, 220, 0}},
       {381, 389, {30, 30, 30}},
   };
+  const auto add = Adder(entries, "tank_");
   for (const Series& s : series)
     for (int id = s.first; id <= s.last; ++id)
-      entries.push_back({"tank_" + std::to_string(id) + ".bmp",
-                         [s, id] { return Tank(id, id - s.first, s.last - s.first, s.ink); }});
-  entries.push_back({"tank_190.bmp", [] { return Tank(190, 0, 0, kBlack); }});
+      add(id, [s, id] { return Tank(id, id - s.first, s.last - s.first, s.ink); });
+  add(190, [] { return Tank(190, 0, 0, kBlack); });
 }
 
 // The older ink display's own pictures: the unknown levels of its colour, photo and empty-slot
 // series (220, 270, 250) and the empty-slot series itself (251 to 263).
 void AddOlderTankPictures(std::vector<Entry>& entries) {
-  for (int id : {220, 250, 270})
-    entries.push_back(
-        {"tank_" + std::to_string(id) + ".bmp", [id] { return Tank(id, 0, 0, kBlack); }});
+  const auto add = Adder(entries, "tank_");
+  for (int id : {220, 250, 270}) add(id, [id] { return Tank(id, 0, 0, kBlack); });
   for (int id = 251; id <= 263; ++id)
-    entries.push_back({"tank_" + std::to_string(id) + ".bmp", [id] {
-                         return Tank(id, id - 251, 12, {160, 160, 160});
-                       }});
+    add(id, [id] { return Tank(id, id - 251, 12, {160, 160, 160}); });
 }
 
 // A banner across the top of an alert dialog: bands of blue that fade towards white, its id
@@ -192,9 +197,7 @@ Picture Condition(int id, Colour mark) {
 // The status window's pictures: the frame's in its resource DLL, the conditions' in its bitmap
 // DLL ("psw_<id>.bmp").
 void AddStatusPictures(std::vector<Entry>& entries) {
-  auto add = [&entries](int id, std::function<Picture()> make) {
-    entries.push_back({"psw_" + std::to_string(id) + ".bmp", std::move(make)});
-  };
+  const auto add = Adder(entries, "psw_");
   add(5001, [] { return Banner(5001, 480, 34, {20, 60, 150}); });
   add(5002, [] { return Banner(5002, 48, 34, {150, 40, 40}); });
   add(5009, [] { return Banner(5009, 40, 34, {240, 170, 0}); });
@@ -223,9 +226,7 @@ void AddStatusPictures(std::vector<Entry>& entries) {
 // The assistant's pictures in its bitmap DLL ("qwa_<id>.bmp"): the palette picture, whose 256
 // colours are every window's palette, and the button faces.
 void AddAssistantPictures(std::vector<Entry>& entries) {
-  auto add = [&entries](int id, std::function<Picture()> make) {
-    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
-  };
+  const auto add = Adder(entries, "qwa_");
   add(6025, [] {
     std::vector<Colour> table;
     for (int i = 0; i < 256; ++i)
@@ -275,9 +276,7 @@ Picture Cartridge(int id, Colour ink) {
 // The assistant window's pictures: its skin strip, the tab buttons' triples, the cartridges,
 // the links' bullets, the page buttons and the pages' decorations.
 void AddAssistantWindowPictures(std::vector<Entry>& entries) {
-  auto add = [&entries](int id, std::function<Picture()> make) {
-    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
-  };
+  const auto add = Adder(entries, "qwa_");
   // The skin: a strip along the top of the window's client area; the key below it is where the
   // tab sheet shows through.
   add(6014, [] {
@@ -319,9 +318,7 @@ void AddAssistantWindowPictures(std::vector<Entry>& entries) {
 // The printer features page's pictures ("qwa_<id>.bmp"): the Go buttons' faces and the
 // pictures beside its three lists.
 void AddFeaturesPagePictures(std::vector<Entry>& entries) {
-  auto add = [&entries](int id, std::function<Picture()> make) {
-    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
-  };
+  const auto add = Adder(entries, "qwa_");
   add(6190, [] { return ButtonFace(6190, {0, 140, 90}); });
   add(6191, [] { return ButtonFace(6191, {40, 190, 130}); });
   add(8039, [] { return Banner(8039, 60, 36, {200, 120, 20}); });
@@ -333,9 +330,7 @@ void AddFeaturesPagePictures(std::vector<Entry>& entries) {
 // flags' buttons and banner, the print properties' drawn help, and the test page: 1000 x 1000
 // pixels of coloured squares in a black frame, so that its scaling and place show on a page.
 void AddAssistantDialogPictures(std::vector<Entry>& entries) {
-  auto add = [&entries](int id, std::function<Picture()> make) {
-    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
-  };
+  const auto add = Adder(entries, "qwa_");
   add(6069, [] { return Bullet(6069, {0, 110, 190}); });
   add(6119, [] { return ButtonFace(6119, {0, 130, 160}); });
   add(6118, [] { return ButtonFace(6118, {0, 80, 100}); });
@@ -357,9 +352,7 @@ void AddAssistantDialogPictures(std::vector<Entry>& entries) {
 // The pictures of the cleaning, calibration, roller and supplies windows ("qwa_<id>.bmp"):
 // banners in one colour each, marked with their ids, and the links' bullets.
 void AddMaintenanceWindowPictures(std::vector<Entry>& entries) {
-  auto add = [&entries](int id, std::function<Picture()> make) {
-    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
-  };
+  const auto add = Adder(entries, "qwa_");
   const struct {
     int id;
     int width;
@@ -388,9 +381,7 @@ void AddMaintenanceWindowPictures(std::vector<Entry>& entries) {
 // The web update's pictures in its bitmap DLL ("wupd_<id>.bmp"): the background band, whose
 // table is every window's palette, the button faces, the pictures of the dialogs.
 void AddWebUpdatePictures(std::vector<Entry>& entries) {
-  auto add = [&entries](int id, std::function<Picture()> make) {
-    entries.push_back({"wupd_" + std::to_string(id) + ".bmp", std::move(make)});
-  };
+  const auto add = Adder(entries, "wupd_");
   add(7000, [] {
     std::vector<Colour> table = {kKey, kBlack};
     for (int i = 2; i < 256; ++i)
@@ -436,9 +427,7 @@ Picture AlignmentSheet(int id, int width, int height, Colour ink) {
 // the cartridge pictures of the value pages, the printed pages of the automatic alignment, the
 // logo and the banner of the ink style 1 pages.
 void AddAlignmentPictures(std::vector<Entry>& entries) {
-  auto add = [&entries](int id, std::function<Picture()> make) {
-    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
-  };
+  const auto add = Adder(entries, "qwa_");
   const struct {
     int id;
     int width;
@@ -469,9 +458,7 @@ void AddAlignmentPictures(std::vector<Entry>& entries) {
 // The setup back-end's pictures in the assistant's bitmap DLL ("qwa_<id>.bmp"): banners, the
 // carrier pictures and the pages' button faces.
 void AddBackendPictures(std::vector<Entry>& entries) {
-  auto add = [&entries](int id, std::function<Picture()> make) {
-    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
-  };
+  const auto add = Adder(entries, "qwa_");
   add(6103, [] { return Banner(6103, 495, 36, {0, 90, 160}); });
   add(6107, [] { return Banner(6107, 105, 240, {0, 120, 140}); });
   add(8047, [] { return Banner(8047, 105, 240, {120, 0, 140}); });
@@ -499,9 +486,7 @@ void AddBackendPictures(std::vector<Entry>& entries) {
 // The ink cartridge, ink tanks and advanced pages' pictures ("qwa_<id>.bmp"): the links'
 // bullets (disabled ones grey), the tanks page's decorations and the advanced page's buttons.
 void AddInkAdvancedPagePictures(std::vector<Entry>& entries) {
-  auto add = [&entries](int id, std::function<Picture()> make) {
-    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
-  };
+  const auto add = Adder(entries, "qwa_");
   for (int id : {6399, 6398, 6406, 6405, 6392, 6391, 6395, 6394, 6403, 6402, 6401, 6400,
                  6397, 6396, 6418, 6417, 6049, 6043, 6044, 6045, 6046, 6047, 6048, 6040})
     add(id, [id] { return Bullet(id, {uint8_t(id * 29 % 200), uint8_t(80 + id % 5 * 30), 200}); });
@@ -537,9 +522,7 @@ void AddCartVerifyPictures(std::vector<Entry>& entries) {
 // The setup back-end's closing pages' pictures ("qwa_<id>.bmp"): the step pictures, the desktop
 // with and without the icon, and the icons.
 void AddBackendEndPictures(std::vector<Entry>& entries) {
-  auto add = [&entries](int id, std::function<Picture()> make) {
-    entries.push_back({"qwa_" + std::to_string(id) + ".bmp", std::move(make)});
-  };
+  const auto add = Adder(entries, "qwa_");
   add(6104, [] { return Banner(6104, 105, 240, {0, 100, 170}); });
   add(8037, [] { return Banner(8037, 105, 240, {90, 90, 90}); });
   add(8048, [] { return Banner(8048, 120, 80, {0, 110, 180}); });

@@ -5,26 +5,15 @@
 //
 //   qwahost <script>    exit code 0 when every step ran, 1 when a step could not, 2 for a bad
 //                       script (its line is named), 3 when zarnlpa.dll cannot be loaded
-#include <optional>
-
 #include "status_host/host_program.h"
 #include "assistant_host/assistant_host.h"
 #include "assistant_host/assistant_script.h"
 
 int main(int argc, char** argv) {
-  // Made once the program stands in its folder, as the DLL it loads expects.
-  std::optional<assistant_host::AssistantHost> host;
-  status_host::HostRun run;
-  run.load = [&](std::string* why) {
-    host.emplace();
-    return host->Load(why);
-  };
-  run.run = [&](std::vector<status_host::ScriptStep> steps) { host->RunSteps(std::move(steps)); };
-  run.end = [&] {
-    // A host that ends ends the assistant first.
-    host->TerminateNow();
-  };
-  run.problems = [&]() -> const std::vector<std::string>& { return host->problems(); };
-  return status_host::RunHostProgram(argc, argv, "qwahost", assistant_host::ParseAssistantScript,
-                                     run);
+  return status_host::RunHostProgram<assistant_host::AssistantHost>(
+      argc, argv, "qwahost", assistant_host::ParseAssistantScript,
+      [](assistant_host::AssistantHost& host) {
+        // A host that ends ends the assistant first.
+        host.TerminateNow();
+      });
 }

@@ -5,24 +5,13 @@
 //
 //   pswhost <script>    exit code 0 when every step ran, 1 when a step could not, 2 for a bad
 //                       script (its line is named), 3 when zarnpsw.dll cannot be loaded
-#include <optional>
-
 #include "status_host/host_program.h"
 #include "status_host/status_host.h"
 
 int main(int argc, char** argv) {
-  // Made once the program stands in its folder, as the DLL it loads expects.
-  std::optional<status_host::StatusHost> host;
-  status_host::HostRun run;
-  run.load = [&](std::string* why) {
-    host.emplace();
-    return host->Load(why);
-  };
-  run.run = [&](std::vector<status_host::ScriptStep> steps) { host->RunSteps(std::move(steps)); };
-  run.end = [&] {
-    // A host that ends closes the status window first.
-    host->Terminate();
-  };
-  run.problems = [&]() -> const std::vector<std::string>& { return host->problems(); };
-  return status_host::RunHostProgram(argc, argv, "pswhost", status_host::ParseScript, run);
+  return status_host::RunHostProgram<status_host::StatusHost>(
+      argc, argv, "pswhost", status_host::ParseScript, [](status_host::StatusHost& host) {
+        // A host that ends closes the status window first.
+        host.Terminate();
+      });
 }

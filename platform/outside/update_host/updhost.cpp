@@ -6,26 +6,15 @@
 //
 //   updhost <script>    exit code 0 when every step ran, 1 when a step could not, 2 for a bad
 //                       script (its line is named), 3 when zarnupd.dll cannot be loaded
-#include <optional>
-
 #include "status_host/host_program.h"
 #include "update_host/update_host.h"
 #include "update_host/update_script.h"
 
 int main(int argc, char** argv) {
-  // Made once the program stands in its folder, as the DLL it loads expects.
-  std::optional<update_host::UpdateHost> host;
-  status_host::HostRun run;
-  run.load = [&](std::string* why) {
-    host.emplace();
-    return host->Load(why);
-  };
-  run.run = [&](std::vector<status_host::ScriptStep> steps) { host->RunSteps(std::move(steps)); };
-  run.end = [&] {
-    // A host that ends closes the progress window and releases the DLL's modules last.
-    host->TerminateProgress();
-    host->Terminate();
-  };
-  run.problems = [&]() -> const std::vector<std::string>& { return host->problems(); };
-  return status_host::RunHostProgram(argc, argv, "updhost", update_host::ParseUpdateScript, run);
+  return status_host::RunHostProgram<update_host::UpdateHost>(
+      argc, argv, "updhost", update_host::ParseUpdateScript, [](update_host::UpdateHost& host) {
+        // A host that ends closes the progress window and releases the DLL's modules last.
+        host.TerminateProgress();
+        host.Terminate();
+      });
 }

@@ -130,19 +130,10 @@ BOOL CBackendAlignPage::OnInitDialog() {
                             static_cast<short>(m_Boxes[i].nMax));
   InitButton(m_NextButton, IDB_BACKEND_NEXT, IDB_BACKEND_NEXT_PRESSED, IDS_BACKEND_NEXT,
              NextTextSized());
-  if (SettingIs("IDO_BUNDLED_APPS", 1) && AppFound() &&
-      !(CancelNeedsLanguagePage() && skipDialog)) {
-    m_CancelButton.Initialize(IDB_BACKEND_CANCEL_DISABLED, IDB_BACKEND_CANCEL_DISABLED, key, 0);
-    m_CancelButton.SetTextOffset(0, 0);
-    m_CancelButton.SetOverlap(1);
-    m_CancelButton.ModifyStyle(0, WS_DISABLED);
-  } else {
-    m_CancelButton.Initialize(IDB_BACKEND_CANCEL, IDB_BACKEND_CANCEL_PRESSED, key, kWhite);
-    m_CancelButton.SetTextBold();
-  }
-  CString caption;
-  caption.LoadString(IDS_BACKEND_CANCEL);
-  m_CancelButton.SetWindowText(caption);
+  const bool installs_here =
+      SettingIs("IDO_BUNDLED_APPS", 1) && AppFound() && !(CancelNeedsLanguagePage() && skipDialog);
+  InitCancelButton(m_CancelButton, installs_here, kWhite);
+  if (!installs_here) m_CancelButton.SetTextBold();
   InitButton(m_BackButton, IDB_BACKEND_ALIGN_BACK, IDB_BACKEND_ALIGN_BACK_PRESSED, IDS_BACKEND_BACK,
              false);
   if (HasHelp()) CQWAFrame::InitHelpButton(m_HelpButton);
@@ -152,15 +143,8 @@ BOOL CBackendAlignPage::OnInitDialog() {
   if (m_TextType.m_hWnd) InitText(m_TextType, IDS_BACKEND_ALIGN_TYPE, false, 0, 0);
   if (m_TextNote.m_hWnd) InitText(m_TextNote, 0, false, 0, kGrey);
   InitStepList(m_Steps, rtl, 1);
-  if (m_bVaroStyle) {
-    caption.LoadString(IDS_BACKEND_NEXT_SELLER);
-    m_NextButton.SetWindowText(caption);
-    m_CancelButton.ShowWindow(SW_HIDE);
-    m_BackButton.ShowWindow(SW_HIDE);
-    if (m_TextNote.m_hWnd) m_TextNote.ShowWindow(SW_HIDE);
-    for (auto& step : m_Steps)
-      if (step.m_hWnd) step.ShowWindow(SW_HIDE);
-  }
+  if (m_bVaroStyle)
+    ShowSellerLayout(m_NextButton, m_CancelButton, m_BackButton, m_TextNote, m_Steps);
   for (size_t i = 0; i < m_Boxes.size(); ++i) CQWAFrame::InitNumberBox(m_BoxEdits[i]);
 
   // The frame's drawing order.
@@ -232,17 +216,6 @@ CWizardSheet* CBackendAlignPage::Wizard() const {
                 : nullptr;
 }
 
-void CBackendAlignPage::ShowSheetAgain() {
-  CInstallBackendWizardSheet* sheet = Sheet();
-  if (!sheet || !sheet->m_hWnd) return;
-  sheet->LaunchInstallHelper();
-  if (!sheet->m_hWnd) return;
-  sheet->ShowWindow(SW_SHOW);
-  ::SetWindowPos(sheet->m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-  ::SetWindowPos(sheet->m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-  sheet->SetActiveWindow();
-}
-
 void CBackendAlignPage::OnNextButton() {
   if (!CheckPrinterReady()) return;
   if (!UpdateData(TRUE)) return;
@@ -272,10 +245,6 @@ void CBackendAlignPage::MoveOn() {
   }
   if (sheet) sheet->LaunchInstallHelper();
   wizard->ShowPageNumber(2);
-}
-
-void CBackendAlignPage::OnCancelButton() {
-  if (CInstallBackendWizardSheet* sheet = Sheet()) sheet->CancelInstallBackendWizard();
 }
 
 void CBackendAlignPage::OnBackButton() {
@@ -525,29 +494,5 @@ void CInstallBackendScanCartPage2::OnNextButton() {
 }
 
 void CInstallBackendScanCartPage2::MoveOn() {
-  CWizardSheet* wizard = Wizard();
-  if (!wizard) return;
-  CInstallBackendWizardSheet* sheet = Sheet();
-  CSelectLanguage language;
-  if (language.AreAppsInstalled()) {
-    if (sheet) sheet->LaunchInstallHelper();
-    wizard->ShowPageNumber(skipDialog ? 2 : 3);
-    return;
-  }
-  if (skipDialog) {
-    if (SettingIs("IDO_BUNDLED_APPS", 1) && AppFound()) {
-      m_NextButton.ModifyStyle(0, WS_DISABLED);
-      m_BackButton.ModifyStyle(0, WS_DISABLED);
-      wizard->ShowWindow(SW_HIDE);
-      language.InstallBundledApplications();
-    }
-    ShowSheetAgain();
-    wizard->ShowPageNumber(2);
-    return;
-  }
-  wizard->ShowPageNumber(2);
-  if (sheet && sheet->m_hWnd && language.AreAppsInstalled()) {
-    sheet->ShowWindow(SW_HIDE);
-    ShowSheetAgain();
-  }
+  MoveOnPastAlignment(m_NextButton, m_BackButton);
 }

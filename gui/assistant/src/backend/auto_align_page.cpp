@@ -3,7 +3,6 @@
 
 #include "assistant/backend/install_sheet.h"
 #include "assistant/backend/install_state.h"
-#include "assistant/backend/select_language.h"
 #include "assistant/maintenance/qwa_frame.h"
 #include "assistant/resource_ids.h"
 #include "backend_common.h"
@@ -77,26 +76,10 @@ BOOL CInstallBackendAutoAlignPage2::OnInitDialog() {
   const int picture = g_pQWATabDlg ? g_pQWATabDlg->GetAlignPageBitmapID() : 0;
   m_Picture.Initialize(static_cast<UINT>(picture), key, CTransStaticBmp::InPlace);
   m_BannerLogo.Initialize(IDB_BACKEND_LOGO, key, CTransStaticBmp::InPlace);
-  if (m_bVaroStyle) {
-    m_NextButton.Initialize(IDB_BACKEND_NEXT, IDB_BACKEND_NEXT_PRESSED, key, 0);
-    CString caption;
-    caption.LoadString(IDS_BACKEND_NEXT);
-    m_NextButton.SetWindowText(caption);
-  } else {
-    InitButton(m_NextButton, IDB_BACKEND_NEXT, IDB_BACKEND_NEXT_PRESSED, IDS_BACKEND_NEXT, true);
-  }
+  InitNextButton(m_NextButton, m_bVaroStyle != 0);
 
-  if (SettingIs("IDO_BUNDLED_APPS", 1) && AppFound() && !skipDialog) {
-    m_CancelButton.Initialize(IDB_BACKEND_CANCEL_DISABLED, IDB_BACKEND_CANCEL_DISABLED, key, 0);
-    m_CancelButton.SetTextOffset(0, 0);
-    m_CancelButton.SetOverlap(1);
-    m_CancelButton.ModifyStyle(0, WS_DISABLED);
-  } else {
-    m_CancelButton.Initialize(IDB_BACKEND_CANCEL, IDB_BACKEND_CANCEL_PRESSED, key, 0);
-  }
-  CString caption;
-  caption.LoadString(IDS_BACKEND_CANCEL);
-  m_CancelButton.SetWindowText(caption);
+  InitCancelButton(m_CancelButton, SettingIs("IDO_BUNDLED_APPS", 1) && AppFound() && !skipDialog,
+                   0);
   InitButton(m_BackButton, IDB_BACKEND_ALIGN_BACK, IDB_BACKEND_ALIGN_BACK_PRESSED, IDS_BACKEND_BACK,
              false);
   CQWAFrame::InitHelpButton(m_HelpButton);
@@ -110,14 +93,8 @@ BOOL CInstallBackendAutoAlignPage2::OnInitDialog() {
   InitText(m_TextHelp, IDS_BACKEND_HELP_TEXT, false, 0, 0);
   InitText(m_TextNote, 0, false, 0, kGrey);
   InitStepList(m_Steps, rtl, 1);
-  if (m_bVaroStyle) {
-    caption.LoadString(IDS_BACKEND_NEXT_SELLER);
-    m_NextButton.SetWindowText(caption);
-    m_CancelButton.ShowWindow(SW_HIDE);
-    m_BackButton.ShowWindow(SW_HIDE);
-    m_TextNote.ShowWindow(SW_HIDE);
-    for (auto& step : m_Steps) step.ShowWindow(SW_HIDE);
-  }
+  if (m_bVaroStyle)
+    ShowSellerLayout(m_NextButton, m_CancelButton, m_BackButton, m_TextNote, m_Steps);
   return TRUE;
 }
 
@@ -137,50 +114,9 @@ int CInstallBackendAutoAlignPage2::CheckPrinterReady() {
   return CQWAFrame::IsPrinterReady();
 }
 
-void CInstallBackendAutoAlignPage2::ShowSheetAgain() {
-  CInstallBackendWizardSheet* sheet = Sheet();
-  if (!sheet || !sheet->m_hWnd) return;
-  sheet->LaunchInstallHelper();
-  if (!sheet->m_hWnd) return;
-  sheet->ShowWindow(SW_SHOW);
-  ::SetWindowPos(sheet->m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-  ::SetWindowPos(sheet->m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-  sheet->SetActiveWindow();
-}
-
 void CInstallBackendAutoAlignPage2::OnNextButton() {
   if (!CheckPrinterReady()) return;
-  auto* wizard =
-      m_hWnd ? DYNAMIC_DOWNCAST(CWizardSheet, CWnd::FromHandlePermanent(::GetParent(m_hWnd)))
-             : nullptr;
-  if (!wizard) return;
-  CInstallBackendWizardSheet* sheet = Sheet();
-  CSelectLanguage language;
-  if (language.AreAppsInstalled()) {
-    if (sheet) sheet->LaunchInstallHelper();
-    wizard->ShowPageNumber(skipDialog ? 2 : 3);
-    return;
-  }
-  if (skipDialog) {
-    if (SettingIs("IDO_BUNDLED_APPS", 1) && AppFound()) {
-      m_NextButton.ModifyStyle(0, WS_DISABLED);
-      m_BackButton.ModifyStyle(0, WS_DISABLED);
-      wizard->ShowWindow(SW_HIDE);
-      language.InstallBundledApplications();
-    }
-    ShowSheetAgain();
-    wizard->ShowPageNumber(2);
-    return;
-  }
-  wizard->ShowPageNumber(2);
-  if (sheet && sheet->m_hWnd && language.AreAppsInstalled()) {
-    sheet->ShowWindow(SW_HIDE);
-    ShowSheetAgain();
-  }
-}
-
-void CInstallBackendAutoAlignPage2::OnCancelButton() {
-  if (CInstallBackendWizardSheet* sheet = Sheet()) sheet->CancelInstallBackendWizard();
+  MoveOnPastAlignment(m_NextButton, m_BackButton);
 }
 
 void CInstallBackendAutoAlignPage2::OnBackButton() {

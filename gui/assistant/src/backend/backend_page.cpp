@@ -5,8 +5,11 @@
 #include <cstdlib>
 
 #include "assistant/backend/install_sheet.h"
+#include "assistant/backend/install_state.h"
+#include "assistant/backend/select_language.h"
 #include "assistant/qwa_globals.h"
 #include "assistant/resource_ids.h"
+#include "backend_common.h"
 
 IMPLEMENT_DYNAMIC(CBackendPage, CQWAPage)
 
@@ -73,6 +76,89 @@ bool CBackendPage::RightToLeftLanguage() {
   return language.CompareNoCase("Hebrew") == 0 || language.CompareNoCase("Arabic") == 0;
 }
 
+void CBackendPage::InitCancelButton(CGUIButton& button, bool bDisabled, COLORREF crText) {
+  const auto key = qwa_frame::kKeyColour;
+  if (bDisabled) {
+    button.Initialize(IDB_BACKEND_CANCEL_DISABLED, IDB_BACKEND_CANCEL_DISABLED, key, 0);
+    button.SetTextOffset(0, 0);
+    button.SetOverlap(1);
+    button.ModifyStyle(0, WS_DISABLED);
+  } else {
+    button.Initialize(IDB_BACKEND_CANCEL, IDB_BACKEND_CANCEL_PRESSED, key, crText);
+  }
+  CString caption;
+  caption.LoadString(IDS_BACKEND_CANCEL);
+  button.SetWindowText(caption);
+}
+
+void CBackendPage::InitNextButton(CGUIButton& button, bool bSellerStyle) {
+  if (!bSellerStyle) {
+    InitButton(button, IDB_BACKEND_NEXT, IDB_BACKEND_NEXT_PRESSED, IDS_BACKEND_NEXT, true);
+    return;
+  }
+  button.Initialize(IDB_BACKEND_NEXT, IDB_BACKEND_NEXT_PRESSED, qwa_frame::kKeyColour, 0);
+  CString caption;
+  caption.LoadString(IDS_BACKEND_NEXT);
+  button.SetWindowText(caption);
+}
+
+void CBackendPage::ShowSellerLayout(CGUIButton& next, CGUIButton& cancel, CGUIButton& back,
+                                    transbkstatic& note, transbkstatic (&steps)[5]) {
+  CString caption;
+  caption.LoadString(IDS_BACKEND_NEXT_SELLER);
+  next.SetWindowText(caption);
+  cancel.ShowWindow(SW_HIDE);
+  back.ShowWindow(SW_HIDE);
+  if (note.m_hWnd) note.ShowWindow(SW_HIDE);
+  for (auto& step : steps)
+    if (step.m_hWnd) step.ShowWindow(SW_HIDE);
+}
+
+void CBackendPage::ShowSheetAgain() {
+  CInstallBackendWizardSheet* sheet = Sheet();
+  if (!sheet || !sheet->m_hWnd) return;
+  sheet->LaunchInstallHelper();
+  if (!sheet->m_hWnd) return;
+  sheet->ShowWindow(SW_SHOW);
+  ::SetWindowPos(sheet->m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+  ::SetWindowPos(sheet->m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+  sheet->SetActiveWindow();
+}
+
+void CBackendPage::MoveOnPastAlignment(CWnd& next, CWnd& back) {
+  auto* wizard =
+      m_hWnd ? DYNAMIC_DOWNCAST(CWizardSheet, CWnd::FromHandlePermanent(::GetParent(m_hWnd)))
+             : nullptr;
+  if (!wizard) return;
+  CInstallBackendWizardSheet* sheet = Sheet();
+  CSelectLanguage language;
+  if (language.AreAppsInstalled()) {
+    if (sheet) sheet->LaunchInstallHelper();
+    wizard->ShowPageNumber(skipDialog ? 2 : 3);
+    return;
+  }
+  if (skipDialog) {
+    if (backend::SettingIs("IDO_BUNDLED_APPS", 1) && (g_bAppFoundOnCD || g_bAppFoundElsewhere)) {
+      next.ModifyStyle(0, WS_DISABLED);
+      back.ModifyStyle(0, WS_DISABLED);
+      wizard->ShowWindow(SW_HIDE);
+      language.InstallBundledApplications();
+    }
+    ShowSheetAgain();
+    wizard->ShowPageNumber(2);
+    return;
+  }
+  wizard->ShowPageNumber(2);
+  if (sheet && sheet->m_hWnd && language.AreAppsInstalled()) {
+    sheet->ShowWindow(SW_HIDE);
+    ShowSheetAgain();
+  }
+}
+
+void CBackendPage::OnCancelButton() {
+  if (CInstallBackendWizardSheet* sheet = Sheet()) sheet->CancelInstallBackendWizard();
+}
+
 IMPLEMENT_DYNAMIC(CBackendPlainPage, CBackendPage)
 
 BEGIN_MESSAGE_MAP(CBackendPlainPage, CBackendPage)
@@ -107,8 +193,4 @@ BOOL CBackendPlainPage::OnInitDialog() {
   m_NameText.SetBold();
   m_NameText.SetTextColor(RGB(132, 132, 132));
   return TRUE;
-}
-
-void CBackendPlainPage::OnCancelButton() {
-  if (CInstallBackendWizardSheet* sheet = Sheet()) sheet->CancelInstallBackendWizard();
 }

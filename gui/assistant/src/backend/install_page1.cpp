@@ -122,32 +122,17 @@ BOOL CInstallBackendPage1::OnInitDialog() {
   m_BannerTop.Initialize(IDB_BACKEND_BANNER_TOP, key, CTransStaticBmp::AtOrigin);
   m_BannerPrinter.Initialize(IDB_BACKEND_PRINTER, key, CTransStaticBmp::InPlace);
   m_BannerLogo.Initialize(IDB_BACKEND_LOGO, key, CTransStaticBmp::InPlace);
-  if (m_bVaroStyle) {
-    m_NextButton.Initialize(IDB_BACKEND_NEXT, IDB_BACKEND_NEXT_PRESSED, key, 0);
-    CString caption;
-    caption.LoadString(IDS_BACKEND_NEXT);
-    m_NextButton.SetWindowText(caption);
-  } else {
-    InitButton(m_NextButton, IDB_BACKEND_NEXT, IDB_BACKEND_NEXT_PRESSED, IDS_BACKEND_NEXT, true);
-  }
+  InitNextButton(m_NextButton, m_bVaroStyle != 0);
   InitText(m_Title, IDS_BACKEND_PAGE1_TITLE, true, IDS_BACKEND_TITLE_SIZE, kGrey);
 
   const bool found = g_bAppFoundOnCD || g_bAppFoundElsewhere;
-  if (SettingIs("IDO_BUNDLED_APPS", 1) && found && !skipDialog) {
-    m_CancelButton.Initialize(IDB_BACKEND_CANCEL_DISABLED, IDB_BACKEND_CANCEL_DISABLED, key, 0);
-    m_CancelButton.SetTextOffset(0, 0);
-    m_CancelButton.SetOverlap(1);
-    m_CancelButton.ModifyStyle(0, WS_DISABLED);
-  } else {
-    m_CancelButton.Initialize(IDB_BACKEND_CANCEL, IDB_BACKEND_CANCEL_PRESSED, key, 0);
-    m_CancelButton.SetOverlap(1);
-  }
-  CString caption;
-  caption.LoadString(IDS_BACKEND_CANCEL);
-  m_CancelButton.SetWindowText(caption);
+  const bool installs_here = SettingIs("IDO_BUNDLED_APPS", 1) && found && !skipDialog;
+  InitCancelButton(m_CancelButton, installs_here, 0);
+  if (!installs_here) m_CancelButton.SetOverlap(1);
 
   m_BackButton.Initialize(IDB_BACKEND_BACK, IDB_BACKEND_BACK, key, kGrey);
   m_BackButton.SetTextOffset(0, 0);
+  CString caption;
   caption.LoadString(IDS_BACKEND_BACK);
   m_BackButton.SetWindowText(caption);
   if (m_bVaroStyle)
@@ -165,14 +150,8 @@ BOOL CInstallBackendPage1::OnInitDialog() {
   }
   InitStepList(m_Steps, rtl, 0);
   InitText(m_TextIntro, 0, false, 0, 0);
-  if (m_bVaroStyle) {
-    caption.LoadString(IDS_BACKEND_NEXT_SELLER);
-    m_NextButton.SetWindowText(caption);
-    m_CancelButton.ShowWindow(SW_HIDE);
-    m_BackButton.ShowWindow(SW_HIDE);
-    m_TextNote.ShowWindow(SW_HIDE);
-    for (auto& step : m_Steps) step.ShowWindow(SW_HIDE);
-  }
+  if (m_bVaroStyle)
+    ShowSellerLayout(m_NextButton, m_CancelButton, m_BackButton, m_TextNote, m_Steps);
   InitText(m_TextBold, 0, true, 0, 0);
 
   // The frame's drawing order of the two layouts.
@@ -230,17 +209,6 @@ void CInstallBackendPage1::OnNextButton() {
   SkipAlignment();
 }
 
-void CInstallBackendPage1::ShowSheetAgain() {
-  CInstallBackendWizardSheet* sheet = Sheet();
-  if (!sheet || !sheet->m_hWnd) return;
-  sheet->LaunchInstallHelper();
-  if (!sheet->m_hWnd) return;
-  sheet->ShowWindow(SW_SHOW);
-  ::SetWindowPos(sheet->m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-  ::SetWindowPos(sheet->m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-  sheet->SetActiveWindow();
-}
-
 void CInstallBackendPage1::SkipAlignment() {
   auto* wizard = DYNAMIC_DOWNCAST(CWizardSheet, CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
   CInstallBackendWizardSheet* sheet = Sheet();
@@ -266,10 +234,6 @@ void CInstallBackendPage1::SkipAlignment() {
     sheet->ShowWindow(SW_HIDE);
     ShowSheetAgain();
   }
-}
-
-void CInstallBackendPage1::OnCancelButton() {
-  if (CInstallBackendWizardSheet* sheet = Sheet()) sheet->CancelInstallBackendWizard();
 }
 
 void CInstallBackendPage1::OnBackButton() {}

@@ -8,10 +8,8 @@
 
 namespace qwa_dialogs {
 
-// The folder of the assistant DLL (the module named by IDO_QWA_DLL), ending in a backslash;
-// empty when that module is not loaded.
-CString AssistantFolder();
-// That folder followed by the help file named by the string setting `help_setting`.
+// The assistant DLL's folder (AssistantFolder, its module path read into MAX_PATH characters)
+// followed by the help file named by the string setting `help_setting`.
 CString HelpFilePath(const char* help_setting);
 
 // The value names the registry wrapper takes as non-const texts.

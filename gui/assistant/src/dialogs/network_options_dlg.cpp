@@ -3,6 +3,7 @@
 // button-face background with the PC name link drawn on it.
 #include "assistant/dialogs/network_options_dlg.h"
 
+#include "assistant/maintenance/assistant_folder.h"
 #include "assistant/qwa_globals.h"
 #include "assistant/qwa_tab_dlg.h"
 #include "assistant/resource_ids.h"
@@ -69,7 +70,7 @@ BOOL CNetworkOptionsDialog::PreTranslateMessage(MSG* pMsg) {
 BOOL CNetworkOptionsDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   m_Palette.CreatePalette256(IDB_PALETTE);
-  m_strAssistantFolder = qwa_dialogs::AssistantFolder();
+  m_strAssistantFolder = AssistantFolder(MAX_PATH);
 
   CString text;
   text.LoadString(IDS_NET_P2P);

@@ -19,6 +19,11 @@ constexpr AlignBox kCartBoxes[] = {
     {IDC_ALIGN_BOX3, IDC_ALIGN_SPIN3, 0, 20, 10},
     {IDC_ALIGN_BOX4, IDC_ALIGN_SPIN4, 0, 20, 10},
 };
+// The fields of the black and colour boxes, and of the photo cartridge's.
+constexpr DWORD ALIGNINFO::*kCartFields[] = {&ALIGNINFO::iAlign1, &ALIGNINFO::iAlign2,
+                                             &ALIGNINFO::iAlign5, &ALIGNINFO::iAlign6};
+constexpr DWORD ALIGNINFO::*kPhotoFields[] = {&ALIGNINFO::iAlign7, &ALIGNINFO::iAlign8,
+                                              &ALIGNINFO::iAlign9, &ALIGNINFO::iAlign10};
 constexpr AlignBox kSingleBoxTwoCarts = {IDC_ALIGN_BOX1, IDC_ALIGN_SPIN1, 0, 20, 10};
 constexpr AlignBox kSingleBoxOneCart = {IDC_ALIGN_BOX1, IDC_ALIGN_SPIN1, 0, 14, 7};
 
@@ -74,13 +79,10 @@ CAlignementCartPage2::CAlignementCartPage2() : CAlignValuePage(IDD_ALIGN_CART, k
   m_Frame.AddButton(m_HelpButton);
   m_Frame.AddButton(m_NextButton);
   m_Frame.AddButton(m_CloseButton);
-  if (const CQWAServices* window = g_pQWATabDlg) {
-    const ALIGNINFO& saved = window->m_AlignInfo;
-    const DWORD fields[] = {saved.iAlign1, saved.iAlign2, saved.iAlign5, saved.iAlign6};
-    for (int i = 0; i < 4; ++i) SetBoxValue(i + 1, StartValue(fields[i], kCartBoxes[i]));
-  } else {
-    for (int i = 0; i < 4; ++i) SetBoxValue(i + 1, kCartBoxes[i].nDefault);
-  }
+  if (const CQWAServices* window = g_pQWATabDlg)
+    StartBoxes(window->m_AlignInfo, kCartFields);
+  else
+    DefaultBoxes();
 }
 
 void CAlignementCartPage2::DoDataExchange(CDataExchange* pDX) {
@@ -88,11 +90,8 @@ void CAlignementCartPage2::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_NEXT, m_NextButton);
   DDX_Control(pDX, IDC_CLOSE, m_CloseButton);
   DDX_Control(pDX, IDC_HELP_BUTTON, m_HelpButton);
-  DDX_Control(pDX, IDC_ALIGN_PICTURE, m_Picture);
   DDX_Control(pDX, IDC_ALIGN_PICTURE2, m_Picture2);
   DDX_Control(pDX, IDC_ALIGN_LOGO, m_Logo);
-  DDX_Control(pDX, IDC_ALIGN_HEADING, m_Heading);
-  DDX_Control(pDX, IDC_ALIGN_TITLE, m_Title);
   DDX_Control(pDX, IDC_ALIGN_TEXT4, m_Text1);
   DDX_Control(pDX, IDC_ALIGN_TEXT5, m_Text2);
   DDX_Control(pDX, IDC_ALIGN_TEXT6, m_Footer);
@@ -127,10 +126,7 @@ void CAlignementCartPage2::OnNext() {
   // A text that is no number leaves its int as it was: nothing typed may go out unread.
   if (!ReadBoxes() || AnyBoxEmpty() || !AllInRange() || !g_pQWATabDlg) return;
   ALIGNINFO& align = g_pQWATabDlg->m_AlignInfo;
-  align.iAlign1 = static_cast<DWORD>(BoxValue(1));
-  align.iAlign2 = static_cast<DWORD>(BoxValue(2));
-  align.iAlign5 = static_cast<DWORD>(BoxValue(3));
-  align.iAlign6 = static_cast<DWORD>(BoxValue(4));
+  StoreBoxes(align, kCartFields);
   align.iAlign3 = static_cast<DWORD>(BoxValue(3));
   align.iAlign4 = static_cast<DWORD>(BoxValue(4));
   SendAndEnd(*this, 1);
@@ -166,24 +162,18 @@ CAlignementPhotoCartPage2::CAlignementPhotoCartPage2()
   m_Frame.AddPicture(m_Picture2);
   m_Frame.AddButton(m_NextButton);
   m_Frame.AddButton(m_CloseButton);
-  if (const CQWAServices* window = g_pQWATabDlg) {
-    const ALIGNINFO& saved = window->m_AlignInfo;
-    const DWORD fields[] = {saved.iAlign7, saved.iAlign8, saved.iAlign9, saved.iAlign10};
-    for (int i = 0; i < 4; ++i) SetBoxValue(i + 1, StartValue(fields[i], kCartBoxes[i]));
-  } else {
-    for (int i = 0; i < 4; ++i) SetBoxValue(i + 1, kCartBoxes[i].nDefault);
-  }
+  if (const CQWAServices* window = g_pQWATabDlg)
+    StartBoxes(window->m_AlignInfo, kPhotoFields);
+  else
+    DefaultBoxes();
 }
 
 void CAlignementPhotoCartPage2::DoDataExchange(CDataExchange* pDX) {
   CAlignValuePage::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_NEXT, m_NextButton);
   DDX_Control(pDX, IDC_CLOSE, m_CloseButton);
-  DDX_Control(pDX, IDC_ALIGN_PICTURE, m_Picture);
   DDX_Control(pDX, IDC_ALIGN_PICTURE2, m_Picture2);
   DDX_Control(pDX, IDC_ALIGN_LOGO, m_Logo);
-  DDX_Control(pDX, IDC_ALIGN_HEADING, m_Heading);
-  DDX_Control(pDX, IDC_ALIGN_TITLE, m_Title);
   DDX_Control(pDX, IDC_ALIGN_TEXT4, m_Text1);
   DDX_Control(pDX, IDC_ALIGN_TEXT5, m_Text2);
   ExchangeBoxes(pDX);
@@ -206,10 +196,7 @@ void CAlignementPhotoCartPage2::OnNext() {
   if (!IsPrinterReady()) return;
   if (!ReadBoxes() || AnyBoxEmpty() || !AllInRange() || !g_pQWATabDlg) return;
   ALIGNINFO& align = g_pQWATabDlg->m_AlignInfo;
-  align.iAlign7 = static_cast<DWORD>(BoxValue(1));
-  align.iAlign8 = static_cast<DWORD>(BoxValue(2));
-  align.iAlign9 = static_cast<DWORD>(BoxValue(3));
-  align.iAlign10 = static_cast<DWORD>(BoxValue(4));
+  StoreBoxes(align, kPhotoFields);
   SendAndEnd(*this, 1);
 }
 
@@ -237,7 +224,7 @@ CAlignementSingleCartPage2::CAlignementSingleCartPage2()
   m_Frame.AddOwnButton(m_NextButton);
   m_Frame.AddOwnButton(m_CloseButton);
   m_Frame.AddOwnButton(m_HelpButton);
-  SetBoxValue(1, m_Box.nDefault);
+  DefaultBoxes();
 }
 
 void CAlignementSingleCartPage2::DoDataExchange(CDataExchange* pDX) {
@@ -245,11 +232,8 @@ void CAlignementSingleCartPage2::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_NEXT, m_NextButton);
   DDX_Control(pDX, IDC_CLOSE, m_CloseButton);
   DDX_Control(pDX, IDC_HELP_BUTTON, m_HelpButton);
-  DDX_Control(pDX, IDC_ALIGN_PICTURE, m_Picture);
   DDX_Control(pDX, IDC_ALIGN_PICTURE2, m_Picture2);
   DDX_Control(pDX, IDC_ALIGN_LOGO, m_Logo);
-  DDX_Control(pDX, IDC_ALIGN_HEADING, m_Heading);
-  DDX_Control(pDX, IDC_ALIGN_TITLE, m_Title);
   DDX_Control(pDX, IDC_ALIGN_TEXT4, m_Text1);
   DDX_Control(pDX, IDC_ALIGN_TEXT5, m_Text2);
   DDX_Control(pDX, IDC_ALIGN_TEXT6, m_Footer);

@@ -19,6 +19,13 @@ constexpr AlignBox kSecondBoxes[] = {
     {IDC_ALIGN_BOX5, IDC_ALIGN_SPIN5, 0, 20, 10}, {IDC_ALIGN_BOX6, IDC_ALIGN_SPIN6, 1, 20, 10},
     {IDC_ALIGN_BOX7, IDC_ALIGN_SPIN7, 1, 20, 10}, {IDC_ALIGN_BOX8, IDC_ALIGN_SPIN8, 1, 20, 10},
 };
+// The fields of the first page's boxes and of the second's.
+constexpr DWORD ALIGNINFO::*kFirstFields[] = {&ALIGNINFO::iAlign7, &ALIGNINFO::iAlign8,
+                                              &ALIGNINFO::iAlign9, &ALIGNINFO::iAlign10,
+                                              &ALIGNINFO::iAlign11};
+constexpr DWORD ALIGNINFO::*kSecondFields[] = {&ALIGNINFO::iAlign1, &ALIGNINFO::iAlign2,
+                                               &ALIGNINFO::iAlign3, &ALIGNINFO::iAlign4,
+                                               &ALIGNINFO::iAlign5, &ALIGNINFO::iAlign6};
 
 // The white bold captions of this style's buttons.
 void InitButton(COwnButton& button, UINT nNormal, UINT nPressed, UINT nCaption) {
@@ -54,10 +61,7 @@ CAlignementPage2::CAlignementPage2() : CAlignValuePage(IDD_ALIGN_INK1_FIRST, kFi
   m_Frame.AddPicture(m_Picture2);
   m_Frame.AddOwnButton(m_NextButton);
   m_Frame.AddOwnButton(m_CloseButton);
-  const ALIGNINFO saved = g_pQWATabDlg ? g_pQWATabDlg->m_AlignInfo : ALIGNINFO{};
-  const DWORD fields[] = {saved.iAlign7, saved.iAlign8, saved.iAlign9, saved.iAlign10,
-                          saved.iAlign11};
-  for (int i = 0; i < 5; ++i) SetBoxValue(i + 1, StartValue(fields[i], kFirstBoxes[i]));
+  StartBoxes(g_pQWATabDlg ? g_pQWATabDlg->m_AlignInfo : ALIGNINFO{}, kFirstFields);
 }
 
 void CAlignementPage2::DoDataExchange(CDataExchange* pDX) {
@@ -65,10 +69,7 @@ void CAlignementPage2::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_NEXT, m_NextButton);
   DDX_Control(pDX, IDC_CLOSE, m_CloseButton);
   DDX_Control(pDX, IDC_ALIGN_BANNER, m_Banner);
-  DDX_Control(pDX, IDC_ALIGN_PICTURE, m_Picture);
   DDX_Control(pDX, IDC_ALIGN_PICTURE2, m_Picture2);
-  DDX_Control(pDX, IDC_ALIGN_HEADING, m_Heading);
-  DDX_Control(pDX, IDC_ALIGN_TITLE, m_Title);
   DDX_Control(pDX, IDC_ALIGN_TEXT4, m_Text1);
   DDX_Control(pDX, IDC_ALIGN_TEXT5, m_Text2);
   ExchangeBoxes(pDX);
@@ -93,11 +94,7 @@ void CAlignementPage2::OnNext() {
   if (!IsPrinterReady()) return;
   if (!ReadBoxes() || !g_pQWATabDlg) return;
   ALIGNINFO& align = g_pQWATabDlg->m_AlignInfo;
-  align.iAlign7 = static_cast<DWORD>(BoxValue(1));
-  align.iAlign8 = static_cast<DWORD>(BoxValue(2));
-  align.iAlign9 = static_cast<DWORD>(BoxValue(3));
-  align.iAlign10 = static_cast<DWORD>(BoxValue(4));
-  align.iAlign11 = static_cast<DWORD>(BoxValue(5));
+  StoreBoxes(align, kFirstFields);
   CWizardSheet* sheet =
       DYNAMIC_DOWNCAST(CWizardSheet, CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
   if (sheet) sheet->ShowPageNumber(2);
@@ -123,10 +120,7 @@ CAlignementPage3::CAlignementPage3() : CAlignValuePage(IDD_ALIGN_INK1_SECOND, kS
   m_Frame.AddPicture(m_Picture);
   m_Frame.AddOwnButton(m_FinishButton);
   m_Frame.AddOwnButton(m_CloseButton);
-  const ALIGNINFO saved = g_pQWATabDlg ? g_pQWATabDlg->m_AlignInfo : ALIGNINFO{};
-  const DWORD fields[] = {saved.iAlign1, saved.iAlign2, saved.iAlign3,
-                          saved.iAlign4, saved.iAlign5, saved.iAlign6};
-  for (int i = 0; i < 6; ++i) SetBoxValue(i + 1, StartValue(fields[i], kSecondBoxes[i]));
+  StartBoxes(g_pQWATabDlg ? g_pQWATabDlg->m_AlignInfo : ALIGNINFO{}, kSecondFields);
 }
 
 void CAlignementPage3::DoDataExchange(CDataExchange* pDX) {
@@ -134,9 +128,6 @@ void CAlignementPage3::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_FINISH, m_FinishButton);
   DDX_Control(pDX, IDC_CLOSE, m_CloseButton);
   DDX_Control(pDX, IDC_ALIGN_BANNER, m_Banner);
-  DDX_Control(pDX, IDC_ALIGN_PICTURE, m_Picture);
-  DDX_Control(pDX, IDC_ALIGN_HEADING, m_Heading);
-  DDX_Control(pDX, IDC_ALIGN_TITLE, m_Title);
   ExchangeBoxes(pDX);
 }
 
@@ -155,12 +146,7 @@ BOOL CAlignementPage3::OnInitDialog() {
 void CAlignementPage3::OnFinish() {
   if (!ReadBoxes() || !g_pQWATabDlg) return;
   ALIGNINFO& align = g_pQWATabDlg->m_AlignInfo;
-  align.iAlign1 = static_cast<DWORD>(BoxValue(1));
-  align.iAlign2 = static_cast<DWORD>(BoxValue(2));
-  align.iAlign3 = static_cast<DWORD>(BoxValue(3));
-  align.iAlign4 = static_cast<DWORD>(BoxValue(4));
-  align.iAlign5 = static_cast<DWORD>(BoxValue(5));
-  align.iAlign6 = static_cast<DWORD>(BoxValue(6));
+  StoreBoxes(align, kSecondFields);
   align.iAlignmentType = 1;
   g_pQWATabDlg->DoCallback(CBSendAlignment, &g_pQWATabDlg->m_AlignInfo, 0, 0);
   EndStep(0, kCallerAlignWizard, FALSE);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "assistant/maintenance/qwa_frame.h"
+#include "assistant/resource_ids.h"
 
 IMPLEMENT_DYNAMIC(CAlignValuePage, CQWAPage)
 
@@ -26,6 +27,27 @@ int CAlignValuePage::BoxValue(int nBox) const {
 void CAlignValuePage::SetBoxValue(int nBox, int nValue) {
   if (nBox < 1 || static_cast<size_t>(nBox) > m_Boxes.size()) return;
   m_nValues[nBox - 1] = nValue;
+}
+
+void CAlignValuePage::DefaultBoxes() {
+  for (size_t i = 0; i < m_Boxes.size(); ++i) m_nValues[i] = m_Boxes[i].nDefault;
+}
+
+void CAlignValuePage::StartBoxes(const ALIGNINFO& saved, AlignFields fields) {
+  for (size_t i = 0; i < m_Boxes.size() && i < fields.size(); ++i)
+    m_nValues[i] = StartValue(saved.*fields[i], m_Boxes[i]);
+}
+
+void CAlignValuePage::StoreBoxes(ALIGNINFO& align, AlignFields fields) const {
+  for (size_t i = 0; i < m_Boxes.size() && i < fields.size(); ++i)
+    align.*fields[i] = static_cast<DWORD>(m_nValues[i]);
+}
+
+void CAlignValuePage::DoDataExchange(CDataExchange* pDX) {
+  CQWAPage::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_ALIGN_PICTURE, m_Picture);
+  DDX_Control(pDX, IDC_ALIGN_HEADING, m_Heading);
+  DDX_Control(pDX, IDC_ALIGN_TITLE, m_Title);
 }
 
 void CAlignValuePage::ExchangeBoxes(CDataExchange* pDX) {

@@ -31,15 +31,11 @@ void TraceInvalidInkStyle() {
   g_QWASpy.OutputData(CString("**********************************"));
 }
 
-BEGIN_MESSAGE_MAP(CAlignWizardSheet, CWizardSheet)
+BEGIN_MESSAGE_MAP(CAlignWizardSheet, CQWAWizardSheet)
 ON_WM_ERASEBKGND()
-ON_WM_CTLCOLOR()
-ON_WM_SYSCOLORCHANGE()
-ON_WM_PALETTECHANGED()
-ON_WM_QUERYNEWPALETTE()
 END_MESSAGE_MAP()
 
-CAlignWizardSheet::CAlignWizardSheet(CWnd* pParentWnd) : CWizardSheet(pParentWnd) {
+CAlignWizardSheet::CAlignWizardSheet(CWnd* pParentWnd) : CQWAWizardSheet(pParentWnd) {
   AddPages();
 }
 
@@ -152,20 +148,6 @@ BOOL CAlignWizardSheet::OnEraseBkgnd(CDC*) {
     m_bBringToFront = 0;
   }
   return FALSE;
-}
-
-HBRUSH CAlignWizardSheet::OnCtlColor(CDC*, CWnd*, UINT) {
-  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
-}
-
-void CAlignWizardSheet::OnPaletteChanged(CWnd* pFocusWnd) {
-  if (pFocusWnd && pFocusWnd->m_hWnd == m_hWnd) return;
-  Invalidate(TRUE);
-}
-
-BOOL CAlignWizardSheet::OnQueryNewPalette() {
-  Invalidate(TRUE);
-  return TRUE;
 }
 
 int CAlignWizardSheet::IsCartChangeUnconfirmed() {

@@ -2,24 +2,21 @@
 #include "assistant/maintenance/assistant_folder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "assistant/maintenance/qwa_frame.h"
 #include "assistant/qwa_globals.h"
 #include "assistant/qwa_services.h"
 #include "utilities/exports.h"
 
-namespace {
-
-constexpr int kModulePathSize = 256;
-
-}  // namespace
-
-CString AssistantFolder() {
+CString AssistantFolder(int nPathSize) {
   const CString dll_name = QWAStringSetting("IDO_QWA_DLL");
-  char path[kModulePathSize + 1] = {};
+  std::vector<char> path(static_cast<size_t>(std::max(nPathSize, 0)) + 1, '\0');
   HMODULE module = ::GetModuleHandleA(dll_name);
-  const DWORD length = module ? ::GetModuleFileNameA(module, path, kModulePathSize) : 0;
-  CString folder(path, static_cast<int>(length));
+  const DWORD length =
+      module ? ::GetModuleFileNameA(module, path.data(), static_cast<DWORD>(path.size() - 1)) : 0;
+  CString folder(path.data(), static_cast<int>(length));
+  // What is left after the module's own name is its folder with the trailing backslash.
   return folder.Left(std::max(0, folder.GetLength() - dll_name.GetLength()));
 }
 

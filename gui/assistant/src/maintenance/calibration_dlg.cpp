@@ -48,13 +48,9 @@ BOOL CMediaSensorCalibrationDlg::PreTranslateMessage(MSG* pMsg) {
 }
 
 int CMediaSensorCalibrationDlg::IsPrinterReadyToCalibrate() {
-  CQWAServices* window = g_pQWATabDlg;
-  if (!window) return 0;
-  const DWORD port = window->m_PortInfo.iPortType;
-  if (!window->m_bBidiEnabled && (port == 1 || port == 2)) return 1;
-  window->DoCallback(CBGetStatus, &window->m_InfoStruct, 0, 0);
-  window = g_pQWATabDlg;
-  if (!window) return 0;
+  int ready = 0;
+  CQWAServices* window = CQWAFrame::FreshStatus(&ready);
+  if (!window) return ready;
   if (!Busy(window->m_InfoStruct.iStatus)) return 1;
   const CString caption = ResourceText(IDS_PRODUCT_TITLE) + " - " + window->m_PrinterName;
   QvxMessageBox(m_hWnd, ResourceText(IDS_STATE_BUSY), caption, MB_OK);

@@ -83,13 +83,9 @@ CCleanAndTestPageBase::CCleanAndTestPageBase(UINT nIDTemplate) : CQWAPage(nIDTem
 CCleanAndTestPageBase::~CCleanAndTestPageBase() = default;
 
 int CCleanAndTestPageBase::IsPrinterReadyForCleaning() {
-  CQWAServices* window = g_pQWATabDlg;
-  if (!window) return 0;
-  const DWORD port = window->m_PortInfo.iPortType;
-  if (!window->m_bBidiEnabled && (port == 1 || port == 2)) return 1;
-  window->DoCallback(CBGetStatus, &window->m_InfoStruct, 0, 0);
-  window = g_pQWATabDlg;
-  if (!window) return 0;
+  int ready = 0;
+  CQWAServices* window = CQWAFrame::FreshStatus(&ready);
+  if (!window) return ready;
   if (window->m_InfoStruct.lpInk && window->m_InfoStruct.lpInk != &window->m_InkInfo)
     window->m_InkInfo = *window->m_InfoStruct.lpInk;
   return window->CheckPrinterState() ? 1 : 0;
@@ -319,15 +315,11 @@ void CCleanAndTestCartPage3::OnFinish() {
 
 // ---- The sheet -----------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CCleanAndTestWizardSheet, CWizardSheet)
+BEGIN_MESSAGE_MAP(CCleanAndTestWizardSheet, CQWAWizardSheet)
 ON_WM_ERASEBKGND()
-ON_WM_CTLCOLOR()
-ON_WM_SYSCOLORCHANGE()
-ON_WM_PALETTECHANGED()
-ON_WM_QUERYNEWPALETTE()
 END_MESSAGE_MAP()
 
-CCleanAndTestWizardSheet::CCleanAndTestWizardSheet(CWnd* pParentWnd) : CWizardSheet(pParentWnd) {
+CCleanAndTestWizardSheet::CCleanAndTestWizardSheet(CWnd* pParentWnd) : CQWAWizardSheet(pParentWnd) {
   // An ink-tank printer has no heads to clean.
   const DWORD style = g_pQWATabDlg ? g_pQWATabDlg->m_InkInfo.InkStyle : 0;
   if (style == 1) return;
@@ -361,18 +353,4 @@ BOOL CCleanAndTestWizardSheet::OnEraseBkgnd(CDC*) {
     ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, kOnceFlags);
   }
   return static_cast<BOOL>(Default());
-}
-
-HBRUSH CCleanAndTestWizardSheet::OnCtlColor(CDC*, CWnd*, UINT) {
-  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
-}
-
-void CCleanAndTestWizardSheet::OnPaletteChanged(CWnd* pFocusWnd) {
-  if (pFocusWnd && pFocusWnd->m_hWnd == m_hWnd) return;
-  Invalidate(TRUE);
-}
-
-BOOL CCleanAndTestWizardSheet::OnQueryNewPalette() {
-  Invalidate(TRUE);
-  return TRUE;
 }

@@ -192,16 +192,12 @@ void CPlovaThankYouPage::OnHelpButton() {
 
 // ---- The sheet -------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CPlovaWizardSheet, CWizardSheet)
+BEGIN_MESSAGE_MAP(CPlovaWizardSheet, CQWAWizardSheet)
 ON_WM_CLOSE()
 ON_WM_ERASEBKGND()
-ON_WM_CTLCOLOR()
-ON_WM_SYSCOLORCHANGE()
-ON_WM_PALETTECHANGED()
-ON_WM_QUERYNEWPALETTE()
 END_MESSAGE_MAP()
 
-CPlovaWizardSheet::CPlovaWizardSheet(CWnd* pParentWnd) : CWizardSheet(pParentWnd) {
+CPlovaWizardSheet::CPlovaWizardSheet(CWnd* pParentWnd) : CQWAWizardSheet(pParentWnd) {
   m_pWelcomePage = new CPlovaWelcomePage;
   m_pThankYouPage = new CPlovaThankYouPage;
   AddPage(m_pWelcomePage);
@@ -236,18 +232,4 @@ void CPlovaWizardSheet::OnClose() {
 
 BOOL CPlovaWizardSheet::OnEraseBkgnd(CDC*) {
   return FALSE;
-}
-
-HBRUSH CPlovaWizardSheet::OnCtlColor(CDC*, CWnd*, UINT) {
-  return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
-}
-
-void CPlovaWizardSheet::OnPaletteChanged(CWnd* pFocusWnd) {
-  if (pFocusWnd && pFocusWnd->m_hWnd == m_hWnd) return;
-  Invalidate(TRUE);
-}
-
-BOOL CPlovaWizardSheet::OnQueryNewPalette() {
-  Invalidate(TRUE);
-  return TRUE;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "afxcmn.h"
+#include "assistant/maintenance/assistant_folder.h"
 #include "assistant/qwa_globals.h"
 #include "assistant/qwa_services.h"
 #include "assistant/resource_ids.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kModulePathSize = 256;
 constexpr UINT kTopmostAtInit = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
 constexpr UINT kNotTopmostAtErase = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
 constexpr UINT kOnceFlags = SWP_NOSIZE | SWP_NOMOVE;
@@ -176,27 +176,27 @@ void CQWAFrame::SetSpinRange(CWnd& window, int nSpinId, short nLower, short nUpp
 }
 
 void CQWAFrame::ShowHelp(int nTopic) {
-  const CString dll_name = QWAStringSetting("IDO_QWA_DLL");
-  char path[kModulePathSize + 1] = {};
-  HMODULE module = ::GetModuleHandleA(dll_name);
-  const DWORD length = module ? ::GetModuleFileNameA(module, path, kModulePathSize) : 0;
-  CString help_file(path, static_cast<int>(length));
-  // What is left after the module's own name is its folder with the trailing backslash.
-  help_file = help_file.Left(std::max(0, help_file.GetLength() - dll_name.GetLength()));
-  help_file += QWAStringSetting("IDO_QWA_HELPFILE");
-  const char* serial = g_pQWATabDlg ? g_pQWATabDlg->m_PortInfo.SerialNumber : "";
-  PlovaWinHelp(nullptr, help_file, qwa_frame::kHelpContext, nTopic, serial, 1);
+  ShowFolderHelp("IDO_QWA_HELPFILE", nTopic);
+}
+
+CQWAServices* CQWAFrame::FreshStatus(int* pnReady) {
+  *pnReady = 0;
+  CQWAServices* window = g_pQWATabDlg;
+  if (!window) return nullptr;
+  const DWORD port = window->m_PortInfo.iPortType;
+  if (!window->m_bBidiEnabled && (port == 1 || port == 2)) {
+    *pnReady = 1;
+    return nullptr;
+  }
+  window->DoCallback(CBGetStatus, &window->m_InfoStruct, 0, 0);
+  // A host that closed the assistant from its callback leaves nothing to ask.
+  return g_pQWATabDlg;
 }
 
 int CQWAFrame::IsPrinterReady() {
-  CQWAServices* window = g_pQWATabDlg;
-  if (!window) return 0;
-  const DWORD port = window->m_PortInfo.iPortType;
-  if (!window->m_bBidiEnabled && (port == 1 || port == 2)) return 1;
-  window->DoCallback(CBGetStatus, &window->m_InfoStruct, 0, 0);
-  // A host that closed the assistant from its callback leaves nothing to ask.
-  window = g_pQWATabDlg;
-  if (!window) return 0;
+  int ready = 0;
+  CQWAServices* window = FreshStatus(&ready);
+  if (!window) return ready;
   return window->CheckPrinterState() ? 1 : 0;
 }
 

@@ -37,32 +37,9 @@ bool SamePercentages(const INKINFO& a, const INKINFO& b, int count) {
 
 // The caption of a logical id in the status update, 0 for an id that is reported.
 UINT UpdateCaption(int id) {
-  switch (id) {
-    case 0x30:
-    case 0x31:
-    case 0x32:
-    case 0x3F:
-      return IDS_CART_BLACK;
-    case 0x50:
-    case 0x51:
-    case 0x52:
-    case 0x5F:
-      return IDS_CART_COLOUR;
-    case 0x70:
-    case 0x71:
-    case 0x72:
-    case 0x7F:
-      return IDS_CART_PHOTO;
-    case 0x80:
-    case 0x8F:
-      return IDS_CART_ALT_COLOUR;
-    case kMissingCartridge:
-      return IDS_CART_MISSING;
-    case kInvalidCartridge:
-      return IDS_CART_INVALID;
-    default:
-      return 0;
-  }
+  if (id == kInvalidCartridge) return IDS_CART_INVALID;
+  const UINT caption = CQWAHomePage::CaptionOfCartridge(id);
+  return caption == IDS_CART_INVALID ? 0 : caption;
 }
 
 bool HasLiveWindow(const CWnd* window) {

@@ -28,6 +28,7 @@
 #include "maintenance_machine.h"
 #include "platform/records/launch_record.h"
 #include "platform/testing/ui_testing.h"
+#include "user_locale.h"
 #include "winreg.h"
 
 namespace backend_testing {
@@ -42,6 +43,23 @@ inline MachineParts Settings(const std::string& settings, const std::string& mac
   parts.machine_ini = machine_ini;
   return parts;
 }
+
+// The machine's common desktop folder, as the shell folders key names it.
+inline std::string DesktopFolder() {
+  HKEY key = nullptr;
+  char folder[MAX_PATH] = {};
+  DWORD size = sizeof folder;
+  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE,
+                      "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0,
+                      KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
+    ::RegQueryValueExA(key, "Common Desktop", nullptr, nullptr, reinterpret_cast<BYTE*>(folder),
+                       &size);
+    ::RegCloseKey(key);
+  }
+  return folder;
+}
+
+using ::SetUserLocale;
 
 class BackendTest : public ::testing::Test {
  protected:

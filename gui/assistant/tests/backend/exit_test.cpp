@@ -5,24 +5,9 @@
 namespace {
 
 using backend_testing::BackendTest;
+using backend_testing::DesktopFolder;
 using backend_testing::MaintenanceMachine;
 using backend_testing::Settings;
-
-constexpr char kShellFolders[] =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-
-std::string DesktopFolder() {
-  HKEY key = nullptr;
-  char folder[MAX_PATH] = {};
-  DWORD size = sizeof folder;
-  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kShellFolders, 0, KEY_QUERY_VALUE, &key) ==
-      ERROR_SUCCESS) {
-    ::RegQueryValueExA(key, "Common Desktop", nullptr, nullptr, reinterpret_cast<BYTE*>(folder),
-                       &size);
-    ::RegCloseKey(key);
-  }
-  return folder;
-}
 
 bool IsFile(const std::string& path) {
   const DWORD attributes = ::GetFileAttributesA(path.c_str());

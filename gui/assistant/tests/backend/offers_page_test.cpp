@@ -6,17 +6,8 @@ namespace {
 
 using backend_testing::BackendTest;
 using backend_testing::Settings;
+using backend_testing::SetUserLocale;
 namespace ui = platform::ui;
-
-void SetUserLocale(const std::string& value) {
-  HKEY key = nullptr;
-  ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, nullptr, 0,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  ::RegSetValueExA(key, "Locale", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>(value.size() + 1));
-  ::RegCloseKey(key);
-}
 
 std::vector<std::string> g_printed;
 

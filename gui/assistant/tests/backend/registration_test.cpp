@@ -6,43 +6,21 @@
 #include "assistant/backend/registration_dlgs.h"
 #include "backend_fixture.h"
 #include "platform/testing/clock.h"
+#include "product_values.h"
 
 namespace {
 
 using backend_testing::BackendTest;
 using backend_testing::Settings;
+using backend_testing::SetUserLocale;
+using maintenance_testing::kProductKey;
+using maintenance_testing::ProductValue;
 namespace ui = platform::ui;
 
-constexpr const char* kProductKey = "SOFTWARE\\Quorvex\\Printers\\Quorvex QX-400 Series";
 constexpr const char* kFlagName = "ShowRegReminder";
 constexpr const char* kDateName = "RegInstallTime";
 // 2026-03-07 12:00 UTC.
 constexpr std::int64_t kSeventhOfMarch = 1772884800000;
-
-// A value of the printer's product key: a DWORD as its number, a text as itself.
-std::string ProductValue(const char* name) {
-  HKEY key = nullptr;
-  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-    return "<no key>";
-  BYTE data[64] = {};
-  DWORD size = sizeof data - 1;
-  DWORD type = 0;
-  const LONG read = ::RegQueryValueExA(key, name, nullptr, &type, data, &size);
-  ::RegCloseKey(key);
-  if (read != ERROR_SUCCESS) return "<none>";
-  if (type == REG_DWORD) return std::to_string(*reinterpret_cast<DWORD*>(data));
-  return reinterpret_cast<char*>(data);
-}
-
-void SetUserLocale(const std::string& value) {
-  HKEY key = nullptr;
-  ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, nullptr, 0,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  ::RegSetValueExA(key, "Locale", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>(value.size() + 1));
-  ::RegCloseKey(key);
-}
 
 void Command(CWnd& dialog, int id) {
   dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),

@@ -16,6 +16,8 @@
 #include "platform/records/help_record.h"
 #include "platform/records/launch_record.h"
 #include "platform/testing/ui_testing.h"
+#include "printer_values.h"
+#include "user_locale.h"
 
 namespace dialogs_testing {
 
@@ -23,26 +25,10 @@ using assistant_testing::AssistantMachine;
 using assistant_testing::HostStatus;
 using assistant_testing::kPrinter;
 using assistant_testing::MachineParts;
+using assistant_testing::ReadPrinterValue;
+using assistant_testing::WritePrinterValue;
 using mfc_testing::DllHost;
 
-// A value of the printer's own settings subkey, by the registry wrapper's printer path; false
-// when it is missing.
-inline bool ReadPrinterValue(const char* subkey, const char* name, std::string* bytes) {
-  CRegistry registry;
-  registry.SetFriendlyName(kPrinter);
-  if (!registry.Open(nullptr, subkey, 0, KEY_READ)) return false;
-  char data[64] = {};
-  DWORD size = sizeof data;
-  DWORD type = 0;
-  try {
-    registry.Read(reinterpret_cast<BYTE*>(data), &size, &type, const_cast<char*>(name));
-  } catch (CRegistryException* e) {
-    e->Delete();
-    return false;
-  }
-  bytes->assign(data, size);
-  return true;
-}
 // The text of a string value (up to its first zero byte); "<missing>" when it is not there.
 inline std::string PrinterText(const char* subkey, const char* name) {
   std::string bytes;
@@ -55,14 +41,6 @@ inline DWORD PrinterDword(const char* subkey, const char* name) {
   DWORD value = 0;
   std::memcpy(&value, bytes.data(), std::min(bytes.size(), sizeof value));
   return value;
-}
-inline void WritePrinterValue(const char* subkey, const char* name, DWORD type, const void* data,
-                              DWORD size) {
-  CRegistry registry;
-  registry.SetFriendlyName(kPrinter);
-  DWORD disposition = 0;
-  registry.Create(disposition, nullptr, subkey, 0, KEY_ALL_ACCESS, nullptr);
-  registry.Write(const_cast<char*>(name), static_cast<const BYTE*>(data), size, type);
 }
 inline void WritePrinterText(const char* subkey, const char* name, const std::string& text) {
   WritePrinterValue(subkey, name, REG_SZ, text.c_str(), static_cast<DWORD>(text.size() + 1));
@@ -78,17 +56,6 @@ inline void RemovePrinterSubkey(const char* subkey) {
   const CString path = registry.GetSubKey();
   registry.Close();
   for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) ::RegDeleteKeyA(root, path);
-}
-
-// The user's locale as Get32CountryLanguage reads it.
-inline void SetLocale(const std::string& value) {
-  HKEY key = nullptr;
-  ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, nullptr, 0,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  ::RegSetValueExA(key, "Locale", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>(value.size() + 1));
-  ::RegCloseKey(key);
 }
 
 // Presses a dialog's control as its click does.

@@ -33,7 +33,7 @@ TEST_F(DOSPrintingTest, ANewPrinterGetsTheDefaultsOfItsLocaleAndCourier10) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);
-    SetLocale(c.locale);
+    SetUserLocale(c.locale);
     RemovePrinterSubkey(kDriverData);
     int font = -1, symbol_set = -1;
     bool enabled = false;
@@ -143,7 +143,7 @@ TEST_F(DOSPrintingTest, TheCheckBoxEnablesAndDisablesTheSettingsAsItIsClicked) {
 }
 
 TEST_F(DOSPrintingTest, DefaultsChangeOnlyTheControlsAndCancelKeepsTheRegistry) {
-  SetLocale("00000415");
+  SetUserLocale("00000415");
   WritePrinterText(kDriverData, "TypeFace", "6");
   WritePrinterText(kDriverData, "Pitch", "1200");
   WritePrinterText(kDriverData, "CharSet", "9");
@@ -228,7 +228,7 @@ TEST_F(DOSPrintingTest, ARegistryRefusingWritesShowsTheDefaultsAndKeepsTheDialog
 }
 
 TEST_F(DOSPrintingTest, TheDialogAsItLooks) {
-  SetLocale("00000409");
+  SetUserLocale("00000409");
   Run([](HWND dialog) { SavePicture(dialog, "dos_printing"); }, IDC_DOS_CANCEL);
 }
 
@@ -243,7 +243,7 @@ class DOSPrinting98Test : public DOSPrintingTest {
 
 TEST_F(DOSPrinting98Test, TheDefaultsAndTheChoiceGoToThePrintersDriverData) {
   ASSERT_EQ(CRegistry::GetOSPlatform(), CRegistry::OS_PLATFORM_9X);
-  SetLocale("00000419");
+  SetUserLocale("00000419");
   RemovePrinterSubkey(kDriverData);
   Run(
       [](HWND dialog) {

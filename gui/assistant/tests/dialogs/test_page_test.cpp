@@ -11,10 +11,12 @@
 #include "platform/records/gdi_printing.h"
 #include "platform/testing/faults.h"
 #include "platform/testing/printer_papers.h"
+#include "usage_records.h"
 
 namespace dialogs_testing {
 namespace {
 
+using assistant_testing::UsageItems;
 using qwa_test_page::PlacePicture;
 
 TEST(TestPagePlacementTest, ThePictureFillsTheAreaByItsLongerSideWithTheFixedMargins) {
@@ -38,20 +40,6 @@ TEST(TestPagePlacementTest, ThePictureFillsTheAreaByItsLongerSideWithTheFixedMar
   }
   const qwa_test_page::Placement nothing = PlacePicture(0, 100, 4000, 6000, 100, 100);
   EXPECT_EQ(nothing.width, 0);
-}
-
-// Usage items so far, as "<serial> <item>" in lower case.
-std::vector<std::string> UsageItems() {
-  std::vector<std::string> items;
-  std::ifstream in(platform::MachineRoot() / "data_recorder_items.txt");
-  for (std::string line; std::getline(in, line);) {
-    const size_t tab = line.find('\t');
-    const size_t next = line.find('\t', tab + 1);
-    std::string item = line.substr(0, tab) + " " + line.substr(tab + 1, next - tab - 1);
-    for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    items.push_back(item);
-  }
-  return items;
 }
 
 // The CD search of the setup back-end, standing in: the CD is found at a folder of the test's

@@ -7,6 +7,7 @@
 #include "assistant/maintenance/plova_wizard.h"
 #include "assistant/resource_ids.h"
 #include "platform/testing/clock.h"
+#include "product_values.h"
 #include "status_host/status_machine.h"
 #include "window_testing.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 using namespace maintenance_testing;
 
-constexpr const char* kProductKey = "SOFTWARE\\Quorvex\\Printers\\Quorvex QX-400 Series";
 constexpr const char* kFlagName = "ShowPlovaReminder";
 constexpr const char* kDateName = "PlovaInstallTime";
 // 2026-03-07 12:00 UTC.
@@ -34,21 +34,6 @@ std::string RetrieverCalls() {
   for (const std::string& line : MaintenanceMachine::Record("participation.txt"))
     calls += line.substr(0, line.find("\tresult")) + ";";
   return calls;
-}
-
-// A value of the printer's product key: a DWORD as its number, a text as itself.
-std::string ProductValue(const char* name) {
-  HKEY key = nullptr;
-  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-    return "<no key>";
-  BYTE data[64] = {};
-  DWORD size = sizeof data - 1;
-  DWORD type = 0;
-  const LONG read = ::RegQueryValueExA(key, name, nullptr, &type, data, &size);
-  ::RegCloseKey(key);
-  if (read != ERROR_SUCCESS) return "<none>";
-  if (type == REG_DWORD) return std::to_string(*reinterpret_cast<DWORD*>(data));
-  return reinterpret_cast<char*>(data);
 }
 
 void SetProductText(const char* name, const char* text) {

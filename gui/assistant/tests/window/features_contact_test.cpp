@@ -13,10 +13,13 @@
 #include "assistant/qwa_tab_sheet.h"
 #include "assistant/resource_ids.h"
 #include "assistant_machine.h"
+#include "control_state.h"
 #include "platform/machine_root.h"
 #include "platform/records/help_record.h"
 #include "platform/records/launch_record.h"
 #include "platform/testing/clock.h"
+#include "usage_records.h"
+#include "user_locale.h"
 
 namespace assistant_testing {
 namespace {
@@ -29,10 +32,6 @@ std::string Resource(UINT id) {
   CString text;
   text.LoadString(id);
   return std::string(text);
-}
-
-bool Visible(const CWnd& control) {
-  return control.m_hWnd && (::GetWindowLongA(control.m_hWnd, GWL_STYLE) & WS_VISIBLE);
 }
 
 std::vector<std::string> Rows(const CComboBox& list) {
@@ -51,13 +50,6 @@ std::vector<std::string> Texts(std::initializer_list<UINT> ids) {
   return texts;
 }
 
-std::vector<std::string> UsageLines() {
-  std::vector<std::string> lines;
-  std::ifstream in(platform::MachineRoot() / "data_recorder_items.txt");
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // A browser for web pages, so that a followed link ends in the launch record.
 void RegisterBrowser() {
   const std::string command = "\"C:\\b\\b.exe\" \"%1\"";
@@ -69,16 +61,6 @@ void RegisterBrowser() {
   std::filesystem::permissions(AssistantMachine::Host("C:\\b\\b.exe"),
                                std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add);
-}
-
-void SetLocale(const std::string& value) {
-  HKEY key = nullptr;
-  ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, nullptr, 0,
-                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  ::RegSetValueExA(key, "Locale", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>(value.size() + 1));
-  ::RegCloseKey(key);
 }
 
 class PageWindowTest : public ::testing::Test {
@@ -244,7 +226,7 @@ TEST_F(PageWindowTest, TheSpecialOfferIsForNorthAmericanUsersOnly) {
   } cases[] = {{"00001009", true}, {"00000409", true}, {"0000040C", false}, {"0000040c", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);
-    SetLocale(c.locale);
+    SetUserLocale(c.locale);
     ASSERT_NE(Open(104), nullptr);
     EXPECT_EQ(Sheet().GetActiveIndex(), 4);
     EXPECT_EQ(Contact().m_bNorthAmerica, c.shown ? 1 : 0);
@@ -292,7 +274,7 @@ TEST_F(SellerContactTest, ThePhoneBlockReplacesTheFileAndTechnicalSupport) {
 TEST_F(SellerContactTest, ACountryChoiceChangesTheCountryAndTheNumberAtOnce) {
   AssistantMachine::WriteFile(std::string(kDriverFolder) + "\\zarntele.ini",
                               "[PhoneNumbers]\r\n  0x0409=1-800-2222\r\n  0x0407=0180 1111\r\n");
-  SetLocale("00000409");
+  SetUserLocale("00000409");
   ASSERT_NE(Open(104), nullptr);
   EXPECT_EQ(std::string(Contact().m_strPhoneNumber), "1-800-2222");
   const std::string before(Contact().m_strCountryLabel);
@@ -359,7 +341,7 @@ class AllOverriddenTest : public PageWindowTest {
 };
 
 TEST_F(AllOverriddenTest, OnlyTechnicalSupportAndTheNumbersFileRemain) {
-  SetLocale("00000409");
+  SetUserLocale("00000409");
   ASSERT_NE(Open(104), nullptr);
   for (const CWnd* hidden : std::initializer_list<const CWnd*>{
            &Contact().m_SuppliesLink, &Contact().m_SupportLink, &Contact().m_RegistrationLink,

@@ -13,9 +13,11 @@
 #include "assistant/resource_ids.h"
 #include "assistant/subwindow_creators.h"
 #include "assistant_machine.h"
+#include "control_state.h"
 #include "mfc/testing/dll_host.h"
 #include "platform/records/gdi_printing.h"
 #include "platform/records/launch_record.h"
+#include "usage_records.h"
 
 namespace assistant_testing {
 namespace {
@@ -30,32 +32,8 @@ std::string Resource(UINT id) {
   return std::string(text);
 }
 
-std::string WindowText(const CWnd& control) {
-  char text[512] = {};
-  if (control.m_hWnd) ::GetWindowTextA(control.m_hWnd, text, sizeof text);
-  return text;
-}
-
-bool Visible(const CWnd& control) {
-  return control.m_hWnd && (::GetWindowLongA(control.m_hWnd, GWL_STYLE) & WS_VISIBLE);
-}
-
 bool Disabled(const CWnd& control) {
   return control.m_hWnd && (::GetWindowLongA(control.m_hWnd, GWL_STYLE) & WS_DISABLED);
-}
-
-// Usage items so far, as "<serial> <item>" in lower case.
-std::vector<std::string> UsageItems() {
-  std::vector<std::string> items;
-  std::ifstream in(platform::MachineRoot() / "data_recorder_items.txt");
-  for (std::string line; std::getline(in, line);) {
-    const size_t tab = line.find('\t');
-    const size_t next = line.find('\t', tab + 1);
-    std::string item = line.substr(0, tab) + " " + line.substr(tab + 1, next - tab - 1);
-    for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    items.push_back(item);
-  }
-  return items;
 }
 
 // What the pages asked of the maintenance library; the stand-ins make nothing, so that a

@@ -11,8 +11,10 @@
 #include "assistant/qwa_tab_sheet.h"
 #include "assistant/resource_ids.h"
 #include "assistant_machine.h"
+#include "control_state.h"
 #include "platform/records/help_record.h"
 #include "platform/records/launch_record.h"
+#include "usage_records.h"
 
 namespace assistant_testing {
 namespace {
@@ -23,16 +25,6 @@ CString Resource(UINT id) {
   CString text;
   text.LoadString(id);
   return text;
-}
-
-std::string WindowText(const CWnd& control) {
-  char text[256] = {};
-  if (control.m_hWnd) ::GetWindowTextA(control.m_hWnd, text, sizeof text);
-  return text;
-}
-
-bool Visible(const CWnd& control) {
-  return control.m_hWnd && (::GetWindowLongA(control.m_hWnd, GWL_STYLE) & WS_VISIBLE);
 }
 
 class WindowTest : public ::testing::Test {
@@ -259,13 +251,6 @@ TEST_F(SellerWindowTest, TheSellerLayoutHasNoCloseAndHelpOrdersInk) {
 }
 
 // ---- The troubleshooting tab's usage -------------------------------------------------------
-
-std::vector<std::string> UsageLines() {
-  std::vector<std::string> lines;
-  std::ifstream in(platform::MachineRoot() / "data_recorder_items.txt");
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 TEST_F(WindowTest, TheTroubleshootingButtonRecordsItsUsageAlsoWhenItsPageShows) {
   CQWATabDlg* window = Open(102);

@@ -9,6 +9,7 @@
 #include "assistant/qwa_tab_sheet.h"
 #include "assistant/resource_ids.h"
 #include "assistant_machine.h"
+#include "control_state.h"
 #include "platform/records/launch_record.h"
 
 namespace assistant_testing {
@@ -20,16 +21,6 @@ std::string Resource(UINT id) {
   CString text;
   text.LoadString(id);
   return std::string(text);
-}
-
-std::string WindowText(const CWnd& control) {
-  char text[256] = {};
-  if (control.m_hWnd) ::GetWindowTextA(control.m_hWnd, text, sizeof text);
-  return text;
-}
-
-bool Visible(const CWnd& control) {
-  return control.m_hWnd && (::GetWindowLongA(control.m_hWnd, GWL_STYLE) & WS_VISIBLE);
 }
 
 class PagesTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "assistant/resource_ids.h"
 #include "assistant_machine.h"
 #include "mfc/testing/dll_host.h"
+#include "usage_records.h"
 
 namespace assistant_testing {
 namespace {
@@ -137,20 +138,6 @@ TEST_F(PrintingTest, TheManualPageFitsTheCartridges) {
   }
   EXPECT_EQ(g_bScanBackAlignment, 0);
   EXPECT_EQ(window_->GetAlignPageBitmapID(), 0);
-}
-
-// The usage items recorded so far, as "<serial> <item>" in lower case.
-std::vector<std::string> UsageItems() {
-  std::vector<std::string> items;
-  std::ifstream in(platform::MachineRoot() / "data_recorder_items.txt");
-  for (std::string line; std::getline(in, line);) {
-    const size_t tab = line.find('\t');
-    const size_t next = line.find('\t', tab + 1);
-    std::string item = line.substr(0, tab) + " " + line.substr(tab + 1, next - tab - 1);
-    for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    items.push_back(item);
-  }
-  return items;
 }
 
 TEST_F(PrintingTest, EachPageRecordsTheCartridgesItAligns) {

@@ -9,38 +9,12 @@
 #include "aclapi.h"
 #include "assistant_machine.h"
 #include "platform/testing/clock.h"
+#include "printer_values.h"
 
 namespace assistant_testing {
 namespace {
 
 constexpr const char* kModelKey = "SOFTWARE\\Quorvex\\Supplies\\QX-400";
-
-// A DWORD or text of the printer's own settings subkey, by the registry wrapper's printer path.
-bool ReadPrinterValue(const char* subkey, const char* name, std::string* bytes) {
-  CRegistry registry;
-  registry.SetFriendlyName(kPrinter);
-  if (!registry.Open(nullptr, subkey, 0, KEY_READ)) return false;
-  char data[64] = {};
-  DWORD size = sizeof data;
-  DWORD type = 0;
-  try {
-    registry.Read(reinterpret_cast<BYTE*>(data), &size, &type, const_cast<char*>(name));
-  } catch (CRegistryException* e) {
-    e->Delete();
-    return false;
-  }
-  bytes->assign(data, size);
-  return true;
-}
-
-void WritePrinterValue(const char* subkey, const char* name, DWORD type, const void* data,
-                       DWORD size) {
-  CRegistry registry;
-  registry.SetFriendlyName(kPrinter);
-  DWORD disposition = 0;
-  registry.Create(disposition, nullptr, subkey, 0, KEY_ALL_ACCESS, nullptr);
-  registry.Write(const_cast<char*>(name), static_cast<const BYTE*>(data), size, type);
-}
 
 DWORD AsDword(const std::string& bytes) {
   DWORD value = 0;

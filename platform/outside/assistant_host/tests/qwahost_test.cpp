@@ -1,13 +1,8 @@
 // qwahost on a machine: its script, a bad line, a machine without zarnlpa.dll, and the
 // assistant started, updated and ended through its ordinals with the callback answered.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,22 +12,18 @@
 #include "platform/internal/gdi_surface.h"
 #include "platform/machine_root.h"
 #include "platform/records/record_file.h"
-#include "platform/testing/child_environment.h"
-#include "platform/testing/test_machine.h"
+#include "status_host/host_test_machine.h"
 #include "status_host/status_machine.h"
 
 namespace {
 
+using status_host::Lines;
 using status_host::ScriptStep;
 
-struct ProgramRun {
-  int exit_code = -1;
-  std::string errors;
-};
-
-class QwaHostMachine {
+class QwaHostMachine : public status_host::HostTestMachine {
  public:
-  explicit QwaHostMachine(bool with_assistant = true) {
+  explicit QwaHostMachine(bool with_assistant = true)
+      : HostTestMachine(QVX_QWAHOST, "qwahost.err") {
     maintenance_host::MaintenanceMachineOptions options;
     options.utilities_dll = QVX_UTILITIES_DLL;
     options.outside_dir = QVX_OUTSIDE_DIR;
@@ -48,45 +39,10 @@ class QwaHostMachine {
     if (with_assistant) std::filesystem::copy_file(QVX_ASSISTANT_DLL, assistant);
   }
 
-  ProgramRun RunHost(const std::string& script) {
-    const std::filesystem::path file = platform::MachineRoot() / "script.txt";
-    std::ofstream(file, std::ios::binary) << script;
-    const std::filesystem::path errors = platform::MachineRoot() / "qwahost.err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    platform::testing::ChildEnvironment environment;
-    std::string program = QVX_QWAHOST;
-    std::string path = file.string();
-    char* argv[] = {program.data(), path.data(), nullptr};
-    pid_t pid = 0;
-    ProgramRun run;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environment.get()) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(errors, std::ios::binary);
-    run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return run;
-  }
-
   static std::vector<std::string> Record() {
     return platform::records::ReadLines(platform::MachineRoot() / assistant_host::kAssistantRecord);
   }
-
- private:
-  platform::testing::TestMachine machine_;
 };
-
-std::vector<std::string> Lines(const std::vector<std::string>& record, const std::string& prefix) {
-  std::vector<std::string> lines;
-  for (const std::string& line : record)
-    if (line.rfind(prefix, 0) == 0) lines.push_back(line);
-  return lines;
-}
 
 TEST(AssistantScriptTest, TheAssistantsLinesAndTheSharedOnes) {
   std::vector<ScriptStep> steps;

@@ -2,6 +2,7 @@
 #include "status_host/host_script.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -173,9 +174,13 @@ bool ParseLine(const std::vector<std::string>& w, ScriptStep* step, std::string*
   return false;
 }
 
-}  // namespace
-
-bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, ScriptProblem* problem) {
+// Reads a script line by line: `read` makes the step of a line's words (false with the reason);
+// blank lines are passed over. False at the first line that is not a step, which `problem`
+// names.
+bool ReadScriptLines(
+    const std::string& text,
+    const std::function<bool(const std::vector<std::string>&, ScriptStep*, std::string*)>& read,
+    std::vector<ScriptStep>* steps, ScriptProblem* problem) {
   std::vector<ScriptStep> parsed;
   std::istringstream in(text);
   std::string line;
@@ -191,7 +196,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, Script
     } else {
       ScriptStep step;
       step.line = number;
-      if (ParseLine(words, &step, &why)) {
+      if (read(words, &step, &why)) {
+        step.line = number;
         parsed.push_back(std::move(step));
         continue;
       }
@@ -203,46 +209,26 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, Script
   return true;
 }
 
+}  // namespace
+
+bool ParseScript(const std::string& text, std::vector<ScriptStep>* steps, ScriptProblem* problem) {
+  return ReadScriptLines(text, ParseLine, steps, problem);
+}
+
 bool ParseScriptWith(const std::string& text, const OwnScriptLine& own,
                      std::vector<ScriptStep>* steps, ScriptProblem* problem) {
-  std::vector<ScriptStep> parsed;
-  std::istringstream in(text);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    std::vector<std::string> words;
-    std::string why;
-    if (!SplitScriptLine(line, &words)) {
-      why = "a quote is left open";
-    } else if (words.empty()) {
-      continue;
-    } else {
-      ScriptStep step;
-      const int kind = own(words, &step, &why);
-      if (kind == 1) {
-        step.line = number;
-        parsed.push_back(std::move(step));
-        continue;
-      }
-      if (kind == 0) {
-        std::vector<ScriptStep> shared;
-        ScriptProblem shared_problem;
-        if (ParseScript(line, &shared, &shared_problem)) {
-          for (ScriptStep& s : shared) {
-            s.line = number;
-            parsed.push_back(std::move(s));
-          }
-          continue;
-        }
-        why = shared_problem.text;
-      }
-    }
-    if (problem) *problem = {number, why};
-    return false;
-  }
-  *steps = std::move(parsed);
-  return true;
+  auto read = [&own](const std::vector<std::string>& words, ScriptStep* step, std::string* why) {
+    const int kind = own(words, step, why);
+    if (kind == 1) return true;
+    if (kind != 0) return false;
+    // A line of the shared kind, read afresh as ParseScript reads it.
+    const int line = step->line;
+    *step = ScriptStep{};
+    step->line = line;
+    why->clear();
+    return ParseLine(words, step, why);
+  };
+  return ReadScriptLines(text, read, steps, problem);
 }
 
 }  // namespace status_host

@@ -1,10 +1,7 @@
 // updhost on a machine: its script, a bad line, a machine without zarnupd.dll, and the demo's
 // run: the main and proxy dialogs, the stored proxy reported, the progress window's stages and
 // its Cancel, with the calls, results and callbacks in the host's record.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,8 +12,7 @@
 
 #include "platform/machine_root.h"
 #include "platform/records/record_file.h"
-#include "platform/testing/child_environment.h"
-#include "platform/testing/test_machine.h"
+#include "status_host/host_test_machine.h"
 #include "status_host/status_machine.h"
 #include "update_host/update_host.h"
 #include "update_host/update_script.h"
@@ -24,18 +20,14 @@
 
 namespace {
 
+using status_host::ProgramRun;
 using status_host::ScriptStep;
 
 constexpr const char* kDriverFolder = "C:\\WINDOWS\\system32\\spool\\drivers\\x64\\3";
 
-struct ProgramRun {
-  int exit_code = -1;
-  std::string errors;
-};
-
-class UpdHostMachine {
+class UpdHostMachine : public status_host::HostTestMachine {
  public:
-  explicit UpdHostMachine(bool with_update = true) {
+  explicit UpdHostMachine(bool with_update = true) : HostTestMachine(QVX_UPDHOST, "updhost.err") {
     status_host::BuiltModules built;
     built.outside_dir = QVX_OUTSIDE_DIR;
     std::string why;
@@ -64,31 +56,6 @@ class UpdHostMachine {
     ::RegCloseKey(key);
   }
 
-  ProgramRun RunHost(const std::string& script) {
-    const std::filesystem::path file = platform::MachineRoot() / "script.txt";
-    std::ofstream(file, std::ios::binary) << script;
-    const std::filesystem::path errors = platform::MachineRoot() / "updhost.err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    platform::testing::ChildEnvironment environment;
-    std::string program = QVX_UPDHOST;
-    std::string path = file.string();
-    char* argv[] = {program.data(), path.data(), nullptr};
-    pid_t pid = 0;
-    ProgramRun run;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environment.get()) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(errors, std::ios::binary);
-    run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return run;
-  }
-
   static std::vector<std::string> Record() {
     return platform::records::ReadLines(platform::MachineRoot() / update_host::kUpdateRecord);
   }
@@ -101,9 +68,6 @@ class UpdHostMachine {
     }
     return events;
   }
-
- private:
-  platform::testing::TestMachine machine_;
 };
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {

@@ -78,14 +78,11 @@ class CBackendAlignPage : public CBackendPage {
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   afx_msg void OnNextButton();
-  afx_msg void OnCancelButton();
   afx_msg void OnBackButton();
   afx_msg void OnHelpButton();
   DECLARE_MESSAGE_MAP()
 
   CWizardSheet* Wizard() const;
-  // The sheet hidden for the installs is shown again in front and active.
-  void ShowSheetAgain();
   // The box values from the record's fields; a field above its box's range takes the default.
   void TakeInitial(const std::vector<DWORD>& fields);
   static ALIGNINFO* Alignment();

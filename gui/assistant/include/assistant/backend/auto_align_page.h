@@ -38,11 +38,7 @@ class CInstallBackendAutoAlignPage2 : public CBackendPage {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   afx_msg void OnNextButton();
-  afx_msg void OnCancelButton();
   afx_msg void OnBackButton();
   afx_msg void OnHelpButton();
   DECLARE_MESSAGE_MAP()
-
- private:
-  void ShowSheetAgain();
 };

@@ -40,6 +40,24 @@ class CBackendPage : public CQWAPage {
   static void InitStepList(transbkstatic (&steps)[5], bool bRightToLeft, int nCurrent);
   // The language of the resource DLL reads right to left.
   static bool RightToLeftLanguage();
+  // Cancel: greyed and disabled when the page is to install the bundled applications itself
+  // (`bDisabled`), else its two faces with captions of `crText`; its caption either way.
+  static void InitCancelButton(CGUIButton& button, bool bDisabled, COLORREF crText);
+  // Next in the seller's layout: its two faces and caption alone; else as InitButton, with the
+  // caption height.
+  static void InitNextButton(CGUIButton& button, bool bSellerStyle);
+  // The seller's layout: Next with the seller's caption, and Cancel, Back, the note and the
+  // steps hidden (a note or step the template lacks is passed over).
+  static void ShowSellerLayout(CGUIButton& next, CGUIButton& cancel, CGUIButton& back,
+                               transbkstatic& note, transbkstatic (&steps)[5]);
+  // The sheet hidden for the installs, then shown again in front and active.
+  void ShowSheetAgain();
+  // On from an alignment page: to the closing pages when the applications are in place, else
+  // to the language page; without one the page installs the bundled applications itself first,
+  // its `next` and `back` disabled and the wizard hidden meanwhile.
+  void MoveOnPastAlignment(CWnd& next, CWnd& back);
+  // Cancel ends the wizard as the sheet's own Cancel does.
+  afx_msg void OnCancelButton();
 };
 
 class CBackendPlainPage : public CBackendPage {
@@ -53,7 +71,6 @@ class CBackendPlainPage : public CBackendPage {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
-  afx_msg void OnCancelButton();
   DECLARE_MESSAGE_MAP()
 
   const char* m_pszName;

@@ -31,15 +31,12 @@ class CInstallBackendPage1 : public CBackendPage {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   afx_msg void OnNextButton();
-  afx_msg void OnCancelButton();
   afx_msg void OnBackButton();
   afx_msg void OnAlignCheck();
   DECLARE_MESSAGE_MAP()
 
  private:
   void SkipAlignment();
-  // The sheet hidden for the installs, then shown again in front and active.
-  void ShowSheetAgain();
 
  public:
   CGUIButton m_NextButton;

@@ -22,8 +22,11 @@ struct AlignBox {
   int nDefault;
 };
 
+// The record field each box of a page starts from and goes to, box by box.
+using AlignFields = std::span<DWORD ALIGNINFO::*const>;
+
 // What the value pages share: the boxes' ints, their exchange, their correction as they are
-// left and the range checks.
+// left and the range checks, and the picture, heading and title every page shows.
 class CAlignValuePage : public CQWAPage {
   DECLARE_DYNAMIC(CAlignValuePage)
  public:
@@ -33,6 +36,10 @@ class CAlignValuePage : public CQWAPage {
   // The int of box `nBox` (1 for the first), as the last exchange or correction left it.
   int BoxValue(int nBox) const;
 
+  CTransStaticBmp m_Picture;
+  transbkstatic m_Heading;
+  transbkstatic m_Title;
+
  protected:
   CAlignValuePage(UINT nIDTemplate, std::span<const AlignBox> boxes);
 
@@ -40,6 +47,12 @@ class CAlignValuePage : public CQWAPage {
   // (seen unsigned) included.
   static int StartValue(DWORD dwSaved, const AlignBox& box);
   void SetBoxValue(int nBox, int nValue);
+  // Every box at its default.
+  void DefaultBoxes();
+  // Every box from its field of `saved`, as StartValue takes it.
+  void StartBoxes(const ALIGNINFO& saved, AlignFields fields);
+  // Every box's int into its field of `align`.
+  void StoreBoxes(ALIGNINFO& align, AlignFields fields) const;
   void ExchangeBoxes(CDataExchange* pDX);
   // The spin ranges and the two-character limit.
   void InitBoxes();
@@ -47,6 +60,7 @@ class CAlignValuePage : public CQWAPage {
   bool AllInRange() const;
   // Reads the boxes; false when a text is no number or out of range (the user was told).
   bool ReadBoxes();
+  void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   std::span<const AlignBox> m_Boxes;
@@ -62,11 +76,8 @@ class CAlignementCartPage2 : public CAlignValuePage {
   CGUIButton m_NextButton;
   CGUIButton m_CloseButton;
   CGUIButton m_HelpButton;
-  CTransStaticBmp m_Picture;
   CTransStaticBmp m_Picture2;
   CTransStaticBmp m_Logo;
-  transbkstatic m_Heading;
-  transbkstatic m_Title;
   transbkstatic m_Text1;
   transbkstatic m_Text2;
   transbkstatic m_Footer;
@@ -90,11 +101,8 @@ class CAlignementPhotoCartPage2 : public CAlignValuePage {
 
   CGUIButton m_NextButton;
   CGUIButton m_CloseButton;
-  CTransStaticBmp m_Picture;
   CTransStaticBmp m_Picture2;
   CTransStaticBmp m_Logo;
-  transbkstatic m_Heading;
-  transbkstatic m_Title;
   transbkstatic m_Text1;
   transbkstatic m_Text2;
 
@@ -115,11 +123,8 @@ class CAlignementSingleCartPage2 : public CAlignValuePage {
   COwnButton m_NextButton;
   COwnButton m_CloseButton;
   COwnButton m_HelpButton;
-  CTransStaticBmp m_Picture;
   CTransStaticBmp m_Picture2;
   CTransStaticBmp m_Logo;
-  transbkstatic m_Heading;
-  transbkstatic m_Title;
   transbkstatic m_Text1;
   transbkstatic m_Text2;
   transbkstatic m_Footer;
@@ -149,10 +154,7 @@ class CAlignementPage2 : public CAlignValuePage {
   COwnButton m_NextButton;
   COwnButton m_CloseButton;
   CTransStaticBmp m_Banner;
-  CTransStaticBmp m_Picture;
   CTransStaticBmp m_Picture2;
-  transbkstatic m_Heading;
-  transbkstatic m_Title;
   transbkstatic m_Text1;
   transbkstatic m_Text2;
 
@@ -173,9 +175,6 @@ class CAlignementPage3 : public CAlignValuePage {
   COwnButton m_FinishButton;
   COwnButton m_CloseButton;
   CTransStaticBmp m_Banner;
-  CTransStaticBmp m_Picture;
-  transbkstatic m_Heading;
-  transbkstatic m_Title;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

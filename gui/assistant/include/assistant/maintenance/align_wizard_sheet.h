@@ -4,8 +4,8 @@
 #pragma once
 
 #include "afxwin.h"
+#include "assistant/maintenance/qwa_wizard_sheet.h"
 #include "utilities/palette256.h"
-#include "utilities/wizard_sheet.h"
 
 class CAlignementPage1;
 class CAlignementPage2;
@@ -17,7 +17,7 @@ class CAutoAlignementPage1;
 class CAutoAlignementPage2;
 class CAlignmentScanCartPage2;
 
-class CAlignWizardSheet : public CWizardSheet {
+class CAlignWizardSheet : public CQWAWizardSheet {
  public:
   explicit CAlignWizardSheet(CWnd* pParentWnd = nullptr);
   ~CAlignWizardSheet() override;
@@ -47,10 +47,6 @@ class CAlignWizardSheet : public CWizardSheet {
   void DoDataExchange(CDataExchange* pDX) override;
 
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
-  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
-  afx_msg void OnSysColorChange() {}
-  afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
-  afx_msg BOOL OnQueryNewPalette();
   DECLARE_MESSAGE_MAP()
 
  private:

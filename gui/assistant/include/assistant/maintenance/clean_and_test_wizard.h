@@ -5,8 +5,8 @@
 
 #include "assistant/maintenance/ink_carrier.h"
 #include "assistant/maintenance/qwa_page.h"
+#include "assistant/maintenance/qwa_wizard_sheet.h"
 #include "utilities/palette256.h"
-#include "utilities/wizard_sheet.h"
 
 // The cleaning file, usage items and picture of a carrier state.
 struct CleaningChoice {
@@ -101,7 +101,7 @@ class CCleanAndTestCartPage3 : public CCleanAndTestPageBase {
   DECLARE_MESSAGE_MAP()
 };
 
-class CCleanAndTestWizardSheet : public CWizardSheet {
+class CCleanAndTestWizardSheet : public CQWAWizardSheet {
  public:
   explicit CCleanAndTestWizardSheet(CWnd* pParentWnd = nullptr);
   ~CCleanAndTestWizardSheet() override;
@@ -114,10 +114,6 @@ class CCleanAndTestWizardSheet : public CWizardSheet {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override { CWizardSheet::DoDataExchange(pDX); }
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
-  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
-  afx_msg void OnSysColorChange() {}
-  afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
-  afx_msg BOOL OnQueryNewPalette();
   DECLARE_MESSAGE_MAP()
 
   CPalette256 m_Palette;

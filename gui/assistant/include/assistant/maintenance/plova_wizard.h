@@ -4,9 +4,9 @@
 #pragma once
 
 #include "assistant/maintenance/qwa_page.h"
+#include "assistant/maintenance/qwa_wizard_sheet.h"
 #include "utilities/data_retriever.h"
 #include "utilities/palette256.h"
-#include "utilities/wizard_sheet.h"
 
 class CPlovaWelcomePage : public CQWAPage {
   DECLARE_DYNCREATE(CPlovaWelcomePage)
@@ -56,7 +56,7 @@ class CPlovaThankYouPage : public CQWAPage {
   DECLARE_MESSAGE_MAP()
 };
 
-class CPlovaWizardSheet : public CWizardSheet {
+class CPlovaWizardSheet : public CQWAWizardSheet {
  public:
   explicit CPlovaWizardSheet(CWnd* pParentWnd = nullptr);
   ~CPlovaWizardSheet() override;
@@ -69,10 +69,6 @@ class CPlovaWizardSheet : public CWizardSheet {
   void DoDataExchange(CDataExchange* pDX) override { CWizardSheet::DoDataExchange(pDX); }
   afx_msg void OnClose();
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
-  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
-  afx_msg void OnSysColorChange() {}
-  afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
-  afx_msg BOOL OnQueryNewPalette();
   DECLARE_MESSAGE_MAP()
 
   CPalette256 m_Palette;

@@ -14,6 +14,8 @@
 #include "utilities/trans_bk_static.h"
 #include "utilities/trans_static_bmp.h"
 
+class CQWAServices;
+
 namespace qwa_frame {
 
 // The transparent key of the pictures and buttons.
@@ -82,6 +84,10 @@ class CQWAFrame {
   static void ShowHelp(int nTopic);
   // Nonzero when printing may go on; 0 when the user was shown why not.
   static int IsPrinterReady();
+  // The window with the host's fresh status, for a check of the printer's state; null with
+  // `*pnReady` the answer when nothing is to be asked: 0 without a window (before the call or
+  // after the host closed it from its callback), 1 on a port that does not report back.
+  static CQWAServices* FreshStatus(int* pnReady);
 
   // The first part of the bring-to-front step, at the end of OnInitDialog.
   void BringToFrontAtInit(BringToFront form);

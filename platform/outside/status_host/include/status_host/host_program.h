@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "status_host/host_script.h"
@@ -29,5 +31,22 @@ struct HostRun {
 // loaded; each said on stderr with the program's name.
 int RunHostProgram(int argc, char** argv, const char* name, const ScriptReader& read,
                    const HostRun& host);
+
+// The same with a host of class `Host` (its Load, RunSteps and problems), made once the program
+// stands in its folder, as the DLL it loads expects; `end` ends the DLL through it.
+template <class Host>
+int RunHostProgram(int argc, char** argv, const char* name, const ScriptReader& read,
+                   std::function<void(Host&)> end) {
+  std::optional<Host> host;
+  HostRun run;
+  run.load = [&](std::string* why) {
+    host.emplace();
+    return host->Load(why);
+  };
+  run.run = [&](std::vector<ScriptStep> steps) { host->RunSteps(std::move(steps)); };
+  run.end = [&] { end(*host); };
+  run.problems = [&]() -> const std::vector<std::string>& { return host->problems(); };
+  return RunHostProgram(argc, argv, name, read, run);
+}
 
 }  // namespace status_host
