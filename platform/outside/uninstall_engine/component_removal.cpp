@@ -1,6 +1,7 @@
 // A component's removal: made from its component information file, read as the component
 // factory reads it (its keyless action lines kept), or its logged items alone.
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/components/killer.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/string_list.h"
+#include "engine/foundation/string_map.h"
 #include "engine/logs/uninstall_log.h"
 #include "engine_script.h"
 
@@ -103,16 +105,26 @@ uint32_t UninstallActionCount(const Removal& removal) {
 bool NoFileRemains(const CStdString& name, const std::vector<CStdString>& files,
                    UninstallLog& log) {
   bool none = true;
+  // Whether each folder of the files is there, asked once.
+  std::map<CStdString, bool, CollateNoCaseLess> folders;
   std::vector<CStdString> pending;
   bool pendingRead = false;
-  // Nothing here changes the log: one walk of its components serves every file.
-  const std::vector<CStdString> holders = log.GetItemHolderSections(UninstallLog::kFile);
   for (const CStdString& file : files) {
     // Another component's file too: it stays on purpose. One this component still holds is
-    // one that could not be removed.
-    const int others =
-        log.CountItemIn(holders, file) - (log.HasItem(UninstallLog::kFile, name, file) ? 1 : 0);
+    // one that could not be removed. Nothing here changes the log: one walk of its
+    // components, if one is needed at all, serves every file.
+    const int others = log.GetItemRefCount(UninstallLog::kFile, file) -
+                       (log.HasItem(UninstallLog::kFile, name, file) ? 1 : 0);
     if (file.empty() || others != 0) continue;
+    // The removal takes a package's folders after their files: a file whose folder is gone is
+    // gone, and one question for its folder answers for all of its files.
+    const int slash = file.ReverseFind('\\');
+    if (slash > 2) {
+      const CStdString folder = file.Left(slash);
+      auto [known, added] = folders.try_emplace(folder, false);
+      if (added) known->second = GetFileAttributesA(folder.c_str()) != INVALID_FILE_ATTRIBUTES;
+      if (!known->second) continue;
+    }
     if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
     if (!pendingRead) pending = DeletedAtRestart();
     pendingRead = true;

@@ -57,30 +57,20 @@ PathObject FolderPath(const CStdString& item) {
 }
 
 // The holders of the component's items of one type while they are taken out of the log one
-// by one: the walk of the component tree is made once, and again only when taking an item out
-// removed the component's emptied section (which a tree naming a component like that section
-// would walk).
+// by one. The log walks its component tree only for an item another section still holds, and
+// keeps that walk while the tree stays as it is.
 class Holders {
  public:
   Holders(UninstallLog* log, int type, const CStdString& component)
-      : log_(log),
-        type_(type),
-        component_(component),
-        sections_(log->GetItemHolderSections(type)) {}
+      : log_(log), type_(type), component_(component) {}
 
-  void RemoveItem(const CStdString& item) {
-    const bool had = log_->HasItemSection(type_, component_);
-    log_->RemoveItem(type_, component_, item);
-    if (had && !log_->HasItemSection(type_, component_))
-      sections_ = log_->GetItemHolderSections(type_);
-  }
-  int Count(const CStdString& item) { return log_->CountItemIn(sections_, item); }
+  void RemoveItem(const CStdString& item) { log_->RemoveItem(type_, component_, item); }
+  int Count(const CStdString& item) { return log_->GetItemRefCount(type_, item); }
 
  private:
   UninstallLog* log_;
   int type_;
   CStdString component_;
-  std::vector<CStdString> sections_;
 };
 
 }  // namespace
