@@ -1,6 +1,8 @@
 #include "engine/components/killer.h"
 
 #include <ostream>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/foundation/shortcut.h"
 #include "engine/foundation/string_list.h"
 #include "engine/foundation/string_tokenizer.h"
+#include "engine/foundation/text_compare.h"
 #include "engine/logs/uninstall_log.h"
 
 namespace {
@@ -49,6 +52,16 @@ CStdString FirstKeyThere(Registry& registry, const CStdString& root, CStdString 
   }
   return key;
 }
+
+// Pairs of names (a registry root and key) compared without case.
+struct NoCasePairLess {
+  bool operator()(const std::pair<CStdString, CStdString>& a,
+                  const std::pair<CStdString, CStdString>& b) const {
+    const int first = CompareTextNoCase(a.first.c_str(), b.first.c_str());
+    if (first != 0) return first < 0;
+    return CompareTextNoCase(a.second.c_str(), b.second.c_str()) < 0;
+  }
+};
 
 PathObject FolderPath(const CStdString& item) {
   PathObject folder;
@@ -158,6 +171,10 @@ void Killer::removeRegistry() {
   CStdStringList values(CStdStringList::kNoDuplicates);
   mLog->GetItems(UninstallLog::kRegistryValue, mComponent, values);
   Holders valueHolders(mLog, UninstallLog::kRegistryValue, mComponent);
+  // The keys whose values went, each once in the order first met: a key is emptied by its
+  // last value, so the walk through emptied parents waits until all of them went.
+  std::vector<std::pair<CStdString, CStdString>> touched;
+  std::set<std::pair<CStdString, CStdString>, NoCasePairLess> seen;
   for (const CStdString& item : values) {
     valueHolders.RemoveItem(item);
     if (valueHolders.Count(item) != 0) {
@@ -168,10 +185,13 @@ void Killer::removeRegistry() {
       if (!value.empty() && !registry.DeleteValue(root.c_str(), key.c_str(), value.c_str()) &&
           registry.ValueExists(root.c_str(), key.c_str(), value.c_str()))
         keep(UninstallLog::kRegistryValue, item, ERROR_SUCCESS);
-      const CStdString there = FirstKeyThere(registry, root, key);
-      if (!there.empty()) registry.DeleteEmptyKey(root.c_str(), there.c_str(), true);
+      if (seen.emplace(root, key).second) touched.emplace_back(root, key);
     }
     step();
+  }
+  for (const auto& [valueRoot, valueKey] : touched) {
+    const CStdString there = FirstKeyThere(registry, valueRoot, valueKey);
+    if (!there.empty()) registry.DeleteEmptyKey(valueRoot.c_str(), there.c_str(), true);
   }
 
   CStdStringList keys(CStdStringList::kNoDuplicates);
