@@ -204,6 +204,12 @@ void Killer::removeRegistry() {
                     << std::endl;
     } else {
       splitItem(item, root, key, value);
+      // A key emptied by its values above went then with the parents it emptied: once it is
+      // gone, the walk that followed its last value stands for this one.
+      if (seen.count({root, key}) != 0 && !registry.KeyExists(root.c_str(), key.c_str())) {
+        step();
+        continue;
+      }
       // A key path of backslashes alone names the root itself: its whole tree would go.
       if (!OnlyBackslashes(key)) {
         registry.DeleteKey(root.c_str(), key.c_str());
