@@ -121,6 +121,22 @@ bool UninstallLog::RemoveComponent(const CStdString& component, bool ownershipOn
   // comma; one without is a shared component's. Without a product id nothing carries a
   // suffix, so a component's own sections are then the bare ones.
   std::vector<CStdString> own;
+  // The sections are asked for by name: a package's removal goes through all of its
+  // components, and the log holds several sections for each. Names that the search below
+  // would read otherwise (a product named with a comma, a component of no name) take it.
+  if (!name.empty() && mProductId.Find(',') < 0) {
+    std::vector<CStdString> bases{name};
+    for (const char* suffix : kOwnSectionSuffixes) bases.push_back(name + suffix);
+    std::vector<CStdString> candidates;
+    for (const CStdString& base : bases) {
+      // A bare name with a comma after its first character reads as a product's.
+      if ((shared || mProductId.empty()) && base.Find(',', 1) < 0) candidates.push_back(base);
+      if (!shared) candidates.push_back(base + "," + mProductId);
+    }
+    for (const CStdString& candidate : candidates)
+      while (GetSection(candidate)) RemoveSection(candidate, false);
+    return true;
+  }
   for (const IniSection* section : GetSections()) {
     const CStdString sectionName = section->GetName();
     CStdString base;
