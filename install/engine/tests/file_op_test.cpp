@@ -366,7 +366,9 @@ TEST_F(FileOpTest, RemovingAnEmptyFolderAlone) {
     PathObject folder;
     folder.SetDirectory(c.folder);
     EXPECT_EQ(RemoveEmptyDir(folder, false), c.removed) << c.folder;
-    if (c.still_there) EXPECT_TRUE(std::filesystem::exists(m_.host(c.still_there))) << c.folder;
+    if (c.still_there) {
+      EXPECT_TRUE(std::filesystem::exists(m_.host(c.still_there))) << c.folder;
+    }
   }
   EXPECT_FALSE(std::filesystem::exists(m_.host("r")));
   EXPECT_TRUE(PendingRenames().empty());
