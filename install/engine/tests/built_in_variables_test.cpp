@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/foundation/machine_facts_scope.h"
 #include "engine/foundation/nls_file.h"
+#include "engine/foundation/os_info.h"
 #include "engine/foundation/system_capacity.h"
 #include "engine/foundation/system_path.h"
 #include "engine_test_util.h"
@@ -94,6 +96,32 @@ TEST(BuiltInVariablesTest, ValuesThatBringTheirOwnReferenceEnd) {
   const CStdString result = ExpandBuiltInVariables("$CURRENTUSER_DESKTOP_DIR$");
   EXPECT_TRUE(m.LogHas("ExpandBuiltInVariables: stopped after 1000 replacements"));
   EXPECT_NE(result.Find("C:\\C:\\"), -1);
+}
+
+// Inside a scope each fact is read once, the Windows version too; outside it, every time.
+TEST(BuiltInVariablesTest, AScopeReadsEachFactOnce) {
+  MachineWithLog m;
+  const char kVersion[] = "Software\\Microsoft\\Windows\\CurrentVersion";
+  const char kNt[] = "Software\\Microsoft\\Windows NT\\CurrentVersion";
+  {
+    const MachineFactsScope scope;
+    EXPECT_EQ(GetBuiltInVariable("PROGRAMFILES_DIR"), "C:\\Program Files");
+    const OSType before = OSInfo().GetType();
+    ASSERT_NE(before, OSInfo::kWinNT4);
+    ASSERT_TRUE(SetRegString(HKEY_LOCAL_MACHINE, kVersion, "ProgramFilesDir", "D:\\Programs"));
+    ASSERT_TRUE(SetRegString(HKEY_LOCAL_MACHINE, kNt, "CurrentVersion", "4.0"));
+    EXPECT_EQ(GetBuiltInVariable("programfiles_dir"), "C:\\Program Files");
+    EXPECT_EQ(GetBuiltInVariable("IS_OS_NT"), "FALSE");
+    EXPECT_EQ(OSInfo().GetType(), before);
+    {
+      const MachineFactsScope inner;
+      EXPECT_EQ(GetBuiltInVariable("PROGRAMFILES_DIR"), "D:\\Programs");
+    }
+    EXPECT_EQ(GetBuiltInVariable("PROGRAMFILES_DIR"), "C:\\Program Files");
+  }
+  EXPECT_EQ(GetBuiltInVariable("PROGRAMFILES_DIR"), "D:\\Programs");
+  EXPECT_EQ(OSInfo().GetType(), OSInfo::kWinNT4);
+  EXPECT_EQ(GetBuiltInVariable("IS_OS_NT"), "TRUE");
 }
 
 }  // namespace

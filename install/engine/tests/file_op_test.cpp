@@ -346,6 +346,35 @@ TEST_F(FileOpTest, RemovingFolderTrees) {
   EXPECT_TRUE(m_.LogHas("WipeOutDirectory: the parameter must be a directory!  Passed: "));
 }
 
+// Without the walk into sub-folders a folder goes only when it is empty; one that holds
+// anything stays and nothing waits for the restart.
+TEST_F(FileOpTest, RemovingAnEmptyFolderAlone) {
+  std::filesystem::create_directories(m_.host("p/sub"));
+  WriteHostFile(m_.host("q/file.txt"), "x");
+  std::filesystem::create_directories(m_.host("r"));
+  struct {
+    const char* folder;
+    bool removed;
+    const char* still_there;
+  } cases[] = {
+      {"C:\\p", false, "p/sub"},
+      {"C:\\q", false, "q/file.txt"},
+      {"C:\\R", true, nullptr},
+      {"C:\\gone", true, nullptr},
+  };
+  for (const auto& c : cases) {
+    PathObject folder;
+    folder.SetDirectory(c.folder);
+    EXPECT_EQ(RemoveEmptyDir(folder, false), c.removed) << c.folder;
+    if (c.still_there) {
+      EXPECT_TRUE(std::filesystem::exists(m_.host(c.still_there))) << c.folder;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(m_.host("r")));
+  EXPECT_TRUE(PendingRenames().empty());
+  EXPECT_FALSE(rebootRequired);
+}
+
 TEST(RestartTest, AdministratorsCountOnlyWhenEnabled) {
   struct {
     const char* machine_ini;

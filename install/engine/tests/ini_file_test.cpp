@@ -283,3 +283,39 @@ TEST(IniFileTest, OverlongPathsFailCleanly) {
 }
 
 }  // namespace
+
+// What an index of the file checks counts every value its sections were given while they were
+// its own, a section's values from before it came included, and nothing of a copy or of a
+// section taken out of it.
+TEST(IniFileTest, TheValuesGivenAreCountedAsTheyAreGiven) {
+  IniFile ini;
+  IniSection* a = ini.CreateSection("A");
+  a->AddValue("k", "1");
+  a->AddValue("k", "2");
+  EXPECT_EQ(ini.ValuesGiven(), 2u);
+  EXPECT_EQ(ini.KeysGiven(), 1u);
+
+  auto* brought = new IniSection("B");
+  brought->AddValue("x", "1");
+  ASSERT_TRUE(ini.AddSection(brought));
+  EXPECT_EQ(ini.ValuesGiven(), 3u);
+  EXPECT_EQ(ini.KeysGiven(), 2u);
+
+  IniSection copy = *a;
+  copy.AddValue("new", "1");
+  EXPECT_EQ(ini.ValuesGiven(), 3u);
+
+  IniSection* taken = ini.RemoveSection("B", true);
+  taken->AddValue("y", "1");
+  EXPECT_EQ(ini.ValuesGiven(), 3u);
+  EXPECT_EQ(ini.KeysGiven(), 2u);
+  IniFile other;
+  ASSERT_TRUE(other.AddSection(taken));
+  EXPECT_EQ(other.ValuesGiven(), 2u);
+  taken->AddValue("z", "1");
+  EXPECT_EQ(other.ValuesGiven(), 3u);
+  EXPECT_EQ(ini.ValuesGiven(), 3u);
+
+  ini.RemoveSection("A", false);
+  EXPECT_EQ(ini.ValuesGiven(), 3u);
+}

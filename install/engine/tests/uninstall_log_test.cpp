@@ -571,3 +571,59 @@ TEST(UninstallLogTest, SplitPairCutsAtTheFirstTwoCommas) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two sections of one name both go; another product's of the same component stays.
+TEST(UninstallLogTest, RemovingAComponentTakesEverySectionOfItsNames) {
+  MachineWithLog m;
+  ProductLog log("P");
+  log.AddComponent("C", "Install", false);
+  log.AddSection(new IniSection("C_Files,P"));
+  log.AddSection(new IniSection("c_files,p"));
+  log.SetValue("C_Files,Q", "C:\\k", "1");
+  EXPECT_TRUE(log.RemoveComponent("C", false));
+  EXPECT_EQ(log.GetSection("C_Files,P"), nullptr);
+  EXPECT_NE(log.GetSection("C_Files,Q"), nullptr);
+}
+
+// The names below the root are gathered once and again after every change of the tree.
+TEST(UninstallLogTest, WhatIsInstalledFollowsTheTree) {
+  MachineWithLog m;
+  ProductLog log("P");
+  log.AddComponent("A", "Install", false);
+  EXPECT_TRUE(log.IsInstalled("a", true));
+  EXPECT_FALSE(log.IsInstalled("B", true));
+  log.AddComponent("B", "A", false);
+  EXPECT_TRUE(log.IsInstalled("B", true));
+  EXPECT_TRUE(log.RemoveComponent("B", false));
+  EXPECT_FALSE(log.IsInstalled("B", true));
+  log.SetValue("A,P", "B,P", "1");
+  EXPECT_TRUE(log.IsInstalled("B", false));
+  log.mProductId = "Q";
+  EXPECT_FALSE(log.IsInstalled("A", true));
+  EXPECT_TRUE(log.IsInstalled("A", false));
+  log.mCurrentComponent = "A";
+  EXPECT_TRUE(log.IsInstalled("", false));
+  log.mCurrentComponent = "Z";
+  EXPECT_FALSE(log.IsInstalled("", false));
+}
+
+// An item no section holds counts none without a walk of the tree, which would meet its cycle.
+TEST(UninstallLogTest, AnItemHeldNowhereCostsNoWalk) {
+  MachineWithLog m;
+  ProductLog log("P");
+  log.SetValue("Install", "A,P", "1");
+  log.SetValue("A,P", "A,P", "1");
+  log.AddItem(UninstallLog::kFile, "A", "C:\\a");
+  EXPECT_EQ(log.GetItemRefCount(UninstallLog::kFile, "C:\\nowhere"), 0);
+  EXPECT_FALSE(m.LogHas("UninstallLog::GetItemRefCount: cycle cut at A\r\n"));
+  log.RemoveItem(UninstallLog::kFile, "A", "C:\\a");
+  EXPECT_EQ(log.GetItemRefCount(UninstallLog::kFile, "C:\\a"), 0);
+  EXPECT_FALSE(m.LogHas("UninstallLog::GetItemRefCount: cycle cut at A\r\n"));
+  log.AddItem(UninstallLog::kFile, "A", "C:\\a");
+  EXPECT_EQ(log.GetItemRefCount(UninstallLog::kFile, "C:\\a"), 1);
+  EXPECT_TRUE(m.LogHas("UninstallLog::GetItemRefCount: cycle cut at A\r\n"));
+}
+
+}  // namespace

@@ -1,7 +1,10 @@
 // A component's removal: made from its component information file, read as the component
 // factory reads it (its keyless action lines kept), or its logged items alone.
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "engine/components/killer.h"
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/string_list.h"
+#include "engine/foundation/string_map.h"
 #include "engine/logs/uninstall_log.h"
 #include "engine_script.h"
 
@@ -92,6 +96,60 @@ uint32_t ActionCount(InstallComponent& component) {
   return count;
 }
 
+// The names a folder holds, listed once for all of its files.
+class FolderNames {
+ public:
+  // False when the file is surely gone: its folder is, or the folder's listing has no such
+  // name. A name the listing cannot answer for (one Windows would trim, or a wildcard), or a
+  // folder that cannot be listed, leaves it to the file itself.
+  bool MayHold(const CStdString& file) {
+    const int slash = file.ReverseFind('\\');
+    if (slash <= 2) return Exists(file);
+    const CStdString name = file.Mid(slash + 1);
+    if (name.empty() || name.find_first_of("*?/") != CStdString::npos || name.back() == '.' ||
+        name.back() == ' ')
+      return Exists(file);
+    auto [folder, added] = folders_.try_emplace(file.Left(slash));
+    if (added) folder->second = List(folder->first);
+    const Listing& listing = folder->second;
+    if (listing.gone) return false;
+    if (listing.listed && listing.names.count(name) == 0) return false;
+    return Exists(file);
+  }
+
+ private:
+  struct Listing {
+    bool gone = false;
+    bool listed = false;
+    std::set<CStdString, CollateNoCaseLess> names;
+  };
+
+  static bool Exists(const CStdString& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  }
+
+  static Listing List(const CStdString& folder) {
+    Listing listing;
+    const DWORD attributes = GetFileAttributesA(folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      listing.gone = true;
+      return listing;
+    }
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return listing;
+    WIN32_FIND_DATAA found{};
+    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return listing;
+    do {
+      listing.names.insert(found.cFileName);
+    } while (FindNextFileA(find, &found));
+    listing.listed = GetLastError() == ERROR_NO_MORE_FILES;
+    FindClose(find);
+    return listing;
+  }
+
+  std::map<CStdString, Listing, CollateNoCaseLess> folders_;
+};
+
 }  // namespace
 
 uint32_t UninstallActionCount(const Removal& removal) {
@@ -103,17 +161,19 @@ uint32_t UninstallActionCount(const Removal& removal) {
 bool NoFileRemains(const CStdString& name, const std::vector<CStdString>& files,
                    UninstallLog& log) {
   bool none = true;
+  // A removal checks a package's files by the folder: one listing answers for all of its files,
+  // most of them gone.
+  FolderNames folders;
   std::vector<CStdString> pending;
   bool pendingRead = false;
-  // Nothing here changes the log: one walk of its components serves every file.
-  const std::vector<CStdString> holders = log.GetItemHolderSections(UninstallLog::kFile);
   for (const CStdString& file : files) {
     // Another component's file too: it stays on purpose. One this component still holds is
-    // one that could not be removed.
-    const int others =
-        log.CountItemIn(holders, file) - (log.HasItem(UninstallLog::kFile, name, file) ? 1 : 0);
+    // one that could not be removed. Nothing here changes the log: one walk of its
+    // components, if one is needed at all, serves every file.
+    const int others = log.GetItemRefCount(UninstallLog::kFile, file) -
+                       (log.HasItem(UninstallLog::kFile, name, file) ? 1 : 0);
     if (file.empty() || others != 0) continue;
-    if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+    if (!folders.MayHold(file)) continue;
     if (!pendingRead) pending = DeletedAtRestart();
     pendingRead = true;
     bool scheduled = false;

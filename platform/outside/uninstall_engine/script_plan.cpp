@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "engine/foundation/debug_log.h"
+#include "engine/foundation/machine_facts_scope.h"
 #include "engine/logs/uninstall_log.h"
 #include "engine_script.h"
 
@@ -101,6 +102,8 @@ void PlanEntry(const IniFile& script, const CStdString& section, const CStdStrin
 }  // namespace
 
 bool PlanScript(const IniFile& script, UninstallLog& log, std::vector<Removal>& plan) {
+  // Planning reads what each component is and changes nothing of the machine.
+  const MachineFactsScope facts;
   if (!script.GetSection(kUninstallSection)) {
     GetDebugLog() << "UninstallEngine: the script has no [Uninstall] section." << std::endl;
     return false;

@@ -1,6 +1,8 @@
 #include "engine/components/killer.h"
 
 #include <ostream>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/foundation/shortcut.h"
 #include "engine/foundation/string_list.h"
 #include "engine/foundation/string_tokenizer.h"
+#include "engine/foundation/text_compare.h"
 #include "engine/logs/uninstall_log.h"
 
 namespace {
@@ -50,6 +53,16 @@ CStdString FirstKeyThere(Registry& registry, const CStdString& root, CStdString 
   return key;
 }
 
+// Pairs of names (a registry root and key) compared without case.
+struct NoCasePairLess {
+  bool operator()(const std::pair<CStdString, CStdString>& a,
+                  const std::pair<CStdString, CStdString>& b) const {
+    const int first = CompareTextNoCase(a.first.c_str(), b.first.c_str());
+    if (first != 0) return first < 0;
+    return CompareTextNoCase(a.second.c_str(), b.second.c_str()) < 0;
+  }
+};
+
 PathObject FolderPath(const CStdString& item) {
   PathObject folder;
   folder.SetDirectory(item.c_str());
@@ -57,30 +70,20 @@ PathObject FolderPath(const CStdString& item) {
 }
 
 // The holders of the component's items of one type while they are taken out of the log one
-// by one: the walk of the component tree is made once, and again only when taking an item out
-// removed the component's emptied section (which a tree naming a component like that section
-// would walk).
+// by one. The log walks its component tree only for an item another section still holds, and
+// keeps that walk while the tree stays as it is.
 class Holders {
  public:
   Holders(UninstallLog* log, int type, const CStdString& component)
-      : log_(log),
-        type_(type),
-        component_(component),
-        sections_(log->GetItemHolderSections(type)) {}
+      : log_(log), type_(type), component_(component) {}
 
-  void RemoveItem(const CStdString& item) {
-    const bool had = log_->HasItemSection(type_, component_);
-    log_->RemoveItem(type_, component_, item);
-    if (had && !log_->HasItemSection(type_, component_))
-      sections_ = log_->GetItemHolderSections(type_);
-  }
-  int Count(const CStdString& item) { return log_->CountItemIn(sections_, item); }
+  void RemoveItem(const CStdString& item) { log_->RemoveItem(type_, component_, item); }
+  int Count(const CStdString& item) { return log_->GetItemRefCount(type_, item); }
 
  private:
   UninstallLog* log_;
   int type_;
   CStdString component_;
-  std::vector<CStdString> sections_;
 };
 
 }  // namespace
@@ -168,6 +171,10 @@ void Killer::removeRegistry() {
   CStdStringList values(CStdStringList::kNoDuplicates);
   mLog->GetItems(UninstallLog::kRegistryValue, mComponent, values);
   Holders valueHolders(mLog, UninstallLog::kRegistryValue, mComponent);
+  // The keys whose values went, each once in the order first met: a key is emptied by its
+  // last value, so the walk through emptied parents waits until all of them went.
+  std::vector<std::pair<CStdString, CStdString>> touched;
+  std::set<std::pair<CStdString, CStdString>, NoCasePairLess> seen;
   for (const CStdString& item : values) {
     valueHolders.RemoveItem(item);
     if (valueHolders.Count(item) != 0) {
@@ -178,10 +185,13 @@ void Killer::removeRegistry() {
       if (!value.empty() && !registry.DeleteValue(root.c_str(), key.c_str(), value.c_str()) &&
           registry.ValueExists(root.c_str(), key.c_str(), value.c_str()))
         keep(UninstallLog::kRegistryValue, item, ERROR_SUCCESS);
-      const CStdString there = FirstKeyThere(registry, root, key);
-      if (!there.empty()) registry.DeleteEmptyKey(root.c_str(), there.c_str(), true);
+      if (seen.emplace(root, key).second) touched.emplace_back(root, key);
     }
     step();
+  }
+  for (const auto& [valueRoot, valueKey] : touched) {
+    const CStdString there = FirstKeyThere(registry, valueRoot, valueKey);
+    if (!there.empty()) registry.DeleteEmptyKey(valueRoot.c_str(), there.c_str(), true);
   }
 
   CStdStringList keys(CStdStringList::kNoDuplicates);
@@ -194,6 +204,12 @@ void Killer::removeRegistry() {
                     << std::endl;
     } else {
       splitItem(item, root, key, value);
+      // A key emptied by its values above went then with the parents it emptied: once it is
+      // gone, the walk that followed its last value stands for this one.
+      if (seen.count({root, key}) != 0 && !registry.KeyExists(root.c_str(), key.c_str())) {
+        step();
+        continue;
+      }
       // A key path of backslashes alone names the root itself: its whole tree would go.
       if (!OnlyBackslashes(key)) {
         registry.DeleteKey(root.c_str(), key.c_str());

@@ -8,11 +8,13 @@
 #include "engine/foundation/debug_log.h"
 #include "engine/foundation/engine_names.h"
 #include "engine/foundation/language_id.h"
+#include "engine/foundation/machine_facts_scope.h"
 #include "engine/foundation/nls_file.h"
 #include "engine/foundation/os_info.h"
 #include "engine/foundation/source_search.h"
 #include "engine/foundation/system_capacity.h"
 #include "engine/foundation/system_path.h"
+#include "engine/foundation/text_compare.h"
 
 namespace {
 
@@ -97,8 +99,16 @@ static_assert(sizeof(kVariables) / sizeof(kVariables[0]) == 32);
 }  // namespace
 
 CStdString GetBuiltInVariable(const CStdString& name) {
-  for (const Variable& variable : kVariables)
-    if (name.EqualsNoCase(variable.name)) return variable.value();
+  for (const Variable& variable : kVariables) {
+    if (!name.EqualsNoCase(variable.name)) continue;
+    MachineFactsScope* scope = MachineFactsScope::Current();
+    if (!scope) return variable.value();
+    std::string key(variable.name);
+    LowerText(key.data(), static_cast<int>(key.size()));
+    auto [known, added] = scope->variables.try_emplace(key);
+    if (added) known->second = variable.value();
+    return known->second;
+  }
   return CStdString();
 }
 

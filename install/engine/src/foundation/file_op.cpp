@@ -251,6 +251,12 @@ PathObject Pattern(const PathObject& folder) {
 
 bool RemoveEmptyDir(const PathObject& folder, bool recurse) {
   if (!IsFolderParameter(folder, "RemoveEmptyDir")) return false;
+  if (!recurse) {
+    // The folder's parents are asked as each component goes, and a package's parent holds
+    // hundreds of folders: Windows answers whether one is empty without listing it.
+    if (RemoveDirectoryA(folder.GetDirectory().c_str())) return true;
+    if (GetLastError() == ERROR_DIR_NOT_EMPTY) return false;
+  }
   bool empty = true;
   {
     for (DirectoryIterator it(Pattern(folder)); it.valid; it.Next()) {

@@ -46,18 +46,6 @@ void IniFile::reindex() {
   indexed_renames_ = IniSection::RenameCount();
 }
 
-unsigned long long IniFile::ValuesGiven() const {
-  unsigned long long given = removed_adds_;
-  for (const IniSection* section : sections_) given += section->AddCount();
-  return given;
-}
-
-unsigned long long IniFile::KeysGiven() const {
-  unsigned long long given = removed_new_keys_;
-  for (const IniSection* section : sections_) given += section->NewKeyCount();
-  return given;
-}
-
 IniSection* IniFile::GetSection(const CStdString& name) const {
   // Only read here: readers on several threads share a file that nobody changes. An index
   // that the sections outgrew (a derived file's own list) or a section renamed since is
@@ -82,6 +70,10 @@ bool IniFile::AddSection(IniSection* section) {
     reindex();
   ++sections_added_;
   ++structure_changes_;
+  // What the section holds already counts as given to this file, and what it is given next.
+  tally_.adds += section->AddCount();
+  tally_.newKeys += section->NewKeyCount();
+  section->SetTally(&tally_);
   sections_.push_back(section);
   index_.emplace(IndexKey(section->GetName()), section);
   indexed_count_ = sections_.size();
@@ -94,8 +86,7 @@ IniSection* IniFile::RemoveSection(const CStdString& name, bool keep) {
   IniSection* section = GetSection(name);
   if (!section) return nullptr;
   sections_.erase(std::find(sections_.begin(), sections_.end(), section));
-  removed_adds_ += section->AddCount();
-  removed_new_keys_ += section->NewKeyCount();
+  section->SetTally(nullptr);
   ++structure_changes_;
   // The next section of the same name, if any, is the one found from now on.
   index_.erase(IndexKey(name));
@@ -111,11 +102,7 @@ IniSection* IniFile::RemoveSection(const CStdString& name, bool keep) {
 }
 
 void IniFile::DeleteAllSections() {
-  for (IniSection* section : sections_) {
-    removed_adds_ += section->AddCount();
-    removed_new_keys_ += section->NewKeyCount();
-    delete section;
-  }
+  for (IniSection* section : sections_) delete section;
   if (!sections_.empty()) ++structure_changes_;
   sections_.clear();
   index_.clear();

@@ -24,9 +24,11 @@ bool IniSection::GetValue(const CStdString& key, CStdString& value) const {
 
 void IniSection::AddValue(const CStdString& key, const CStdString& value) {
   ++adds_;
+  if (tally_.tally) ++tally_.tally->adds;
   auto it = values_.find(key);
   if (it == values_.end()) {
     ++new_keys_;
+    if (tally_.tally) ++tally_.tally->newKeys;
     key_order_.push_back(key);
     values_.emplace(key, value);
   } else {

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/foundation/debug_log.h"
+#include "engine/foundation/machine_facts_scope.h"
 #include "engine/foundation/registry.h"
 #include "engine/foundation/string_tokenizer.h"
 
@@ -20,7 +21,13 @@ void SplitVersion(const CStdString& text, DWORD* major, DWORD* minor) {
 }  // namespace
 
 OSInfo::OSInfo() {
+  MachineFactsScope* scope = MachineFactsScope::Current();
+  if (scope && scope->os) {
+    *this = *scope->os;
+    return;
+  }
   initialize();
+  if (scope) scope->os = *this;
 }
 
 OSInfo::OSInfo(OSType type) : type_(type) {}

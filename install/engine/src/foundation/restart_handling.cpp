@@ -31,12 +31,23 @@ const char kRunOnceValue[] = "QorTmpDelBat";
 
 bool FileOp::removeFile(const PathObject& path, int flags) {
   const CStdString file = path.GetFullPath();
-  const DWORD attributes = GetFileAttributesA(file.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-    SetFileAttributesA(file.c_str(), attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+  // A read-only file is made writable first. Most files are not: their attributes are read
+  // only when the delete is refused, so that a package's removal asks once per file.
+  auto clearReadOnly = [&file] {
+    const DWORD attributes = GetFileAttributesA(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY))
+      return false;
+    return SetFileAttributesA(file.c_str(),
+                              attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY)) != FALSE;
+  };
+  if (flags & kRemoveOnReboot) clearReadOnly();
   if (!(flags & kRemoveOnReboot)) {
     if (DeleteFileA(file.c_str())) return true;
-    const DWORD error = GetLastError();
+    DWORD error = GetLastError();
+    if (error == ERROR_ACCESS_DENIED && clearReadOnly()) {
+      if (DeleteFileA(file.c_str())) return true;
+      error = GetLastError();
+    }
     if ((flags & kRemoveNowOrFail) || error == ERROR_FILE_NOT_FOUND ||
         error == ERROR_PATH_NOT_FOUND)
       return false;

@@ -1,6 +1,7 @@
 // The numbered system folders.
 #include "engine/foundation/system_path.h"
 
+#include <optional>
 #include <ostream>
 
 #include <windows.h>
@@ -72,7 +73,13 @@ void SystemPath::findDriverCab(const OSInfo& os) {
 
 SystemPath::SystemPath(int code, bool allUsers) {
   Registry registry;
-  OSInfo os;
+  // Asked of the registry only by the folders that depend on the Windows: every component
+  // information file resolves a score of folders, most of them without it.
+  std::optional<OSInfo> known;
+  auto osInfo = [&known]() -> const OSInfo& {
+    if (!known) known.emplace();
+    return *known;
+  };
   char buffer[kBuffer] = {};
   auto fromRegistry = [&](const char* root, const char* key, const char* name) {
     SetDirectory(registry.ReadString(root, key, name).c_str());
@@ -84,7 +91,7 @@ SystemPath::SystemPath(int code, bool allUsers) {
   auto shellFolder = [&](const char* user_value, const char* common_value) {
     if (!allUsers)
       fromRegistry("HKCU", kUserShellFolders, user_value);
-    else if (os.Is9X())
+    else if (osInfo().Is9X())
       fromRegistry("HKU", kDefaultUserShellFolders, user_value);
     else
       fromRegistry("HKLM", kMachineShellFolders, common_value);
@@ -108,10 +115,10 @@ SystemPath::SystemPath(int code, bool allUsers) {
       shellFolder("Desktop", "Common Desktop");
       break;
     case kDriverCab:
-      findDriverCab(os);
+      findDriverCab(osInfo());
       break;
     case kDriverCache:
-      underWindows(os.IsX64() ? "Driver Cache\\x64" : "Driver Cache\\i386");
+      underWindows(osInfo().IsX64() ? "Driver Cache\\x64" : "Driver Cache\\i386");
       break;
     case kDriverCacheI386:
       underWindows("Driver Cache\\i386");
@@ -133,9 +140,9 @@ SystemPath::SystemPath(int code, bool allUsers) {
       break;
     case kPrinterDriverVersionDir:
       setPrinterDriverDir();
-      if (os.GetType() == OSInfo::kWinNT4)
+      if (osInfo().GetType() == OSInfo::kWinNT4)
         AppendDirectory("2");
-      else if (os.Is2KOrLater())
+      else if (osInfo().Is2KOrLater())
         AppendDirectory("3");
       break;
     case kPrintProcessorDir: {
@@ -153,11 +160,11 @@ SystemPath::SystemPath(int code, bool allUsers) {
       break;
     case kSpoolDir:
       setPrinterDriverDir();
-      if (os.IsNT()) SetDirectory(GetParent().GetParent().GetDirectory().c_str());
+      if (osInfo().IsNT()) SetDirectory(GetParent().GetParent().GetDirectory().c_str());
       break;
     case kDriverEnvironmentsDir:
       setPrinterDriverDir();
-      if (os.IsNT()) SetDirectory(GetParent().GetDirectory().c_str());
+      if (osInfo().IsNT()) SetDirectory(GetParent().GetDirectory().c_str());
       break;
     case kProgramsMenu:
       shellFolder("Programs", "Common Programs");

@@ -121,6 +121,22 @@ bool UninstallLog::RemoveComponent(const CStdString& component, bool ownershipOn
   // comma; one without is a shared component's. Without a product id nothing carries a
   // suffix, so a component's own sections are then the bare ones.
   std::vector<CStdString> own;
+  // The sections are asked for by name: a package's removal goes through all of its
+  // components, and the log holds several sections for each. Names that the search below
+  // would read otherwise (a product named with a comma, a component of no name) take it.
+  if (!name.empty() && mProductId.Find(',') < 0) {
+    std::vector<CStdString> bases{name};
+    for (const char* suffix : kOwnSectionSuffixes) bases.push_back(name + suffix);
+    std::vector<CStdString> candidates;
+    for (const CStdString& base : bases) {
+      // A bare name with a comma after its first character reads as a product's.
+      if ((shared || mProductId.empty()) && base.Find(',', 1) < 0) candidates.push_back(base);
+      if (!shared) candidates.push_back(base + "," + mProductId);
+    }
+    for (const CStdString& candidate : candidates)
+      while (GetSection(candidate)) RemoveSection(candidate, false);
+    return true;
+  }
   for (const IniSection* section : GetSections()) {
     const CStdString sectionName = section->GetName();
     CStdString base;
@@ -143,9 +159,22 @@ void UninstallLog::GetSubComponents(const CStdString& component, std::vector<CSt
                                     bool allProducts) {
   const IniSection* section = getOrCreateSection(kSubComponent, orCurrent(component), false);
   if (!section) return;
-  CStdStringList keys(CStdStringList::kNoDuplicates);
-  for (const CStdString& key : section->GetKeyOrder()) keys.Add(key);
-  for (const CStdString& key : keys) {
+  // In ascending order without case, each name once (the first of equal ones): sorted at
+  // once, as the root of a large package lists hundreds of components.
+  std::vector<const CStdString*> keys;
+  keys.reserve(section->GetKeyOrder().size());
+  for (const CStdString& key : section->GetKeyOrder()) keys.push_back(&key);
+  const auto less = [](const CStdString* a, const CStdString* b) {
+    return CompareTextNoCase(a->c_str(), b->c_str()) < 0;
+  };
+  std::stable_sort(keys.begin(), keys.end(), less);
+  keys.erase(std::unique(keys.begin(), keys.end(),
+                         [](const CStdString* a, const CStdString* b) {
+                           return CompareTextNoCase(a->c_str(), b->c_str()) == 0;
+                         }),
+             keys.end());
+  for (const CStdString* each : keys) {
+    const CStdString& key = *each;
     if (!IsShared(key)) {
       CStdString first, second;
       splitPair(key, first, second);
@@ -201,10 +230,6 @@ bool UninstallLog::hasDescendant(const CStdString& ancestor, const CStdString& c
   return false;
 }
 
-bool UninstallLog::IsInstalled(const CStdString& component, bool thisProduct) {
-  return HasDescendant(kRootComponent, orCurrent(component), thisProduct);
-}
-
 bool UninstallLog::HasComponents() {
   const IniSection* root = GetSection(kRootComponent);
   return root && !root->GetKeyOrder().empty();
@@ -222,10 +247,17 @@ void UninstallLog::GetProductIds(SortedList<CStdString>& list) {
 }
 
 int UninstallLog::GetItemRefCount(int type, const CStdString& item) {
-  return CountItemIn(GetItemHolderSections(type), item);
+  // An item that no section holds has no holder: the walk of the component tree, made again
+  // after each change of the tree, is asked only for an item some section still holds.
+  if (!isHeldAnywhere(item)) return 0;
+  return CountItemIn(holderSections(type), item);
 }
 
 std::vector<CStdString> UninstallLog::GetItemHolderSections(int type) {
+  return holderSections(type);
+}
+
+const std::vector<CStdString>& UninstallLog::holderSections(int type) {
   // The walk reads only the component tree, the shared marks and the products: it is made
   // again when a section of the log gained a value or a name, a section came or went, or a
   // link went.
@@ -287,6 +319,51 @@ std::string IndexKey(const CStdString& text) {
 
 }  // namespace
 
+bool UninstallLog::IsInstalled(const CStdString& component, bool thisProduct) {
+  // The run's plan asks this of every component of the package: the names below the root are
+  // gathered once, and again when the tree may have changed.
+  InstalledNames& installed = mInstalled[thisProduct ? 1 : 0];
+  if (!installed.made || installed.given != ValuesGiven() ||
+      installed.renames != IniSection::RenameCount() || installed.structure != StructureChanges() ||
+      installed.edits != mTreeEdits || installed.product != mProductId ||
+      (installed.sawEmpty && installed.current != mCurrentComponent))
+    gatherInstalled(installed, thisProduct);
+  return installed.names.count(IndexKey(orCurrent(component))) != 0;
+}
+
+void UninstallLog::gatherInstalled(InstalledNames& installed, bool thisProduct) {
+  installed = InstalledNames();
+  installed.made = true;
+  installed.given = ValuesGiven();
+  installed.renames = IniSection::RenameCount();
+  installed.structure = StructureChanges();
+  installed.edits = mTreeEdits;
+  installed.product = mProductId;
+  installed.current = mCurrentComponent;
+  // Depth first as HasDescendant walks, a component listed below itself cut as it cuts it; a
+  // component's sub-components are the same along every path, so each is entered once.
+  std::set<std::string> entered;
+  std::vector<std::pair<CStdString, size_t>> stack{{kRootComponent, 0}};
+  std::vector<CStdString> path;
+  while (!stack.empty()) {
+    auto [name, depth] = std::move(stack.back());
+    stack.pop_back();
+    path.resize(depth);
+    path.push_back(name);
+    std::vector<CStdString> subs;
+    GetSubComponents(name, subs, !thisProduct);
+    for (CStdString& sub : subs) {
+      if (sub.empty()) installed.sawEmpty = true;
+      installed.names.insert(IndexKey(sub));
+      if (ContainsNoCase(path, sub)) {
+        LogCycleCut("UninstallLog::HasDescendant", sub);
+        continue;
+      }
+      if (entered.insert(IndexKey(sub)).second) stack.emplace_back(std::move(sub), depth + 1);
+    }
+  }
+}
+
 const std::vector<std::string>* UninstallLog::possibleHolders(const CStdString& item) {
   // A value that replaces another changes no key: only new keys and sections make it again.
   const unsigned long long given = KeysGiven();
@@ -307,6 +384,17 @@ const std::vector<std::string>* UninstallLog::possibleHolders(const CStdString& 
   }
   const auto found = mKeyIndex.holders.find(IndexKey(item));
   return found == mKeyIndex.holders.end() ? nullptr : &found->second;
+}
+
+bool UninstallLog::isHeldAnywhere(const CStdString& item) {
+  const std::vector<std::string>* holders = possibleHolders(item);
+  if (!holders) return false;
+  CStdString value;
+  for (const std::string& holder : *holders) {
+    const IniSection* section = GetSection(holder);
+    if (section && section->GetValue(item, value)) return true;
+  }
+  return false;
 }
 
 int UninstallLog::CountItemIn(const std::vector<CStdString>& sections, const CStdString& item) {

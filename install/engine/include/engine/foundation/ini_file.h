@@ -38,9 +38,9 @@ class IniFile {
   // What an index of the file's keys checks: the values its sections were ever given (those
   // of sections since removed too), the sections it was given, and every change of its list
   // of sections.
-  unsigned long long ValuesGiven() const;
+  unsigned long long ValuesGiven() const { return tally_.adds; }
   // The same for the keys a section did not hold before.
-  unsigned long long KeysGiven() const;
+  unsigned long long KeysGiven() const { return tally_.newKeys; }
   unsigned SectionsAdded() const { return sections_added_; }
   unsigned StructureChanges() const { return structure_changes_; }
 
@@ -77,8 +77,8 @@ class IniFile {
   std::unordered_map<std::string, IniSection*> index_;
   size_t indexed_count_ = 0;
   unsigned indexed_renames_ = 0;
-  unsigned long long removed_adds_ = 0;
-  unsigned long long removed_new_keys_ = 0;
+  // Of every section it was given, those since removed too.
+  IniSection::Tally tally_;
   unsigned sections_added_ = 0;
   unsigned structure_changes_ = 0;
 };

@@ -13,6 +13,13 @@ class TextFile;
 
 class IniSection {
  public:
+  // What a file counts of the values its sections were given, kept as they are given: asking
+  // it costs nothing however many sections the file holds.
+  struct Tally {
+    unsigned long long adds = 0;
+    unsigned long long newKeys = 0;
+  };
+
   IniSection() = default;
   explicit IniSection(const CStdString& name) : name_(name) {}
   virtual ~IniSection() = default;
@@ -34,6 +41,8 @@ class IniSection {
   // holds while the second does.
   unsigned AddCount() const { return adds_; }
   unsigned NewKeyCount() const { return new_keys_; }
+  // The tally of the file that holds the section, or none; a copy belongs to no file.
+  void SetTally(Tally* tally) { tally_.tally = tally; }
   void AddValue(const CStdString& key, const CStdString& value);
   // The key leaves the values and the key order; the lines keep it.
   void RemoveValue(const CStdString& key);
@@ -58,4 +67,14 @@ class IniSection {
   std::map<int, std::pair<CStdString, CStdString>> lines_;
   unsigned adds_ = 0;
   unsigned new_keys_ = 0;
+
+ private:
+  // Not copied: a section copied or assigned stays in the file it was in.
+  struct TallyLink {
+    Tally* tally = nullptr;
+    TallyLink() = default;
+    TallyLink(const TallyLink&) {}
+    TallyLink& operator=(const TallyLink&) { return *this; }
+  };
+  TallyLink tally_;
 };

@@ -20,6 +20,11 @@ class SortedList : public std::list<T> {
 
   // Inserts in order, in front of the first equal item; false when refused as a duplicate.
   bool Add(const T& item) {
+    // Items often come in order (a log section's keys): one after the last goes at the end.
+    if (!this->empty() && Compare(item, this->back()) > 0) {
+      this->push_back(item);
+      return true;
+    }
     for (auto it = this->begin(); it != this->end(); ++it) {
       const int c = Compare(item, *it);
       if (c > 0) continue;

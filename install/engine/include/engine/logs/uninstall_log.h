@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/foundation/ini_file.h"
@@ -51,7 +52,8 @@ class UninstallLog : public IniFile {
   bool HasItem(int type, const CStdString& component, const CStdString& item);
   // Adds by the list's own rule; items of paired types are told apart by their value.
   void GetItems(int type, const CStdString& component, SortedList<CStdString>& list);
-  // How many components, over every product, hold the item.
+  // How many components, over every product, hold the item. An item no section holds costs
+  // no walk of the component tree.
   int GetItemRefCount(int type, const CStdString& item);
   // The sections of `type` that GetItemRefCount looks in, once for every time its walk of the
   // component tree reaches their component; and the count of the item in them. Counting many
@@ -120,6 +122,10 @@ class UninstallLog : public IniFile {
   // The names of the sections that may hold the item as a key (lower case); none when no
   // section does.
   const std::vector<std::string>* possibleHolders(const CStdString& item);
+  // Whether any section holds the item as a key, whatever its type.
+  bool isHeldAnywhere(const CStdString& item);
+  // The walk GetItemHolderSections answers, made again only when the tree changed.
+  const std::vector<CStdString>& holderSections(int type);
 
   // Which sections hold each key, so that counting an item's holders asks only those: made
   // again when any section was given a value or renamed since, and otherwise a superset, as a
@@ -145,6 +151,23 @@ class UninstallLog : public IniFile {
     std::vector<CStdString> names;
   };
   std::unordered_map<int, HolderWalk> mHolderWalks;
+  // The names IsInstalled finds below the root, for all products [0] and for this one [1],
+  // and what the log was when they were gathered.
+  struct InstalledNames {
+    bool made = false;
+    unsigned long long given = 0;
+    unsigned renames = 0;
+    unsigned structure = 0;
+    unsigned edits = 0;
+    CStdString product;
+    // A sub-component of no name stands for the current component, so the names hold only
+    // while it stays.
+    bool sawEmpty = false;
+    CStdString current;
+    std::unordered_set<std::string> names;
+  };
+  InstalledNames mInstalled[2];
+  void gatherInstalled(InstalledNames& installed, bool thisProduct);
   // Links taken out of the component tree.
   unsigned mTreeEdits = 0;
 };
