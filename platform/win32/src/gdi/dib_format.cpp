@@ -134,11 +134,19 @@ void DibWriter::Write(std::uint8_t* row, int x, std::uint32_t pixel) {
   pixel &= 0xffffff;
   const DibLayout& l = layout_;
   auto index = [&]() -> std::uint8_t {
+    // A picture's pixels come in runs of one colour: the last answer first.
+    if (last_known_ && pixel == last_pixel_) return last_index_;
     auto it = cache_.find(pixel);
-    if (it != cache_.end()) return it->second;
-    std::uint8_t i =
-        l.colors ? static_cast<std::uint8_t>(NearestIndex(*l.colors, PixelToRgb(pixel))) : 0;
-    cache_.emplace(pixel, i);
+    std::uint8_t i = 0;
+    if (it != cache_.end()) {
+      i = it->second;
+    } else {
+      i = l.colors ? static_cast<std::uint8_t>(NearestIndex(*l.colors, PixelToRgb(pixel))) : 0;
+      cache_.emplace(pixel, i);
+    }
+    last_known_ = true;
+    last_pixel_ = pixel;
+    last_index_ = i;
     return i;
   };
   switch (l.bits) {
