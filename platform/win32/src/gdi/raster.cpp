@@ -134,7 +134,11 @@ void PatRect(Drawing& drawing, const RECT& rect, const PatternSource& pattern, D
   if ((rop & 0x00ff0000) == (PATCOPY & 0x00ff0000) &&
       (!pattern.brush || pattern.brush->style == BS_SOLID)) {
     const std::uint32_t solid = pattern.solid & 0xffffff;
-    PaintClipped(drawing, rect, [&](int, int, std::uint32_t& pixel) { pixel = solid; });
+    Surface& s = drawing.surface();
+    for (const RECT& piece : IntersectRects(drawing.clip(), rect))
+      for (int y = piece.top; y < piece.bottom; ++y)
+        std::fill_n(s.pixels() + static_cast<size_t>(y) * s.width() + piece.left,
+                    piece.right - piece.left, solid);
     SnapMono(drawing, rect);
     return;
   }
