@@ -69,29 +69,6 @@ std::string PathKey(std::string_view windows_path) {
   return FoldName(AnsiToUtf8(windows_path));
 }
 
-struct Module {
-  HMODULE handle = nullptr;
-  std::string windows_path;
-  std::string path_key;   // PathKey(windows_path)
-  std::string file_name;  // NameKey of the last component, for lookups by name
-  fs::path host_path;
-  bool datafile = false;
-  void* dl = nullptr;
-  void* map = nullptr;  // a data file's bytes
-  std::size_t map_size = 0;
-  std::size_t data_size = 0;
-  DWORD references = 0;
-  bool pinned = false;           // GetModuleHandleEx(GET_MODULE_HANDLE_EX_FLAG_PIN): never unloaded
-  std::uint64_t generation = 0;  // the machine it was loaded from
-  std::uint64_t load = NextLoad();  // a new number for every load, reloads included
-  const QvxExportTable* table = nullptr;
-  DllMainFunction main = nullptr;
-  bool resources_only = false;  // a copy of the file in `map`, with no code
-  // The thread that runs its DllMain's attach, or that unloads it: the only one that sees it
-  // meanwhile.
-  std::thread::id in_main;
-};
-
 // The file a copy came from, as it was when it was read.
 struct FileIdentity {
   dev_t device = 0;
@@ -112,6 +89,30 @@ std::optional<FileIdentity> IdentityOf(const fs::path& host) {
   if (stat(host.c_str(), &st) != 0) return std::nullopt;
   return IdentityOf(st);
 }
+
+struct Module {
+  HMODULE handle = nullptr;
+  std::string windows_path;
+  std::string path_key;   // PathKey(windows_path)
+  std::string file_name;  // NameKey of the last component, for lookups by name
+  fs::path host_path;
+  bool datafile = false;
+  void* dl = nullptr;
+  void* map = nullptr;  // a data file's bytes
+  std::size_t map_size = 0;
+  std::size_t data_size = 0;
+  DWORD references = 0;
+  bool pinned = false;           // GetModuleHandleEx(GET_MODULE_HANDLE_EX_FLAG_PIN): never unloaded
+  std::uint64_t generation = 0;  // the machine it was loaded from
+  std::uint64_t load = NextLoad();  // a new number for every load, reloads included
+  const QvxExportTable* table = nullptr;
+  DllMainFunction main = nullptr;
+  bool resources_only = false;  // a copy of the file in `map`, with no code
+  FileIdentity identity;        // of the file the copy was made from
+  // The thread that runs its DllMain's attach, or that unloads it: the only one that sees it
+  // meanwhile.
+  std::thread::id in_main;
+};
 
 // A DLL of resources only, released by every holder, its copy kept.
 struct Retained {
@@ -299,15 +300,13 @@ void Unload(State& s, Module* m) {
     s.modules.erase(it);
   }
   if (doomed->resources_only) {
-    if (std::optional<FileIdentity> identity = IdentityOf(doomed->host_path)) {
-      s.retained.push_back(Retained{doomed->host_path, *identity, doomed->map, doomed->map_size,
-                                    doomed->data_size, doomed->load});
-      if (s.retained.size() > kRetainedMost) {
-        munmap(s.retained.front().map, s.retained.front().map_size);
-        s.retained.pop_front();
-      }
-      return;
+    s.retained.push_back(Retained{doomed->host_path, doomed->identity, doomed->map,
+                                  doomed->map_size, doomed->data_size, doomed->load});
+    if (s.retained.size() > kRetainedMost) {
+      munmap(s.retained.front().map, s.retained.front().map_size);
+      s.retained.pop_front();
     }
+    return;
   }
   if (doomed->dl) dlclose(doomed->dl);
   if (doomed->map) munmap(doomed->map, doomed->map_size);
@@ -370,9 +369,36 @@ bool HasResourcesOnly(const unsigned char* file, std::size_t size) {
   return symbols_seen && resources_seen;
 }
 
-// A DLL of resources only, as it is now: a copy kept of that very file, or a new copy of it.
-// Null for a file that holds code (the dynamic loader's), or that cannot be read.
-std::unique_ptr<Module> LoadResourcesOnly(State& s, const paths::Resolved& file) {
+// The copy kept of a DLL of resources only, while its file is as it was when it was read;
+// a copy of a file changed since is dropped. Null when none is kept.
+std::unique_ptr<Module> TakeRetained(State& s, const fs::path& host) {
+  for (auto it = s.retained.begin(); it != s.retained.end(); ++it) {
+    if (it->host_path != host) continue;
+    std::unique_ptr<Module> m;
+    if (IdentityOf(host) == it->identity) {
+      m = std::make_unique<Module>();
+      // The very bytes of that load: what was read of them still holds.
+      m->map = it->map;
+      m->map_size = it->map_size;
+      m->data_size = it->data_size;
+      m->load = it->load;
+      m->identity = it->identity;
+      m->handle = reinterpret_cast<HMODULE>(m->map);
+      m->host_path = host;
+      m->resources_only = true;
+      m->references = 1;
+    } else {
+      munmap(it->map, it->map_size);
+    }
+    s.retained.erase(it);
+    return m;
+  }
+  return nullptr;
+}
+
+// A new copy of a DLL of resources only. Null for a file that holds code (the dynamic
+// loader's), or that cannot be read.
+std::unique_ptr<Module> LoadResourcesOnly(const paths::Resolved& file) {
   struct stat st {};
   int fd = open(file.host.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
@@ -380,47 +406,25 @@ std::unique_ptr<Module> LoadResourcesOnly(State& s, const paths::Resolved& file)
     close(fd);
     return nullptr;
   }
-  const FileIdentity identity = IdentityOf(st);
-  auto m = std::make_unique<Module>();
-  for (auto it = s.retained.begin(); it != s.retained.end(); ++it) {
-    if (it->host_path != file.host) continue;
-    if (it->identity == identity) {
-      // The very bytes of that load: what was read of them still holds.
-      m->map = it->map;
-      m->map_size = it->map_size;
-      m->data_size = it->data_size;
-      m->load = it->load;
-    } else {
-      munmap(it->map, it->map_size);
-    }
-    s.retained.erase(it);
-    break;
-  }
-  if (!m->map) {
-    const std::size_t size = static_cast<std::size_t>(st.st_size);
-    void* view = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (view == MAP_FAILED) {
-      close(fd);
-      return nullptr;
-    }
-    void* copy = MAP_FAILED;
-    if (HasResourcesOnly(static_cast<const unsigned char*>(view), size)) {
-      copy = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-      if (copy != MAP_FAILED) {
-        std::memcpy(copy, view, size);
-        mprotect(copy, size, PROT_READ);
-      }
-    }
-    munmap(view, size);
-    if (copy == MAP_FAILED) {
-      close(fd);
-      return nullptr;
-    }
-    m->map = copy;
-    m->map_size = size;
-    m->data_size = size;
-  }
+  const std::size_t size = static_cast<std::size_t>(st.st_size);
+  void* view = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
   close(fd);
+  if (view == MAP_FAILED) return nullptr;
+  void* copy = MAP_FAILED;
+  if (HasResourcesOnly(static_cast<const unsigned char*>(view), size)) {
+    copy = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (copy != MAP_FAILED) {
+      std::memcpy(copy, view, size);
+      mprotect(copy, size, PROT_READ);
+    }
+  }
+  munmap(view, size);
+  if (copy == MAP_FAILED) return nullptr;
+  auto m = std::make_unique<Module>();
+  m->map = copy;
+  m->map_size = size;
+  m->data_size = size;
+  m->identity = IdentityOf(st);
   m->handle = reinterpret_cast<HMODULE>(m->map);
   m->host_path = file.host;
   m->resources_only = true;
@@ -490,11 +494,14 @@ HMODULE LoadDataFile(State& s, const paths::Resolved& file) {
 HMODULE LoadCode(State& s, const paths::Resolved& file, DWORD flags) {
   const std::string path_key = PathKey(file.full);
   if (HMODULE loaded = ReferenceByPath(s, path_key, false)) return loaded;
-  if (DWORD error = CheckSharedObject(file.host)) {
-    SetLastError(error);
-    return nullptr;
+  std::unique_ptr<Module> kept = TakeRetained(s, file.host);
+  if (!kept) {
+    if (DWORD error = CheckSharedObject(file.host)) {
+      SetLastError(error);
+      return nullptr;
+    }
   }
-  if (std::unique_ptr<Module> m = LoadResourcesOnly(s, file)) {
+  if (std::unique_ptr<Module> m = kept ? std::move(kept) : LoadResourcesOnly(file)) {
     m->windows_path = file.full;
     m->path_key = path_key;
     m->file_name = NameKey(detail::ModuleFileName(file.full));

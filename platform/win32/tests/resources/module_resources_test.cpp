@@ -289,6 +289,21 @@ TEST_F(ResourceTest, AResourceDllLoadedAgainIsTheFileAsItIsNow) {
   EXPECT_EQ(FindResourceA(other, "IDO_PAPERSIZE", RT_RCDATA), nullptr);
   EXPECT_NE(GetProcAddress(other, "EngineAdd"), nullptr);
   ASSERT_TRUE(FreeLibrary(other));
+
+  // Changed while it was loaded: the next load after the release is the file as it is then.
+  const auto host = resource_test::Host(resource_test::kModulePath);
+  std::filesystem::copy_file(std::filesystem::path(QVX_TEST_PROGRAMS) / "qvx_test_resdemo.so", host,
+                             std::filesystem::copy_options::overwrite_existing);
+  HMODULE held = Load();
+  EXPECT_EQ(Data(held, "IDO_PAPERSIZE", RT_RCDATA), paper);
+  std::filesystem::copy_file(std::filesystem::path(QVX_TEST_PROGRAMS) / "qvx_test_engine.so", host,
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(Data(held, "IDO_PAPERSIZE", RT_RCDATA), paper);  // the bytes it was loaded with
+  ASSERT_TRUE(FreeLibrary(held));
+  HMODULE after = LoadLibraryA(resource_test::kModulePath);
+  ASSERT_NE(after, nullptr) << GetLastError();
+  EXPECT_EQ(FindResourceA(after, "IDO_PAPERSIZE", RT_RCDATA), nullptr);
+  ASSERT_TRUE(FreeLibrary(after));
 }
 
 // Lookups by type and name: a name of one type is not found under another, numbers and names
