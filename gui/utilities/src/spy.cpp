@@ -37,25 +37,18 @@ CSpy::~CSpy() {
 }
 
 void CSpy::GetSpySetting() {
+  // Every writer reads the switch when it is made, once per entry, and the switch is usually
+  // missing: the lookup raises nothing for it.
   DWORD setting = 0;
-  try {
-    if (m_Registry.Open(HKEY_LOCAL_MACHINE, kSpyKey, 0, KEY_ALL_ACCESS)) {
-      char name[sizeof kSpySwitch];
-      std::memcpy(name, kSpySwitch, sizeof kSpySwitch);
-      DWORD size = sizeof setting;
-      DWORD type = REG_DWORD;
-      try {
-        m_Registry.Read(reinterpret_cast<BYTE*>(&setting), &size, &type, name);
-      } catch (CException* e) {
-        // Missing, or longer than four bytes: every output stays off.
-        e->Delete();
-        setting = 0;
-      }
-      m_Registry.Close();
-    }
-  } catch (CException* e) {
-    e->Delete();
-    setting = 0;
+  HKEY key = nullptr;
+  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSpyKey, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
+    DWORD size = sizeof setting;
+    DWORD type = REG_DWORD;
+    // Missing, or longer than four bytes: every output stays off.
+    if (::RegQueryValueExA(key, kSpySwitch, nullptr, &type, reinterpret_cast<BYTE*>(&setting),
+                           &size) != ERROR_SUCCESS)
+      setting = 0;
+    ::RegCloseKey(key);
   }
   m_bLogFile = setting == 1 || setting == 3;
   m_bMsgBox = setting == 2 || setting == 3;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "platform/internal/text_renderer.h"
 
@@ -92,6 +94,13 @@ class FontRenderer : public platform::text::Renderer {
   void Draw(void* face, const std::string& utf8, bool underline, bool strike_out,
             Ink* ink) override {
     std::lock_guard lock(mutex_);
+    // A window draws the same texts in the same fonts each time it paints, and a text's ink
+    // depends on nothing else: it is made once.
+    std::string key = InkKey(face, utf8, underline, strike_out);
+    if (auto found = inks_.find(key); found != inks_.end()) {
+      *ink = found->second;
+      return;
+    }
     *ink = Ink{};
     PangoLayout* layout = LayoutFor(face, utf8, underline, strike_out);
     PangoRectangle area, logical;
@@ -115,6 +124,8 @@ class FontRenderer : public platform::text::Renderer {
       cairo_surface_destroy(mask);
     }
     g_object_unref(layout);
+    if (inks_.size() >= kInksKept) inks_.clear();
+    inks_.emplace(std::move(key), *ink);
   }
 
   bool WritePng(const std::uint32_t* pixels, int width, int height,
@@ -161,6 +172,23 @@ class FontRenderer : public platform::text::Renderer {
   }
 
  private:
+  // What a text's ink depends on: the face's description (not its address, which a face made
+  // later may reuse), the lines and the text.
+  static std::string InkKey(void* face, const std::string& utf8, bool underline, bool strike_out) {
+    const auto* d = static_cast<const PangoFontDescription*>(face);
+    const char* family = pango_font_description_get_family(d);
+    std::string key = family ? family : "";
+    key += '\0';
+    key += std::to_string(pango_font_description_get_weight(d)) + ' ' +
+           std::to_string(pango_font_description_get_style(d)) + ' ' +
+           std::to_string(pango_font_description_get_size(d)) +
+           (pango_font_description_get_size_is_absolute(d) ? "a" : "p") + (underline ? "u" : "-") +
+           (strike_out ? "s" : "-");
+    key += '\0';
+    key += utf8;
+    return key;
+  }
+
   PangoLayout* LayoutFor(void* face, const std::string& utf8, bool underline, bool strike_out) {
     PangoLayout* layout = pango_layout_new(context_);
     pango_layout_set_font_description(layout, static_cast<PangoFontDescription*>(face));
@@ -179,6 +207,8 @@ class FontRenderer : public platform::text::Renderer {
 
   // pango's context and font map are not for two threads at once.
   std::mutex mutex_;
+  static constexpr std::size_t kInksKept = 1024;
+  std::unordered_map<std::string, Ink> inks_;
   PangoFontMap* map_ = nullptr;
   PangoContext* context_ = nullptr;
 };

@@ -130,12 +130,14 @@ struct ModuleInfo {
   bool builtin = false;             // a system DLL of the platform
   bool datafile = false;            // loaded with LOAD_LIBRARY_AS_DATAFILE: no code
   bool program = false;             // the executable itself
+  bool resources_only = false;      // a DLL without code, read as data (`data`)
   void* dl_handle = nullptr;        // dlopen's handle for a code module
-  const void* data = nullptr;       // a data file's bytes (mapped read-only)
+  const void* data = nullptr;       // a data file's or resource DLL's bytes (read-only)
   std::size_t data_size = 0;
   DWORD references = 0;
   // A new number for every load: a module unloaded and loaded again may get the same handle
-  // and dlopen handle, but never the same number.
+  // and dlopen handle, but never the same number, unless it is the same unchanged copy of a
+  // resource DLL taken back.
   std::uint64_t load = 0;
 };
 

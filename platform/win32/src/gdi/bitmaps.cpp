@@ -17,28 +17,73 @@ int Bitmap::WidthBytes() const {
   return static_cast<int>(((static_cast<long long>(width()) * bits_pixel + 15) / 16) * 2);
 }
 
+bool Bitmap::SyncKnown() const {
+  const std::size_t pixels = static_cast<std::size_t>(layout.width) * layout.height;
+  return synced_bits.size() == layout.Bytes() && synced_surface.size() == pixels &&
+         synced_colors.size() == colors.size() &&
+         std::equal(
+             colors.begin(), colors.end(), synced_colors.begin(),
+             [](const RGBQUAD& a, const RGBQUAD& b) { return std::memcmp(&a, &b, sizeof a) == 0; });
+}
+
+void Bitmap::Remember() {
+  const std::size_t pixels = static_cast<std::size_t>(layout.width) * layout.height;
+  synced_bits.assign(bits.get(), bits.get() + layout.Bytes());
+  synced_surface.assign(surface->pixels(), surface->pixels() + pixels);
+  synced_colors = colors;
+}
+
 void Bitmap::Pull() {
   if (!NeedsSync()) return;
   layout.colors = &colors;
+  const bool known = SyncKnown();
+  const std::size_t width = static_cast<std::size_t>(layout.width);
   std::uint32_t* px = surface->pixels();
-  for (int y = 0; y < layout.height; ++y)
-    ReadDibRow(layout, bits.get() + layout.RowOffset(y), layout.width,
-               px + static_cast<size_t>(y) * layout.width);
+  for (int y = 0; y < layout.height; ++y) {
+    const std::size_t at = layout.RowOffset(y);
+    std::uint32_t* out = px + static_cast<std::size_t>(y) * width;
+    // Neither side changed since they were last made alike: the row already shows the bits.
+    if (known && std::memcmp(bits.get() + at, synced_bits.data() + at, layout.stride) == 0 &&
+        std::memcmp(out, synced_surface.data() + y * width, width * 4) == 0)
+      continue;
+    ReadDibRow(layout, bits.get() + at, layout.width, out);
+    if (known) {
+      std::memcpy(synced_bits.data() + at, bits.get() + at, layout.stride);
+      std::memcpy(synced_surface.data() + y * width, out, width * 4);
+    }
+  }
+  if (!known) Remember();
 }
 
 void Bitmap::Push() {
   if (!NeedsSync()) return;
   layout.colors = &colors;
+  const bool known = SyncKnown();
+  const std::size_t width = static_cast<std::size_t>(layout.width);
   DibWriter writer(layout);
-  const std::uint32_t* px = surface->pixels();
+  std::uint32_t* px = surface->pixels();
   for (int y = 0; y < layout.height; ++y) {
-    std::uint8_t* row = bits.get() + layout.RowOffset(y);
-    for (int x = 0; x < layout.width; ++x)
-      writer.Write(row, x, px[static_cast<size_t>(y) * layout.width + x]);
+    const std::size_t at = layout.RowOffset(y);
+    std::uint8_t* row = bits.get() + at;
+    std::uint32_t* in = px + static_cast<std::size_t>(y) * width;
+    int first = 0, end = layout.width;
+    if (known && std::memcmp(row, synced_bits.data() + at, layout.stride) == 0) {
+      // Only the pixels drawn since the bits and the picture were last alike are written.
+      const std::uint32_t* was = synced_surface.data() + y * width;
+      while (first < end && in[first] == was[first]) ++first;
+      if (first == end) continue;
+      while (in[end - 1] == was[end - 1]) --end;
+    }
+    for (int x = first; x < end; ++x) writer.Write(row, x, in[x]);
+    // Keep the picture what the bits now say: the nearest colours of a table, or the colours
+    // that fewer bits per channel keep.
+    ReadDibRow(layout, row, layout.width, in);
+    if (known) {
+      std::memcpy(synced_bits.data() + at, row, layout.stride);
+      std::memcpy(synced_surface.data() + y * width, in, width * 4);
+    }
   }
-  // Keep the surface what the bits now say: the nearest colours of a table, or the colours
-  // that fewer bits per channel keep.
-  if (bits_pixel <= 16) Pull();
+  if (!known) Remember();
 }
 
 std::shared_ptr<Bitmap> MakeBitmap(int width, int height, int bits_pixel) {

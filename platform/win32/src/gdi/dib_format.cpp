@@ -101,9 +101,15 @@ std::uint32_t ReadDibPixel(const DibLayout& l, const std::uint8_t* row, int x) {
 
 void ReadDibRow(const DibLayout& l, const std::uint8_t* row, int count, std::uint32_t* out) {
   if (l.bits <= 8) {
+    const size_t known = l.colors ? std::min<size_t>(l.colors->size(), 256) : 0;
+    if (l.bits == 8 && static_cast<size_t>(count) < 2 * known) {
+      // A short row: its indexes looked up one by one cost less than the whole table.
+      const RGBQUAD* colors = known ? l.colors->data() : nullptr;
+      for (int x = 0; x < count; ++x) out[x] = row[x] < known ? FromQuad(colors[row[x]]) : 0;
+      return;
+    }
     // Every index of the format, those past the table as ReadDibPixel reads them (black).
     std::uint32_t table[256] = {};
-    const size_t known = l.colors ? std::min<size_t>(l.colors->size(), 256) : 0;
     for (size_t i = 0; i < known; ++i) table[i] = FromQuad((*l.colors)[i]);
     if (l.bits == 8) {
       for (int x = 0; x < count; ++x) out[x] = table[row[x]];
@@ -134,11 +140,19 @@ void DibWriter::Write(std::uint8_t* row, int x, std::uint32_t pixel) {
   pixel &= 0xffffff;
   const DibLayout& l = layout_;
   auto index = [&]() -> std::uint8_t {
+    // A picture's pixels come in runs of one colour: the last answer first.
+    if (last_known_ && pixel == last_pixel_) return last_index_;
     auto it = cache_.find(pixel);
-    if (it != cache_.end()) return it->second;
-    std::uint8_t i =
-        l.colors ? static_cast<std::uint8_t>(NearestIndex(*l.colors, PixelToRgb(pixel))) : 0;
-    cache_.emplace(pixel, i);
+    std::uint8_t i = 0;
+    if (it != cache_.end()) {
+      i = it->second;
+    } else {
+      i = l.colors ? static_cast<std::uint8_t>(NearestIndex(*l.colors, PixelToRgb(pixel))) : 0;
+      cache_.emplace(pixel, i);
+    }
+    last_known_ = true;
+    last_pixel_ = pixel;
+    last_index_ = i;
     return i;
   };
   switch (l.bits) {

@@ -45,6 +45,9 @@ class DibWriter {
  private:
   const DibLayout& layout_;
   std::unordered_map<std::uint32_t, std::uint8_t> cache_;
+  bool last_known_ = false;
+  std::uint32_t last_pixel_ = 0;
+  std::uint8_t last_index_ = 0;
 };
 
 // The 20 static colours and the rest of the default system palette.

@@ -97,9 +97,17 @@ class Bitmap : public GdiObject {
   bool NeedsSync() const {
     return dib && !(bits_pixel == 32 && layout.top_down && layout.compression == BI_RGB);
   }
-  // DIB bits -> surface, and back (colours mapped to the colour table).
+  // DIB bits -> surface, and back (colours mapped to the colour table). Only the rows (and in
+  // a row the pixels) that changed on either side since the two were last made alike are
+  // converted: a small drawing on a large picture does not convert it whole.
   void Pull();
   void Push();
+  // The bits, picture and colours as they were when last made alike; empty until then.
+  std::vector<std::uint8_t> synced_bits;
+  std::vector<std::uint32_t> synced_surface;
+  std::vector<RGBQUAD> synced_colors;
+  bool SyncKnown() const;
+  void Remember();
   // Bytes per row as GetBitmapBits and BITMAP report them (rows padded to 16 bits).
   int WidthBytes() const;
 };

@@ -134,7 +134,11 @@ void PatRect(Drawing& drawing, const RECT& rect, const PatternSource& pattern, D
   if ((rop & 0x00ff0000) == (PATCOPY & 0x00ff0000) &&
       (!pattern.brush || pattern.brush->style == BS_SOLID)) {
     const std::uint32_t solid = pattern.solid & 0xffffff;
-    PaintClipped(drawing, rect, [&](int, int, std::uint32_t& pixel) { pixel = solid; });
+    Surface& s = drawing.surface();
+    for (const RECT& piece : IntersectRects(drawing.clip(), rect))
+      for (int y = piece.top; y < piece.bottom; ++y)
+        std::fill_n(s.pixels() + static_cast<size_t>(y) * s.width() + piece.left,
+                    piece.right - piece.left, solid);
     SnapMono(drawing, rect);
     return;
   }
@@ -158,6 +162,49 @@ struct Source {
   bool mono = false;           // a monochrome device bitmap
   std::uint32_t bk_pixel = 0;  // the source DC's background colour, for colour -> mono
 };
+
+// The plain copy of a transfer, the most common one (a picture onto a window, a memory DC
+// onto the screen, a transparent picture's key): the source's colours as they are, without a
+// raster operation, row by row; where the columns are not stretched, a straight copy.
+void CopyPixels(Drawing& drawing, const RECT& dest, const Surface& from,
+                const std::vector<int>& source_x, const std::vector<int>& source_y,
+                std::optional<std::uint32_t> key) {
+  Surface& s = drawing.surface();
+  const int from_width = from.width(), from_height = from.height();
+  const bool keyed = key.has_value();
+  const std::uint32_t key_pixel = key.value_or(0);
+  // Columns that follow one another: the source column is the destination's plus `shift`.
+  bool straight = !source_x.empty();
+  const int shift = straight ? source_x[0] - dest.left : 0;
+  for (size_t u = 1; straight && u < source_x.size(); ++u)
+    straight = source_x[u] == source_x[0] + static_cast<int>(u);
+  for (const RECT& piece : IntersectRects(drawing.clip(), dest))
+    for (int y = piece.top; y < piece.bottom; ++y) {
+      const int sy = source_y[static_cast<size_t>(y - dest.top)];
+      if (sy < 0 || sy >= from_height) continue;
+      const std::uint32_t* in = from.pixels() + static_cast<size_t>(sy) * from_width;
+      std::uint32_t* out = s.pixels() + static_cast<size_t>(y) * s.width();
+      if (straight) {
+        const int left = std::max<int>(piece.left, -shift);
+        const int right = std::min<int>(piece.right, from_width - shift);
+        if (keyed) {
+          for (int x = left; x < right; ++x) {
+            const std::uint32_t sp = in[x + shift] & 0xffffff;
+            if (sp != key_pixel) out[x] = sp;
+          }
+        } else {
+          for (int x = left; x < right; ++x) out[x] = in[x + shift] & 0xffffff;
+        }
+        continue;
+      }
+      for (int x = piece.left; x < piece.right; ++x) {
+        const int sx = source_x[static_cast<size_t>(x - dest.left)];
+        if (sx < 0 || sx >= from_width) continue;
+        const std::uint32_t sp = in[sx] & 0xffffff;
+        if (!keyed || sp != key_pixel) out[x] = sp;
+      }
+    }
+}
 
 // The core of every transfer: dest rectangle (logical, may mirror) from a source rectangle of
 // surface pixels, through a ROP3 or, with `key`, skipping source pixels of the key colour.
@@ -207,6 +254,10 @@ BOOL Transfer(HDC hdc, int xd, int yd, int wd, int hd, const Source* src, int xs
     }
   }
   const bool source_copy = src && (rop & 0x00ff0000) == (SRCCOPY & 0x00ff0000);
+  if (src && (key || source_copy) && !src->mono && !dest_mono) {
+    CopyPixels(drawing, dest, *src->surface, source_x, source_y, key);
+    return TRUE;
+  }
   PaintClipped(drawing, dest, [&](int x, int y, std::uint32_t& pixel) {
     std::uint32_t sp = 0;
     if (src) {

@@ -14,6 +14,13 @@
 //                    DllMain, the machine, paths, the code page: names are folded before).
 // Any layer may ask the list (FindResourceA, GetModuleHandle, GetProcAddress) whatever it
 // holds, so a thread that looks up a resource never waits for a DllMain on another thread.
+//
+// A DLL of resources only (no code, no constructors, no imports: a settings or resource DLL)
+// is not given to the dynamic loader: its file is copied into memory of its own, whose start is
+// its handle. After its last FreeLibrary the copy is kept for a while, as Windows keeps a
+// file's image section, so that a program that loads and frees it around every lookup neither
+// reads nor parses it each time; it is off the list meanwhile (GetModuleHandle does not find
+// it), and a new LoadLibrary takes it back only while the file is unchanged.
 // A module whose DllMain is running is seen only by the thread that runs it, as Windows'
 // loader lock would keep the others waiting until it is loaded or gone.
 #include <dlfcn.h>
@@ -29,11 +36,13 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "libloaderapi.h"
 #include "module_internal.h"
 #include "platform/environment.h"
+#include "platform/internal/resource_image.h"
 #include "platform/testing/faults.h"
 #include "platform/machine.h"
 #include "platform/modules.h"
@@ -60,6 +69,27 @@ std::string PathKey(std::string_view windows_path) {
   return FoldName(AnsiToUtf8(windows_path));
 }
 
+// The file a copy came from, as it was when it was read.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modified_ns = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const struct stat& st) {
+  return FileIdentity{
+      st.st_dev, st.st_ino, st.st_size,
+      static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+std::optional<FileIdentity> IdentityOf(const fs::path& host) {
+  struct stat st {};
+  if (stat(host.c_str(), &st) != 0) return std::nullopt;
+  return IdentityOf(st);
+}
+
 struct Module {
   HMODULE handle = nullptr;
   std::string windows_path;
@@ -77,15 +107,29 @@ struct Module {
   std::uint64_t load = NextLoad();  // a new number for every load, reloads included
   const QvxExportTable* table = nullptr;
   DllMainFunction main = nullptr;
+  bool resources_only = false;  // a copy of the file in `map`, with no code
+  FileIdentity identity;        // of the file the copy was made from
   // The thread that runs its DllMain's attach, or that unloads it: the only one that sees it
   // meanwhile.
   std::thread::id in_main;
 };
 
+// A DLL of resources only, released by every holder, its copy kept.
+struct Retained {
+  fs::path host_path;
+  FileIdentity identity;
+  void* map = nullptr;
+  std::size_t map_size = 0;
+  std::size_t data_size = 0;
+  std::uint64_t load = 0;
+};
+constexpr std::size_t kRetainedMost = 16;
+
 struct State {
   std::recursive_mutex load;  // the load lock
   std::mutex mutex;           // the loader lock
   std::list<std::unique_ptr<Module>> modules;
+  std::list<Retained> retained;  // oldest first; only under the load lock
   std::uint64_t generation = 0;
 };
 
@@ -255,8 +299,137 @@ void Unload(State& s, Module* m) {
     doomed = std::move(*it);
     s.modules.erase(it);
   }
+  if (doomed->resources_only) {
+    s.retained.push_back(Retained{doomed->host_path, doomed->identity, doomed->map,
+                                  doomed->map_size, doomed->data_size, doomed->load});
+    if (s.retained.size() > kRetainedMost) {
+      munmap(s.retained.front().map, s.retained.front().map_size);
+      s.retained.pop_front();
+    }
+    return;
+  }
   if (doomed->dl) dlclose(doomed->dl);
   if (doomed->map) munmap(doomed->map, doomed->map_size);
+}
+
+// Whether the bytes of an ELF shared object hold resources only: the only symbol it defines
+// for others is its resource image, it needs no other library, and it has no constructors or
+// destructors beyond the C runtime's one of each. What it cannot tell (no section headers)
+// counts as code.
+bool HasResourcesOnly(const unsigned char* file, std::size_t size) {
+  ElfW(Ehdr) eh;
+  if (size < sizeof eh) return false;
+  std::memcpy(&eh, file, sizeof eh);
+  if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0 || eh.e_ident[EI_CLASS] != ELFCLASS64 ||
+      eh.e_type != ET_DYN || eh.e_shentsize != sizeof(ElfW(Shdr)) || eh.e_shoff > size ||
+      eh.e_shnum > (size - eh.e_shoff) / sizeof(ElfW(Shdr)))
+    return false;
+  auto header = [&](std::size_t i) {
+    ElfW(Shdr) sh;
+    std::memcpy(&sh, file + eh.e_shoff + i * sizeof sh, sizeof sh);
+    return sh;
+  };
+  auto inside = [&](const ElfW(Shdr) & sh) {
+    return sh.sh_type == SHT_NOBITS || (sh.sh_offset <= size && sh.sh_size <= size - sh.sh_offset);
+  };
+  bool symbols_seen = false, resources_seen = false;
+  for (std::size_t i = 0; i < eh.e_shnum; ++i) {
+    const ElfW(Shdr) sh = header(i);
+    if (!inside(sh)) return false;
+    if ((sh.sh_type == SHT_INIT_ARRAY || sh.sh_type == SHT_FINI_ARRAY ||
+         sh.sh_type == SHT_PREINIT_ARRAY) &&
+        sh.sh_size > sizeof(void*))
+      return false;
+    if (sh.sh_type == SHT_DYNAMIC) {
+      for (std::size_t k = 0; k < sh.sh_size / sizeof(ElfW(Dyn)); ++k) {
+        ElfW(Dyn) d;
+        std::memcpy(&d, file + sh.sh_offset + k * sizeof d, sizeof d);
+        if (d.d_tag == DT_NEEDED) return false;
+      }
+    }
+    if (sh.sh_type != SHT_DYNSYM) continue;
+    if (sh.sh_link >= eh.e_shnum || sh.sh_entsize != sizeof(ElfW(Sym))) return false;
+    const ElfW(Shdr) names = header(sh.sh_link);
+    if (!inside(names) || names.sh_type == SHT_NOBITS) return false;
+    symbols_seen = true;
+    for (std::size_t k = 0; k < sh.sh_size / sizeof(ElfW(Sym)); ++k) {
+      ElfW(Sym) sym;
+      std::memcpy(&sym, file + sh.sh_offset + k * sizeof sym, sizeof sym);
+      if (sym.st_shndx == SHN_UNDEF) continue;
+      const int type = ELF64_ST_TYPE(sym.st_info);
+      if (type == STT_SECTION || type == STT_FILE) continue;
+      if (sym.st_name >= names.sh_size) return false;
+      const char* name = reinterpret_cast<const char*>(file + names.sh_offset + sym.st_name);
+      const std::size_t room = names.sh_size - sym.st_name;
+      if (strnlen(name, room) == room || std::strcmp(name, QVX_RESOURCE_SYMBOL_NAME) != 0)
+        return false;
+      resources_seen = true;
+    }
+  }
+  return symbols_seen && resources_seen;
+}
+
+// The copy kept of a DLL of resources only, while its file is as it was when it was read;
+// a copy of a file changed since is dropped. Null when none is kept.
+std::unique_ptr<Module> TakeRetained(State& s, const fs::path& host) {
+  for (auto it = s.retained.begin(); it != s.retained.end(); ++it) {
+    if (it->host_path != host) continue;
+    std::unique_ptr<Module> m;
+    if (IdentityOf(host) == it->identity) {
+      m = std::make_unique<Module>();
+      // The very bytes of that load: what was read of them still holds.
+      m->map = it->map;
+      m->map_size = it->map_size;
+      m->data_size = it->data_size;
+      m->load = it->load;
+      m->identity = it->identity;
+      m->handle = reinterpret_cast<HMODULE>(m->map);
+      m->host_path = host;
+      m->resources_only = true;
+      m->references = 1;
+    } else {
+      munmap(it->map, it->map_size);
+    }
+    s.retained.erase(it);
+    return m;
+  }
+  return nullptr;
+}
+
+// A new copy of a DLL of resources only. Null for a file that holds code (the dynamic
+// loader's), or that cannot be read.
+std::unique_ptr<Module> LoadResourcesOnly(const paths::Resolved& file) {
+  struct stat st {};
+  int fd = open(file.host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  if (fstat(fd, &st) != 0 || st.st_size <= 0) {
+    close(fd);
+    return nullptr;
+  }
+  const std::size_t size = static_cast<std::size_t>(st.st_size);
+  void* view = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (view == MAP_FAILED) return nullptr;
+  void* copy = MAP_FAILED;
+  if (HasResourcesOnly(static_cast<const unsigned char*>(view), size)) {
+    copy = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (copy != MAP_FAILED) {
+      std::memcpy(copy, view, size);
+      mprotect(copy, size, PROT_READ);
+    }
+  }
+  munmap(view, size);
+  if (copy == MAP_FAILED) return nullptr;
+  auto m = std::make_unique<Module>();
+  m->map = copy;
+  m->map_size = size;
+  m->data_size = size;
+  m->identity = IdentityOf(st);
+  m->handle = reinterpret_cast<HMODULE>(m->map);
+  m->host_path = file.host;
+  m->resources_only = true;
+  m->references = 1;
+  return m;
 }
 
 BOOL CallMain(Module* m, DWORD reason) {
@@ -321,9 +494,22 @@ HMODULE LoadDataFile(State& s, const paths::Resolved& file) {
 HMODULE LoadCode(State& s, const paths::Resolved& file, DWORD flags) {
   const std::string path_key = PathKey(file.full);
   if (HMODULE loaded = ReferenceByPath(s, path_key, false)) return loaded;
-  if (DWORD error = CheckSharedObject(file.host)) {
-    SetLastError(error);
-    return nullptr;
+  std::unique_ptr<Module> kept = TakeRetained(s, file.host);
+  if (!kept) {
+    if (DWORD error = CheckSharedObject(file.host)) {
+      SetLastError(error);
+      return nullptr;
+    }
+  }
+  if (std::unique_ptr<Module> m = kept ? std::move(kept) : LoadResourcesOnly(file)) {
+    m->windows_path = file.full;
+    m->path_key = path_key;
+    m->file_name = NameKey(detail::ModuleFileName(file.full));
+    HMODULE handle = m->handle;
+    std::lock_guard lock(s.mutex);
+    m->generation = s.generation;
+    s.modules.push_back(std::move(m));
+    return handle;
   }
   void* dl = dlopen(file.host.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!dl) {
@@ -444,7 +630,8 @@ ModuleInfo InfoOf(const Module& m) {
   info.host_path = m.host_path;
   info.datafile = m.datafile;
   info.dl_handle = m.dl;
-  info.data = m.datafile && m.data_size ? m.map : nullptr;
+  info.resources_only = m.resources_only;
+  info.data = (m.datafile || m.resources_only) && m.data_size ? m.map : nullptr;
   info.data_size = m.data_size;
   info.references = m.references;
   info.load = m.load;
@@ -507,7 +694,8 @@ HMODULE FromAddress(const void* address) {
     std::lock_guard lock(s.mutex);
     for (auto& m : s.modules) {
       auto* begin = static_cast<const char*>(m->map);
-      if (m->datafile && Seen(*m) && address >= begin && address < begin + m->map_size)
+      if ((m->datafile || m->resources_only) && Seen(*m) && address >= begin &&
+          address < begin + m->map_size)
         return m->handle;
     }
   }

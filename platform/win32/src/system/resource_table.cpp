@@ -57,40 +57,40 @@ std::shared_ptr<const Image> ImageAtSymbol(const void* address) {
   return ParseImage(static_cast<const BYTE*>(address), size, {});
 }
 
+// How a type or a name is indexed: a number, or a text folded as names compare without case.
+// The marks keep the two apart, and the text's end keeps a type's part from running into its
+// name's.
+std::string IdPart(std::uint32_t id) {
+  std::string part(1, '\x01');
+  for (int shift = 0; shift < 32; shift += 8) part += static_cast<char>((id >> shift) & 0xFF);
+  return part;
+}
+std::string TextPart(std::string_view utf8) {
+  std::string part(1, '\x02');
+  part += FoldName(utf8);
+  part += '\0';
+  return part;
+}
+std::string PartOf(std::uint32_t id, const std::string& text) {
+  return text.empty() ? IdPart(id) : TextPart(text);
+}
+
 // A type or name as a caller gives it, read once: a number, "#<number>" or a name, which is
-// compared without case in the UTF-8 the image holds. A lookup compares it with every entry,
-// so the name is converted before the walk rather than for each entry.
-class Key {
- public:
-  explicit Key(LPCSTR key) {
-    if (IS_INTRESOURCE(key)) {
-      id_ = static_cast<std::uint32_t>(reinterpret_cast<ULONG_PTR>(key));
-    } else if (key[0] == '#') {
-      char* end = nullptr;
-      const unsigned long n = std::strtoul(key + 1, &end, 10);
-      // "#" with anything but a number of 32 bits after it names no entry.
-      if (end && *end == 0 && n <= 0xFFFFFFFFul)
-        id_ = static_cast<std::uint32_t>(n);
-      else
-        matches_nothing_ = true;
-    } else {
-      text_ = AnsiToUtf8(key);
-      by_name_ = true;
-    }
+// compared without case in the UTF-8 the image holds. Its part in the index; none for a key
+// that names no entry ("#" without a number, an empty name).
+std::optional<std::string> KeyPart(LPCSTR key) {
+  if (IS_INTRESOURCE(key))
+    return IdPart(static_cast<std::uint32_t>(reinterpret_cast<ULONG_PTR>(key)));
+  if (key[0] == '#') {
+    char* end = nullptr;
+    const unsigned long n = std::strtoul(key + 1, &end, 10);
+    // "#" with anything but a number of 32 bits after it names no entry.
+    if (end && *end == 0 && n <= 0xFFFFFFFFul) return IdPart(static_cast<std::uint32_t>(n));
+    return std::nullopt;
   }
-
-  bool Matches(std::uint32_t id, const std::string& text) const {
-    if (matches_nothing_) return false;
-    if (!by_name_) return text.empty() && id == id_;
-    return !text.empty() && EqualNoCase(text, text_);
-  }
-
- private:
-  std::uint32_t id_ = 0;
-  std::string text_;
-  bool by_name_ = false;
-  bool matches_nothing_ = false;
-};
+  if (!key[0]) return std::nullopt;
+  return TextPart(AnsiToUtf8(key));
+}
 
 }  // namespace
 
@@ -129,6 +129,11 @@ std::shared_ptr<const Image> ParseImage(const BYTE* bytes, size_t size, std::vec
     out.data = bytes + e.data_offset;
     out.size = e.data_size;
     image->entries.push_back(std::move(out));
+  }
+  for (const Entry& e : image->entries) {
+    std::string type = PartOf(e.type_id, e.type_name);
+    image->by_name[type + PartOf(e.name_id, e.name)].push_back(&e);
+    image->types.insert(std::move(type));
   }
   return image;
 }
@@ -187,7 +192,8 @@ std::shared_ptr<const Image> ImageOfModule(HMODULE module, DWORD* error) {
     *error = ERROR_RESOURCE_DATA_NOT_FOUND;
     return nullptr;
   }
-  const void* identity = info->datafile ? info->data : info->dl_handle;
+  const bool bytes = info->datafile || info->resources_only;
+  const void* identity = bytes ? info->data : info->dl_handle;
   State& s = S();
   {
     std::lock_guard lock(s.mutex);
@@ -199,7 +205,7 @@ std::shared_ptr<const Image> ImageOfModule(HMODULE module, DWORD* error) {
     }
   }
   std::shared_ptr<const Image> image;
-  if (info->datafile) {
+  if (bytes) {
     auto where =
         ElfSection(static_cast<const BYTE*>(info->data), info->data_size, QVX_RESOURCE_SECTION);
     if (where)
@@ -230,18 +236,18 @@ std::shared_ptr<const Image> ImageOfModule(HMODULE module, DWORD* error) {
 
 const Entry* FindEntry(const Image& image, LPCSTR type, LPCSTR name, std::optional<WORD> language,
                        DWORD* error) {
-  const Key type_key(type), name_key(name);
-  std::vector<const Entry*> named;
-  bool type_seen = false;
-  for (const Entry& e : image.entries) {
-    if (!type_key.Matches(e.type_id, e.type_name)) continue;
-    type_seen = true;
-    if (name_key.Matches(e.name_id, e.name)) named.push_back(&e);
+  const std::optional<std::string> type_part = KeyPart(type), name_part = KeyPart(name);
+  const bool type_seen = type_part && image.types.count(*type_part) != 0;
+  const std::vector<const Entry*>* found = nullptr;
+  if (type_seen && name_part) {
+    auto it = image.by_name.find(*type_part + *name_part);
+    if (it != image.by_name.end()) found = &it->second;
   }
-  if (named.empty()) {
+  if (!found) {
     *error = type_seen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND;
     return nullptr;
   }
+  const std::vector<const Entry*>& named = *found;
   auto with = [&](WORD lang, WORD mask) -> const Entry* {
     for (const Entry* e : named)
       if ((e->language & mask) == (lang & mask)) return e;

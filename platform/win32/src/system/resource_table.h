@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "windows.h"
@@ -27,6 +29,10 @@ struct Entry {
 struct Image {
   std::vector<BYTE> owned;  // the bytes, when they were read from a file
   std::vector<Entry> entries;
+  // The entries by type and name (folded), each list in the image's order, and the types there
+  // are: a settings DLL is asked for hundreds of its names per window, so lookups do not walk.
+  std::unordered_map<std::string, std::vector<const Entry*>> by_name;
+  std::unordered_set<std::string> types;
 };
 
 // The image in `bytes` (validated: no offset leaves it); null when it is malformed.

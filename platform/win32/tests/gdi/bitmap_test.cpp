@@ -178,6 +178,42 @@ TEST(Bitmaps, SetDIBColorTableRecoloursTheSamePixels) {
   DeleteObject(dib);
 }
 
+// Drawing on an indexed DIB section writes the pixels drawn and leaves every other index as it
+// was, even one whose colour another index also has; bits the program wrote between drawings
+// are what the next drawing sees, at either end of the picture.
+TEST(Bitmaps, DrawingOnAnIndexedDibWritesOnlyWhatItDraws) {
+  platform::testing::TestMachine machine;
+  std::vector<RGBQUAD> colors = {RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0},
+                                 RGBQUAD{0, 0, 255, 0}, RGBQUAD{255, 255, 255, 0}};
+  void* pixels = nullptr;
+  HBITMAP dib = MakeDib(16, 8, 8, false, colors, &pixels);
+  auto* bits = static_cast<BYTE*>(pixels);
+  std::memset(bits, 3, 16 * 8);  // white through the second white index
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, dib);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  for (int round = 0; round < 3; ++round) {
+    RECT spot{2 + round, 1, 4 + round, 2};
+    FillRect(dc, &spot, red);
+    // The bottom-up rows: picture row 1 is the bits' row 6.
+    EXPECT_EQ(bits[6 * 16 + 2 + round], 2) << round;
+    EXPECT_EQ(bits[6 * 16 + 3 + round], 2) << round;
+    EXPECT_EQ(bits[6 * 16 + 1], 3) << round;
+    EXPECT_EQ(bits[0], 3) << round;
+    EXPECT_EQ(bits[7 * 16 + 15], 3) << round;
+    // The program's own writes, top-left and bottom-right, are what the DC now shows.
+    bits[7 * 16] = static_cast<BYTE>(round % 2 ? 0 : 2);
+    bits[15] = 0;
+    EXPECT_EQ(GetPixel(dc, 0, 0), round % 2 ? RGB(0, 0, 0) : RGB(255, 0, 0)) << round;
+    EXPECT_EQ(GetPixel(dc, 15, 7), RGB(0, 0, 0)) << round;
+    bits[15] = 3;
+  }
+  DeleteObject(red);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(dib);
+}
+
 TEST(Bitmaps, SetDIBitsAndGetBitmapBitsAgree) {
   platform::testing::TestMachine machine;
   HDC screen_like = CreateCompatibleDC(nullptr);

@@ -1,4 +1,6 @@
 // Fonts and text: metrics, extents, TextOut and DrawText's layout flags.
+#include <vector>
+
 #include "gdi_test_support.h"
 
 namespace {
@@ -73,6 +75,37 @@ TEST_F(Text, TextOutDrawsInsideItsCell) {
   EXPECT_LE(ink.right, 10 + Width("Wg") + 1);
   EXPECT_LE(ink.bottom, 20 + tm_.tmHeight);
   EXPECT_GT(ink.bottom - ink.top, 6);
+}
+
+// The same text drawn again is the same ink; in fonts made one after another, freed between,
+// each its own size, weight or lines, never the ink of a font drawn before.
+TEST_F(Text, EachFontDrawsItsOwnInkOfTheSameText) {
+  SetTextColor(canvas_.dc, RGB(0, 0, 0));
+  struct Look {
+    int height, weight;
+    BOOL underline;
+  };
+  std::vector<RECT> boxes;
+  for (const Look& look :
+       {Look{-11, FW_NORMAL, FALSE}, Look{-11, FW_NORMAL, FALSE}, Look{-22, FW_NORMAL, FALSE},
+        Look{-11, FW_BOLD, FALSE}, Look{-11, FW_NORMAL, TRUE}}) {
+    HFONT font = CreateFontA(look.height, 0, 0, 0, look.weight, 0, look.underline, 0, ANSI_CHARSET,
+                             0, 0, 0, 0, "DejaVu Sans");
+    SelectObject(canvas_.dc, font);
+    RECT all{0, 0, canvas_.width, canvas_.height};
+    FillRect(canvas_.dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    ASSERT_TRUE(TextOutA(canvas_.dc, 10, 10, "Mow", 3));
+    boxes.push_back(canvas_.InkBox());
+    SelectObject(canvas_.dc, font_);
+    DeleteObject(font);
+  }
+  auto same = [](const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+  };
+  EXPECT_TRUE(same(boxes[0], boxes[1]));
+  EXPECT_GT(boxes[2].bottom - boxes[2].top, boxes[0].bottom - boxes[0].top);
+  EXPECT_GT(boxes[3].right - boxes[3].left, boxes[0].right - boxes[0].left);
+  EXPECT_GT(boxes[4].bottom, boxes[0].bottom);  // the underline below the letters
 }
 
 TEST_F(Text, OpaqueTextFillsTheCellWithTheBackground) {

@@ -259,4 +259,66 @@ TEST_F(ResourceTest, ExportsAreRegisteredInTheSystemDlls) {
     EXPECT_NE(GetProcAddress(user, name), nullptr) << name;
 }
 
+// A DLL of resources only is kept mapped after its last release, so that loading it again
+// costs nothing; nothing of that shows: the module is gone until it is loaded again, and a file
+// changed meanwhile is the one loaded.
+TEST_F(ResourceTest, AResourceDllLoadedAgainIsTheFileAsItIsNow) {
+  HMODULE first = Load();
+  const std::string paper = Data(first, "IDO_PAPERSIZE", RT_RCDATA);
+  EXPECT_EQ(paper, std::string("A4\0", 3));
+  ASSERT_TRUE(FreeLibrary(first));
+  EXPECT_EQ(GetModuleHandleA("resdemo.dll"), nullptr);
+  EXPECT_EQ(FindResourceA(first, "IDO_PAPERSIZE", RT_RCDATA), nullptr);
+  EXPECT_FALSE(FreeLibrary(first));
+
+  for (int round = 0; round < 3; ++round) {
+    HMODULE again = Load();
+    EXPECT_EQ(GetModuleHandleA("resdemo.dll"), again);
+    EXPECT_EQ(Data(again, "ido_PaperSize", RT_RCDATA), paper) << round;
+    char buffer[64];
+    EXPECT_EQ(LoadStringA(again, IDS_HELLO, buffer, sizeof(buffer)), 22) << round;
+    ASSERT_TRUE(FreeLibrary(again));
+  }
+
+  // Another module in its place: its own resources (none of these), not the ones kept.
+  std::filesystem::copy_file(std::filesystem::path(QVX_TEST_PROGRAMS) / "qvx_test_engine.so",
+                             resource_test::Host(resource_test::kModulePath),
+                             std::filesystem::copy_options::overwrite_existing);
+  HMODULE other = LoadLibraryA(resource_test::kModulePath);
+  ASSERT_NE(other, nullptr) << GetLastError();
+  EXPECT_EQ(FindResourceA(other, "IDO_PAPERSIZE", RT_RCDATA), nullptr);
+  EXPECT_NE(GetProcAddress(other, "EngineAdd"), nullptr);
+  ASSERT_TRUE(FreeLibrary(other));
+
+  // Changed while it was loaded: the next load after the release is the file as it is then.
+  const auto host = resource_test::Host(resource_test::kModulePath);
+  std::filesystem::copy_file(std::filesystem::path(QVX_TEST_PROGRAMS) / "qvx_test_resdemo.so", host,
+                             std::filesystem::copy_options::overwrite_existing);
+  HMODULE held = Load();
+  EXPECT_EQ(Data(held, "IDO_PAPERSIZE", RT_RCDATA), paper);
+  std::filesystem::copy_file(std::filesystem::path(QVX_TEST_PROGRAMS) / "qvx_test_engine.so", host,
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(Data(held, "IDO_PAPERSIZE", RT_RCDATA), paper);  // the bytes it was loaded with
+  ASSERT_TRUE(FreeLibrary(held));
+  HMODULE after = LoadLibraryA(resource_test::kModulePath);
+  ASSERT_NE(after, nullptr) << GetLastError();
+  EXPECT_EQ(FindResourceA(after, "IDO_PAPERSIZE", RT_RCDATA), nullptr);
+  ASSERT_TRUE(FreeLibrary(after));
+}
+
+// Lookups by type and name: a name of one type is not found under another, numbers and names
+// of the same digits are different entries, and "#" with no number names nothing.
+TEST_F(ResourceTest, LookupsKeepTypesNumbersAndNamesApart) {
+  HMODULE m = Load();
+  EXPECT_EQ(FindResourceA(m, "IDO_PAPERSIZE", RT_STRING), nullptr);
+  EXPECT_EQ(FindResourceA(m, "IDO_PAPERSIZE", "AVI"), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
+  EXPECT_EQ(FindResourceA(m, "400", "AVI"), nullptr);
+  EXPECT_NE(FindResourceA(m, "#400", "avi"), nullptr);
+  EXPECT_EQ(FindResourceA(m, "#", "AVI"), nullptr);
+  EXPECT_EQ(FindResourceA(m, "", RT_RCDATA), nullptr);
+  EXPECT_EQ(FindResourceA(m, "IDO_PAPERSIZE", "#x"), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_TYPE_NOT_FOUND));
+}
+
 }  // namespace
