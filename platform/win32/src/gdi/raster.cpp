@@ -222,12 +222,17 @@ BOOL Transfer(HDC hdc, int xd, int yd, int wd, int hd, const Source* src, int xs
   if (ws < 0) xs += ws + 1, ws = -ws;
   if (hs < 0) ys += hs + 1, hs = -hs;
   int dw = dest.right - dest.left, dh = dest.bottom - dest.top;
+  Surface& s = drawing.surface();
+  // Only the part on the surface is ever drawn: a destination of a billion columns must not
+  // cost a billion source columns.
+  const RECT shown{std::max<LONG>(dest.left, 0), std::max<LONG>(dest.top, 0),
+                   std::min<LONG>(dest.right, s.width()), std::min<LONG>(dest.bottom, s.height())};
+  if (shown.left >= shown.right || shown.top >= shown.bottom) return TRUE;
   PatternSource pattern = PatternOf(dc, dc.state.brush.get());
   bool uses_pattern = (((rop >> 4) ^ rop) & 0x0f0000) != 0;
   auto target_bitmap = dc.TargetBitmap();
   bool dest_mono = target_bitmap && target_bitmap->mono;
   std::uint32_t text = ToPixel(dc, dc.state.text_color), bk = ToPixel(dc, dc.state.bk_color);
-  Surface& s = drawing.surface();
   // A transfer within one surface reads the picture as it was before the transfer.
   Source copy;
   SurfacePtr snapshot;
@@ -242,26 +247,28 @@ BOOL Transfer(HDC hdc, int xd, int yd, int wd, int hd, const Source* src, int xs
   // once rather than for every pixel.
   std::vector<int> source_x, source_y;
   if (src) {
-    source_x.resize(static_cast<size_t>(dw));
-    source_y.resize(static_cast<size_t>(dh));
-    for (int u = 0; u < dw; ++u) {
-      int sx = xs + static_cast<int>((static_cast<long long>(u) * 2 + 1) * ws / (2LL * dw));
-      source_x[u] = mirror_x ? xs + ws - 1 - (sx - xs) : sx;
+    source_x.resize(static_cast<size_t>(shown.right - shown.left));
+    source_y.resize(static_cast<size_t>(shown.bottom - shown.top));
+    for (int x = shown.left; x < shown.right; ++x) {
+      const long long u = static_cast<long long>(x) - dest.left;
+      int sx = xs + static_cast<int>((u * 2 + 1) * ws / (2LL * dw));
+      source_x[static_cast<size_t>(x - shown.left)] = mirror_x ? xs + ws - 1 - (sx - xs) : sx;
     }
-    for (int v = 0; v < dh; ++v) {
-      int sy = ys + static_cast<int>((static_cast<long long>(v) * 2 + 1) * hs / (2LL * dh));
-      source_y[v] = mirror_y ? ys + hs - 1 - (sy - ys) : sy;
+    for (int y = shown.top; y < shown.bottom; ++y) {
+      const long long v = static_cast<long long>(y) - dest.top;
+      int sy = ys + static_cast<int>((v * 2 + 1) * hs / (2LL * dh));
+      source_y[static_cast<size_t>(y - shown.top)] = mirror_y ? ys + hs - 1 - (sy - ys) : sy;
     }
   }
   const bool source_copy = src && (rop & 0x00ff0000) == (SRCCOPY & 0x00ff0000);
   if (src && (key || source_copy) && !src->mono && !dest_mono) {
-    CopyPixels(drawing, dest, *src->surface, source_x, source_y, key);
+    CopyPixels(drawing, shown, *src->surface, source_x, source_y, key);
     return TRUE;
   }
-  PaintClipped(drawing, dest, [&](int x, int y, std::uint32_t& pixel) {
+  PaintClipped(drawing, shown, [&](int x, int y, std::uint32_t& pixel) {
     std::uint32_t sp = 0;
     if (src) {
-      const int sx = source_x[x - dest.left], sy = source_y[y - dest.top];
+      const int sx = source_x[x - shown.left], sy = source_y[y - shown.top];
       if (sx < 0 || sy < 0 || sx >= src->surface->width() || sy >= src->surface->height()) return;
       sp = src->surface->pixels()[static_cast<size_t>(sy) * src->surface->width() + sx] & 0xffffff;
       if (key && sp == *key) return;
@@ -278,7 +285,7 @@ BOOL Transfer(HDC hdc, int xd, int yd, int wd, int hd, const Source* src, int xs
     if (uses_pattern && !pattern.At(x, y, &pp)) return;
     pixel = Rop3(rop, pp, sp, pixel & 0xffffff);
   });
-  SnapMono(drawing, dest);
+  SnapMono(drawing, shown);
   return TRUE;
 }
 
