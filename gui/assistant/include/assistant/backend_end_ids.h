@@ -24,7 +24,8 @@
 #define IDC_BACKEND_LAUNCH_TEXT 6234
 
 #define IDS_BACKEND_FINAL_TITLE 6071
-// The participation dialog's Close caption, string 6508, shared.
+// The caption that ends the setup (Finish, and Continue on the congratulations page); the
+// participation dialog's Close reads it too.
 #define IDS_BACKEND_FINISH 6508
 #define IDS_BACKEND_FINAL_TEXT 6066
 #define IDS_BACKEND_FINAL_TEXT_SWELL 8161

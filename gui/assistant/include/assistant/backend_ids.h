@@ -47,7 +47,8 @@
 #define IDS_BACKEND_ALIGN_TEXT1 64
 #define IDS_BACKEND_ALIGN_TEXT2 65
 #define IDS_BACKEND_SELLER_TEXT 7143
-// The setup steps: alignment, applications, registration, finish and the registration offer.
+// The five setup steps, named by their place in the list: which page a step is depends on the
+// list (the short one has no alignment) and on whether registration is switched off.
 #define IDS_BACKEND_STEP_ALIGN 6059
 #define IDS_BACKEND_STEP_APPS 6060
 #define IDS_BACKEND_STEP_REGISTER 6061

@@ -146,7 +146,8 @@
 #define IDS_TIP_CONTACT 6024
 #define IDS_TIP_ADVANCED 6025
 #define IDS_TIP_INK_CARTRIDGES 6306
-// The seller layout's button texts.
+// The seller layout's button texts; its Apply, which only closes the window, reads the
+// setup's Cancel.
 #define IDS_SELLER_HELP 7015
 #define IDS_SELLER_APPLY 6054
 #define IDS_SELLER_RESTORE 6094

@@ -185,4 +185,13 @@ TEST_F(AlignPageTest, TheAlignmentPageAsItLooks) {
       sheet_->m_hWnd, std::filesystem::path(QVX_BACKEND_PICTURES) / "alignment_page.png"));
 }
 
+TEST_F(ScanPageTest, TheScanPageAsItLooks) {
+  ShownPage<CInstallBackendScanCartPage2>();
+  platform::ui::PaintAll();
+  std::filesystem::create_directories(QVX_BACKEND_PICTURES);
+  EXPECT_TRUE(platform::ui::SaveWindowPicture(
+      sheet_->m_hWnd, std::filesystem::path(QVX_BACKEND_PICTURES) / "scan_page.png"));
+  g_bScanBackAlignment = 0;
+}
+
 }  // namespace

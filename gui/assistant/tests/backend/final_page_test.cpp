@@ -120,7 +120,7 @@ TEST_F(FinalPageTest, TheFullStepListEndsOnThisPage) {
   for (auto& row : page.m_Steps) EXPECT_TRUE(row.IsWindowVisible());
   CString last;
   page.m_Steps[4].GetWindowText(last);
-  EXPECT_EQ(std::string(last), "Offers");
+  EXPECT_EQ(std::string(last), "Step 5");
 }
 
 TEST_F(FinalPageTest, ANetworkPrinterGetsTheShortList) {
