@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "assistant/printer_state_dlg.h"
@@ -266,6 +267,26 @@ TEST_F(TopicsTest, InkOrderingStartsTheRegisteredProgramOrOpensTheSuppliesPage) 
 TEST_F(TopicsTest, WinExecAnswersWindowsSmallErrorValues) {
   EXPECT_EQ(::WinExec("c:\\missing\\program.exe", SW_SHOW), 2u);
   EXPECT_EQ(::WinExec(nullptr, SW_SHOW), 0u);
+  // A file that is no program: ERROR_BAD_FORMAT.
+  AssistantMachine::WriteFile("C:\\tools\\notes.exe", "not a program\n");
+  EXPECT_EQ(::WinExec("C:\\tools\\notes.exe", SW_SHOW), 11u);
+}
+
+TEST_F(TopicsTest, InkOrderingByARegisteredProgramStartsItThroughWinExecAndEnds) {
+  AssistantMachine::WriteFile("C:\\order\\order.exe", "#!/bin/sh\nexit 0\n");
+  std::filesystem::permissions(AssistantMachine::Host("C:\\order\\order.exe"),
+                               std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+  AssistantMachine::SetText(kSuppliesKey, "OrderAppName", "C:\\order\\order.exe /ink");
+  const size_t before = platform::launches::Read().size();
+  EXPECT_EQ(Init(701), 1);
+  const auto launches = platform::launches::Read();
+  ASSERT_EQ(launches.size(), before + 1);
+  EXPECT_EQ(launches.back().command_line, "C:\\order\\order.exe /ink");
+  EXPECT_EQ(launches.back().show, SW_SHOW);
+  EXPECT_FALSE(AssistantMachine::Traced("The ink ordering program did not start"));
+  EXPECT_TRUE(Notified());
+  EXPECT_EQ(theCQWATabDlg, nullptr);
 }
 
 class NoParticipationTest : public TopicsTest {
