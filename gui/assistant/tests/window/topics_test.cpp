@@ -12,8 +12,10 @@
 #include "assistant/subwindow_creators.h"
 #include "assistant_machine.h"
 #include "mfc/testing/dll_host.h"
+#include "mmsystem.h"
 #include "platform/records/help_record.h"
 #include "platform/records/launch_record.h"
+#include "platform/records/sound_record.h"
 
 namespace assistant_testing {
 namespace {
@@ -229,8 +231,41 @@ TEST_F(TopicsTest, ACartridgeChangeWhileItsSheetIsOpenIsRefusedWithoutAConnectio
   Host::Clear();
   EXPECT_EQ(QWAChangeCart(kPrinter, 405, &host_.status, &host_.port, &Host::Callback), 0);
   EXPECT_EQ(Count(CBOpenSession), 0);
+  EXPECT_TRUE(platform::sound::Read().empty());
   EXPECT_EQ(window->m_bPrinterJobActive, 1);
   EXPECT_EQ(theCQWATabDlg, window);
+}
+
+// The sounds the cartridge change played, by name.
+std::vector<std::string> Sounds() {
+  std::vector<std::string> names;
+  for (const auto& sound : platform::sound::Read()) names.push_back(sound.sound);
+  return names;
+}
+
+TEST_F(TopicsTest, ACartridgeChangeTheHostReportsIsAnnouncedBySound) {
+  SubWindowCreators().CartVerifySheet = nullptr;
+  StartWindowObject(host_);
+  ASSERT_NE(theCQWATabDlg, nullptr);
+  QWAChangeCart(kPrinter, 405, &host_.status, &host_.port, &Host::Callback);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"qvx_ntmg.wav"});
+  const auto sounds = platform::sound::Read();
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0].flags, DWORD{SND_FILENAME | SND_ASYNC});
+}
+
+// A product that trusts the printer's own report of its cartridges.
+class TrustedTopicsTest : public TopicsTest {
+ protected:
+  TrustedTopicsTest() : TopicsTest("zarnjswr_qwa_trusted") {}
+};
+
+TEST_F(TrustedTopicsTest, ACartridgeChangeThePrinterReportsItselfIsSilent) {
+  SubWindowCreators().CartVerifySheet = nullptr;
+  StartWindowObject(host_);
+  ASSERT_NE(theCQWATabDlg, nullptr);
+  QWAChangeCart(kPrinter, 405, &host_.status, &host_.port, &Host::Callback);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{});
 }
 
 TEST_F(TopicsTest, TheSetupFlagsAreTheBackEndsOwn) {
