@@ -269,6 +269,26 @@ TEST_F(PageWindowTest, TheNumbersFileOpensBesideTheAssistant) {
   EXPECT_TRUE(::IsWindow(window_->m_hWnd));
 }
 
+TEST_F(PageWindowTest, TheNumbersFileOpensInTheProgramOfItsTypeAndAMissingOneSilently) {
+  RegisterBrowser();
+  ASSERT_NE(Open(104), nullptr);
+  const std::string file = std::string(Contact().m_strModuleFolder) + "zarnsupp.htm";
+  // Not there yet: the shell refuses, the page says nothing.
+  size_t before = platform::launches::Read().size();
+  Contact().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CONTACT_NUMBERS_FILE, BN_CLICKED), 0);
+  EXPECT_EQ(platform::launches::Read().size(), before);
+  EXPECT_TRUE(ui::MessageBoxes().empty());
+
+  AssistantMachine::WriteFile(file, "<html>numbers</html>\n");
+  before = platform::launches::Read().size();
+  Contact().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CONTACT_NUMBERS_FILE, BN_CLICKED), 0);
+  const auto launches = platform::launches::Read();
+  ASSERT_EQ(launches.size(), before + 1);
+  EXPECT_NE(launches.back().command_line.find(file), std::string::npos)
+      << launches.back().command_line;
+  EXPECT_EQ(launches.back().show, SW_SHOW);
+}
+
 class SellerContactTest : public PageWindowTest {
  protected:
   SellerContactTest() : PageWindowTest("zarnjswr_qwa_seller") {}
