@@ -352,6 +352,41 @@ TEST_F(InkTanksPageTest, AReadyPrinterOpensEachWizardAndTheInstallRecordsNoUsage
   EXPECT_EQ(Host::Codes(), std::vector<int>{});
 }
 
+TEST_F(InkTanksPageTest, EnterBecomesSpaceOnlyInKeyMessages) {
+  ASSERT_NE(Open(103), nullptr);
+  MSG key{Page().m_SoftwareLink.m_hWnd, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+  Page().PreTranslateMessage(&key);
+  EXPECT_EQ(key.wParam, static_cast<WPARAM>(VK_SPACE));
+  MSG timer{Page().m_hWnd, WM_TIMER, VK_RETURN, 0, 0, {}};
+  Page().PreTranslateMessage(&timer);
+  EXPECT_EQ(timer.wParam, static_cast<WPARAM>(VK_RETURN));
+}
+
+// Every web link of the product overridden by the seller's own.
+class OverriddenInkPagesTest : public InkPagesTest {
+ protected:
+  OverriddenInkPagesTest() : InkPagesTest("zarnjswr_all_overridden") {}
+};
+
+TEST_F(OverriddenInkPagesTest, TheOverriddenLinksAndTheirCaptionsAreHiddenOnEachPage) {
+  ASSERT_NE(Open(103), nullptr);
+  ui::PaintAll();
+  EXPECT_FALSE(Visible(Sheet().m_pInkCartridgePage->m_SuppliesLink));
+  EXPECT_FALSE(Visible(Sheet().m_pInkCartridgePage->m_LinkCaption));
+  EXPECT_TRUE(Visible(Sheet().m_pInkCartridgePage->m_OrderLink));
+  ASSERT_NE(Open(105), nullptr);
+  ui::PaintAll();
+  EXPECT_FALSE(Visible(Sheet().m_pAdvancedPage->m_SoftwareLink));
+  EXPECT_FALSE(Visible(Sheet().m_pAdvancedPage->m_SoftwareCaption));
+  QWATerminateNow();
+  ui::RunUntilIdle();
+  host_.ink.InkStyle = 1;
+  ASSERT_NE(Open(103), nullptr);
+  ui::PaintAll();
+  EXPECT_FALSE(Visible(Sheet().m_pInkTanksPage->m_SoftwareLink));
+  EXPECT_FALSE(Visible(Sheet().m_pInkTanksPage->m_LinkCaption));
+}
+
 // ---- Advanced page --------------------------------------------------------------------------
 
 class AdvancedPageTest : public InkPagesTest {
