@@ -214,6 +214,29 @@ TEST_F(InkPagesTest, InstallAndOrderSuppliesRecordTheirUsageAndOrderOpensTheCont
   window_->m_pSuppliesContactDlg = nullptr;
 }
 
+TEST_F(InkPagesTest, AWizardTheWindowHoldsIsNotStartedAgain) {
+  host_.port.iPortType = 3;
+  ASSERT_NE(Open(103), nullptr);
+  CQWAInkCartridgePage& page = *Sheet().m_pInkCartridgePage;
+  CWnd open;
+  ASSERT_TRUE(open.CreateEx(0, "STATIC", "open", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+  const struct {
+    int command;
+    CWnd* CQWATabDlg::*member;
+  } cases[] = {
+      {IDC_INK_INSTALL, &CQWATabDlg::m_pCartVerifySheet},
+      {IDC_INK_ALIGN, &CQWATabDlg::m_pAlignWizard},
+      {IDC_INK_CLEAN, &CQWATabDlg::m_pCleanWizard},
+  };
+  for (const auto& c : cases) {
+    window_->*c.member = &open;
+    Command(page, c.command);
+    EXPECT_EQ(window_->*c.member, &open) << c.command;
+    window_->*c.member = nullptr;
+  }
+  EXPECT_EQ(Starts().total(), 0);
+}
+
 TEST_F(InkPagesTest, TheStandardLayoutHidesThePrintOptionsAndShowsTheRollers) {
   ASSERT_NE(Open(103), nullptr);
   CQWAInkCartridgePage& page = *Sheet().m_pInkCartridgePage;
