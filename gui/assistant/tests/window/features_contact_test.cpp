@@ -16,6 +16,7 @@
 #include "platform/machine_root.h"
 #include "platform/records/help_record.h"
 #include "platform/records/launch_record.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/clock.h"
 
 namespace assistant_testing {
@@ -220,6 +221,31 @@ TEST_F(PageWindowTest, AHelpFileLineTooLongToStartOpensTheWholeFileThroughTheHel
   EXPECT_EQ(calls.back().command, 2u);
   EXPECT_EQ(calls.back().file.substr(calls.back().file.size() - 11), "zarnlpa.chm");
   EXPECT_EQ(calls.back().file.find(std::string(250, 'x')), 0u);
+}
+
+TEST_F(PageWindowTest, AViewerThatDoesNotStartLeavesTheWholeFileToTheHelp) {
+  ASSERT_NE(Open(101), nullptr);
+  const std::string file = std::string(Features().m_strModuleFolder) + "zarnlpa.chm";
+  // The help starts the viewer again, on its first page of the file.
+  {
+    platform::FaultScope refused("CreateProcessA", 1, ERROR_FILE_NOT_FOUND);
+    const size_t before = platform::launches::Read().size();
+    Features().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FEATURES_HELP_FILE, BN_CLICKED), 0);
+    const auto launches = platform::launches::Read();
+    ASSERT_EQ(launches.size(), before + 1);
+    EXPECT_NE(launches.back().command_line.find("-mapid 0 " + file), std::string::npos)
+        << launches.back().command_line;
+  }
+  // Neither start works: the help call opens the file.
+  // (the help's start tries the console user's session, then a plain start)
+  platform::FaultScope refused("CreateProcessA", 2, ERROR_FILE_NOT_FOUND);
+  platform::InjectFault("CreateProcessAsUserA", 1, ERROR_FILE_NOT_FOUND);
+  const size_t helps = platform::help::Read().size();
+  Features().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FEATURES_HELP_FILE, BN_CLICKED), 0);
+  const auto calls = platform::help::Read();
+  ASSERT_EQ(calls.size(), helps + 1);
+  EXPECT_EQ(calls.back().command, 2u);
+  EXPECT_EQ(calls.back().file, file);
 }
 
 TEST_F(PageWindowTest, TheHelpFileLinkStartsTheViewerOnTheWholeFile) {
