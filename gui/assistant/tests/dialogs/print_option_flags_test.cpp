@@ -6,6 +6,7 @@
 #include "assistant/dialogs/print_option_flags_dlg.h"
 #include "assistant/resource_ids.h"
 #include "dialogs_machine.h"
+#include "platform/testing/faults.h"
 
 namespace dialogs_testing {
 namespace {
@@ -70,6 +71,34 @@ TEST_F(PrintOptionFlagsTest, CancelAndEscapeLeaveADifferingColourFlagAlone) {
   EXPECT_EQ(Run([](HWND dialog) { ::PostMessageA(dialog, WM_CLOSE, 0, 0); }, 0), IDCANCEL);
   EXPECT_EQ(PrinterDword(kStatusSubkey, kComplete), 1u);
   EXPECT_EQ(PrinterDword(kStatusSubkey, kColourForBlack), 0u);
+}
+
+TEST_F(PrintOptionFlagsTest, ARegistryRefusingWritesKeepsTheDialogOpenAndTheStoredFlags) {
+  WritePrinterDword(kStatusSubkey, kComplete, 1);
+  WritePrinterDword(kStatusSubkey, kColourForBlack, 1);
+  platform::FaultScope refused("RegSetValueExA", -1, ERROR_ACCESS_DENIED);
+  dialogs_.OnDialog(kPrinter, [](HWND dialog) {
+    EXPECT_TRUE(Checked(dialog, IDC_FLAGS_CHECK));
+    ::SendMessageA(::GetDlgItem(dialog, IDC_FLAGS_CHECK), BM_SETCHECK, BST_UNCHECKED, 0);
+    Press(dialog, IDC_FLAGS_OK);
+  });
+  // The failed write is the class library's to report; the dialog is still there after it.
+  dialogs_.OnDialog(kPrinter, [](HWND dialog) { Press(dialog, IDC_FLAGS_CANCEL); });
+  CPrintOptionFlagsDlg dialog;
+  EXPECT_EQ(dialog.DoModal(), 1);
+  platform::ClearFaults();
+  EXPECT_EQ(PrinterDword(kStatusSubkey, kComplete), 1u);
+  EXPECT_EQ(PrinterDword(kStatusSubkey, kColourForBlack), 1u);
+}
+
+TEST_F(PrintOptionFlagsTest, AMissingValueThatCannotBeCreatedStillOpensTheDialog) {
+  platform::FaultScope refused("RegSetValueExA", -1, ERROR_ACCESS_DENIED);
+  EXPECT_EQ(
+      Run([](HWND dialog) { EXPECT_FALSE(Checked(dialog, IDC_FLAGS_CHECK)); }, IDC_FLAGS_CANCEL),
+      1);
+  platform::ClearFaults();
+  std::string bytes;
+  EXPECT_FALSE(ReadPrinterValue(kStatusSubkey, kComplete, &bytes));
 }
 
 TEST_F(PrintOptionFlagsTest, HelpOpensTopic434ThroughHtmlHelpWithoutOwnerOrUsageItem) {

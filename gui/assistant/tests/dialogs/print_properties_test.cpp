@@ -157,6 +157,43 @@ TEST_F(PrintPropertiesTwoTraysTest, BothTraysShowTheirMediaAndQualityAndNothingI
   EXPECT_EQ(shown.quality2, LoadedString(IDS_QUALITY_UNKNOWN));
 }
 
+// The quality sensed but not displayed: two trays keep the template's quality texts and hide
+// nothing; one tray hides the quality column and tray 2.
+class PrintPropertiesQualityHiddenTest : public PrintPropertiesTest {
+ protected:
+  PrintPropertiesQualityHiddenTest()
+      : PrintPropertiesTest(MachineParts{"zarnjswr_dlg_quality_hidden"}) {}
+};
+
+TEST_F(PrintPropertiesQualityHiddenTest, OneTrayShowsOnlyItsMediaAndTheMediaHeading) {
+  const Shown shown = Show(2, 0x51, 0x31, 3, [](HWND dialog) {
+    for (int id : {IDC_PROP_TRAY1_LABEL, IDC_PROP_TRAY2_LABEL, IDC_PROP_TRAY2_MEDIA,
+                   IDC_PROP_TRAY1_QUALITY, IDC_PROP_TRAY2_QUALITY, IDC_PROP_QUALITY_HEADING})
+      EXPECT_FALSE(Visible(dialog, id)) << id;
+    for (int id : {IDC_PROP_TRAY1_MEDIA, IDC_PROP_MEDIA_HEADING})
+      EXPECT_TRUE(Visible(dialog, id)) << id;
+  });
+  EXPECT_EQ(shown.media1, LoadedString(IDS_MEDIA_GLOSSY));
+  EXPECT_EQ(shown.quality1, kTemplateText);
+}
+
+class PrintPropertiesTwoTraysQualityHiddenTest : public PrintPropertiesTest {
+ protected:
+  PrintPropertiesTwoTraysQualityHiddenTest()
+      : PrintPropertiesTest(MachineParts{"zarnjswr_dlg_two_trays_quality_hidden"}) {}
+};
+
+TEST_F(PrintPropertiesTwoTraysQualityHiddenTest, BothMediaShowAndTheQualitiesKeepTheTemplate) {
+  const Shown shown = Show(0, 0x51, 0x31, 255, [](HWND dialog) {
+    for (int id = IDC_PROP_TRAY1_LABEL; id <= IDC_PROP_QUALITY_HEADING; ++id)
+      EXPECT_TRUE(Visible(dialog, id)) << id;
+  });
+  EXPECT_EQ(shown.media1, LoadedString(IDS_MEDIA_PLAIN));
+  EXPECT_EQ(shown.media2, LoadedString(IDS_MEDIA_UNKNOWN));
+  EXPECT_EQ(shown.quality1, kTemplateText);
+  EXPECT_EQ(shown.quality2, kTemplateText);
+}
+
 // Without the best quality named, and with the drawn help button.
 class PrintPropertiesNoBestTest : public PrintPropertiesTest {
  protected:

@@ -17,6 +17,7 @@
 #include "platform/machine_root.h"
 #include "platform/records/help_record.h"
 #include "platform/records/launch_record.h"
+#include "platform/testing/faults.h"
 #include "platform/testing/clock.h"
 #include "usage_records.h"
 #include "user_locale.h"
@@ -204,6 +205,31 @@ TEST_F(PageWindowTest, AHelpFileLineTooLongToStartOpensTheWholeFileThroughTheHel
   EXPECT_EQ(calls.back().file.find(std::string(250, 'x')), 0u);
 }
 
+TEST_F(PageWindowTest, AViewerThatDoesNotStartLeavesTheWholeFileToTheHelp) {
+  ASSERT_NE(Open(101), nullptr);
+  const std::string file = std::string(Features().m_strModuleFolder) + "zarnlpa.chm";
+  // The help starts the viewer again, on its first page of the file.
+  {
+    platform::FaultScope refused("CreateProcessA", 1, ERROR_FILE_NOT_FOUND);
+    const size_t before = platform::launches::Read().size();
+    Features().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FEATURES_HELP_FILE, BN_CLICKED), 0);
+    const auto launches = platform::launches::Read();
+    ASSERT_EQ(launches.size(), before + 1);
+    EXPECT_NE(launches.back().command_line.find("-mapid 0 " + file), std::string::npos)
+        << launches.back().command_line;
+  }
+  // Neither start works: the help call opens the file.
+  // (the help's start tries the console user's session, then a plain start)
+  platform::FaultScope refused("CreateProcessA", 2, ERROR_FILE_NOT_FOUND);
+  platform::InjectFault("CreateProcessAsUserA", 1, ERROR_FILE_NOT_FOUND);
+  const size_t helps = platform::help::Read().size();
+  Features().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FEATURES_HELP_FILE, BN_CLICKED), 0);
+  const auto calls = platform::help::Read();
+  ASSERT_EQ(calls.size(), helps + 1);
+  EXPECT_EQ(calls.back().command, 2u);
+  EXPECT_EQ(calls.back().file, file);
+}
+
 TEST_F(PageWindowTest, TheHelpFileLinkStartsTheViewerOnTheWholeFile) {
   ASSERT_NE(Open(101), nullptr);
   const size_t before = platform::launches::Read().size();
@@ -249,6 +275,26 @@ TEST_F(PageWindowTest, TheNumbersFileOpensBesideTheAssistant) {
   // Whether or not the shell finds the file, the page shows nothing.
   EXPECT_GE(platform::launches::Read().size(), before);
   EXPECT_TRUE(::IsWindow(window_->m_hWnd));
+}
+
+TEST_F(PageWindowTest, TheNumbersFileOpensInTheProgramOfItsTypeAndAMissingOneSilently) {
+  RegisterBrowser();
+  ASSERT_NE(Open(104), nullptr);
+  const std::string file = std::string(Contact().m_strModuleFolder) + "zarnsupp.htm";
+  // Not there yet: the shell refuses, the page says nothing.
+  size_t before = platform::launches::Read().size();
+  Contact().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CONTACT_NUMBERS_FILE, BN_CLICKED), 0);
+  EXPECT_EQ(platform::launches::Read().size(), before);
+  EXPECT_TRUE(ui::MessageBoxes().empty());
+
+  AssistantMachine::WriteFile(file, "<html>numbers</html>\n");
+  before = platform::launches::Read().size();
+  Contact().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CONTACT_NUMBERS_FILE, BN_CLICKED), 0);
+  const auto launches = platform::launches::Read();
+  ASSERT_EQ(launches.size(), before + 1);
+  EXPECT_NE(launches.back().command_line.find(file), std::string::npos)
+      << launches.back().command_line;
+  EXPECT_EQ(launches.back().show, SW_SHOW);
 }
 
 class SellerContactTest : public PageWindowTest {

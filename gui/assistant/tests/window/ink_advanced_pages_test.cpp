@@ -17,6 +17,7 @@
 #include "mfc/testing/dll_host.h"
 #include "platform/records/gdi_printing.h"
 #include "platform/records/launch_record.h"
+#include "status_host/status_machine.h"
 #include "usage_records.h"
 
 namespace assistant_testing {
@@ -191,6 +192,29 @@ TEST_F(InkPagesTest, InstallAndOrderSuppliesRecordTheirUsageAndOrderOpensTheCont
   window_->m_pSuppliesContactDlg = nullptr;
 }
 
+TEST_F(InkPagesTest, AWizardTheWindowHoldsIsNotStartedAgain) {
+  host_.port.iPortType = 3;
+  ASSERT_NE(Open(103), nullptr);
+  CQWAInkCartridgePage& page = *Sheet().m_pInkCartridgePage;
+  CWnd open;
+  ASSERT_TRUE(open.CreateEx(0, "STATIC", "open", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+  const struct {
+    int command;
+    CWnd* CQWATabDlg::*member;
+  } cases[] = {
+      {IDC_INK_INSTALL, &CQWATabDlg::m_pCartVerifySheet},
+      {IDC_INK_ALIGN, &CQWATabDlg::m_pAlignWizard},
+      {IDC_INK_CLEAN, &CQWATabDlg::m_pCleanWizard},
+  };
+  for (const auto& c : cases) {
+    window_->*c.member = &open;
+    Command(page, c.command);
+    EXPECT_EQ(window_->*c.member, &open) << c.command;
+    window_->*c.member = nullptr;
+  }
+  EXPECT_EQ(Starts().total(), 0);
+}
+
 TEST_F(InkPagesTest, TheStandardLayoutHidesThePrintOptionsAndShowsTheRollers) {
   ASSERT_NE(Open(103), nullptr);
   CQWAInkCartridgePage& page = *Sheet().m_pInkCartridgePage;
@@ -213,6 +237,23 @@ TEST_F(PlainInkPagesTest, WithoutRollerSupportTheRollersLinkStaysHiddenAtEveryPa
   page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
   ui::PaintAll();
   EXPECT_FALSE(Visible(page.m_RollersLink));
+}
+
+// A product whose cartridges are stated by the user: the gate asks for status only.
+class SpecifyInfoInkPagesTest : public InkPagesTest {
+ protected:
+  SpecifyInfoInkPagesTest() : InkPagesTest("zarnjswr_qwa_specify_info") {}
+};
+
+TEST_F(SpecifyInfoInkPagesTest, TheGateNeverOpensAPrinterSession) {
+  host_.port.iPortType = 3;
+  ASSERT_NE(Open(103), nullptr);
+  CQWAInkCartridgePage& page = *Sheet().m_pInkCartridgePage;
+  for (int id : {IDC_INK_INSTALL, IDC_INK_ALIGN, IDC_INK_CLEAN}) Command(page, id);
+  EXPECT_EQ(Host::Codes(), (std::vector<int>{CBGetStatus, CBGetStatus, CBGetStatus}));
+  EXPECT_EQ(Starts().verify_modes, std::vector<int>{1});
+  EXPECT_EQ(Starts().align_wizard, 1);
+  EXPECT_EQ(Starts().clean_wizard, 1);
 }
 
 class SellerInkPagesTest : public InkPagesTest {
@@ -310,6 +351,41 @@ TEST_F(InkTanksPageTest, AReadyPrinterOpensEachWizardAndTheInstallRecordsNoUsage
   Command(Page(), IDC_INK_CLEAN);
   EXPECT_EQ(Starts().clean_wizard, 2);
   EXPECT_EQ(Host::Codes(), std::vector<int>{});
+}
+
+TEST_F(InkTanksPageTest, EnterBecomesSpaceOnlyInKeyMessages) {
+  ASSERT_NE(Open(103), nullptr);
+  MSG key{Page().m_SoftwareLink.m_hWnd, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+  Page().PreTranslateMessage(&key);
+  EXPECT_EQ(key.wParam, static_cast<WPARAM>(VK_SPACE));
+  MSG timer{Page().m_hWnd, WM_TIMER, VK_RETURN, 0, 0, {}};
+  Page().PreTranslateMessage(&timer);
+  EXPECT_EQ(timer.wParam, static_cast<WPARAM>(VK_RETURN));
+}
+
+// Every web link of the product overridden by the seller's own.
+class OverriddenInkPagesTest : public InkPagesTest {
+ protected:
+  OverriddenInkPagesTest() : InkPagesTest("zarnjswr_all_overridden") {}
+};
+
+TEST_F(OverriddenInkPagesTest, TheOverriddenLinksAndTheirCaptionsAreHiddenOnEachPage) {
+  ASSERT_NE(Open(103), nullptr);
+  ui::PaintAll();
+  EXPECT_FALSE(Visible(Sheet().m_pInkCartridgePage->m_SuppliesLink));
+  EXPECT_FALSE(Visible(Sheet().m_pInkCartridgePage->m_LinkCaption));
+  EXPECT_TRUE(Visible(Sheet().m_pInkCartridgePage->m_OrderLink));
+  ASSERT_NE(Open(105), nullptr);
+  ui::PaintAll();
+  EXPECT_FALSE(Visible(Sheet().m_pAdvancedPage->m_SoftwareLink));
+  EXPECT_FALSE(Visible(Sheet().m_pAdvancedPage->m_SoftwareCaption));
+  QWATerminateNow();
+  ui::RunUntilIdle();
+  host_.ink.InkStyle = 1;
+  ASSERT_NE(Open(103), nullptr);
+  ui::PaintAll();
+  EXPECT_FALSE(Visible(Sheet().m_pInkTanksPage->m_SoftwareLink));
+  EXPECT_FALSE(Visible(Sheet().m_pInkTanksPage->m_LinkCaption));
 }
 
 // ---- Advanced page --------------------------------------------------------------------------
@@ -425,6 +501,126 @@ TEST_F(AdvancedPageTest, AWebUpdateThatCannotStartRecordsItsUseAndLeavesTheWindo
   Command(Page(), IDC_ADV_WEB_UPDATE);
   EXPECT_EQ(UsageItems(), (std::vector<std::string>{"sn1 0x1005", "sn1 0x1006"}));
   EXPECT_EQ(theCQWATabDlg, window_);
+}
+
+TEST_F(AdvancedPageTest, TheWebUpdateClosesTheAssistantOnlyWhenItEndsWithCode1) {
+  char system[MAX_PATH] = {};
+  ::GetSystemDirectoryA(system, sizeof system);
+  for (int code : {0, 1}) {
+    ASSERT_NE(Open(105), nullptr);
+    // The setting and the language name run together into one program name.
+    const std::string command = "Web Update.exe" + Resource(IDS_BACKEND_LANGUAGE);
+    WriteProgram(std::string(system) + "\\" + command, code);
+    const size_t before = platform::launches::Read().size();
+    Command(Page(), IDC_ADV_WEB_UPDATE);
+    ui::RunUntilIdle();
+    const auto launches = platform::launches::Read();
+    ASSERT_EQ(launches.size(), before + 1) << code;
+    EXPECT_EQ(launches.back().command_line, command);
+    EXPECT_EQ(theCQWATabDlg == nullptr, code == 1) << code;
+    QWATerminateNow();
+    ui::RunUntilIdle();
+  }
+}
+
+// With the participation programme's data retriever on the machine.
+class ParticipationAdvancedPageTest : public AdvancedPageTest {
+ protected:
+  explicit ParticipationAdvancedPageTest(const std::string& settings = "zarnjswr")
+      : AdvancedPageTest(settings) {
+    status_host::BuiltModules built;
+    built.outside_dir = QVX_OUTSIDE_DIR;
+    std::string why;
+    EXPECT_TRUE(status_host::InstallStandIn(built, "participation_retriever",
+                                            "C:\\WINDOWS\\system32\\zarnpart.dll", &why))
+        << why;
+  }
+  static void SetLevel(DWORD level) {
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Quorvex Stand-ins\\Participation", 0,
+                                nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ::RegSetValueExA(key, "Level", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&level),
+                     sizeof level);
+    ::RegCloseKey(key);
+  }
+  // The levels the page handed to the retriever.
+  static std::vector<std::string> LevelsSet() {
+    std::vector<std::string> sets;
+    std::ifstream in(platform::MachineRoot() / "participation.txt");
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("set", 0) == 0) sets.push_back(line.substr(0, line.find("\tresult")));
+    return sets;
+  }
+};
+
+TEST_F(ParticipationAdvancedPageTest, TheLevelChoosesTheTextAndWhetherTheButtonWorks) {
+  const struct {
+    DWORD level;
+    UINT text;
+    bool enabled;
+  } cases[] = {
+      {2, IDS_ADV_JOINED, true},
+      {3, IDS_ADV_NOT_JOINED, true},
+      {0, IDS_ADV_NOT_JOINED, false},
+      {9, IDS_ADV_NOT_JOINED, false},
+  };
+  for (const auto& c : cases) {
+    SetLevel(c.level);
+    ASSERT_NE(Open(105), nullptr);
+    ui::PaintAll();
+    EXPECT_EQ(WindowText(Page().m_ParticipateText), Resource(c.text)) << c.level;
+    EXPECT_EQ(Page().m_ParticipateButton.IsWindowEnabled() != 0, c.enabled) << c.level;
+    QWATerminateNow();
+    ui::RunUntilIdle();
+  }
+}
+
+int& Reminders() {
+  static int shown = 0;
+  return shown;
+}
+
+TEST_F(ParticipationAdvancedPageTest, AfterTheReminderAJoinedPrinterStaysJoined) {
+  Reminders() = 0;
+  SubWindowCreators().PlovaReminderDlg = []() -> CDialog* { return ++Reminders(), nullptr; };
+  SetLevel(2);
+  ASSERT_NE(Open(105), nullptr);
+  Command(Page(), IDC_ADV_PARTICIPATE);
+  EXPECT_EQ(Reminders(), 1);
+  EXPECT_EQ(LevelsSet(), std::vector<std::string>{"set\tlevel=2"});
+  EXPECT_EQ(WindowText(Page().m_ParticipateText), Resource(IDS_ADV_JOINED));
+  EXPECT_TRUE(Page().m_ParticipateButton.IsWindowEnabled());
+}
+
+TEST_F(ParticipationAdvancedPageTest, ADeclinedPrinterGetsTheWizardAndAnOpenOneIsDeleted) {
+  static int wizards = 0;
+  wizards = 0;
+  SubWindowCreators().PlovaWizard = []() -> CWnd* { return ++wizards, nullptr; };
+  SetLevel(3);
+  ASSERT_NE(Open(105), nullptr);
+  window_->m_pPlovaWizard = new CWnd;
+  Command(Page(), IDC_ADV_PARTICIPATE);
+  EXPECT_EQ(wizards, 1);
+  EXPECT_EQ(window_->m_pPlovaWizard, nullptr);
+  EXPECT_EQ(LevelsSet(), std::vector<std::string>{});
+}
+
+class SellerParticipationAdvancedPageTest : public ParticipationAdvancedPageTest {
+ protected:
+  SellerParticipationAdvancedPageTest() : ParticipationAdvancedPageTest("zarnjswr_qwa_seller") {}
+};
+
+TEST_F(SellerParticipationAdvancedPageTest, TheSellersTextStandsForEveryLevel) {
+  for (DWORD level : {2, 0}) {
+    SetLevel(level);
+    ASSERT_NE(Open(105), nullptr);
+    EXPECT_EQ(WindowText(Page().m_ParticipateText), Resource(IDS_ADV_PARTICIPATION_SELLER))
+        << level;
+    EXPECT_EQ(Page().m_ParticipateButton.IsWindowEnabled() != 0, level == 2) << level;
+    QWATerminateNow();
+    ui::RunUntilIdle();
+  }
 }
 
 }  // namespace

@@ -27,6 +27,14 @@ CString Resource(UINT id) {
   return text;
 }
 
+// The text of a tab button's tip, which the button and its tip keep to themselves.
+struct TipText : CQWAButton {
+  struct Tip : CQwaTip {
+    static CString CQwaTip::*Text() { return &Tip::m_strText; }
+  };
+  static CString Of(CQWAButton& button) { return (button.*(&TipText::m_tip)).*(Tip::Text()); }
+};
+
 class WindowTest : public ::testing::Test {
  protected:
   explicit WindowTest(const std::string& settings = "zarnjswr")
@@ -148,7 +156,7 @@ TEST_F(WindowTest, Topic107OpensTheFeaturesPageWithTheSecondListRequested) {
   }
 }
 
-TEST_F(WindowTest, TheInkPageFollowsTheInkStyleAndTheSheetAlwaysHasSixPages) {
+TEST_F(WindowTest, TheInkPageAndItsTipFollowTheInkStyleAndTheSheetAlwaysHasSixPages) {
   for (int style : {0, 1, 2, 3, 4, 5}) {
     host_.ink.InkStyle = style;
     CQWATabDlg* window = Open(100);
@@ -160,6 +168,9 @@ TEST_F(WindowTest, TheInkPageFollowsTheInkStyleAndTheSheetAlwaysHasSixPages) {
     EXPECT_EQ(sheet->m_pInkCartridgePage != nullptr, !tanks) << style;
     EXPECT_EQ(sheet->GetPage(3), tanks ? static_cast<CPropertyPage*>(sheet->m_pInkTanksPage)
                                        : static_cast<CPropertyPage*>(sheet->m_pInkCartridgePage));
+    EXPECT_EQ(TipText::Of(window->m_InkButton),
+              Resource(tanks ? IDS_TIP_INK_TANKS : IDS_TIP_INK_CARTRIDGES))
+        << style;
     QWATerminateNow();
     ui::RunUntilIdle();
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "assistant/printer_state_dlg.h"
@@ -11,8 +12,10 @@
 #include "assistant/subwindow_creators.h"
 #include "assistant_machine.h"
 #include "mfc/testing/dll_host.h"
+#include "mmsystem.h"
 #include "platform/records/help_record.h"
 #include "platform/records/launch_record.h"
+#include "platform/records/sound_record.h"
 
 namespace assistant_testing {
 namespace {
@@ -228,8 +231,41 @@ TEST_F(TopicsTest, ACartridgeChangeWhileItsSheetIsOpenIsRefusedWithoutAConnectio
   Host::Clear();
   EXPECT_EQ(QWAChangeCart(kPrinter, 405, &host_.status, &host_.port, &Host::Callback), 0);
   EXPECT_EQ(Count(CBOpenSession), 0);
+  EXPECT_TRUE(platform::sound::Read().empty());
   EXPECT_EQ(window->m_bPrinterJobActive, 1);
   EXPECT_EQ(theCQWATabDlg, window);
+}
+
+// The sounds the cartridge change played, by name.
+std::vector<std::string> Sounds() {
+  std::vector<std::string> names;
+  for (const auto& sound : platform::sound::Read()) names.push_back(sound.sound);
+  return names;
+}
+
+TEST_F(TopicsTest, ACartridgeChangeTheHostReportsIsAnnouncedBySound) {
+  SubWindowCreators().CartVerifySheet = nullptr;
+  StartWindowObject(host_);
+  ASSERT_NE(theCQWATabDlg, nullptr);
+  QWAChangeCart(kPrinter, 405, &host_.status, &host_.port, &Host::Callback);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"qvx_ntmg.wav"});
+  const auto sounds = platform::sound::Read();
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0].flags, DWORD{SND_FILENAME | SND_ASYNC});
+}
+
+// A product that trusts the printer's own report of its cartridges.
+class TrustedTopicsTest : public TopicsTest {
+ protected:
+  TrustedTopicsTest() : TopicsTest("zarnjswr_qwa_trusted") {}
+};
+
+TEST_F(TrustedTopicsTest, ACartridgeChangeThePrinterReportsItselfIsSilent) {
+  SubWindowCreators().CartVerifySheet = nullptr;
+  StartWindowObject(host_);
+  ASSERT_NE(theCQWATabDlg, nullptr);
+  QWAChangeCart(kPrinter, 405, &host_.status, &host_.port, &Host::Callback);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{});
 }
 
 TEST_F(TopicsTest, TheSetupFlagsAreTheBackEndsOwn) {
@@ -266,6 +302,26 @@ TEST_F(TopicsTest, InkOrderingStartsTheRegisteredProgramOrOpensTheSuppliesPage) 
 TEST_F(TopicsTest, WinExecAnswersWindowsSmallErrorValues) {
   EXPECT_EQ(::WinExec("c:\\missing\\program.exe", SW_SHOW), 2u);
   EXPECT_EQ(::WinExec(nullptr, SW_SHOW), 0u);
+  // A file that is no program: ERROR_BAD_FORMAT.
+  AssistantMachine::WriteFile("C:\\tools\\notes.exe", "not a program\n");
+  EXPECT_EQ(::WinExec("C:\\tools\\notes.exe", SW_SHOW), 11u);
+}
+
+TEST_F(TopicsTest, InkOrderingByARegisteredProgramStartsItThroughWinExecAndEnds) {
+  AssistantMachine::WriteFile("C:\\order\\order.exe", "#!/bin/sh\nexit 0\n");
+  std::filesystem::permissions(AssistantMachine::Host("C:\\order\\order.exe"),
+                               std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+  AssistantMachine::SetText(kSuppliesKey, "OrderAppName", "C:\\order\\order.exe /ink");
+  const size_t before = platform::launches::Read().size();
+  EXPECT_EQ(Init(701), 1);
+  const auto launches = platform::launches::Read();
+  ASSERT_EQ(launches.size(), before + 1);
+  EXPECT_EQ(launches.back().command_line, "C:\\order\\order.exe /ink");
+  EXPECT_EQ(launches.back().show, SW_SHOW);
+  EXPECT_FALSE(AssistantMachine::Traced("The ink ordering program did not start"));
+  EXPECT_TRUE(Notified());
+  EXPECT_EQ(theCQWATabDlg, nullptr);
 }
 
 class NoParticipationTest : public TopicsTest {

@@ -354,7 +354,9 @@ extern "C" UINT WINAPI WinExec(LPCSTR lpCmdLine, UINT uCmdShow) {
         return 2;
       case ERROR_PATH_NOT_FOUND:
         return 3;
+      // Windows' answer for a file that is no program, whichever way the start found it out.
       case ERROR_BAD_FORMAT:
+      case ERROR_BAD_EXE_FORMAT:
         return 11;
       default:
         return 0;
