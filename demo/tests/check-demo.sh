@@ -107,12 +107,29 @@ grep -qF 'iexplore.exe"  http://www.quorvex.example/?func=registration' \
 # The maintenance wizards ran over their test host: the alignment's, the cleaning's and the ink
 # reorder's pictures, the one record of the alignment numbers sent and the wizard's end.
 for page in align-start align-values align-typed cleaning-start cleaning-page2 reorder \
-  verification-problem; do
+  verification-problem verification-statement; do
   [ -s "$root/machine-wizards/pictures/$page.png" ] || { echo "no picture $page of the maintenance wizards"; status=1; }
 done
 grep -qx 'alignment record: type 0, values 3 4 12 18 12 18 0 0 0 0 0' <<<"$output" ||
   { echo "the alignment wizard did not store the numbers"; status=1; }
 grep -qx 'shut down for caller 7' <<<"$output" || { echo "the alignment wizard did not end"; status=1; }
+# The statement's choices reached the verification page's lists; a choice of an entry a list
+# does not hold, or of a control that is no list, is a step that could not run.
+for chosen in 'chose entry 2 of 6146' 'chose entry 1 of 6145' 'chose entry 0 of 6147'; do
+  grep -qx "$chosen" <<<"$output" || { echo "the statement did not run: $chosen"; status=1; }
+done
+printf 'ink 2 0x50 0x30\nchoose 6146 4294967295\nchoose 6146 40\nchoose 6057 0\n' >"$root/choose.txt"
+choose_status=0
+choose_errors=$(WINROOT="$root/machine-wizards" \
+  "$build/tools/maintenance_wizards/maintenance_wizards" statement "$root/choose.txt" 2>&1 >/dev/null) ||
+  choose_status=$?
+[ $choose_status -eq 1 ] || { echo "choices the page cannot take ended with $choose_status"; status=1; }
+for line in 'line 2: the wizard'"'"'s page has no list 6146 with entry 4294967295' \
+  'line 3: the wizard'"'"'s page has no list 6146 with entry 40' \
+  'line 4: the wizard'"'"'s page has no list 6057 with entry 0'; do
+  grep -qxF "maintenance_wizards: $line" <<<"$choose_errors" ||
+    { echo "a choice the page cannot take was not named: $line"; status=1; }
+done
 grep -qx '  Germany' <<<"$output" || { echo "the country list lacks the phone file's countries"; status=1; }
 grep -qF 'UninstallEngine: DoUninstall succeeded' <<<"$output" || { echo "the engine failed"; status=1; }
 [ $status -eq 0 ] || printf '%s\n' "$after"

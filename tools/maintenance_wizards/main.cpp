@@ -27,9 +27,9 @@
 //   wait 500                  the loop runs for that many milliseconds
 //   gone                      the loop runs until the wizard is closed: a person answers it on
 //                             the desktop (QVX_DESKTOP=1); without a desktop the step is missed
-// The lines before the first of type, click, picture and wait set the printer up; the wizard
-// opens there. Exit codes: 0 every step ran, 1 a step could not (named on stderr), 2 a wrong
-// command line or script, 3 the machine could not be set up.
+// The lines before the first of type, click, choose, picture and wait set the printer up; the
+// wizard opens there. Exit codes: 0 every step ran, 1 a step could not (named on stderr), 2 a
+// wrong command line or script, 3 the machine could not be set up.
 #include <dlfcn.h>
 
 #include <chrono>
@@ -370,15 +370,22 @@ class WizardRun {
         break;
       case Step::Choose: {
         HWND list = Page() ? ::GetDlgItem(Page(), static_cast<int>(step.numbers[0])) : nullptr;
-        const auto entry = static_cast<int>(step.numbers[1]);
-        if (!list || ::SendMessageA(list, CB_SETCURSEL, entry, 0) != entry) {
+        // Only an entry the list holds is chosen: a control of another kind answers the
+        // selection message with 0, and entry -1 clears the selection, each as if it worked.
+        char kind[16] = {};
+        if (list) ::GetClassNameA(list, kind, sizeof kind);
+        const LRESULT count =
+            std::string(kind) == "ComboBox" ? ::SendMessageA(list, CB_GETCOUNT, 0, 0) : 0;
+        const DWORD entry = step.numbers[1];
+        if (count <= 0 || entry >= static_cast<DWORD>(count) ||
+            ::SendMessageA(list, CB_SETCURSEL, entry, 0) != static_cast<LRESULT>(entry)) {
           Problem(step, "the wizard's page has no list " + std::to_string(step.numbers[0]) +
                             " with entry " + std::to_string(entry));
           break;
         }
         ::SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(step.numbers[0], CBN_SELCHANGE),
                        reinterpret_cast<LPARAM>(list));
-        std::printf("chose entry %d of %u\n", entry, step.numbers[0]);
+        std::printf("chose entry %u of %u\n", entry, step.numbers[0]);
         break;
       }
       case Step::Type:

@@ -262,6 +262,37 @@ TEST_F(SlotPageTest, APrinterOfAnotherInkStyleGetsNothingSetUp) {
   EXPECT_EQ(sent.iLogCartID1, 0x20u);
 }
 
+struct PreselectCase {
+  DWORD id;
+  UINT selected;  // 0: no entry selected
+  int chosen;
+};
+
+class SortPreselectTest : public SlotPageTest,
+                          public ::testing::WithParamInterface<PreselectCase> {};
+
+TEST_P(SortPreselectTest, TheReportedCartridgeIsPreselectedOnlyWhereTheListOffersIt) {
+  const PreselectCase& c = GetParam();
+  host().m_bColorSortColorCart = 1;
+  ink().iLogCartID1 = ink().iPhysCartID1 = c.id;
+  CColorSortVerifcaionPage2& page = OpenSort();
+  if (c.selected) {
+    EXPECT_EQ(Selected(page.m_CartTypeCombo), String(c.selected));
+  } else {
+    EXPECT_EQ(page.m_CartTypeCombo.GetCurSel(), CB_ERR);
+  }
+  EXPECT_EQ(page.GetChosenCartID(CCartSlotPage::kSlot), c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reported, SortPreselectTest,
+    ::testing::Values(PreselectCase{0x32, IDS_CART1_TYPE_32, 0x32},
+                      PreselectCase{0x70, IDS_CART1_TYPE_70, 0x70},
+                      // A type the product does not offer: nothing until the user picks one.
+                      PreselectCase{0x44, 0, 0x20},
+                      // "No cartridge" is offered, but never stated for the user.
+                      PreselectCase{0x20, 0, 0x20}));
+
 class OneOfferTest : public SlotPageTest {
  protected:
   OneOfferTest() : SlotPageTest(Parts("zarnjswr_verify_one_cart", "zarnlres_carts_one")) {}
@@ -429,6 +460,17 @@ TEST_F(SlotPageTest, ANewCartridgeWithAWaitingJobCancelsItAlignsAndShowsTheNotic
   EXPECT_EQ(codes.back(), CBCloseSession);
   EXPECT_EQ(std::count(codes.begin(), codes.end(), CBResumeJob), 0);
   EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(SlotPageTest, AModalOneCartridgeWizardEndsItsRunWithNought) {
+  CCartVerificationSheet sheet(CCartVerificationSheet::kVerify);
+  sheet.NoTabs();
+  ASSERT_NE(sheet.m_pSingleCartPage, nullptr);
+  host().m_pCartVerifySheet = &sheet;
+  ui::WhenIdle([&] { Press(sheet.m_pSingleCartPage->m_hWnd, IDC_VERIFY_NEXT); });
+  EXPECT_EQ(sheet.DoModal(), 0);
+  EXPECT_EQ(host().Codes().back(), CBCloseSession);
+  EXPECT_TRUE(host().m_AskedShutDowns.empty());
 }
 
 }  // namespace

@@ -524,3 +524,184 @@ TEST_F(VerifyOverrideTest, AnOverriddenProductDrawsNoCartridgePictures) {
 }
 
 }  // namespace
+
+namespace {
+
+using cart_statement_testing::TankLevelReader;
+
+struct GaugeCase {
+  DWORD id2;
+  LONG levels[7];
+  int new1;  // the change path stated the left cartridge new
+  int gauge1;
+  int gauge2;
+};
+
+class GaugeTest : public VerifyPageTest, public ::testing::WithParamInterface<GaugeCase> {};
+
+TEST_P(GaugeTest, EachGaugeShowsItsCartridgesLowestInk) {
+  const GaugeCase& c = GetParam();
+  ink().iLogCartID2 = ink().iPhysCartID2 = c.id2;
+  LONG* levels[] = {&ink().InkPercent1, &ink().InkPercent2, &ink().InkPercent3, &ink().InkPercent4,
+                    &ink().InkPercent5, &ink().InkPercent6, &ink().InkPercent7};
+  for (int i = 0; i < 7; ++i) *levels[i] = c.levels[i];
+  host().m_bPromptNewCart1 = c.new1;
+  CCartVerificationPage2& page = Open();
+  EXPECT_EQ(TankLevelReader::Of(page.m_InkTank1), c.gauge1);
+  EXPECT_EQ(TankLevelReader::Of(page.m_InkTank2), c.gauge2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, GaugeTest,
+    ::testing::Values(
+        // An old colour cartridge shows its emptiest ink; the black one its only one.
+        GaugeCase{0x30, {60, 40, 40, 70, 50, 50, 50}, 0, 40, 60},
+        GaugeCase{0x30, {60, 70, 55, 45, 50, 50, 50}, 0, 45, 60},
+        // A photo cartridge on the right shows the lowest of its three inks.
+        GaugeCase{0x70, {60, 50, 50, 50, 30, 20, 90}, 0, 50, 20},
+        // A cartridge stated new is full whatever the printer last reported.
+        GaugeCase{0x30, {60, 5, 5, 5, 50, 50, 50}, 1, 100, 60}));
+
+TEST_F(VerifyPageTest, AnAlignmentLeftToTheInstallationIsNotRunHere) {
+  CCartVerificationPage2& page = Open();
+  host().m_bPromptInstallAlignment = 1;
+  Choose(page.m_OldNewCombo1, 1);
+  host().m_Calls.clear();
+  bool aligned = false, noticed = false;
+  AnswerModalWindows(aligned, noticed);
+  Press(page.m_hWnd, IDC_VERIFY_NEXT);
+  ui::RunUntilIdle();
+  EXPECT_FALSE(aligned);
+  EXPECT_FALSE(noticed);
+  EXPECT_EQ(host().Codes(), (std::vector<int>{CBInstallCarts, CBCloseSession, CBNotifyQWAClosed}));
+  INKINFO sent{};
+  ASSERT_TRUE(SentRecord(&sent));
+  EXPECT_EQ(sent.InkPercent2, kNewInk);
+  EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(VerifyPageTest, AJobCancelledOnAnEarlierPageIsNoticedAfterTheInstallation) {
+  CCartVerificationPage2& page = Open();
+  host().m_bJobCancelled = 1;
+  host().m_Calls.clear();
+  bool aligned = false, noticed = false;
+  AnswerModalWindows(aligned, noticed);
+  Press(page.m_hWnd, IDC_VERIFY_NEXT);
+  ui::RunUntilIdle();
+  EXPECT_FALSE(aligned);
+  EXPECT_TRUE(noticed);
+  EXPECT_EQ(calls_at_notice_, std::vector<int>{CBInstallCarts});
+  EXPECT_EQ(host().m_bJobCancelled, 0);
+  EXPECT_EQ(host().Codes(), (std::vector<int>{CBInstallCarts, CBCloseSession, CBNotifyQWAClosed}));
+}
+
+TEST_F(VerifyPageTest, AModalWizardEndsItsRunWithNoughtAndLeavesTheAssistantOpen) {
+  CCartVerificationSheet sheet(CCartVerificationSheet::kVerify);
+  sheet.NoTabs();
+  ASSERT_NE(sheet.m_pPage2, nullptr);
+  host().m_pCartVerifySheet = &sheet;
+  ui::WhenIdle([&] { Press(sheet.m_pPage2->m_hWnd, IDC_VERIFY_NEXT); });
+  EXPECT_EQ(sheet.DoModal(), 0);
+  EXPECT_TRUE(host().m_AskedShutDowns.empty());
+  EXPECT_EQ(host().Codes().back(), CBCloseSession);
+}
+
+// A slot stated new without a cartridge: what Next does with it, by print style and by whether
+// the wizard only verifies an installation.
+struct NewButEmptyCase {
+  const char* settings;
+  int no_align_after_verify;
+  bool both_empty;
+  bool sent;
+};
+
+class NewButEmptyTest : public VerifyPageTest,
+                        public ::testing::WithParamInterface<NewButEmptyCase> {
+ protected:
+  NewButEmptyTest() : VerifyPageTest(Parts(GetParam().settings)) {}
+};
+
+TEST_P(NewButEmptyTest, TheEmptySlotCountsAsNoNewCartridge) {
+  const NewButEmptyCase& c = GetParam();
+  CCartVerificationPage2& page = Open();
+  host().m_bNoAlignAfterVerify = c.no_align_after_verify;
+  ChooseText(page.m_CartTypeCombo2, String(IDS_CART2_TYPE_20));
+  Choose(page.m_OldNewCombo2, 1);
+  if (c.both_empty) {
+    ChooseText(page.m_CartTypeCombo1, String(IDS_CART1_TYPE_20));
+    Choose(page.m_OldNewCombo1, 1);
+  }
+  const INKINFO before = ink();
+  host().m_Calls.clear();
+  // The watch for the alignment wizard lasts as long as the wizard: only where it ends.
+  bool aligned = false, noticed = false;
+  if (c.sent) AnswerModalWindows(aligned, noticed);
+  Press(page.m_hWnd, IDC_VERIFY_NEXT);
+  ui::RunUntilIdle();
+  EXPECT_FALSE(aligned);
+  INKINFO sent{};
+  ASSERT_EQ(SentRecord(&sent), c.sent);
+  if (c.sent) {
+    EXPECT_EQ(sent.iLogCartID2, 0x20u);
+    // No level is marked for a cartridge that is not there.
+    EXPECT_EQ(sent.InkPercent1, before.InkPercent1);
+    EXPECT_EQ(sent.InkPercent5, before.InkPercent5);
+    EXPECT_FALSE(IsOpen());
+  } else {
+    EXPECT_TRUE(host().m_Calls.empty());
+    EXPECT_EQ(std::memcmp(&before, &ink(), sizeof before), 0);
+    EXPECT_TRUE(IsOpen());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, NewButEmptyTest,
+    ::testing::Values(NewButEmptyCase{"zarnjswr_verify_defaults", 0, false, true},
+                      NewButEmptyCase{"zarnjswr_verify_defaults", 1, false, false},
+                      NewButEmptyCase{"zarnjswr_verify_style2", 1, false, true},
+                      NewButEmptyCase{"zarnjswr_verify_style2", 1, true, false}));
+
+// The validity test: which statements leave Next grey. A string id of 0 keeps the list's
+// preselection (the colour cartridge on the left, the black one on the right).
+struct ValidityCase {
+  const char* settings;
+  const char* resources;
+  UINT choose1;
+  UINT choose2;
+  bool disabled;
+};
+
+class ValidityTest : public VerifyPageTest, public ::testing::WithParamInterface<ValidityCase> {
+ protected:
+  ValidityTest() : VerifyPageTest(Parts(GetParam().settings, GetParam().resources)) {}
+};
+
+TEST_P(ValidityTest, NextIsGreyWhileTheStatementIsUnusable) {
+  const ValidityCase& c = GetParam();
+  CCartVerificationPage2& page = Open();
+  if (c.choose1) ChooseText(page.m_CartTypeCombo1, String(c.choose1));
+  if (c.choose2) ChooseText(page.m_CartTypeCombo2, String(c.choose2));
+  EXPECT_EQ(Disabled(page.m_NextButton), c.disabled);
+  EXPECT_TRUE(Traced("bNextDisabled"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, ValidityTest,
+    ::testing::Values(
+        ValidityCase{"zarnjswr_verify_defaults", "zarnlres", 0, 0, false},
+        // Print style 1 wants a cartridge in each slot.
+        ValidityCase{"zarnjswr_verify_defaults", "zarnlres", IDS_CART1_TYPE_20, 0, true},
+        ValidityCase{"zarnjswr_verify_defaults", "zarnlres", IDS_CART1_TYPE_20, IDS_CART2_TYPE_20,
+                     true},
+        // Print style 2 lets a slot be stated empty where its list offers "no cartridge", but
+        // never both.
+        ValidityCase{"zarnjswr_verify_style2", "zarnlres", 0, IDS_CART2_TYPE_20, false},
+        ValidityCase{"zarnjswr_verify_style2", "zarnlres", IDS_CART1_TYPE_20, IDS_CART2_TYPE_20,
+                     true},
+        // Lists without that entry: a slot with nothing chosen is not usable.
+        ValidityCase{"zarnjswr_verify_style2", "zarnlres_carts_one", 0, 0, true},
+        ValidityCase{"zarnjswr_verify_style2", "zarnlres_carts_one", IDS_CART1_TYPE_52, 0, true},
+        ValidityCase{"zarnjswr_verify_style2", "zarnlres_carts_one", IDS_CART1_TYPE_52,
+                     IDS_CART2_TYPE_52, false}));
+
+}  // namespace
