@@ -11,26 +11,45 @@ using backend_testing::Settings;
 constexpr char kShellFolders[] =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
-std::string DesktopFolder() {
+std::string ShellFolder(const char* name) {
   HKEY key = nullptr;
   char folder[MAX_PATH] = {};
   DWORD size = sizeof folder;
   if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kShellFolders, 0, KEY_QUERY_VALUE, &key) ==
       ERROR_SUCCESS) {
-    ::RegQueryValueExA(key, "Common Desktop", nullptr, nullptr, reinterpret_cast<BYTE*>(folder),
-                       &size);
+    ::RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(folder), &size);
     ::RegCloseKey(key);
   }
   return folder;
 }
 
-// The desktop's links, by name.
-std::vector<std::string> DesktopLinks() {
+std::string DesktopFolder() {
+  return ShellFolder("Common Desktop");
+}
+
+// The links of a folder, by name.
+std::vector<std::string> LinksIn(const std::string& windows_folder) {
   std::vector<std::string> names;
-  const auto folder = backend_testing::MaintenanceMachine::Host(DesktopFolder());
+  const auto folder = backend_testing::MaintenanceMachine::Host(windows_folder);
   if (!std::filesystem::exists(folder)) return names;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().extension() == ".lnk") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> DesktopLinks() {
+  return LinksIn(DesktopFolder());
+}
+
+// Every link below the all-users Programs folder, by its path there.
+std::vector<std::string> ProgramsLinks() {
+  std::vector<std::string> names;
+  const auto folder = backend_testing::MaintenanceMachine::Host(ShellFolder("Common Programs"));
+  if (!std::filesystem::exists(folder)) return names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.path().extension() == ".lnk")
+      names.push_back(std::filesystem::relative(entry.path(), folder).replace_extension().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -77,6 +96,34 @@ TEST_F(BackendTest, APreloadValueOtherThanOneMakesNoIcon) {
     sheet.CreateDesktopIconForPreload();
   }
   EXPECT_TRUE(DesktopLinks().empty());
+}
+
+TEST_F(BackendTest, WithoutTheProgramGroupSwitchOnlyTheDesktopGetsTheAssistant) {
+  BuildSheet(400).CreateProgramGroupIcon();
+  EXPECT_EQ(DesktopLinks(), std::vector<std::string>{"Quorvex Solution Centre"});
+  EXPECT_TRUE(ProgramsLinks().empty());
+}
+
+TEST_F(BackendTest, TheUserGuideLinkNeedsTheGuideAndItsInstall) {
+  const struct {
+    bool present;
+    int doc_install;
+    bool linked;
+  } cases[] = {{false, 1, false}, {true, 0, false}, {true, 1, true}};
+  // The setup made the group's folder; the link does not make it.
+  std::filesystem::create_directories(
+      MaintenanceMachine::Host(ShellFolder("Common Programs") + "\\Quorvex Guide"));
+  for (const auto& c : cases) {
+    const std::string guide = ProgramFiles() + "\\Quorvex Guide\\guide.pdf";
+    std::filesystem::remove(MaintenanceMachine::Host(guide));
+    if (c.present) WriteFile(guide, "the guide");
+    bDocInstall = c.doc_install;
+    BuildSheet(400).CreateUserGuideShortcut();
+    sheet_.reset();
+    EXPECT_EQ(ProgramsLinks(), c.linked ? std::vector<std::string>{"Quorvex Guide/User Guide"}
+                                        : std::vector<std::string>{})
+        << c.present << c.doc_install;
+  }
 }
 
 class CopyTest : public BackendTest {

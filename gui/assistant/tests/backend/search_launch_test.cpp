@@ -50,6 +50,23 @@ TEST_F(SearchTest, AnUnreadableDriveListFindsNothing) {
   EXPECT_STREQ(g_szCDRoot, "Z:\\");
 }
 
+class FloppyDrivesTest : public BackendTest {
+ protected:
+  FloppyDrivesTest()
+      : BackendTest(Settings("zarnjswr", "[Drives]\nA=removable\nB=removable\nC=fixed\n")) {}
+};
+
+TEST_F(FloppyDrivesTest, TheFloppyDrivesAreNeverSearchedButTheLastStaysTheRoot) {
+  WriteFile("A:\\qvxcd1.id", "");
+  WriteFile("B:\\qvxcd1.id", "");
+  // The walk leaves the last drive it passed as the root.
+  EXPECT_FALSE(CInstallBackendWizardSheet::SearchLogicalDrives("qvxcd1.id"));
+  EXPECT_STREQ(g_szCDRoot, "C:\\");
+  std::memset(g_szCDRoot, 0, sizeof g_szCDRoot);
+  EXPECT_FALSE(CInstallBackendWizardSheet::SearchLogicalDrivesFixedBuffer("qvxcd1.id"));
+  EXPECT_STREQ(g_szCDRoot, "C:\\");
+}
+
 class ChineseTest : public BackendTest {
  protected:
   static MachineParts Parts() {
