@@ -140,6 +140,29 @@ TEST_F(LaunchTest, APeerToPeerInstallStartsTheHelperOnAnyPortOnce) {
   EXPECT_EQ(Starts(), std::vector<std::string>{expected});
 }
 
+class HelperInFolderTest : public BackendTest {
+ protected:
+  HelperInFolderTest() : BackendTest(Settings("zarnjswr_helper_in_folder")) {}
+};
+
+TEST_F(HelperInFolderTest, AHelperPathWithABlankIsQuotedWhole) {
+  const std::string helper = SystemFolder() + "\\Share Helper\\zarnihlp.exe";
+  InstallCompanion(helper);
+  BuildSheet(400).LaunchInstallHelper();
+  EXPECT_EQ(Starts(), std::vector<std::string>{"\"" + helper + "\" /share Office"});
+}
+
+class NoHelperNameTest : public BackendTest {
+ protected:
+  NoHelperNameTest() : BackendTest(Settings("zarnjswr_no_helper_name")) {}
+};
+
+TEST_F(NoHelperNameTest, WithoutAHelperNameTheLineIsTheSystemFolderAndTheParameter) {
+  BuildSheet(400).LaunchInstallHelper();
+  EXPECT_TRUE(TraceHas({"strProgFileExePath:", SystemFolder() + "\\ /share Office"}));
+  EXPECT_TRUE(Starts().empty());
+}
+
 TEST_F(LaunchTest, AnInstallTypeOfOneKeepsTheHelperFromRunning) {
   SetHklmDword("SOFTWARE\\QuorvexInkjet\\CustomInstall\\zarn", "InstallType", 1);
   CInstallBackendWizardSheet& sheet = BuildSheet(400);
