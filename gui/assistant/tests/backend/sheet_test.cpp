@@ -138,6 +138,16 @@ TEST_F(BackendTest, TwoSheetsBothCreateTheMutexAndASheetEndedWithoutItsExitRelea
   if (left) ::CloseHandle(left);
 }
 
+TEST_F(AutoAlignSheetTest, EveryPageTurnsReturnIntoSpaceOnlyInKeyboardMessages) {
+  CInstallBackendWizardSheet& sheet = BuildSheet(410);
+  for (CPropertyPage* page : sheet.Pages()) {
+    auto* framed = dynamic_cast<CQWAPage*>(page);
+    ASSERT_NE(framed, nullptr);
+    EXPECT_TRUE(framed->KeyRules() & CQWAFrame::kReturnAsSpace)
+        << page->GetRuntimeClass()->m_lpszClassName;
+  }
+}
+
 TEST_F(BackendTest, CtrlTabAltF4AndTheCloseBoxDoNothing) {
   CInstallBackendWizardSheet& sheet = MakeSheet(410);
   const int page = sheet.GetActiveIndex();
