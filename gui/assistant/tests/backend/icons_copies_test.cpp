@@ -1,6 +1,8 @@
 // The desktop icons by priority and by the preload file, and the document copies that never
 // replace what is there.
 #include "backend_fixture.h"
+#include "platform/text.h"
+#include "shobjidl.h"
 
 namespace {
 
@@ -42,6 +44,27 @@ std::vector<std::string> DesktopLinks() {
   return LinksIn(DesktopFolder());
 }
 
+// The target of a link, as the shell link object loads it back ("" when it does not load).
+std::string LinkTarget(const std::string& path) {
+  std::string target;
+  ::CoInitialize(nullptr);
+  IShellLinkA* shell_link = nullptr;
+  IPersistFile* file = nullptr;
+  if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                   reinterpret_cast<void**>(&shell_link))) &&
+      SUCCEEDED(shell_link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+    const std::u16string wide = platform::Utf8ToUtf16(platform::AnsiToUtf8(path));
+    char text[MAX_PATH] = {};
+    if (SUCCEEDED(file->Load(reinterpret_cast<LPCOLESTR>(wide.c_str()), STGM_READ)) &&
+        SUCCEEDED(shell_link->GetPath(text, sizeof text, nullptr, SLGP_RAWPATH)))
+      target = text;
+  }
+  if (file) file->Release();
+  if (shell_link) shell_link->Release();
+  ::CoUninitialize();
+  return target;
+}
+
 // Every link below the all-users Programs folder, by its path there.
 std::vector<std::string> ProgramsLinks() {
   std::vector<std::string> names;
@@ -72,6 +95,8 @@ TEST_F(BackendTest, WithNothingPresentTheSolutionCentreGetsTheIcon) {
   sheet.CreateDesktopIcon();
   EXPECT_EQ(DesktopLinks(), std::vector<std::string>{"Quorvex Solution Centre"});
   EXPECT_TRUE(TraceHas({"CreateDesktopIconForVSK()"}));
+  EXPECT_EQ(LinkTarget(DesktopFolder() + "\\Quorvex Solution Centre.lnk"),
+            SystemFolder() + "\\spool\\drivers\\x64\\3\\zarnlpa.exe");
 }
 
 TEST_F(BackendTest, AnOfferedBoxDecidesItsIconAndThePreloadTheOthers) {
@@ -87,6 +112,29 @@ TEST_F(BackendTest, AnOfferedBoxDecidesItsIconAndThePreloadTheOthers) {
   EXPECT_EQ(DesktopLinks(),
             (std::vector<std::string>{"Quorvex All-in-One Centre", "Quorvex Solution Centre"}));
   EXPECT_TRUE(TraceHas({"Sdeck checkbox was UNCHECKED"}));
+}
+
+TEST_F(BackendTest, APreloadOneMakesTheIconsOfInstalledProgramsOnlyButTheSolutionCentreAlways) {
+  CInstallBackendWizardSheet& sheet = BuildSheet(400);
+  sheet.m_bAIOInstalled = 0;
+  sheet.m_bStartdeckInstalled = 0;
+  sheet.m_bSnapwellInstalled = 0;
+  sheet.m_nIconFlags = 0;
+  for (CString* preload : {&sheet.m_strPreloadDesktopIcon1, &sheet.m_strPreloadDesktopIcon2,
+                           &sheet.m_strPreloadDesktopIcon3, &sheet.m_strPreloadDesktopIcon4})
+    *preload = "1";
+  sheet.CreateDesktopIconForPreload();
+  EXPECT_EQ(DesktopLinks(), std::vector<std::string>{"Quorvex Solution Centre"});
+}
+
+TEST_F(BackendTest, AnOfferedTickedBoxMakesItsIconWhateverThePreloadSays) {
+  CInstallBackendWizardSheet& sheet = BuildSheet(400);
+  sheet.m_nIconFlags = 2;  // the all-in-one centre's box
+  sheet.m_bPlaceIcon = 1;
+  sheet.m_strPreloadDesktopIcon2 = "0";
+  sheet.CreateDesktopIconForPreload();
+  EXPECT_EQ(DesktopLinks(), std::vector<std::string>{"Quorvex All-in-One Centre"});
+  EXPECT_TRUE(TraceHas({"AIOC checkbox was CHECKED"}));
 }
 
 TEST_F(BackendTest, APreloadValueOtherThanOneMakesNoIcon) {
