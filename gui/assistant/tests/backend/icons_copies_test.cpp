@@ -209,6 +209,19 @@ TEST_F(CopyTest, CopyPubFilesFallsBackToTheWebPackageAndThenThePreload) {
   EXPECT_EQ(ReadFile(destination_), "from the web package");
 }
 
+TEST_F(CopyTest, AWebPackageRootIsTakenEvenWithoutTheFileAndThePreloadIsNotAsked) {
+  CInstallBackendWizardSheet& sheet = BuildSheet(400);
+  std::strcpy(g_szCDRoot, "D:\\");
+  WriteFile(SystemFolder() + "\\qvxpreld.ini",
+            "[Quorvex Applications]\nTeleIniPath=C:\\maker\\docs\n");
+  WriteFile("C:\\maker\\docs\\zarntele.ini", "from the preload");
+  SetHklm("SOFTWARE\\Quorvex\\WebPackage", "InstallRoot", "C:\\web\\");
+  sheet.CopyPubFiles("zarntele.ini", FALSE, "TeleIniPath");
+  EXPECT_EQ(ReadFile(destination_), "<missing>");
+  EXPECT_TRUE(
+      TraceHas({"strFileCopyPath == (Webpack install case)", "C:\\web\\pubs\\zarntele.ini"}));
+}
+
 TEST_F(CopyTest, TheParticipationFileIsReplacedAtEveryRun) {
   CInstallBackendWizardSheet& sheet = BuildSheet(400);
   std::strcpy(g_szCDRoot, "D:\\");
@@ -219,6 +232,22 @@ TEST_F(CopyTest, TheParticipationFileIsReplacedAtEveryRun) {
   WriteFile(destination, "old");
   sheet.CopyPlovaFile();
   EXPECT_EQ(ReadFile(destination), "<plova/>");
+}
+
+TEST_F(CopyTest, WithoutTheProgramFilesVariableTheParticipationFileGoesBelowTheRegistrysFolder) {
+  CInstallBackendWizardSheet& sheet = BuildSheet(400);
+  std::strcpy(g_szCDRoot, "D:\\");
+  WriteFile("D:\\pubs\\plova.xml", "<plova/>");
+  char saved[MAX_PATH] = {};
+  ::GetEnvironmentVariableA("ProgramFiles", saved, MAX_PATH);
+  // The setup made the programme's folder below the registry's Program Files.
+  const std::string folder = std::string(sheet.GetProgramFilesDir()) + "\\Quorvex\\Plova";
+  std::filesystem::create_directories(MaintenanceMachine::Host(folder));
+  ::SetEnvironmentVariableA("ProgramFiles", nullptr);
+  sheet.CopyPlovaFile();
+  ::SetEnvironmentVariableA("ProgramFiles", saved);
+  EXPECT_TRUE(TraceHas({"CopyPlovaFile: getenv() does not work."}));
+  EXPECT_EQ(ReadFile(folder + "\\plova.xml"), "<plova/>");
 }
 
 class OwnGuideTest : public CopyTest {};
