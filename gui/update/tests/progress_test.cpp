@@ -214,6 +214,20 @@ TEST_F(ProgressTest, KeysReachTheWindowThroughTheFilter) {
   EXPECT_EQ(Host::Calls().size(), 2u);
 }
 
+TEST_F(ProgressTest, ReportsAfterTheWindowWasCancelledDoNothing) {
+  UpdUpdateProgress(0, "", 1, 0);
+  PressCancel();
+  ASSERT_FALSE(Shown());
+  Host::Calls().clear();
+  UpdUpdateProgress(40, "a.cab", 2, 75);
+  UpdTerminateProgress();
+  EXPECT_EQ(theUpdateProgressDlg.m_hWnd, nullptr);
+  EXPECT_TRUE(UpdateMachine::Traced("UpdUpdateProgress without a progress window"));
+  // The lost stage-2 report asks no confirmation of the next window.
+  EXPECT_EQ(theUpdateProgressDlg.m_bConfirmCancel, 0);
+  EXPECT_TRUE(Host::Calls().empty());
+}
+
 TEST_F(ProgressTest, WithoutACallbackCancelClosesAndIsTraced) {
   UpdInit(nullptr);
   UpdTerminateProgress();

@@ -46,6 +46,25 @@ TEST_F(AvailabilityTest, TheCustomInstallValueNarrowsTheFlagsAndIsConsumed) {
   EXPECT_EQ(sheet.GetCustomInstallRegValue("InstallSoftware"), 0xFFFFFFFFu);
 }
 
+TEST_F(AvailabilityTest, TheApplicationsTopicInstallsNeitherTheFirstNorTheFifthByTheValue) {
+  const struct {
+    bool value;
+    int installed;
+  } cases[] = {{true, 0}, {false, 1}};
+  for (const auto& c : cases) {
+    CInstallBackendWizardSheet& sheet = BuildSheet(420);
+    if (c.value) SetHklmDword(kCustomKey, "InstallSoftware", 0x3C);
+    bAppInstall420 = 1;
+    app1Install = 1;
+    app5Install = 1;
+    sheet.ResetInstallAppFlags();
+    EXPECT_EQ(app1Install, c.installed) << c.value;
+    EXPECT_EQ(app5Install, c.installed) << c.value;
+    sheet_.reset();
+    ResetInstallState();
+  }
+}
+
 TEST_F(AvailabilityTest, NoCdAndNoPreloadLeaveOutTheLanguagePage) {
   BuildSheet(400);
   EXPECT_EQ(skipDialog, 1);

@@ -44,19 +44,24 @@ inline MachineParts Settings(const std::string& settings, const std::string& mac
   return parts;
 }
 
-// The machine's common desktop folder, as the shell folders key names it.
-inline std::string DesktopFolder() {
+// A folder of the machine's, as the shell folders key names it ("Common Desktop", "Common
+// Programs" ...).
+inline std::string ShellFolder(const char* name) {
   HKEY key = nullptr;
   char folder[MAX_PATH] = {};
   DWORD size = sizeof folder;
   if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE,
                       "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0,
                       KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
-    ::RegQueryValueExA(key, "Common Desktop", nullptr, nullptr, reinterpret_cast<BYTE*>(folder),
-                       &size);
+    ::RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(folder), &size);
     ::RegCloseKey(key);
   }
   return folder;
+}
+
+// The machine's common desktop folder.
+inline std::string DesktopFolder() {
+  return ShellFolder("Common Desktop");
 }
 
 using ::SetUserLocale;

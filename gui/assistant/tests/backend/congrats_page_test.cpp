@@ -212,4 +212,35 @@ TEST_F(PlovaCongratsTest, ARegistryRefusingTheConsentIsTracedAndTheEndGoesOn) {
   EXPECT_EQ(host().m_ShutDowns, std::vector<int>{kCallerBackEnd});
 }
 
+class ChoiceCongratsTest : public CongratsTest {
+ protected:
+  ChoiceCongratsTest() : CongratsTest("zarnjswr_qwa_seller") {}
+};
+
+TEST_F(ChoiceCongratsTest, ShiftTabFromTheTestPageButtonBeforeAChoiceLandsOnTheCheckedChoice) {
+  CInstallBackendCongratsPage& page = Page();
+  ASSERT_TRUE(page.m_TestPageButton.IsWindowVisible());
+  ASSERT_FALSE(page.m_ContinueButton.IsWindowEnabled());
+  const struct {
+    CButton* checked;
+    HWND lands_on;
+  } cases[] = {{&page.m_JoinRadio, page.m_JoinRadio.m_hWnd},
+               {&page.m_DeclineRadio, page.m_DeclineRadio.m_hWnd},
+               {nullptr, page.m_JoinRadio.m_hWnd}};
+  for (const auto& c : cases) {
+    page.m_JoinRadio.SetCheck(c.checked == &page.m_JoinRadio ? BST_CHECKED : BST_UNCHECKED);
+    page.m_DeclineRadio.SetCheck(c.checked == &page.m_DeclineRadio ? BST_CHECKED : BST_UNCHECKED);
+    page.m_TestPageButton.SetFocus();
+    // The key as the assistant's message filter hands it to the page, Shift held.
+    ui::KeyDown(VK_SHIFT);
+    ui::RunUntilIdle();
+    MSG tab{page.m_TestPageButton.m_hWnd, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_TRUE(page.PreTranslateMessage(&tab));
+    ui::KeyUp(VK_SHIFT);
+    ui::RunUntilIdle();
+    EXPECT_EQ(::GetFocus(), c.lands_on)
+        << (c.checked ? c.checked->GetDlgCtrlID() : 0) << " " << ::GetDlgCtrlID(::GetFocus());
+  }
+}
+
 }  // namespace

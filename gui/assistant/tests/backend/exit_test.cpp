@@ -78,6 +78,19 @@ TEST_F(ExitTest, WithoutAProgramFilesFolderNothingIsPlacedOrStarted) {
   EXPECT_EQ(sheet.m_bStartdeckInstalled, 0);
 }
 
+class SellerExitTest : public ExitTest {
+ protected:
+  SellerExitTest() : ExitTest("zarnjswr_backend_seller") {}
+};
+
+TEST_F(SellerExitTest, TheSellersCancelPassesNoChoicesYetPlacesTheIconAndStartsThePrograms) {
+  MakeSheet(400).CancelInstallBackendWizard();
+  EXPECT_TRUE(TraceHas({"CInstallBackendWizardSheet::ExitInstallBackendWizard()", "bPlaceIcon:0",
+                        "bLaunchApp:0", "bLastPage:0"}));
+  EXPECT_TRUE(IsFile(DesktopFolder() + "\\Quorvex Startdeck.lnk"));
+  EXPECT_EQ(Starts(), (std::vector<std::string>{"\"" + centre_ + "\"", "\"" + startdeck_ + "\""}));
+}
+
 class AppSearchExitTest : public ExitTest {
  protected:
   AppSearchExitTest() : ExitTest("zarnjswr_backend_appsearch") {}

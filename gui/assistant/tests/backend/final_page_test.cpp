@@ -18,9 +18,9 @@ class FinalPageTest : public BackendTest {
   void Preload(const std::string& lines) {
     WriteFile(SystemFolder() + "\\qvxpreld.ini", "[Quorvex Preload]\r\n" + lines);
   }
-  // The final page shown in the wizard of the post-install topic.
-  CInstallBackendPage3& ShownPage() {
-    CInstallBackendWizardSheet& sheet = MakeSheet(400);
+  // The final page shown in the wizard of the post-install topic (or of `topic`).
+  CInstallBackendPage3& ShownPage(int topic = 400) {
+    CInstallBackendWizardSheet& sheet = MakeSheet(topic);
     const auto& pages = sheet.Pages();
     const auto at = std::find(pages.begin(), pages.end(), sheet.m_pPage3);
     EXPECT_NE(at, pages.end());
@@ -198,6 +198,18 @@ TEST_F(RegistrationOffFinalPageTest, TheOffersStepIsHiddenAndTheFinishStepIsCurr
   EXPECT_EQ(page.m_nStepBitmap, static_cast<UINT>(IDB_BACKEND_ALIGN_SIDE_RTL));
   EXPECT_FALSE(page.m_Steps[4].IsWindowVisible());
   EXPECT_TRUE(page.m_Steps[3].IsWindowVisible());
+}
+
+class RegistrationOnlyFinalPageTest : public FinalPageTest {
+ protected:
+  RegistrationOnlyFinalPageTest() : FinalPageTest("zarnjswr_backend_no_plova") {}
+};
+
+TEST_F(RegistrationOnlyFinalPageTest, TheRegistrationOnlyRunShowsNoStep) {
+  CInstallBackendPage3& page = ShownPage(600);
+  ASSERT_EQ(g_bRegistrationOnly, 1);
+  EXPECT_EQ(page.m_nStepBitmap, static_cast<UINT>(IDB_BACKEND_STEPS_NONE));
+  for (const auto& row : page.m_Steps) EXPECT_FALSE(row.IsWindowVisible());
 }
 
 }  // namespace

@@ -142,4 +142,19 @@ TEST_F(NoOfferPageTest, TheOfferSwitchedOffHidesItOnTheOfferLocales) {
   EXPECT_FALSE(ShownPage().m_OfferButton.IsWindowVisible());
 }
 
+class SpecifyInfoOffersTest : public OffersPageTest {
+ protected:
+  SpecifyInfoOffersTest() : OffersPageTest("zarnjswr_qwa_specify_info") {}
+};
+
+TEST_F(SpecifyInfoOffersTest, BackIsShownDisabledOnEveryPort) {
+  for (DWORD port : {3u, 9u}) {
+    host().m_PortInfo.iPortType = port;
+    CInstallBackendPage4& page = ShownPage();
+    EXPECT_TRUE(page.m_BackButton.IsWindowVisible()) << port;
+    EXPECT_FALSE(page.m_BackButton.IsWindowEnabled()) << port;
+    sheet_.reset();
+  }
+}
+
 }  // namespace

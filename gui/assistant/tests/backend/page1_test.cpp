@@ -110,7 +110,7 @@ TEST_F(SellerPageTest, TheSellersLayoutAddsTheNinePswFlagsAndTheServiceTag) {
 
 class Page1Test : public BackendTest {
  protected:
-  Page1Test() {
+  explicit Page1Test(const backend_testing::MachineParts& parts = {}) : BackendTest(parts) {
     host().m_bPromptInstallAlignment = 1;
     host().m_bBidiEnabled = 1;
   }
@@ -177,6 +177,18 @@ TEST_F(Page1Test, TheFirstPageAsItLooks) {
   ::GetClientRect(page.m_hWnd, &client);
   EXPECT_EQ(::GetPixel(dc, client.right - 4, client.bottom / 2 + 20), RGB(255, 255, 255));
   ::ReleaseDC(page.m_hWnd, dc);
+}
+
+class Nt4Page1Test : public Page1Test {
+ protected:
+  Nt4Page1Test()
+      : Page1Test(Settings("zarnjswr", "[Windows]\nVersion=4.0.1381\nFamily=NT\nBits=32\n")) {}
+};
+
+TEST_F(Nt4Page1Test, OnWindowsNt4TheAssistantNoLongerPromptsForTheAlignment) {
+  CInstallBackendPage1& page = ShownPage();
+  ASSERT_NE(page.m_hWnd, nullptr);
+  EXPECT_EQ(host().m_bPromptInstallAlignment, 0);
 }
 
 TEST_F(SellerPageTest, TheSellersFirstPageHidesCancelBackAndTheSteps) {

@@ -154,6 +154,28 @@ class RegistrationDlgTest : public RegistrationTest {
   std::unique_ptr<CRegistrationDlg> dialog_;
 };
 
+TEST_F(RegistrationDlgTest, BothDialogsTurnReturnIntoSpaceOnlyInKeyboardMessages) {
+  QWASubWindowCreators& creators = SubWindowCreators();
+  std::unique_ptr<CDialog> reminder(creators.RegReminderDlg());
+  ASSERT_TRUE(creators.CreateRegReminderModeless(reminder.get()));
+  CDialog* const dialogs[] = {reminder.get(), &Open()};
+  const struct {
+    UINT message;
+    WPARAM after;
+  } cases[] = {
+      {WM_KEYUP, VK_SPACE}, {WM_CHAR, VK_SPACE}, {WM_TIMER, VK_RETURN}, {WM_LBUTTONUP, VK_RETURN}};
+  for (CDialog* dialog : dialogs) {
+    for (const auto& c : cases) {
+      // Aimed at the dialog itself, so no control acts on the key.
+      MSG msg{dialog->m_hWnd, c.message, VK_RETURN, 0, 0, {}};
+      dialog->PreTranslateMessage(&msg);
+      EXPECT_EQ(msg.wParam, c.after)
+          << dialog->GetRuntimeClass()->m_lpszClassName << " " << c.message;
+    }
+  }
+  reminder->DestroyWindow();
+}
+
 TEST_F(RegistrationDlgTest, RegisterClosesTheSessionRemovesTheDateAndOpensTheAddress) {
   host().SetSystemDateValue(kDateName, "Office");
   CRegistrationDlg& dialog = Open();

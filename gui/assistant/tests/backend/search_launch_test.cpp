@@ -50,6 +50,23 @@ TEST_F(SearchTest, AnUnreadableDriveListFindsNothing) {
   EXPECT_STREQ(g_szCDRoot, "Z:\\");
 }
 
+class FloppyDrivesTest : public BackendTest {
+ protected:
+  FloppyDrivesTest()
+      : BackendTest(Settings("zarnjswr", "[Drives]\nA=removable\nB=removable\nC=fixed\n")) {}
+};
+
+TEST_F(FloppyDrivesTest, TheFloppyDrivesAreNeverSearchedButTheLastStaysTheRoot) {
+  WriteFile("A:\\qvxcd1.id", "");
+  WriteFile("B:\\qvxcd1.id", "");
+  // The walk leaves the last drive it passed as the root.
+  EXPECT_FALSE(CInstallBackendWizardSheet::SearchLogicalDrives("qvxcd1.id"));
+  EXPECT_STREQ(g_szCDRoot, "C:\\");
+  std::memset(g_szCDRoot, 0, sizeof g_szCDRoot);
+  EXPECT_FALSE(CInstallBackendWizardSheet::SearchLogicalDrivesFixedBuffer("qvxcd1.id"));
+  EXPECT_STREQ(g_szCDRoot, "C:\\");
+}
+
 class ChineseTest : public BackendTest {
  protected:
   static MachineParts Parts() {
@@ -121,6 +138,29 @@ TEST_F(LaunchTest, APeerToPeerInstallStartsTheHelperOnAnyPortOnce) {
   const std::string expected =
       (helper.find(' ') == std::string::npos ? helper : "\"" + helper + "\"") + " /p2p Office";
   EXPECT_EQ(Starts(), std::vector<std::string>{expected});
+}
+
+class HelperInFolderTest : public BackendTest {
+ protected:
+  HelperInFolderTest() : BackendTest(Settings("zarnjswr_helper_in_folder")) {}
+};
+
+TEST_F(HelperInFolderTest, AHelperPathWithABlankIsQuotedWhole) {
+  const std::string helper = SystemFolder() + "\\Share Helper\\zarnihlp.exe";
+  InstallCompanion(helper);
+  BuildSheet(400).LaunchInstallHelper();
+  EXPECT_EQ(Starts(), std::vector<std::string>{"\"" + helper + "\" /share Office"});
+}
+
+class NoHelperNameTest : public BackendTest {
+ protected:
+  NoHelperNameTest() : BackendTest(Settings("zarnjswr_no_helper_name")) {}
+};
+
+TEST_F(NoHelperNameTest, WithoutAHelperNameTheLineIsTheSystemFolderAndTheParameter) {
+  BuildSheet(400).LaunchInstallHelper();
+  EXPECT_TRUE(TraceHas({"strProgFileExePath:", SystemFolder() + "\\ /share Office"}));
+  EXPECT_TRUE(Starts().empty());
 }
 
 TEST_F(LaunchTest, AnInstallTypeOfOneKeepsTheHelperFromRunning) {

@@ -60,6 +60,40 @@ TEST_F(AutoAlignSheetTest, TheStartPageFollowsTheTopic) {
   }
 }
 
+TEST_F(AutoAlignSheetTest, TheApplicationsTopicOpensOnItsLanguagePage) {
+  std::vector<std::string> expected = {"CSelectLanguage"};
+  expected.insert(expected.end(), kTopic400.begin(), kTopic400.end());
+  CInstallBackendWizardSheet& sheet = MakeSheet(420, FALSE);
+  EXPECT_EQ(PageNames(sheet), expected);
+  EXPECT_EQ(sheet.GetActiveIndex(), 0);
+}
+
+TEST_F(BackendTest, WithNothingToChooseTheApplicationsTopicOpensOnTheFirstPage) {
+  CInstallBackendWizardSheet& sheet = MakeSheet(420, FALSE);
+  ASSERT_FALSE(sheet.Pages().empty());
+  EXPECT_EQ(PageNames(sheet)[0], "CInstallBackendPage1");
+  EXPECT_EQ(sheet.GetActiveIndex(), 0);
+}
+
+class RegistrationOnlySheetTest : public BackendTest {
+ protected:
+  RegistrationOnlySheetTest()
+      : BackendTest(Settings("zarnjswr_backend_no_plova", "[Drives]\nC=fixed\nD=cdrom\n")) {
+    WriteFile("D:\\qvxcd1.id", "");
+    WriteFile("D:\\photo\\German\\setup.exe", "");
+  }
+};
+
+TEST_F(RegistrationOnlySheetTest, TheRegistrationTopicOpensOnThePageAfterTheOffers) {
+  CInstallBackendWizardSheet& sheet = MakeSheet(600, FALSE);
+  EXPECT_EQ(g_bRegistrationOnly, 1);
+  EXPECT_EQ(g_bLanguagePageAdded, 1);
+  const auto names = PageNames(sheet);
+  ASSERT_GE(names.size(), 5u);
+  EXPECT_EQ(names[3], "CInstallBackendPage4");
+  EXPECT_EQ(sheet.GetActiveIndex(), 4);
+}
+
 // The alignment pages by ink style and cartridges, without automatic alignment.
 TEST_F(BackendTest, TheAlignmentPageFollowsTheInkStyleAndCartridges) {
   const struct {
@@ -136,6 +170,16 @@ TEST_F(BackendTest, TwoSheetsBothCreateTheMutexAndASheetEndedWithoutItsExitRelea
   HANDLE left = ::OpenMutexA(SYNCHRONIZE, FALSE, "QuorvexInstallBackEnd");
   EXPECT_EQ(left, nullptr);
   if (left) ::CloseHandle(left);
+}
+
+TEST_F(AutoAlignSheetTest, EveryPageTurnsReturnIntoSpaceOnlyInKeyboardMessages) {
+  CInstallBackendWizardSheet& sheet = BuildSheet(410);
+  for (CPropertyPage* page : sheet.Pages()) {
+    auto* framed = dynamic_cast<CQWAPage*>(page);
+    ASSERT_NE(framed, nullptr);
+    EXPECT_TRUE(framed->KeyRules() & CQWAFrame::kReturnAsSpace)
+        << page->GetRuntimeClass()->m_lpszClassName;
+  }
 }
 
 TEST_F(BackendTest, CtrlTabAltF4AndTheCloseBoxDoNothing) {
