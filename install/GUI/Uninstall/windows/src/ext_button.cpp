@@ -99,10 +99,24 @@ ExtButton::~ExtButton() {
 }
 
 void ExtButton::ShowCaption() {
+  shownCaption = descriptor->GetText();
   if (descriptor->simple)
-    labelWindow->SetText(descriptor->GetText(), CStdString());
+    labelWindow->SetText(shownCaption, CStdString());
   else
-    labelWindow->SetPage(ToWxString(descriptor->GetText()));
+    labelWindow->SetPage(ToWxString(shownCaption));
+}
+
+// Each paint asks for the caption of the moment, and a page set again repaints the caption
+// window (and with it, under the toolkit, the button): only a caption that changed is set.
+void ExtButton::UpdateCaption(const CStdString& caption) {
+  if (descriptor->simple) {
+    if (labelWindow->BuildPage(caption, CStdString()) == labelWindow->GetPageSource()) return;
+    labelWindow->SetText(caption, CStdString());
+  } else {
+    if (caption == shownCaption) return;
+    labelWindow->SetPage(ToWxString(caption));
+  }
+  shownCaption = caption;
 }
 
 void ExtButton::SetLabelFonts(const wxString& normalFace, const wxString& fixedFace) {
@@ -180,12 +194,8 @@ const wxBitmap* ExtButton::LookImage() const {
 
 void ExtButton::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
-  const CStdString caption = descriptor->GetCaption(CaptionState());
-  if (!descriptor->simple) {
-    labelWindow->SetPage(ToWxString(caption));
-    return;
-  }
-  labelWindow->SetText(caption, CStdString());
+  UpdateCaption(descriptor->GetCaption(CaptionState()));
+  if (!descriptor->simple) return;
   const wxColour face = Or(descriptor->faceColour, COLOR_BTNFACE);
   const wxColour focus = Or(descriptor->focusColour, COLOR_3DDKSHADOW);
   const wxColour shadow = Or(descriptor->shadowColour, COLOR_BTNSHADOW);
@@ -194,7 +204,7 @@ void ExtButton::OnPaint(wxPaintEvent&) {
   const bool focused = HasKeyboardFocus();
 
   dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
-  labelWindow->SetBackgroundColour(face);
+  if (labelWindow->GetBackgroundColour() != face) labelWindow->SetBackgroundColour(face);
   dc.SetBrush(wxBrush(face));
   dc.SetPen(wxPen(face, 1));
   if (focusDotOnly) {
@@ -212,8 +222,12 @@ void ExtButton::OnPaint(wxPaintEvent&) {
       line(focus, w - 1, 0, w - 1, h);
     };
     const Look look = CurrentLook();
-    if (const wxBitmap* image = LookImage()) labelWindow->SetStateImage(*image);
-    labelWindow->Move(look == Look::kPressed ? pressedLabelPos : labelPos);
+    if (const wxBitmap* image = LookImage(); image && image != shownImage) {
+      labelWindow->SetStateImage(*image);
+      shownImage = image;
+    }
+    const wxPoint at = look == Look::kPressed ? pressedLabelPos : labelPos;
+    if (labelWindow->GetPosition() != at) labelWindow->Move(at);
     if (look == Look::kPressed) {
       outer();
       line(shadow, 1, 1, w - 2, 1);

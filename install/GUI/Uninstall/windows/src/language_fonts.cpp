@@ -1,5 +1,10 @@
 #include "windows/language_fonts.h"
 
+#include <map>
+#include <memory>
+
+#include <wx/strconv.h>
+
 #include "windows/front_end_font_enumerator.h"
 
 #include "engine/foundation/nls_file.h"
@@ -43,6 +48,19 @@ const LanguageRow* FindLanguage(const CStdString& language) {
   return nullptr;
 }
 
+// The converter of a character set, made once per thread (making one costs more than most
+// texts it converts). Null when the toolkit knows no such set.
+const wxCSConv* ConverterOf(const CStdString& charset) {
+  thread_local std::map<CStdString, std::unique_ptr<wxCSConv>> made;
+  auto found = made.find(charset);
+  if (found == made.end()) {
+    auto conversion = std::make_unique<wxCSConv>(ToWxString(charset));
+    if (!conversion->IsOk()) conversion.reset();
+    found = made.emplace(charset, std::move(conversion)).first;
+  }
+  return found->second.get();
+}
+
 }  // namespace
 
 wxFontEncoding GetLanguageFontEncoding(const CStdString& language) {
@@ -56,11 +74,10 @@ CStdString GetLanguageCharset(const CStdString& language) {
 }
 
 wxString FromCharset(const CStdString& text, const CStdString& charset) {
-  wxCSConv conversion(ToWxString(charset));
-  if (conversion.IsOk()) {
+  if (const wxCSConv* conversion = ConverterOf(charset)) {
     // With its terminating zero: some code pages hold a character back until they know that
     // no combining mark follows (Windows-1255 does), and fail a text that ends without one.
-    wxString converted(text.c_str(), conversion, static_cast<size_t>(text.GetLength()) + 1);
+    wxString converted(text.c_str(), *conversion, static_cast<size_t>(text.GetLength()) + 1);
     if (!converted.empty() && converted.Last() == wxUniChar(0)) converted.RemoveLast();
     if (!converted.empty() || text.empty()) return converted;
   }
@@ -72,9 +89,8 @@ wxString LanguageText(const CStdString& text) {
 }
 
 CStdString LanguageBytes(const wxString& text) {
-  wxCSConv conversion(ToWxString(GetLanguageCharset(NlsFile::GetLanguage())));
-  if (conversion.IsOk()) {
-    const wxScopedCharBuffer bytes = text.mb_str(conversion);
+  if (const wxCSConv* conversion = ConverterOf(GetLanguageCharset(NlsFile::GetLanguage()))) {
+    const wxScopedCharBuffer bytes = text.mb_str(*conversion);
     if (bytes.length() > 0 || text.empty()) return CStdString(bytes.data(), bytes.length());
   }
   return FromWxString(text);

@@ -47,6 +47,11 @@ TextWindow::TextWindow(wxWindow* parent, wxWindowID id, const wxPoint& position,
 }
 
 void TextWindow::SetText(const CStdString& text, const CStdString& image) {
+  page = BuildPage(text, image);
+  SetPage(FromCharset(page, GetLanguageCharset(NlsFile::GetLanguage())));
+}
+
+CStdString TextWindow::BuildPage(const CStdString& text, const CStdString& image) const {
   wxColour foreground;
   wxColour background;
   wxWindow* parent = GetParent();
@@ -61,10 +66,9 @@ void TextWindow::SetText(const CStdString& text, const CStdString& image) {
 
   const CStdString picture = image.empty() ? CStdString() : "<img src=\"" + image + "\">";
   const CStdString charset = GetLanguageCharset(NlsFile::GetLanguage());
-  page = "<html><meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + charset +
+  return "<html><meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + charset +
          "\"><body text=" + HtmlColour(foreground) + " bgcolor=" + HtmlColour(background) + ">" +
          picture + text + "</body></html>";
-  SetPage(FromCharset(page, charset));
 }
 
 void TextWindow::OnCellMouseHover(wxHtmlCell* cell, wxCoord x, wxCoord y) {

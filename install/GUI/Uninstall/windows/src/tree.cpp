@@ -51,6 +51,7 @@ Tree::Tree(wxWindow* parent, wxWindowID id, const TreeControlData* data, const w
   Bind(wxEVT_RIGHT_DCLICK, &Tree::OnRightDown, this);
   Bind(wxEVT_KEY_DOWN, &Tree::OnKeyDown, this);
   Bind(wxEVT_KEY_UP, &Tree::OnKeyUp, this);
+  Bind(wxEVT_TREE_DELETE_ITEM, &Tree::OnDeleteItem, this);
 }
 
 // The items go while this class still stands, so that nothing the toolkit sends about their
@@ -64,6 +65,7 @@ Tree::~Tree() {
   Unbind(wxEVT_RIGHT_DCLICK, &Tree::OnRightDown, this);
   Unbind(wxEVT_KEY_DOWN, &Tree::OnKeyDown, this);
   Unbind(wxEVT_KEY_UP, &Tree::OnKeyUp, this);
+  Unbind(wxEVT_TREE_DELETE_ITEM, &Tree::OnDeleteItem, this);
   DeleteAllItems();
 }
 
@@ -79,20 +81,67 @@ TreeItem Tree::ToTreeItem(const wxTreeItemId& item) {
 // A handle from outside is compared with the live items, never followed: a stale or made-up
 // number finds nothing.
 wxTreeItemId Tree::ItemOf(TreeItem item) const {
-  if (!IsValidTreeItem(item)) return wxTreeItemId();
-  const wxTreeItemId root = wxTreeCtrl::GetRootItem();
-  if (!root.IsOk()) return wxTreeItemId();
-  std::vector<wxTreeItemId> pending{root};
-  while (!pending.empty()) {
-    const wxTreeItemId current = pending.back();
-    pending.pop_back();
-    if (ToTreeItem(current) == item) return current;
+  if (!IsValidTreeItem(item) || !liveItems.contains(item)) return wxTreeItemId();
+  return wxTreeItemId(reinterpret_cast<void*>(item));
+}
+
+wxTreeItemId Tree::AddRoot(const wxString& text, int image, int selectedImage,
+                           wxTreeItemData* data) {
+  const wxTreeItemId root = wxTreeCtrl::AddRoot(text, image, selectedImage, data);
+  if (root.IsOk()) liveItems.insert(ToTreeItem(root));
+  return root;
+}
+
+wxTreeItemId Tree::DoInsertItem(const wxTreeItemId& parent, size_t position, const wxString& text,
+                                int image, int selectedImage, wxTreeItemData* data) {
+  const wxTreeItemId item =
+      wxTreeCtrl::DoInsertItem(parent, position, text, image, selectedImage, data);
+  if (item.IsOk()) liveItems.insert(ToTreeItem(item));
+  return item;
+}
+
+wxTreeItemId Tree::DoInsertAfter(const wxTreeItemId& parent, const wxTreeItemId& after,
+                                 const wxString& text, int image, int selectedImage,
+                                 wxTreeItemData* data) {
+  const wxTreeItemId item =
+      wxTreeCtrl::DoInsertAfter(parent, after, text, image, selectedImage, data);
+  if (item.IsOk()) liveItems.insert(ToTreeItem(item));
+  return item;
+}
+
+void Tree::Forget(const wxTreeItemId& item) {
+  if (!item.IsOk()) return;
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk();
+       child = GetNextChild(item, cookie))
+    Forget(child);
+  liveItems.erase(ToTreeItem(item));
+}
+
+// The toolkit tells of every item it deletes, also by a call that passes this class by.
+void Tree::OnDeleteItem(wxTreeEvent& event) {
+  liveItems.erase(ToTreeItem(event.GetItem()));
+  event.Skip();
+}
+
+void Tree::Delete(const wxTreeItemId& item) {
+  Forget(item);
+  wxTreeCtrl::Delete(item);
+}
+
+void Tree::DeleteChildren(const wxTreeItemId& item) {
+  if (item.IsOk()) {
     wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = GetFirstChild(current, cookie); child.IsOk();
-         child = GetNextChild(current, cookie))
-      pending.push_back(child);
+    for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk();
+         child = GetNextChild(item, cookie))
+      Forget(child);
   }
-  return wxTreeItemId();
+  wxTreeCtrl::DeleteChildren(item);
+}
+
+void Tree::DeleteAllItems() {
+  liveItems.clear();
+  wxTreeCtrl::DeleteAllItems();
 }
 
 TreeRecord* Tree::GetItemData(TreeItem item) {
@@ -279,7 +328,7 @@ void Tree::HideBranch(const wxTreeItemId& item, bool selected) {
   TreeRecord copy = *data;
   copy.attributes |= kAttrHidden | (selected ? kAttrManualFullCheck : 0u);
   parentData->hiddenCopies.push_back(std::move(copy));
-  wxTreeCtrl::Delete(item);
+  Delete(item);
 }
 
 void Tree::HideItem(TreeItem item, bool selected) {
@@ -320,7 +369,7 @@ void Tree::MoveBranch(const wxTreeItemId& item, const wxTreeItemId& newParent, b
     MoveBranch(child, moved, keepPath);
     if (GetChildrenCount(item, false) == before) break;
   }
-  wxTreeCtrl::Delete(item);
+  Delete(item);
 }
 
 void Tree::ReparentItem(TreeItem item, TreeItem newParent, bool keepPath) {
@@ -392,7 +441,7 @@ void Tree::Delete(TreeItem item) {
   if (id == wxTreeCtrl::GetRootItem())
     DeleteChildren(id);
   else
-    wxTreeCtrl::Delete(id);
+    Delete(id);
 }
 
 ScriptTree* TreeViewOf(wxWindow* window) {

@@ -35,7 +35,8 @@ bool Tree::Disabled(const wxTreeItemId& item) {
 void Tree::SetState(const wxTreeItemId& item, int state) {
   if (!Has(item, kAttrCheckBox) || !IsStatePicture(state)) return;
   const int old = wxTreeCtrl::GetItemState(item);
-  wxTreeCtrl::SetItemState(item, state);
+  // The toolkit measures the item again at every state it is given.
+  if (state != old) wxTreeCtrl::SetItemState(item, state);
   if (state == kTreeStateUnavailable) SetItemTextColour(item, wxColour("GREY"));
   const auto changes = [](int state) {
     return state == kTreeStateUnchecked || state == kTreeStatePartlyChecked;

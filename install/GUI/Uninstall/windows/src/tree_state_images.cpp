@@ -1,7 +1,7 @@
 #include "windows/tree_state_images.h"
 
 #include <wx/bitmap.h>
-#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/imaglist.h>
 
 namespace {
@@ -19,45 +19,45 @@ const char* const kTick[] = {
     "......X", ".....XX", "X...XXX", "XX.XXX.", "XXXXX..", ".XXX...", "..X....",
 };
 
-void Pixel(wxDC& dc, int x, int y, const wxColour& colour) {
-  dc.SetPen(wxPen(colour));
-  dc.DrawPoint(x, y);
+// Set pixel by pixel in memory: a point drawn through a device context costs as much as a
+// line, and a tree makes its pictures as it is made.
+void Pixel(wxImage& image, int x, int y, const wxColour& colour) {
+  if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) return;
+  image.SetRGB(x, y, colour.Red(), colour.Green(), colour.Blue());
 }
 
 // A 13 pixel box in the middle of the picture: a two-pixel sunken frame around the face.
 wxBitmap DrawBox(int size, Look look) {
-  wxBitmap bitmap(size, size, 24);
-  wxMemoryDC dc(bitmap);
-  dc.SetBackground(wxBrush(kMask));
-  dc.Clear();
+  wxImage picture(size, size, false);
+  picture.SetRGB(wxRect(0, 0, size, size), kMask.Red(), kMask.Green(), kMask.Blue());
   const int box = 13;
   const int left = (size - box) / 2;
   const int top = (size - box) / 2;
   const int right = left + box - 1;
   const int bottom = top + box - 1;
   for (int i = 0; i < box; ++i) {
-    Pixel(dc, left + i, top, kOuterShadow);
-    Pixel(dc, left, top + i, kOuterShadow);
-    Pixel(dc, left + i, bottom, kLight);
-    Pixel(dc, right, top + i, kLight);
+    Pixel(picture, left + i, top, kOuterShadow);
+    Pixel(picture, left, top + i, kOuterShadow);
+    Pixel(picture, left + i, bottom, kLight);
+    Pixel(picture, right, top + i, kLight);
   }
   for (int i = 1; i < box - 1; ++i) {
-    Pixel(dc, left + i, top + 1, kInnerShadow);
-    Pixel(dc, left + 1, top + i, kInnerShadow);
-    Pixel(dc, left + i, bottom - 1, kLight);
-    Pixel(dc, right - 1, top + i, kLight);
+    Pixel(picture, left + i, top + 1, kInnerShadow);
+    Pixel(picture, left + 1, top + i, kInnerShadow);
+    Pixel(picture, left + i, bottom - 1, kLight);
+    Pixel(picture, right - 1, top + i, kLight);
   }
   const wxColour face = look == Look::kPartly ? kPartlyFace : *wxWHITE;
   for (int y = top + 2; y <= bottom - 2; ++y)
     for (int x = left + 2; x <= right - 2; ++x) {
       const bool dot = look == Look::kUnavailable && (x + y) % 2 == 0;
-      Pixel(dc, x, y, dot ? kOuterShadow : face);
+      Pixel(picture, x, y, dot ? kOuterShadow : face);
     }
   if (look == Look::kTicked || look == Look::kPartly)
     for (int row = 0; row < 7; ++row)
       for (int column = 0; column < 7; ++column)
-        if (kTick[row][column] == 'X') Pixel(dc, left + 3 + column, top + 3 + row, *wxBLACK);
-  dc.SelectObject(wxNullBitmap);
+        if (kTick[row][column] == 'X') Pixel(picture, left + 3 + column, top + 3 + row, *wxBLACK);
+  wxBitmap bitmap(picture, 24);
   bitmap.SetMask(new wxMask(bitmap, kMask));
   return bitmap;
 }

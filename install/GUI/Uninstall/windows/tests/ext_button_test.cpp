@@ -3,11 +3,15 @@
 // and the browse buttons' dialogs with their edit boxes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
@@ -21,6 +25,7 @@
 #include "windows/ext_button.h"
 #include "windows/file_browse.h"
 #include "windows/sh_browse.h"
+#include "windows/text_window.h"
 
 namespace {
 
@@ -160,6 +165,50 @@ TEST_F(ExtButtonTest, EnterClicksAtKeyDownSpaceAtKeyUpAndAltPasses) {
   EXPECT_TRUE(Key(button, wxEVT_KEY_DOWN, 'A'));
   EXPECT_TRUE(Key(button, wxEVT_KEY_UP, 'A'));
   EXPECT_TRUE(clicks.empty());
+}
+
+// The toolkit's loop for a number of rounds, or while `running` holds (within half a minute).
+void Serve(
+    int rounds, const std::function<bool()>& running = [] { return false; }) {
+  wxGUIEventLoop loop;
+  wxEventLoopActivator activate(&loop);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (int i = 0; (running() || i < rounds) && std::chrono::steady_clock::now() < deadline; ++i) {
+    loop.DispatchTimeout(10);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+  }
+}
+
+TEST_F(ExtButtonTest, AShownButtonLeftAloneIsNotPaintedAgain) {
+  ButtonData simple, page;
+  simple.SetText("<b>Remove</b>");
+  simple.faceColour = wxColour(200, 210, 220);
+  page.simple = false;
+  page.SetText("<html><body bgcolor=\"#102030\">Cancel</body></html>");
+  ExtButton* buttons[] = {Button(&simple, 100), Button(&page, 101)};
+  buttons[1]->Move(10, 50);
+  int paints = 0;
+  for (ExtButton* button : buttons)
+    for (wxWindow* window : {static_cast<wxWindow*>(button), button->GetLabelWindow()})
+      window->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+      });
+  frame->Refresh();
+  Serve(20, [&] { return paints == 0 || !buttons[1]->GetLabelWindow()->IsShownOnScreen(); });
+  ASSERT_GT(paints, 0);
+  Serve(20);
+  paints = 0;
+  Serve(30);
+  EXPECT_EQ(paints, 0);
+  // A change of look still shows: the caption window takes the disabled caption.
+  simple.SetCaption(ButtonData::kDisabled, "<i>Remove</i>");
+  buttons[0]->Enable(false);
+  Serve(20, [&] { return paints == 0; });
+  EXPECT_GT(paints, 0);
+  auto* label = static_cast<TextWindow*>(buttons[0]->GetLabelWindow());
+  EXPECT_NE(label->GetPageSource().find("<i>Remove</i>"), std::string::npos);
 }
 
 TEST_F(ExtButtonTest, AButtonWithoutAParentOrOfAnotherDescriptorStillWorks) {

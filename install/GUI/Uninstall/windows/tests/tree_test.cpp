@@ -65,6 +65,43 @@ TEST_F(TreeTest, KeysNumberTheirHashes) {
   EXPECT_EQ(Data(top)->name, "B#");
 }
 
+// A handle is looked up among the live items: one of an item gone by any of the tree's or the
+// toolkit's own calls finds nothing, and an item the toolkit's calls added is found.
+TEST_F(TreeTest, HandlesOfItemsGoneFindNothing) {
+  const struct {
+    const char* name;
+    void (*remove)(Tree& tree, const wxTreeItemId& a);
+  } cases[] = {
+      {"the script's delete",
+       [](Tree& t, const wxTreeItemId& a) { t.Delete(Tree::ToTreeItem(a)); }},
+      {"the toolkit's delete", [](Tree& t, const wxTreeItemId& a) { t.wxTreeCtrl::Delete(a); }},
+      {"the toolkit's delete of the children",
+       [](Tree& t, const wxTreeItemId&) { t.DeleteChildren(t.wxTreeCtrl::GetRootItem()); }},
+      {"hidden", [](Tree& t, const wxTreeItemId& a) { t.HideItem(Tree::ToTreeItem(a), false); }},
+      {"everything", [](Tree& t, const wxTreeItemId&) { t.DeleteAllItems(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tree->DeleteChildren(tree->wxTreeCtrl::GetRootItem());
+    const TreeItem a = Add("A");
+    const TreeItem child = Add("A.x");
+    const wxTreeItemId own =
+        static_cast<wxTreeCtrl*>(tree)->AppendItem(tree->ItemOf(child), "by the toolkit");
+    ASSERT_TRUE(tree->ItemOf(Tree::ToTreeItem(own)).IsOk());
+    const TreeItem kept = Add("B");
+    c.remove(*tree, tree->ItemOf(a));
+    for (TreeItem gone : {a, child, Tree::ToTreeItem(own)}) {
+      EXPECT_FALSE(tree->ItemOf(gone).IsOk());
+      EXPECT_EQ(tree->GetItemData(gone), nullptr);
+      EXPECT_TRUE(tree->GetChildren(gone).empty());
+      tree->CheckItem(gone, true, true, false);
+    }
+    if (std::string(c.name) == "everything") continue;
+    EXPECT_TRUE(tree->ItemOf(tree->GetRootItem()).IsOk());
+    EXPECT_EQ(tree->ItemOf(kept).IsOk(), std::string(c.name).find("children") == std::string::npos);
+  }
+}
+
 TEST_F(TreeTest, FindAndAdd) {
   Add("A");
   Add("A.x");

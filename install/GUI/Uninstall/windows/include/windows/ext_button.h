@@ -79,11 +79,16 @@ class ExtButton : public wxControl {
   void ReleasePress();
   bool HasKeyboardFocus() const;
   void ShowCaption();
+  void UpdateCaption(const CStdString& caption);
 
   RedirectHandler* redirectHandler = nullptr;
   wxPoint labelPos{4, 4};
   wxPoint pressedLabelPos{5, 5};
   ButtonLabel* labelWindow = nullptr;
+  // What the caption window was last given: the caption, and the look's picture (null
+  // before any).
+  CStdString shownCaption;
+  const wxBitmap* shownImage = nullptr;
   bool pressed = false;
   bool pointerInside = false;
   bool mouseOverFocus = false;

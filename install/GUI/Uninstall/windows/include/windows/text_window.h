@@ -18,6 +18,8 @@ class TextWindow : public wxHtmlWindow {
 
   // Shows the text, after the picture file when one is named, in the window's colours.
   virtual void SetText(const CStdString& text, const CStdString& image);
+  // The page SetText would build of these now, without showing it.
+  CStdString BuildPage(const CStdString& text, const CStdString& image) const;
   // The page the last SetText built, as the language's bytes.
   const CStdString& GetPageSource() const { return page; }
 

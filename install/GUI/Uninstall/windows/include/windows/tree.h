@@ -6,6 +6,8 @@
 // this tree does nothing.
 #pragma once
 
+#include <unordered_set>
+
 #include <wx/treectrl.h>
 
 #include "engine/foundation/std_string.h"
@@ -37,7 +39,6 @@ class Tree : public wxTreeCtrl, public ScriptTree {
 
   // The toolkit's own item calls stay at hand beside the script's.
   using wxTreeCtrl::Collapse;
-  using wxTreeCtrl::Delete;
   using wxTreeCtrl::EnsureVisible;
   using wxTreeCtrl::Expand;
   using wxTreeCtrl::GetChildren;
@@ -48,6 +49,13 @@ class Tree : public wxTreeCtrl, public ScriptTree {
   using wxTreeCtrl::SelectItem;
   using wxTreeCtrl::SetItemState;
   using wxTreeCtrl::SetItemText;
+
+  // The toolkit's own item calls, which also keep the handles of the live items.
+  wxTreeItemId AddRoot(const wxString& text, int image = -1, int selectedImage = -1,
+                       wxTreeItemData* data = nullptr) override;
+  void Delete(const wxTreeItemId& item) override;
+  void DeleteChildren(const wxTreeItemId& item) override;
+  void DeleteAllItems() override;
 
   // The item's data when it is a TreeData.
   TreeData* GetItemData(const wxTreeItemId& item) const override;
@@ -103,7 +111,16 @@ class Tree : public wxTreeCtrl, public ScriptTree {
   // null), to be handled after the current script run.
   void PostSelectionChanged(ScriptWindow* target) override;
 
+ protected:
+  wxTreeItemId DoInsertItem(const wxTreeItemId& parent, size_t position, const wxString& text,
+                            int image, int selectedImage, wxTreeItemData* data) override;
+  wxTreeItemId DoInsertAfter(const wxTreeItemId& parent, const wxTreeItemId& after,
+                             const wxString& text, int image, int selectedImage,
+                             wxTreeItemData* data) override;
+
  private:
+  // The handles of an item and its descendants leave the live ones.
+  void Forget(const wxTreeItemId& item);
   wxTreeItemId CreateItem(const wxTreeItemId& parent, const CStdString& key, const CStdString& text,
                           const CStdString& windowLink);
   wxTreeItemId SearchDescendants(const wxTreeItemId& start, const CStdString& text, bool byPath);
@@ -131,7 +148,10 @@ class Tree : public wxTreeCtrl, public ScriptTree {
   void OnRightDown(wxMouseEvent& event);
   void OnKeyDown(wxKeyEvent& event);
   void OnKeyUp(wxKeyEvent& event);
+  void OnDeleteItem(wxTreeEvent& event);
 
+  // Every live item's handle: a handle from outside is looked up here, never followed.
+  std::unordered_set<TreeItem> liveItems;
   int imageSize = kImageSize;
   wxTreeItemId pressedItem;  // not ok when none
   CStdString rootName;
