@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/foundation/text_file.h"
 #include "engine_test_util.h"
 #include "platform/testing/faults.h"
@@ -203,6 +206,28 @@ TEST(IniFileTest, SectionsAddRemoveAndMerge) {
   EXPECT_EQ(ini.RemoveSection("z", false), nullptr);
   EXPECT_TRUE(ini.GetSections().empty());
   EXPECT_EQ(ini.GetValue("none", "x"), "");
+}
+
+// Three sections of one name among others go one by one, each time leaving the next of the name
+// to be found, and the name can be given again once all are gone.
+TEST(IniFileTest, SectionsOfOneNameGoOneByOneAmongOthers) {
+  IniFile ini;
+  std::vector<IniSection*> same;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(ini.AddSection(new IniSection("Other" + std::to_string(i))));
+    same.push_back(new IniSection(i == 1 ? "SAME" : "same"));
+    ASSERT_TRUE(ini.AddSection(same.back()));
+  }
+  for (IniSection* expected : same) {
+    EXPECT_EQ(ini.GetSection("Same"), expected);
+    EXPECT_EQ(ini.RemoveSection("sAME", true), expected);
+    delete expected;
+  }
+  EXPECT_EQ(ini.GetSection("same"), nullptr);
+  EXPECT_EQ(ini.RemoveSection("same", false), nullptr);
+  IniSection* again = ini.CreateSection("Same");
+  EXPECT_EQ(ini.GetSection("SAME"), again);
+  for (int i = 0; i < 3; ++i) EXPECT_NE(ini.GetSection("other" + std::to_string(i)), nullptr);
 }
 
 // Sections are found by name through an index: the first of a name wins, the next of that

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/foundation/text_compare.h"
 
 namespace {
@@ -124,6 +126,37 @@ TEST(TextCompareTest, CollateTextNoCaseAnswersWithTheSignOfBAgainstA) {
   EXPECT_GT(CollateTextNoCase("a", 1, "\xE9", 1), 0);  // unsigned: 0xE9 sorts after a
   EXPECT_EQ(CollateTextNoCase(nullptr, 0, "", 0), 0);
   EXPECT_EQ(CollateTextNoCase("ab", 50, "AB", 2), 0);  // a length past the end stops at NUL
+}
+
+// Paths of one folder share a long beginning, which is passed over in steps of several bytes:
+// the answer is the same wherever in the text the difference falls.
+TEST(TextCompareTest, CollateTextNoCaseFindsTheDifferenceAnywhereInALongText) {
+  const std::string base = "C:\\Program Files\\Quorvex\\QX-400 Series\\Folder0042\\";
+  struct Case {
+    std::string a, b;
+    int sign;
+  } cases[] = {
+      {base + "file0001.dat", base + "file0002.dat", 1},
+      {base + "file0002.dat", base + "file0001.dat", -1},
+      {base + "FILE0001.DAT", base + "file0001.dat", 0},
+      {"c:\\program files\\quorvex\\qx-400 series\\folder0042\\", base, 0},
+      {base, base + "x", 1},
+      {base + "x", base, -1},
+      {base + "\xE9", base + "a", -1},
+      {base + "_", base + "A", 1},  // compared lowered: '_' before 'a', though after 'A'
+      {std::string(64, 'a') + "b", std::string(64, 'A') + "B", 0},
+      {std::string(63, 'a') + "b", std::string(63, 'A') + "C", 1},
+  };
+  for (const Case& c : cases) {
+    const int got = CollateTextNoCase(c.a.c_str(), static_cast<int>(c.a.size()), c.b.c_str(),
+                                      static_cast<int>(c.b.size()));
+    EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " / " << c.b;
+  }
+  // A length past the end stops at the text's zero, wherever it is.
+  const std::string padded = base + std::string("ab\0zz", 5);
+  EXPECT_EQ(CollateTextNoCase(padded.c_str(), static_cast<int>(padded.size()),
+                              (base + "AB").c_str(), static_cast<int>(base.size()) + 2),
+            0);
 }
 
 }  // namespace

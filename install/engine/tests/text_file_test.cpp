@@ -77,6 +77,33 @@ TEST(TextFileTest, DetectionAndAnsiLines) {
   EXPECT_EQ(ReadAll("C:\\nomark.txt", 2), (Lines{{"a", true}, {"", false}}));
 }
 
+// Lines are read ahead in blocks of some kilobytes: a line longer than a block, a line feed
+// that is a block's last or first byte, a CR LF split between two blocks and a last line
+// without a feed read as lines that fit in one.
+TEST(TextFileTest, AnsiLinesReadTheSameAcrossTheReadAhead) {
+  MachineWithLog m;
+  const std::string longest(10000, 'L');
+  std::string text = longest + "\n";
+  text += std::string(4096 - text.size() % 4096 - 1, 'a') + "\n";  // the feed ends a block
+  text += "\n";                                                    // and one begins the next
+  text += std::string(4096 - 2, 'b') + "\r\n";                     // CR and LF in two blocks
+  text += std::string("nul\0after\n", 10);
+  text += "last";
+  WriteHostFile(m.host("blocks.txt"), text);
+  TextFile file;
+  ASSERT_TRUE(file.Open("C:\\blocks.txt", TextFile::kRead, TextFile::kAnsi));
+  const std::vector<std::string> expected = {longest, std::string(4096 - 10001 % 4096 - 1, 'a'),
+                                             "",      std::string(4096 - 2, 'b'),
+                                             "nul",   "last"};
+  CStdString line;
+  for (const std::string& want : expected) {
+    ASSERT_TRUE(file.ReadString(line));
+    EXPECT_EQ(std::string(line), want);
+  }
+  EXPECT_FALSE(file.ReadString(line));
+  EXPECT_EQ(line, "");
+}
+
 TEST(TextFileTest, WriteTurnsLineFeedsIntoCrLf) {
   MachineWithLog m;
   TextFile file;

@@ -41,7 +41,11 @@ std::string IndexKey(const CStdString& name) {
 
 void IniFile::reindex() {
   index_.clear();
-  for (IniSection* section : sections_) index_.emplace(IndexKey(section->GetName()), section);
+  for (IniSection* section : sections_) {
+    Named& named = index_[IndexKey(section->GetName())];
+    if (!named.first) named.first = section;
+    ++named.count;
+  }
   indexed_count_ = sections_.size();
   indexed_renames_ = IniSection::RenameCount();
 }
@@ -53,8 +57,8 @@ IniSection* IniFile::GetSection(const CStdString& name) const {
   if (indexed_count_ == sections_.size() && indexed_renames_ == IniSection::RenameCount()) {
     const auto found = index_.find(IndexKey(name));
     if (found == index_.end()) return nullptr;
-    if (CompareTextNoCase(found->second->GetName().c_str(), name.c_str()) == 0)
-      return found->second;
+    if (CompareTextNoCase(found->second.first->GetName().c_str(), name.c_str()) == 0)
+      return found->second.first;
   }
   for (IniSection* section : sections_)
     if (CompareTextNoCase(section->GetName().c_str(), name.c_str()) == 0) return section;
@@ -75,7 +79,9 @@ bool IniFile::AddSection(IniSection* section) {
   tally_.newKeys += section->NewKeyCount();
   section->SetTally(&tally_);
   sections_.push_back(section);
-  index_.emplace(IndexKey(section->GetName()), section);
+  Named& named = index_[IndexKey(section->GetName())];
+  if (!named.first) named.first = section;
+  ++named.count;
   indexed_count_ = sections_.size();
   return true;
 }
@@ -88,12 +94,21 @@ IniSection* IniFile::RemoveSection(const CStdString& name, bool keep) {
   sections_.erase(std::find(sections_.begin(), sections_.end(), section));
   section->SetTally(nullptr);
   ++structure_changes_;
-  // The next section of the same name, if any, is the one found from now on.
-  index_.erase(IndexKey(name));
-  for (IniSection* next : sections_) {
-    if (CompareTextNoCase(next->GetName().c_str(), name.c_str()) != 0) continue;
-    index_.emplace(IndexKey(name), next);
-    break;
+  // The next section of the same name, if any, is the one found from now on: looked for only
+  // when there is one, so that removing sections one by one does not read the whole list each
+  // time.
+  const auto named = index_.find(IndexKey(name));
+  if (named != index_.end() && named->second.count > 1) {
+    --named->second.count;
+    named->second.first = nullptr;
+    for (IniSection* next : sections_) {
+      if (CompareTextNoCase(next->GetName().c_str(), name.c_str()) != 0) continue;
+      named->second.first = next;
+      break;
+    }
+    if (!named->second.first) index_.erase(named);
+  } else if (named != index_.end()) {
+    index_.erase(named);
   }
   indexed_count_ = sections_.size();
   if (keep) return section;

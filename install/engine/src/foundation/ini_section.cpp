@@ -94,13 +94,18 @@ void IniSection::Merge(const IniSection& other, bool overwrite) {
 
 bool IniSection::Write(TextFile& file, bool keyless) const {
   bool ok = file.WriteString("[" + name_ + "]\n");
+  // A large file is written again and again as it changes: each line is made in one buffer.
+  CStdString value, line;
   for (const CStdString& key : key_order_) {
-    CStdString value;
     if (!GetValue(key, value)) continue;
-    if (keyless && key.Find('#') >= 0)
-      ok = file.WriteString(value + "\n") && ok;
-    else
-      ok = file.WriteString(key + "=" + value + "\n") && ok;
+    line.clear();
+    if (!keyless || key.Find('#') < 0) {
+      line += key;
+      line += '=';
+    }
+    line += value;
+    line += '\n';
+    ok = file.WriteString(line) && ok;
   }
   return file.WriteString("\n") && ok;
 }

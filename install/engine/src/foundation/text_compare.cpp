@@ -1,6 +1,7 @@
 // Comparison of texts without case and the ANSI / UTF-16 converters.
 #include "engine/foundation/text_compare.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -21,15 +22,26 @@ void LowerText(char* text, int count, const std::locale&) {
 
 int CollateTextNoCase(const char* a, int a_length, const char* b, int b_length) {
   // A length beyond the text's end is cut at its terminating zero, so nothing past it is read.
-  // Every map of names compares through here: no copies, byte by byte.
+  // Every map of names compares through here, mostly paths that share a long beginning: no
+  // copies, and the bytes that are the same in both are passed over eight at a time.
   const size_t na = a && a_length > 0 ? strnlen(a, static_cast<size_t>(a_length)) : 0;
   const size_t nb = b && b_length > 0 ? strnlen(b, static_cast<size_t>(b_length)) : 0;
   const size_t common = na < nb ? na : nb;
-  for (size_t i = 0; i < common; ++i) {
+  for (size_t i = 0; i < common;) {
+    if (i + 8 <= common) {
+      std::uint64_t wa, wb;
+      std::memcpy(&wa, a + i, 8);
+      std::memcpy(&wb, b + i, 8);
+      if (wa == wb) {
+        i += 8;
+        continue;
+      }
+    }
     const auto ca = static_cast<unsigned char>(LowerChar(a[i]));
     const auto cb = static_cast<unsigned char>(LowerChar(b[i]));
     // Unsigned bytes; the sign is b's.
     if (ca != cb) return cb < ca ? -1 : 1;
+    ++i;
   }
   // A proper prefix sorts first.
   if (na == nb) return 0;

@@ -1,6 +1,7 @@
 // A text file read and written line by line.
 #include "engine/foundation/text_file.h"
 
+#include <cstring>
 #include <ostream>
 
 #include "engine/foundation/debug_log.h"
@@ -154,14 +155,26 @@ bool TextFile::ReadString(CStdString& line) {
       }
     }
   } else if (encoding_ == kAnsi) {
+    // A line is taken from the read-ahead in pieces up to its line feed, not byte by byte: a
+    // large uninstall log is read whole at every start.
     std::string bytes;
-    unsigned char byte;
-    while (readByte(&byte)) {
-      if (byte == '\n') {
+    for (;;) {
+      if (buffer_pos_ >= buffer_.size()) {
+        unsigned char first;
+        if (!readByte(&first)) break;
+        --buffer_pos_;  // read ahead again; the byte is taken with the rest below
+      }
+      const char* start = reinterpret_cast<const char*>(buffer_.data()) + buffer_pos_;
+      const size_t left = buffer_.size() - buffer_pos_;
+      const auto* feed = static_cast<const char*>(std::memchr(start, '\n', left));
+      if (feed) {
+        bytes.append(start, static_cast<size_t>(feed - start));
+        buffer_pos_ += static_cast<size_t>(feed - start) + 1;
         ended_with_line_feed = true;
         break;
       }
-      bytes.push_back(static_cast<char>(byte));
+      bytes.append(start, left);
+      buffer_pos_ = buffer_.size();
     }
     line = bytes.c_str();  // up to the first NUL
   } else {

@@ -42,6 +42,19 @@ struct Resolved {
 // the folder's listing they keep takes the new name without listing the folder again.
 void NoteCreated(const std::filesystem::path& host);
 
+// The time and identity of the folder that holds `host`, read just before this process removes
+// `host`, when the path lookups keep a listing of that folder that was whole then; NoteRemoved
+// takes the name out of that listing instead of having the folder listed again.
+struct FolderBefore {
+  bool kept = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t seconds = 0;
+  std::int64_t nanoseconds = 0;
+};
+FolderBefore BeforeRemoving(const std::filesystem::path& host);
+void NoteRemoved(const std::filesystem::path& host, const FolderBefore& before);
+
 // The Windows path of a host path inside the machine's drives or shares.
 std::optional<std::string> FromHost(const std::filesystem::path& host);
 

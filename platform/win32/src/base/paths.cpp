@@ -180,6 +180,47 @@ void NoteCreated(const fs::path& host) {
   it->second.trusted = true;
 }
 
+FolderBefore BeforeRemoving(const fs::path& host) {
+  FolderBefore before;
+  const fs::path dir = host.parent_path();
+  {
+    FolderIndexes& indexes = Indexes();
+    std::lock_guard lock(indexes.mutex);
+    auto it = indexes.folders.find(dir.string());
+    if (it == indexes.folders.end() || !it->second.trusted) return before;
+  }
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) return before;
+  before.kept = true;
+  before.device = st.st_dev;
+  before.inode = st.st_ino;
+  before.seconds = st.st_mtim.tv_sec;
+  before.nanoseconds = st.st_mtim.tv_nsec;
+  return before;
+}
+
+void NoteRemoved(const fs::path& host, const FolderBefore& before) {
+  const fs::path dir = host.parent_path();
+  FolderIndexes& indexes = Indexes();
+  std::lock_guard lock(indexes.mutex);
+  auto it = indexes.folders.find(dir.string());
+  if (it == indexes.folders.end()) return;
+  FolderIndex& index = it->second;
+  struct stat st {};
+  // Only a listing that was whole just before the removal is brought up to date; any other is
+  // dropped, to be listed again when next needed.
+  const bool whole = before.kept && index.trusted && index.device == before.device &&
+                     index.inode == before.inode && index.modified.tv_sec == before.seconds &&
+                     index.modified.tv_nsec == before.nanoseconds;
+  if (!whole || ::stat(dir.c_str(), &st) != 0 || st.st_dev != index.device ||
+      st.st_ino != index.inode) {
+    indexes.folders.erase(it);
+    return;
+  }
+  index.names.erase(FoldName(host.filename().string()));
+  index.modified = st.st_mtim;
+}
+
 bool IsSeparator(char c) {
   return c == '\\' || c == '/';
 }

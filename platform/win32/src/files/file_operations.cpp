@@ -209,7 +209,9 @@ DWORD DeleteFileImpl(const char* path) {
       return ERROR_ACCESS_DENIED;
     if (DWORD error = CheckRemovable(r.host, false)) return error;
   }
+  const platform::paths::FolderBefore before = platform::paths::BeforeRemoving(r.host);
   if (::unlink(r.host.c_str()) != 0) return platform::files::ErrorFromErrno(errno);
+  platform::paths::NoteRemoved(r.host, before);
   return 0;
 }
 
@@ -324,7 +326,9 @@ BOOL WINAPI RemoveDirectoryA(LPCSTR lpPathName) {
     return Fail(ERROR_SHARING_VIOLATION);
   std::error_code ec;
   if (!fs::is_empty(r.host, ec)) return Fail(ERROR_DIR_NOT_EMPTY);
+  const platform::paths::FolderBefore before = platform::paths::BeforeRemoving(r.host);
   if (::rmdir(r.host.c_str()) != 0) return Fail(platform::files::ErrorFromErrno(errno));
+  platform::paths::NoteRemoved(r.host, before);
   return TRUE;
 }
 

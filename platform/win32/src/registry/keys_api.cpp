@@ -307,20 +307,31 @@ LONG WINAPI RegQueryInfoKeyA(HKEY hKey, LPSTR lpClass, LPDWORD lpcchClass, LPDWO
   DWORD e = ref.store->Read([&]() -> DWORD {
     if (DWORD r = Require(ref, KEY_QUERY_VALUE)) return r;
     subkeys = max_subkey = max_class = values = max_name = max_data = 0;
-    written = ref.store->LastWrite(ref.id);
-    key_class = ref.store->Class(ref.id);
-    for (const KeyRow& child : *ref.store->ChildrenSnapshot(ref.id)) {
-      ++subkeys;
-      max_subkey = std::max<DWORD>(max_subkey, platform::Utf8ToAnsi(child.name).size());
+    // Only what the caller asks for is read: a caller that only wants to know whether a key
+    // is empty does not pay for reading each subkey's and value's row.
+    if (lpftLastWriteTime) written = ref.store->LastWrite(ref.id);
+    if (lpcchClass) key_class = ref.store->Class(ref.id);
+    if (lpcbMaxSubKeyLen) {
+      for (const KeyRow& child : *ref.store->ChildrenSnapshot(ref.id)) {
+        ++subkeys;
+        max_subkey = std::max<DWORD>(max_subkey, platform::Utf8ToAnsi(child.name).size());
+      }
+    } else if (lpcSubKeys) {
+      subkeys = static_cast<DWORD>(ref.store->CountChildren(ref.id));
     }
-    max_class = static_cast<DWORD>(ref.store->MaxChildClass(ref.id));
-    for (const ValueRow& value : *ref.store->ValuesSnapshot(ref.id)) {
-      ++values;
-      max_name = std::max<DWORD>(max_name, platform::Utf8ToAnsi(value.name).size());
-      // NT keeps strings in UTF-16: a buffer sized from this holds a value read either way.
-      const DWORD stored = static_cast<DWORD>(value.data.size());
-      max_data = std::max<DWORD>(max_data, IsStringValue(value.type) ? stored * 2 : stored);
+    if (lpcbMaxClassLen) max_class = static_cast<DWORD>(ref.store->MaxChildClass(ref.id));
+    if (lpcbMaxValueNameLen || lpcbMaxValueLen) {
+      for (const ValueRow& value : *ref.store->ValuesSnapshot(ref.id)) {
+        ++values;
+        max_name = std::max<DWORD>(max_name, platform::Utf8ToAnsi(value.name).size());
+        // NT keeps strings in UTF-16: a buffer sized from this holds a value read either way.
+        const DWORD stored = static_cast<DWORD>(value.data.size());
+        max_data = std::max<DWORD>(max_data, IsStringValue(value.type) ? stored * 2 : stored);
+      }
+    } else if (lpcValues) {
+      values = static_cast<DWORD>(ref.store->CountValues(ref.id));
     }
+    if (!lpcbSecurityDescriptor) return ERROR_SUCCESS;
     sd_size = BuildSelfRelativeDescriptor(EffectiveDacl(*ref.store, ref.id)).size();
     return ERROR_SUCCESS;
   });

@@ -566,6 +566,18 @@ bool Store::HasChildren(std::int64_t parent) {
   return s.Step();
 }
 
+std::int64_t Store::CountChildren(std::int64_t parent) {
+  auto s = Prepare("SELECT count(*) FROM keys WHERE parent = ?1");
+  s.Bind(1, parent);
+  return s.Step() ? s.Int(0) : 0;
+}
+
+std::int64_t Store::CountValues(std::int64_t key) {
+  auto s = Prepare("SELECT count(*) FROM vals WHERE key = ?1");
+  s.Bind(1, key);
+  return s.Step() ? s.Int(0) : 0;
+}
+
 std::int64_t Store::InsertKey(std::int64_t parent, std::string_view name,
                               const std::optional<std::string>& dacl) {
   const std::int64_t now = NowFileTime();

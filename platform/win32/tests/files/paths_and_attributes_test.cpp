@@ -191,5 +191,39 @@ TEST_F(PathsAndAttributes, AnotherProcesssChangesToAFolderAreSeenAtTheNextCall) 
   }
 }
 
+// This process's own removals keep the folder's listing true: the names left are found in any
+// case and the removed ones are not. A listing that another process's change made out of date
+// before the removal is listed again, and what it changes after is seen.
+TEST_F(PathsAndAttributes, ThisProcesssRemovalsKeepTheFoldersListingTrue) {
+  ASSERT_TRUE(CreateDirectoryA("C:\\Kept", nullptr));
+  Write("C:\\Kept\\One.txt", "1");
+  Write("C:\\Kept\\Two.txt", "2");
+  Write("C:\\Kept\\Three.txt", "3");
+  ASSERT_TRUE(CreateDirectoryA("C:\\Kept\\Sub", nullptr));
+  const std::filesystem::path host = machine_.root() / "drives" / "c" / "Kept";
+  // A folder's time long past: the listing the next miss takes is trusted at once.
+  const auto age = [&] {
+    std::filesystem::last_write_time(
+        host, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  age();
+  EXPECT_FALSE(Exists("C:\\Kept\\absent.txt"));
+  ASSERT_TRUE(DeleteFileA("C:\\Kept\\One.txt"));
+  ASSERT_TRUE(RemoveDirectoryA("C:\\Kept\\Sub"));
+  EXPECT_FALSE(Exists("C:\\KEPT\\ONE.TXT"));
+  EXPECT_FALSE(Exists("c:\\kept\\SUB"));
+  EXPECT_TRUE(Exists("c:\\kept\\TWO.txt"));
+  std::ofstream(host / "After.TXT") << "x";
+  EXPECT_TRUE(Exists("C:\\Kept\\after.txt"));
+
+  age();
+  EXPECT_FALSE(Exists("C:\\Kept\\absent.txt"));
+  std::ofstream(host / "Between.TXT") << "x";
+  ASSERT_TRUE(DeleteFileA("C:\\Kept\\Two.txt"));
+  EXPECT_TRUE(Exists("C:\\Kept\\between.txt"));
+  EXPECT_FALSE(Exists("C:\\Kept\\two.TXT"));
+  EXPECT_TRUE(Exists("C:\\Kept\\THREE.txt"));
+}
+
 }  // namespace
 }  // namespace files_test

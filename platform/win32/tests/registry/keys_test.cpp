@@ -138,6 +138,39 @@ TEST_F(RegistryKeys, EnumerationIsSortedWithoutCaseAndEndsWith259) {
   RegCloseKey(parent);
 }
 
+// A caller that asks only for the counts (whether a key is empty) gets them from a cheaper
+// reading: they agree with the counts given beside the longest lengths as keys and values
+// come and go.
+TEST_F(RegistryKeys, QueryInfoKeyCountsAloneAgreeWithTheFullAnswer) {
+  HKEY parent = Create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Counted");
+  const auto expect_counts = [&](DWORD want_subkeys, DWORD want_values) {
+    DWORD subkeys = 99, values = 99, max_subkey = 0, max_name = 0, max_data = 0;
+    ASSERT_EQ(RegQueryInfoKeyA(parent, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr,
+                               &values, nullptr, nullptr, nullptr, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(subkeys, want_subkeys);
+    EXPECT_EQ(values, want_values);
+    subkeys = values = 99;
+    ASSERT_EQ(RegQueryInfoKeyA(parent, nullptr, nullptr, nullptr, &subkeys, &max_subkey, nullptr,
+                               &values, &max_name, &max_data, nullptr, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(subkeys, want_subkeys);
+    EXPECT_EQ(values, want_values);
+  };
+  expect_counts(0, 0);
+  for (const char* name : {"one", "two", "three"}) RegCloseKey(Create(parent, name));
+  RegCloseKey(Create(parent, "two\\below"));  // a grandchild is not counted
+  RegSetValueExA(parent, "", 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2);
+  RegSetValueExA(parent, "Value", 0, REG_DWORD, reinterpret_cast<const BYTE*>("\1\0\0\0"), 4);
+  expect_counts(3, 2);
+  EXPECT_EQ(RegDeleteKeyA(parent, "one"), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteValueA(parent, "value"), ERROR_SUCCESS);
+  expect_counts(2, 1);
+  EXPECT_EQ(RegDeleteTreeA(parent, nullptr), ERROR_SUCCESS);
+  expect_counts(0, 0);
+  RegCloseKey(parent);
+}
+
 TEST_F(RegistryKeys, PredefinedKeysNameTheirPlaces) {
   // HKCU is HKEY_USERS\<the user's SID>; HKCR is HKLM\SOFTWARE\Classes; HKCC the current
   // hardware profile.

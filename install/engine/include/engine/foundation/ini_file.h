@@ -70,11 +70,15 @@ class IniFile {
   int keyless_counter_ = 0;
 
  private:
-  // The first section of each name, lower-cased; kept by the file's own changes, and rebuilt
-  // by the next one when the sections changed behind its back (a derived file's own list, a
-  // section renamed).
+  // The first section of each name, lower-cased, and how many sections have that name; kept
+  // by the file's own changes, and rebuilt by the next one when the sections changed behind
+  // its back (a derived file's own list, a section renamed).
+  struct Named {
+    IniSection* first = nullptr;
+    size_t count = 0;
+  };
   void reindex();
-  std::unordered_map<std::string, IniSection*> index_;
+  std::unordered_map<std::string, Named> index_;
   size_t indexed_count_ = 0;
   unsigned indexed_renames_ = 0;
   // Of every section it was given, those since removed too.

@@ -80,6 +80,9 @@ class Store {
   // The subkeys in the order RegEnumKey lists them (by name without case).
   std::vector<KeyRow> Children(std::int64_t parent);
   bool HasChildren(std::int64_t parent);
+  // How many subkeys and values a key has, counted from the index alone.
+  std::int64_t CountChildren(std::int64_t parent);
+  std::int64_t CountValues(std::int64_t key);
   std::int64_t InsertKey(std::int64_t parent, std::string_view name,
                          const std::optional<std::string>& dacl);
   // Deletes the key, its values and (when `tree`) everything below it.
