@@ -45,10 +45,11 @@ need_display() {
   fi
 }
 
-# The status window's alerts, on a machine of their own.
+# The status window's alerts, on a machine of their own (its installation CD without the
+# companion applications, as the setup back-end's first page and walk to its end show it).
 status_root="$root-desktop-status"
 rm -rf "$status_root"
-"$here/setup.sh" "$build" "$status_root" >/dev/null
+"$here/setup.sh" "$build" "$status_root" --driver-only >/dev/null
 driver="$status_root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
 if [ -x "$driver/pswhost.exe" ]; then
   while IFS='|' read -r script says; do
