@@ -88,16 +88,21 @@ fi
 # D:, each script on a machine of its own: first-page.txt pictures the first page and cancels
 # the wizard; finish.txt walks Next through the pages to the final page and finishes there,
 # both with a CD that holds no companion applications; install-apps.txt, with the demo CD's
-# applications, walks to the language page and pictures it. Each machine root holds the
-# pictures and the host's record records/backend-<script>.txt; the programs the wizard started,
-# the desktop's shortcuts and the participation file it copied from the CD are printed, and for
-# install-apps.txt the language identifiers stored for the applications.
+# applications, pictures the language page and the fax program's progress window on the way
+# to the final page and installs them. Each machine root holds the pictures and the host's
+# record records/backend-<script>.txt; the programs the wizard started (the installers among
+# them), the desktop's shortcuts and the participation file it copied from the CD are printed,
+# and for install-apps.txt the language identifiers it stored for the applications.
 for script in first-page finish install-apps; do
   backend_root="$root-backend-$script"
   rm -rf "$backend_root"
   cd_contents=--driver-only
-  [ "$script" = install-apps ] && cd_contents=
+  if [ "$script" = install-apps ]; then cd_contents=; fi
   "$here/setup.sh" "$build" "$backend_root" $cd_contents >/dev/null
+  # The fax program's installer takes a while, so that its progress window can be pictured.
+  if [ "$script" = install-apps ]; then
+    printf '[faxsetup.exe]\nRunMs=1000\n' >"$backend_root/companions.ini"
+  fi
   driver="$backend_root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
   [ -x "$driver/qwahost.exe" ] || break
   mkdir -p "$backend_root/records"
@@ -127,7 +132,7 @@ for script in first-page finish install-apps; do
     for key in 'HKLM\SOFTWARE\QuorvexInkjet\zarn\Install' \
         'HKLM\SOFTWARE\Wow6432Node\QuorvexInkjet\zarn\Install'; do
       WINROOT="$backend_root" "$build/platform/win32/tools/reg" query "$key" 2>/dev/null |
-        sed 's/^/  /' || true
+        grep . | sed 's/^/  /' || true
     done
   fi
 done

@@ -102,6 +102,10 @@ if [ -e "$build/gui/assistant/zarnlpa.so" ]; then
       mkdir -p "$root/drives/d/$(dirname "$installer")"
       cp "$outside/companion_program" "$root/drives/d/$installer"
     done
+    # The fax program's marker, by which the back-end knows the disc in its language folders.
+    for language in French German; do
+      printf 'Quorvex fax program\r\n' >"$root/drives/d/fax/$language/qvxfax.id"
+    done
   fi
 fi
 # The web update, where the driver's web-update program finds it: zarnupd.dll with its resource
