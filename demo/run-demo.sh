@@ -86,14 +86,23 @@ fi
 
 # The setup back-end, as the driver's install starts it (topic 400) with the installation CD in
 # D:, each script on a machine of its own: first-page.txt pictures the first page and cancels
-# the wizard; finish.txt walks Next through the pages to the final page and finishes there.
-# Each machine root holds the pictures and the host's record records/backend-<script>.txt;
-# the programs the wizard started, the desktop's shortcuts and the participation file it copied
-# from the CD are printed.
-for script in first-page finish; do
+# the wizard; finish.txt walks Next through the pages to the final page and finishes there,
+# both with a CD that holds no companion applications; install-apps.txt, with the demo CD's
+# applications, pictures the language page and the fax program's progress window on the way
+# to the final page and installs them. Each machine root holds the pictures and the host's
+# record records/backend-<script>.txt; the programs the wizard started (the installers among
+# them), the desktop's shortcuts and the participation file it copied from the CD are printed,
+# and for install-apps.txt the language identifiers it stored for the applications.
+for script in first-page finish install-apps; do
   backend_root="$root-backend-$script"
   rm -rf "$backend_root"
-  "$here/setup.sh" "$build" "$backend_root" >/dev/null
+  cd_contents=--driver-only
+  if [ "$script" = install-apps ]; then cd_contents=; fi
+  "$here/setup.sh" "$build" "$backend_root" $cd_contents >/dev/null
+  # The fax program's installer takes a while, so that its progress window can be pictured.
+  if [ "$script" = install-apps ]; then
+    printf '[faxsetup.exe]\nRunMs=1000\n' >"$backend_root/companions.ini"
+  fi
   driver="$backend_root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
   [ -x "$driver/qwahost.exe" ] || break
   mkdir -p "$backend_root/records"
@@ -117,6 +126,14 @@ for script in first-page finish; do
     echo "the participation file copied from the CD: $plova"
   else
     echo "the participation file was not copied: $plova"
+  fi
+  if [ "$script" = install-apps ]; then
+    echo "the applications' language identifiers it stored:"
+    for key in 'HKLM\SOFTWARE\QuorvexInkjet\zarn\Install' \
+        'HKLM\SOFTWARE\Wow6432Node\QuorvexInkjet\zarn\Install'; do
+      WINROOT="$backend_root" "$build/platform/win32/tools/reg" query "$key" 2>/dev/null |
+        grep . | sed 's/^/  /' || true
+    done
   fi
 done
 

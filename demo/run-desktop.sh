@@ -7,7 +7,7 @@
 #   3. the printer assistant's window on its home page, through its host qwahost; then its ink
 #      cartridge page, its features page with the second list dropped, and its printer choice;
 #   4. the setup back-end's install wizard on its first page, then on its final page, through
-#      qwahost;
+#      qwahost, then on its language page with the companion applications on the CD;
 #   5. the web update's main dialog and then its progress window, through its host updhost;
 #   6. the alignment wizard, over the maintenance test host;
 #   7. the uninstaller's window, on a fresh copy of the demo machine.
@@ -45,10 +45,11 @@ need_display() {
   fi
 }
 
-# The status window's alerts, on a machine of their own.
+# The status window's alerts, on a machine of their own (its installation CD without the
+# companion applications, as the setup back-end's first page and walk to its end show it).
 status_root="$root-desktop-status"
 rm -rf "$status_root"
-"$here/setup.sh" "$build" "$status_root" >/dev/null
+"$here/setup.sh" "$build" "$status_root" --driver-only >/dev/null
 driver="$status_root/drives/c/WINDOWS/system32/spool/drivers/x64/3"
 if [ -x "$driver/pswhost.exe" ]; then
   while IFS='|' read -r script says; do
@@ -81,23 +82,31 @@ fi
 # The printer assistant's other windows, each until a person closes it; then the setup
 # back-end's install wizard on the status window's machine, the installation CD in D: (its close
 # box does nothing): its first page until a person ends it, then its final page, walked there by
-# the host, until the person clicks Finish.
+# the host, until the person clicks Finish; then, on a machine of its own whose CD holds the
+# companion applications, its language page, where the person picks and installs them.
 if [ -x "$driver/qwahost.exe" ]; then
+  apps_root="$root-desktop-apps"
+  rm -rf "$apps_root"
+  "$here/setup.sh" "$build" "$apps_root" >/dev/null
   while IFS='|' read -r script says; do
     need_display
     printf '\n==== on the desktop: qwahost demo/desktop/%s.txt ====\n' "$script"
     echo "$says"
-    rm -f "$status_root/qwa_host.txt"
+    machine=$status_root
+    if [ "$script" = install-apps ]; then machine=$apps_root; fi
+    rm -f "$machine/qwa_host.txt"
     status=0
-    WINROOT="$status_root" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
-      QVX_DESKTOP=1 "$driver/qwahost.exe" "$here/desktop/$script.txt" || status=$?
-    echo "exit code $status; the host's record: $status_root/qwa_host.txt"
+    WINROOT="$machine" WINPROGRAM='C:\WINDOWS\system32\spool\drivers\x64\3\qwahost.exe' \
+      QVX_DESKTOP=1 "$machine/drives/c/WINDOWS/system32/spool/drivers/x64/3/qwahost.exe" \
+      "$here/desktop/$script.txt" || status=$?
+    echo "exit code $status; the host's record: $machine/qwa_host.txt"
   done <<'EOF'
 ink-advanced|On the screen: the printer assistant's ink cartridge page. Print the test page, try the Advanced tab and its network options, then click Close to go on.
 topics|On the screen: the printer assistant's features page with its second list dropped. Try the lists and tabs, then click Close to go on.
 choose-printer|On the screen: the printer assistant's printer choice. Choose a printer and click OK, or Cancel, to go on.
 first-page|On the screen: the setup's install wizard on its first page. Click Cancel, or Next through its pages and then Finish, to go on.
 finish|On the screen: the setup's install wizard on its final page. Click Finish to go on.
+install-apps|On the screen: the setup's install wizard on its language page, the companion applications on the CD. Pick a language for each, click Next, OK for the CD, then Next to the final page and Finish.
 EOF
 fi
 

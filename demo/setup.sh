@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Makes a machine root from demo/: machine.ini and the drive folders copied, then the .reg
 # files of demo/registry imported in name order with the platform's reg tool.
-# Usage: demo/setup.sh <build folder> <machine root>
+# The installation CD in D: holds the companion applications 1 to 3, each in two languages,
+# the companion program as every installer; with --driver-only it holds none of them, as the
+# CD of a driver that comes without them.
+# Usage: demo/setup.sh <build folder> <machine root> [--driver-only]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:?usage: setup.sh <build folder> <machine root>}
-root=${2:?usage: setup.sh <build folder> <machine root>}
+build=${1:?usage: setup.sh <build folder> <machine root> [--driver-only]}
+root=${2:?usage: setup.sh <build folder> <machine root> [--driver-only]}
+driver_only=0
+[ "${3:-}" = --driver-only ] && driver_only=1
 
 reg="$build/platform/win32/tools/reg"
 if [ ! -x "$reg" ]; then
@@ -87,6 +92,21 @@ if [ -e "$build/gui/assistant/zarnlpa.so" ]; then
     cp "$outside/companion_program" "$programs/Startdeck/qvxdeck.exe"
   fi
   mkdir -p "$root/drives/c/Program Files/Quorvex/Plova"
+  # The companion applications on the installation CD: below each application's path a folder
+  # per language with its installer (the fax program, the text recognition, the photo
+  # program), each the companion program.
+  if [ -e "$outside/companion_program" ] && [ "$driver_only" = 0 ]; then
+    for installer in fax/French/faxsetup.exe fax/German/faxsetup.exe \
+        ocr/German/setup.exe ocr/Spanish/setup.exe \
+        photo/French/photosetup.exe photo/Italian/photosetup.exe; do
+      mkdir -p "$root/drives/d/$(dirname "$installer")"
+      cp "$outside/companion_program" "$root/drives/d/$installer"
+    done
+    # The fax program's marker, by which the back-end knows the disc in its language folders.
+    for language in French German; do
+      printf 'Quorvex fax program\r\n' >"$root/drives/d/fax/$language/qvxfax.id"
+    done
+  fi
 fi
 # The web update, where the driver's web-update program finds it: zarnupd.dll with its resource
 # DLL beside it, its bitmap DLL where the DLL search finds it, and its host beside them.

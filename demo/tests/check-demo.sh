@@ -104,6 +104,45 @@ done
 grep -qF 'iexplore.exe"  http://www.quorvex.example/?func=registration' \
   "$root/machine-backend-finish/launches.txt" 2>/dev/null ||
   { echo "the walk to the final page did not open the registration address"; status=1; }
+# The back-end with the demo CD's companion applications pictured its language page, the fax
+# program's progress window and the final page, started each installer from the language folder
+# the user picked (the lists' order is the file system's: either of its two languages) and
+# stored each application's language identifier under its folder's name; Finish ended it.
+apps_root="$root/machine-backend-install-apps"
+for picture in backend-language-page backend-progress backend-final-page; do
+  [ -s "$apps_root/$picture.png" ] || { echo "no picture $picture of the back-end's installs"; status=1; }
+done
+language_id() {
+  case $1 in
+    French) echo 1036 ;; German) echo 1031 ;; Spanish) echo 1034 ;; Italian) echo 1040 ;;
+  esac
+}
+stored=${output#*the applications\' language identifiers it stored:}
+for app in 'fax|French German|faxsetup.exe /quiet|fax' 'ocr|German Spanish|setup.exe /lang:|OCR' \
+    'photo|French Italian|photosetup.exe /s|photo'; do
+  IFS='|' read -r path languages tail value <<<"$app"
+  started=
+  for language in $languages; do
+    if grep -qxF "D:\\$path\\$language\\$tail" \
+        <(tr '\t' '\n' <"$apps_root/launches.txt" 2>/dev/null | sed -n 's/^command=//p'); then
+      started=$language
+    fi
+  done
+  if [ -z "$started" ]; then
+    echo "the back-end did not start the $path installer from a language folder"
+    status=1
+  elif ! grep -qE "^ +$value +REG_SZ +$(language_id "$started")\$" <<<"$stored"; then
+    echo "the back-end did not store $started's identifier for $value"
+    status=1
+  fi
+done
+got=$(grep -o 'event=callback.*' "$apps_root/records/backend-install-apps.txt" 2>/dev/null |
+  tr '\t' ' ' | tail -2 || true)
+[ "$got" = "$(printf '%s\n' 'event=callback code=8 param=0 answer=0' \
+    'event=callback code=6 param=0 answer=0')" ] ||
+  { printf "the back-end's installs end with the callbacks\n%s\n" "$got"; status=1; }
+grep -q 'event=missed' "$apps_root/records/backend-install-apps.txt" &&
+  { echo "a step of the back-end's installs missed its window"; status=1; }
 # The maintenance wizards ran over their test host: the alignment's, the cleaning's and the ink
 # reorder's pictures, the one record of the alignment numbers sent and the wizard's end.
 for page in align-start align-values align-typed cleaning-start cleaning-page2 reorder \

@@ -7,9 +7,10 @@
 #                restart is asked for.
 #   demo         ./run.sh demo --desktop's part: the paper-jam alert, the low-ink warning, the
 #                assistant's window, the setup's install wizard (Cancel on its first page, Finish
-#                on its final page), the web update, the alignment wizard and the uninstaller's
-#                window come in turn, each found by its title and closed, and the run ends when
-#                the last one is closed.
+#                on its final page, then the companion applications' languages picked and
+#                installed on the way to Finish), the web update, the alignment wizard and the
+#                uninstaller's window come in turn, each found by its title and closed, and the
+#                run ends when the last one is closed.
 #   display-gone the screen goes away while the paper-jam alert is up: the run ends, saying so;
 #   display-gone-late  the same while the uninstaller's window is up.
 # Every wait is bounded; a person's display is never used.
@@ -164,6 +165,54 @@ install_wizard() {
   gone "$setup_title" 30 || fail "the install wizard stays after Finish"
 }
 
+# The setup's install wizard with the companion applications on the CD, on its language page:
+# each list dropped and its first language picked, then Next; OK on the fax program's CD
+# request (the smaller window of the same title); once the installers have run, Next on the
+# test page and on the registration page, and Finish on the final page.
+install_apps_wizard() {
+  local setup request X Y WIDTH HEIGHT SCREEN WINDOW
+  setup=$(window "$setup_title" 30) || fail "no install wizard with the companion applications"
+  until_drawn "$setup" 475 362 70 24 20 || fail "no Next button on the language page"
+  sleep 0.5
+  for y in 193 225 257; do
+    click "$setup" 445 "$y"
+    sleep 0.3
+    click "$setup" 420 $((y + 20))
+    sleep 0.3
+  done
+  click "$setup" 513 373
+  request=
+  for _ in $(seq 100); do
+    request=$(window "$setup_title" 1) && eval "$(xdotool getwindowgeometry --shell "$request")" &&
+      [ "$WIDTH" -lt 500 ] && break
+    request=
+    sleep 0.1
+  done
+  [ -n "$request" ] || fail "no CD request after Next on the language page"
+  sleep 0.3
+  click "$request" 360 148
+  for next in 401 401; do
+    setup=
+    for _ in $(seq 200); do
+      setup=$(window "$setup_title" 1) && eval "$(xdotool getwindowgeometry --shell "$setup")" &&
+        [ "$WIDTH" -gt 500 ] && break
+      setup=
+      sleep 0.1
+    done
+    [ -n "$setup" ] || fail "the install wizard did not come back after the installs"
+    until_drawn "$setup" 360 362 70 24 20 || fail "no Next button on the wizard's page"
+    sleep 0.5
+    click "$setup" "$next" 374
+  done
+  for _ in $(seq 200); do
+    [ "$(colours "$setup" 260 362 70 24)" = 1 ] && break
+    sleep 0.1
+  done
+  [ "$(colours "$setup" 260 362 70 24)" = 1 ] || fail "the install wizard is not on its final page"
+  click "$setup" 514 374
+  gone "$setup_title" 30 || fail "the install wizard stays after Finish"
+}
+
 main_title='Uninstall Quorvex QX-400 Series Software'
 progress_title='Removing the QX-400 Series software'
 jam_title='Quorvex QX-400 Series USB'
@@ -251,6 +300,7 @@ case "$mode" in
     gone "$assistant_title" 30 || fail "the assistant window stays after Close"
     close_other_assistant_windows
     install_wizard
+    install_apps_wizard
     update=$(window "$update_title" 30) || fail "no web update after the install wizard"
     escape "$update" "$update_title" || fail "the web update's main dialog stays"
     progress=$(window "$update_progress_title" 30) || fail "no web update progress window"
@@ -295,6 +345,7 @@ case "$mode" in
       gone "$assistant_title" 30 || fail "the assistant window stays after Close"
       close_other_assistant_windows
       install_wizard
+      install_apps_wizard
       update=$(window "$update_title" 30) || fail "no web update"
       escape "$update" "$update_title" || fail "the web update's main dialog stays"
       progress=$(window "$update_progress_title" 30) || fail "no web update progress window"

@@ -1,7 +1,8 @@
 // qvxpictures: writes the pictures of the stand-in resource modules as 8-bit BMP files into
-// the folder it is given, where the resource compiler finds them. Each picture is a shape on
-// pure green (0x00FF00, the transparent key of the controls), marked with its resource id in
-// small digits where it is large enough to carry them.
+// the folder it is given, where the resource compiler finds them, and the setup back-end's
+// working clip as an uncompressed AVI file. Each picture is a shape on pure green (0x00FF00,
+// the transparent key of the controls), marked with its resource id in small digits where it is
+// large enough to carry them.
 //
 //   qvxpictures <folder>
 #include <algorithm>
@@ -694,6 +695,24 @@ std::vector<Entry> Pictures() {
   return unique;
 }
 
+// The setup back-end's working clip: eight frames of a square going round a ring of eight
+// places, on white, the current place blue and the one before it light blue.
+std::vector<Picture> WorkingClip() {
+  constexpr int kPlaces[8][2] = {{12, 2},  {21, 5}, {22, 12}, {21, 21},
+                                 {12, 22}, {5, 21}, {2, 12},  {5, 5}};
+  std::vector<Picture> frames;
+  for (int frame = 0; frame < 8; ++frame) {
+    Picture p(32, 32, {{255, 255, 255}, {0, 70, 160}, {150, 190, 230}, {220, 220, 220}});
+    for (int place = 0; place < 8; ++place) {
+      const uint8_t colour = place == frame ? 1 : place == (frame + 7) % 8 ? 2 : 3;
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) p.Set(kPlaces[place][0] + x, kPlaces[place][1] + y, colour);
+    }
+    frames.push_back(std::move(p));
+  }
+  return frames;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -709,6 +728,10 @@ int main(int argc, char** argv) {
       std::cerr << "qvxpictures: cannot write " << (folder / entry.file).string() << "\n";
       return 1;
     }
+  }
+  if (!pictures::WriteAvi(WorkingClip(), 100000, folder / "working_clip.avi")) {
+    std::cerr << "qvxpictures: cannot write " << (folder / "working_clip.avi").string() << "\n";
+    return 1;
   }
   return 0;
 }

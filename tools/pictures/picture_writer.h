@@ -1,5 +1,6 @@
 // An 8-bit picture with a colour table and its writing as a Windows BMP file (a file header,
-// a 40-byte info header, the colour table, the rows bottom-up, each padded to four bytes).
+// a 40-byte info header, the colour table, the rows bottom-up, each padded to four bytes), and
+// pictures of one size as the frames of an uncompressed AVI clip.
 #pragma once
 
 #include <cstdint>
@@ -28,5 +29,10 @@ struct Picture {
 
 // False when the file cannot be written.
 bool WriteBmp(const Picture& picture, const std::filesystem::path& file);
+// An uncompressed AVI clip (one video stream of 8-bit frames with the first frame's colour
+// table, an index), each frame shown `frame_us` microseconds. False for no frames, frames of
+// different sizes or tables, or a file that cannot be written.
+bool WriteAvi(const std::vector<Picture>& frames, uint32_t frame_us,
+              const std::filesystem::path& file);
 
 }  // namespace pictures

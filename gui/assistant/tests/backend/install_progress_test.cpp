@@ -164,6 +164,26 @@ TEST_F(InstallProgressTest, TheInstallPageNamesItsApplicationAndPlaysTheClip) {
   EXPECT_TRUE(page.IsWindowVisible());
 }
 
+TEST_F(InstallProgressTest, TheWorkingClipShowsItsFramesInTurn) {
+  CInstallApp& page = Page(1);
+  // A place of the clip's ring: the current square is blue, the one before it light blue.
+  const auto place = [&] {
+    ui::PaintAll();
+    HDC dc = ::GetDC(page.m_animWorking.m_hWnd);
+    const COLORREF colour = ::GetPixel(dc, 14, 4);
+    ::ReleaseDC(page.m_animWorking.m_hWnd, dc);
+    return colour;
+  };
+  EXPECT_EQ(place(), RGB(0, 70, 160));
+  platform::clock::Advance(100);
+  ui::RunUntilIdle();
+  EXPECT_EQ(place(), RGB(150, 190, 230));
+  // Round the ring and back: eight frames of 100 ms.
+  platform::clock::Advance(700);
+  ui::RunUntilIdle();
+  EXPECT_EQ(place(), RGB(0, 70, 160));
+}
+
 TEST_F(InstallProgressTest, AnInstallPageWithoutAnApplicationShowsNoText) {
   CInstallApp& page = Page(0);
   EXPECT_EQ(Text(page.m_stcProgram), "");

@@ -3,6 +3,7 @@
 #include "assistant/backend/language_table.h"
 
 #include "backend_fixture.h"
+#include "platform/testing/compressed_marks.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ class LanguageTableTest : public BackendTest {
 };
 
 TEST_F(LanguageTableTest, TheCdsFoldersAreListedInTheirOrderWithTheInstalledOneSelected) {
-  // Found in the order written; "english" matches the installed language in another case.
+  // Found in the order written; "english" matches the installed language in another case. A
+  // file, a hidden folder and a compressed one are left out.
   Folder(std::string(Load(10013)));
   Folder("english");
   Folder(std::string(Load(10012)));
@@ -47,6 +49,9 @@ TEST_F(LanguageTableTest, TheCdsFoldersAreListedInTheirOrderWithTheInstalledOneS
   Folder(std::string(Load(10014)));
   ::SetFileAttributesA(("C:\\cd\\app\\" + std::string(Load(10014))).c_str(),
                        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN);
+  // A compressed folder, as NTFS reports it: no program can set that attribute.
+  Folder(std::string(Load(10016)));
+  ASSERT_EQ(platform::files::MarkCompressed("C:\\cd\\app\\" + std::string(Load(10016)), true), 0u);
   page_.SearchDirectoryAndAddCombo(combo_, "C:\\cd\\app\\", 0);
   // In the file system's order, whatever it is: compared as a set.
   auto entries = Entries();

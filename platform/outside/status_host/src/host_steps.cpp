@@ -57,6 +57,13 @@ HWND Window(const std::string& title) {
   return window;
 }
 
+// The control a click step means: a child of the window, or a shown control inside one of its
+// children (a sheet's page).
+HWND ClickTarget(HWND window, int id) {
+  if (HWND control = ::GetDlgItem(window, id)) return control;
+  return ShownControl(window, id);
+}
+
 // Whether a top-level window of this title is shown, enabled or not (a window that shows a
 // message box over itself is still up); for "*" any shown window of this process.
 bool Shown(const std::string& title) {
@@ -181,7 +188,13 @@ void HostSteps::RunNext() {
   }
   const bool needs_window = front.kind == ScriptStep::Click || front.kind == ScriptStep::Key ||
                             front.kind == ScriptStep::Picture;
-  if (needs_window && !Window(front.text)) {
+  HWND window = needs_window ? Window(front.text) : nullptr;
+  // A click also waits for its control: a window of that title may show another page first
+  // (a wizard hidden while its installers run, their progress windows of the same title up).
+  const bool ready =
+      !needs_window ||
+      (window && (front.kind != ScriptStep::Click || ClickTarget(window, front.number)));
+  if (!ready) {
     if (!step_deadline_) step_deadline_ = RealMs() + kWindowLimit.count();
     if (RealMs() < step_deadline_) {
       // Not there yet: the loop looks again when it next goes idle.
@@ -189,6 +202,8 @@ void HostSteps::RunNext() {
       platform::ui::WhenIdle([this] { RunNext(); });
       return;
     }
+  }
+  if (needs_window && !window) {
     const std::string problem =
         "line " + std::to_string(front.line) + ": no window \"" + front.text + "\"";
     problems_.push_back(problem);
@@ -246,8 +261,7 @@ void HostSteps::RunStep(const ScriptStep& step) {
       break;
     case ScriptStep::Click: {
       HWND window = Window(step.text);
-      HWND control = ::GetDlgItem(window, step.number);
-      if (!control) control = ShownControl(window, step.number);
+      HWND control = ClickTarget(window, step.number);
       Write("event=click" + line + Named(step.text, window) +
             "\tcontrol=" + std::to_string(step.number) + "\tfound=" + (control ? "1" : "0"));
       if (control) {

@@ -125,3 +125,25 @@ TEST(PswHostTest, GoneWaitsOnlyWhereAPersonCanCloseTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click waits for its control as it waits for its window, but not for ever: a control the
+// window never shows is recorded as not found, and the steps go on.
+TEST(PswHostTest, AClickOnAControlThatNeverComesIsRecordedAndTheStepsGoOn) {
+  HostMachine machine;
+  const auto run = machine.RunHost(
+      "alert 80 02\n"
+      "click \"Office USB\" 999\n"
+      "click \"Office USB\" 2\n"
+      "query\n");
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(
+      Lines(HostMachine::Record(), "event=click"),
+      (std::vector<std::string>{"event=click\tline=2\twindow=Office USB\tcontrol=999\tfound=0",
+                                "event=click\tline=3\twindow=Office USB\tcontrol=2\tfound=1"}));
+  EXPECT_EQ(Lines(HostMachine::Record(), "event=result\tname=PSWQueryIsAlertDisplayed"),
+            std::vector<std::string>{"event=result\tname=PSWQueryIsAlertDisplayed\tresult=0"});
+}
+
+}  // namespace

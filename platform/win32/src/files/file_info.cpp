@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kAttributesName = "user.qvx.attributes";
 constexpr const char* kCreatedName = "user.qvx.created";
+// A test's mark of a compressed file or folder (platform/testing/compressed_marks.h).
+constexpr const char* kCompressedName = "user.qvx.compressed";
 constexpr ULONGLONG kUnixEpochAsFileTime = 116444736000000000ull;  // 1970-01-01 in FILETIME
 constexpr DWORD kSettable = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
                             FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
@@ -59,6 +61,8 @@ DWORD AttributesFromStat(const std::filesystem::path& host, const struct stat& s
                          : (directory ? 0 : static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
   if (!(st.st_mode & S_IWUSR)) attributes |= FILE_ATTRIBUTE_READONLY;
   if (directory) attributes |= FILE_ATTRIBUTE_DIRECTORY;
+  if (::getxattr(host.c_str(), kCompressedName, nullptr, 0) >= 0)
+    attributes |= FILE_ATTRIBUTE_COMPRESSED;
   if (attributes == 0) attributes = FILE_ATTRIBUTE_NORMAL;
   return attributes;
 }
@@ -184,6 +188,8 @@ DWORD DescribeInFolder(int folder_fd, const std::filesystem::path& folder, const
                          : (directory ? 0 : static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
   if (!(sx.stx_mode & S_IWUSR)) attributes |= FILE_ATTRIBUTE_READONLY;
   if (directory) attributes |= FILE_ATTRIBUTE_DIRECTORY;
+  if (records && has(kCompressedName) && ::getxattr(host.c_str(), kCompressedName, nullptr, 0) >= 0)
+    attributes |= FILE_ATTRIBUTE_COMPRESSED;
   if (attributes == 0) attributes = FILE_ATTRIBUTE_NORMAL;
   info->attributes = attributes;
   info->size = directory ? 0 : static_cast<ULONGLONG>(sx.stx_size);
@@ -232,6 +238,13 @@ void MarkArchive(const std::filesystem::path& host) {
 
 DWORD WriteCreationTime(const std::filesystem::path& host, const FILETIME& time) {
   return WriteRecord<ULONGLONG>(host, kCreatedName, ToQuad(time));
+}
+
+DWORD WriteCompressedMark(const std::filesystem::path& host, bool compressed) {
+  if (compressed) return WriteRecord<std::uint8_t>(host, kCompressedName, 1);
+  if (::removexattr(host.c_str(), kCompressedName) != 0 && errno != ENODATA)
+    return ErrorFromErrno(errno);
+  return 0;
 }
 
 }  // namespace platform::files

@@ -112,8 +112,12 @@ std::vector<HWND> BroadcastTargets() {
   return out;
 }
 
+// A blocking look runs the thread's idle actions while nothing waits; a program's own pump
+// (PeekMessage of every message, removing it) runs at most one each time it finds nothing, so
+// that what the action set off is seen by that pump's next look.
 bool Fetch(const QueuePtr& q, MSG* out, HWND filter, UINT min, UINT max, UINT flags, bool block) {
   const bool remove = (flags & PM_REMOVE) != 0;
+  bool pump_idle = !block && remove && !filter && min == 0 && max == 0;
   auto idle_since = Steady::now();
   for (;;) {
     HandleSentMessages(q);
@@ -154,7 +158,19 @@ bool Fetch(const QueuePtr& q, MSG* out, HWND filter, UINT min, UINT max, UINT fl
     }
     // Nothing left to paint: the paint cycle is over, and the desktop shows its result.
     PresentToDesktop(q);
-    if (!block) return false;
+    if (!block) {
+      if (!pump_idle) return false;
+      pump_idle = false;
+      std::function<void()> action;
+      {
+        Guard lock(Lock());
+        if (q->idle.empty()) return false;
+        action = std::move(q->idle.front());
+        q->idle.pop_front();
+      }
+      action();
+      continue;
+    }
 
     std::function<void()> action;
     {

@@ -339,4 +339,85 @@ TEST_F(CommonControlsTest, AnimationPlaysItsFramesOnTheClock) {
   EXPECT_FALSE(Send(anim, ACM_ISPLAYING));
 }
 
+// An uncompressed clip of 8-bit frames 4 pixels square, each one colour of `colours`, with its
+// stream header, format and frames (and a compressed format when `compressed`).
+std::string FramesClip(const std::vector<COLORREF>& colours, DWORD ms, bool compressed = false) {
+  auto dword = [](std::string& s, DWORD d) {
+    for (int i = 0; i < 4; ++i) s += static_cast<char>((d >> (8 * i)) & 0xFF);
+  };
+  auto chunk = [&](const char* id, const std::string& body) {
+    std::string c = id;
+    dword(c, static_cast<DWORD>(body.size()));
+    return c + body;
+  };
+  auto list = [&](const char* kind, const std::string& body) {
+    return chunk("LIST", std::string(kind) + body);
+  };
+  const DWORD frames = static_cast<DWORD>(colours.size());
+  std::string avih;
+  for (DWORD d : {ms * 1000, 0u, 0u, 0u, frames, 0u, 1u, 0u, 4u, 4u, 0u, 0u, 0u, 0u})
+    dword(avih, d);
+  std::string strh = "vids";
+  strh += std::string(52, '\0');
+  std::string strf;
+  for (DWORD d : {40u, 4u, 4u}) dword(strf, d);
+  strf += std::string("\x01\x00\x08\x00", 4);  // one plane, 8 bits
+  for (DWORD d : {compressed ? 0x44495643u : 0u, 16u, 0u, 0u, frames, 0u}) dword(strf, d);
+  for (COLORREF c : colours) dword(strf, GetBValue(c) | (GetGValue(c) << 8) | (GetRValue(c) << 16));
+  std::string movi;
+  for (DWORD i = 0; i < frames; ++i) movi += chunk("00db", std::string(16, static_cast<char>(i)));
+  const std::string body =
+      list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf))) +
+      list("movi", movi);
+  return chunk("RIFF", "AVI " + body);
+}
+
+TEST_F(CommonControlsTest, AnimationDrawsTheCurrentFrameOfAnUncompressedClip) {
+  platform::clock::SetManual(true);
+  const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), green = RGB(0, 128, 0);
+  std::ofstream(machine_.drive('C') / "frames.avi", std::ios::binary)
+      << FramesClip({red, blue, green}, 100);
+  std::ofstream(machine_.drive('C') / "packed.avi", std::ios::binary)
+      << FramesClip({red, blue}, 100, true);
+  TemplateBuilder t(WS_POPUP | WS_VISIBLE, 0, 0, 100, 60, "d");
+  t.Item(ANIMATE_CLASSA, "", 10, WS_CHILD | WS_VISIBLE | ACS_CENTER, 5, 5, 40, 40);
+  t.Item(ANIMATE_CLASSA, "", 11, WS_CHILD | WS_VISIBLE, 50, 5, 40, 40);
+  HWND dlg = Dialog(t);
+  HWND centred = GetDlgItem(dlg, 10), corner = GetDlgItem(dlg, 11);
+  RECT r{};
+  GetClientRect(centred, &r);
+  const int mid_x = r.right / 2, mid_y = r.bottom / 2;
+  const auto pixel = [](HWND window, int x, int y) {
+    RunUntilIdle();
+    HDC dc = GetDC(window);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return c;
+  };
+  const COLORREF face = pixel(centred, 1, 1);
+  // Opening shows the first frame; playing shows each frame as the clock reaches it.
+  ASSERT_TRUE(Send(centred, ACM_OPENA, 0, reinterpret_cast<LPARAM>("C:\\frames.avi")));
+  EXPECT_EQ(pixel(centred, mid_x, mid_y), red);
+  EXPECT_EQ(pixel(centred, 1, 1), face);  // centred: the rest is the background
+  ASSERT_TRUE(Send(centred, ACM_PLAY, 1, MAKELPARAM(0, -1)));
+  platform::clock::Advance(100);
+  EXPECT_EQ(pixel(centred, mid_x, mid_y), blue);
+  platform::clock::Advance(100);
+  EXPECT_EQ(pixel(centred, mid_x, mid_y), green);
+  platform::clock::Advance(200);
+  RunUntilIdle();
+  EXPECT_FALSE(Send(centred, ACM_ISPLAYING));
+  EXPECT_EQ(pixel(centred, mid_x, mid_y), green);  // stopped on the last frame
+  // Without ACS_CENTER the frame is at the top left.
+  ASSERT_TRUE(Send(corner, ACM_OPENA, 0, reinterpret_cast<LPARAM>("C:\\frames.avi")));
+  EXPECT_EQ(pixel(corner, 1, 1), red);
+  EXPECT_EQ(pixel(corner, mid_x, mid_y), face);
+  // A compressed clip plays, undrawn; closing the clip leaves the background.
+  ASSERT_TRUE(Send(corner, ACM_OPENA, 0, reinterpret_cast<LPARAM>("C:\\packed.avi")));
+  EXPECT_EQ(pixel(corner, 1, 1), face);
+  EXPECT_TRUE(Send(corner, ACM_PLAY, 1, MAKELPARAM(0, -1)));
+  ASSERT_TRUE(Send(centred, ACM_OPENA, 0, 0));
+  EXPECT_EQ(pixel(centred, mid_x, mid_y), face);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // FindFirstFile's wildcards and listing.
 #include "files_test_support.h"
+#include "platform/testing/compressed_marks.h"
 #include "platform/wildcards.h"
 
 namespace files_test {
@@ -109,6 +110,43 @@ TEST_F(FindFiles, ReportsWhatItFound) {
   std::vector<std::string> root = List("C:\\*");
   EXPECT_TRUE(std::find(root.begin(), root.end(), ".") == root.end());
   EXPECT_TRUE(std::find(root.begin(), root.end(), "X") != root.end());
+}
+
+TEST_F(FindFiles, ACompressedMarkIsReportedAndNoProgramSetsIt) {
+  // SetFileAttributes keeps only the settable attributes, as on Windows.
+  ASSERT_TRUE(SetFileAttributesA("C:\\X\\Sub.nls", FILE_ATTRIBUTE_COMPRESSED));
+  EXPECT_EQ(GetFileAttributesA("C:\\X\\Sub.nls"), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+
+  ASSERT_EQ(platform::files::MarkCompressed("C:\\X\\Sub.nls", true), 0u);
+  ASSERT_EQ(platform::files::MarkCompressed("C:\\X\\a.txt", true), 0u);
+  const DWORD folder = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_COMPRESSED;
+  const DWORD file = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_COMPRESSED;
+  EXPECT_EQ(GetFileAttributesA("C:\\X\\Sub.nls"), folder);
+  EXPECT_EQ(GetFileAttributesA("C:\\X\\a.txt"), file);
+  // The finder's listing and its look-up by name agree.
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA("C:\\X\\*", &data);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  int marked = 0;
+  do {
+    const std::string name = data.cFileName;
+    if (name != "Sub.nls" && name != "a.txt") continue;
+    EXPECT_EQ(data.dwFileAttributes, name == "a.txt" ? file : folder) << name;
+    ++marked;
+  } while (FindNextFileA(find, &data));
+  FindClose(find);
+  EXPECT_EQ(marked, 2);
+  // Setting attributes keeps the mark; clearing the mark keeps them.
+  ASSERT_TRUE(SetFileAttributesA("C:\\X\\a.txt", FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(GetFileAttributesA("C:\\X\\a.txt"),
+            static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_COMPRESSED));
+  ASSERT_EQ(platform::files::MarkCompressed("C:\\X\\a.txt", false), 0u);
+  EXPECT_EQ(GetFileAttributesA("C:\\X\\a.txt"), static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(platform::files::MarkCompressed("C:\\X\\a.txt", false), 0u);  // none: no error
+  EXPECT_EQ(platform::files::MarkCompressed("C:\\X\\gone.txt", true),
+            static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(platform::files::MarkCompressed("C:\\Nowhere\\gone.txt", true),
+            static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
 }
 
 TEST_F(FindFiles, AListingReportsEachEntryAsItsOwnQueryDoes) {

@@ -1,6 +1,8 @@
 // Queues, sending and posting, timers on the manual clock, and sleeps on a UI thread.
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "window_test_support.h"
 
@@ -10,6 +12,31 @@ using platform::clock::Advance;
 namespace {
 
 class MessagesTest : public WindowTest {};
+
+TEST_F(MessagesTest, AProgramsPumpRunsOneIdleActionEachTimeItFindsNothing) {
+  HWND top = Top();
+  platform::ui::RunUntilIdle();
+  std::vector<std::string> ran;
+  // The first action posts a message: the same look returns it before the next action runs.
+  platform::ui::WhenIdle([&] {
+    ran.push_back("first");
+    PostMessageA(top, WM_USER + 5, 0, 0);
+  });
+  platform::ui::WhenIdle([&] { ran.push_back("second"); });
+  MSG m;
+  // Looks that leave the message, or ask for one window or range, run none.
+  EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE));
+  EXPECT_FALSE(PeekMessageA(&m, top, 0, 0, PM_REMOVE));
+  EXPECT_FALSE(PeekMessageA(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE));
+  EXPECT_TRUE(ran.empty());
+  ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_USER + 5));
+  EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+  EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(ran.size(), 2u);
+}
 
 TEST_F(MessagesTest, PostedMessagesComeInOrderAndQuitEndsGetMessage) {
   HWND top = Top();

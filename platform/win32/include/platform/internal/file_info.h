@@ -43,6 +43,8 @@ void MarkArchive(const std::filesystem::path& host);
 
 // The creation time, which Linux does not let one set, is kept beside the attributes.
 [[nodiscard]] DWORD WriteCreationTime(const std::filesystem::path& host, const FILETIME& time);
+// Sets or clears a test's mark of compression (platform/testing/compressed_marks.h).
+[[nodiscard]] DWORD WriteCompressedMark(const std::filesystem::path& host, bool compressed);
 
 // FILETIME (100 ns since 1601 UTC) from and to Linux time.
 FILETIME FileTimeFromUnix(const std::timespec& time);

@@ -55,7 +55,8 @@ int RunUntilIdle();
 bool RunUntil(const std::function<bool()>& condition,
               std::chrono::milliseconds real_limit = std::chrono::milliseconds(5000));
 // An action that this thread's message loop runs once it has nothing else to do (a modal
-// loop included). Actions run in the order given, one each time the loop goes idle.
+// loop included, and a program's own pump: PeekMessage of every message with PM_REMOVE that
+// finds nothing). Actions run in the order given, one each time the loop goes idle.
 void WhenIdle(std::function<void()> action);
 // A loop that stays idle this long with nothing left to run gets WM_QUIT (code -1) instead of
 // hanging a test; 0 (the default) turns the guard off. Stalled() tells whether it fired.
