@@ -197,24 +197,32 @@ run_whole_programs() {
   logs=$(cd "$dir/whole" && pwd)
   echo "Test programs run whole, shuffled with --gtest_random_seed=$seed"
   local name program folder
+  # Each program's result goes to a file of its own: `wait -n` only paces the runs, since bash
+  # may report a child that ended at the same moment as another as no child at all.
   while read -r name program folder; do
     [ -n "$name" ] || continue
     ( cd "$folder" || exit 1
       if ! "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.log" 2>&1; then
         echo "whole run: $name failed with --gtest_random_seed=$seed; its log: $logs/$name.log" >&2
         grep -E '^\[  FAILED  \]' "$logs/$name.log" >&2 || tail -40 "$logs/$name.log" >&2
+        echo 1 >"$logs/$name.status"
         exit 1
-      fi ) &
+      fi
+      echo 0 >"$logs/$name.status" ) &
     running=$((running + 1))
     if [ "$running" -ge "$parallel" ]; then
-      wait -n || status=1
+      wait -n 2>/dev/null || true
       running=$((running - 1))
     fi
   done <"$dir/test_programs.txt"
-  while [ "$running" -gt 0 ]; do
-    wait -n || status=1
-    running=$((running - 1))
-  done
+  wait
+  while read -r name program folder; do
+    [ -n "$name" ] || continue
+    if [ "$(cat "$logs/$name.status" 2>/dev/null)" != 0 ]; then
+      [ -f "$logs/$name.status" ] || echo "whole run: $name ended without a result; its log: $logs/$name.log" >&2
+      status=1
+    fi
+  done <"$dir/test_programs.txt"
   return $status
 }
 # -------------------------------------------------------------------------------------------
