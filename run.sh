@@ -145,6 +145,7 @@ run_fuzz() {
   for corpus in fuzz/corpus/*/; do targets+=("$(basename "$corpus")"); done
   rm -rf build/fuzz/findings
   mkdir -p build/fuzz/findings build/fuzz/work build/fuzz/logs
+  rm -f build/fuzz/logs/*.status
   local running=0
   for target in "${targets[@]}"; do
     mkdir -p "build/fuzz/work/$target" "build/fuzz/findings/$target"
@@ -163,17 +164,24 @@ run_fuzz() {
           >"build/fuzz/logs/$target.log" 2>&1; then
         echo "fuzz: $target failed; its log: build/fuzz/logs/$target.log" >&2
         tail -40 "build/fuzz/logs/$target.log" >&2
+        echo 1 >"build/fuzz/logs/$target.status"
         exit 1
-      fi ) &
+      fi
+      echo 0 >"build/fuzz/logs/$target.status" ) &
     running=$((running + 1))
+    # As for the whole runs: `wait -n` paces, each target's own file tells its result.
     if [ "$running" -ge "$parallel" ]; then
-      wait -n || status=1
+      wait -n 2>/dev/null || true
       running=$((running - 1))
     fi
   done
-  while [ "$running" -gt 0 ]; do
-    wait -n || status=1
-    running=$((running - 1))
+  wait
+  for target in "${targets[@]}"; do
+    if [ "$(cat "build/fuzz/logs/$target.status" 2>/dev/null)" != 0 ]; then
+      [ -f "build/fuzz/logs/$target.status" ] ||
+        echo "fuzz: $target ended without a result; its log: build/fuzz/logs/$target.log" >&2
+      status=1
+    fi
   done
   return $status
 }
