@@ -25,44 +25,23 @@ using align_testing::Visible;
 using cart_statement_testing::Choose;
 using cart_statement_testing::ChooseText;
 using cart_statement_testing::Disabled;
+using cart_statement_testing::kNewInk;
+using cart_statement_testing::Parts;
 using cart_statement_testing::Selected;
+using cart_statement_testing::StatementPageTest;
 using cart_statement_testing::TankLevelReader;
 using maintenance_testing::MachineParts;
-using maintenance_testing::MaintenanceMachine;
 using maintenance_testing::PictureIdReader;
 namespace ui = platform::ui;
 
-constexpr LONG kNewInk = 376608;
-
-MachineParts Parts(const char* settings, const char* resources = "zarnlres") {
-  MachineParts parts;
-  parts.settings = settings;
-  parts.resources = resources;
-  return parts;
-}
-
-class SlotPageTest : public ::testing::Test {
+class SlotPageTest : public StatementPageTest {
  protected:
   explicit SlotPageTest(const MachineParts& parts = Parts("zarnjswr_verify_one_cart"))
-      : machine_(parts) {
-    ui::SetStallLimit(std::chrono::milliseconds(3000));
+      : StatementPageTest(parts) {
     INKINFO& ink = host().m_InkInfo;
     ink.InkStyle = 3;
-    ink.iLogCartID1 = ink.iPhysCartID1 = 0x50;
     ink.iLogCartID2 = ink.iPhysCartID2 = 0x20;
-    ink.InkPercent1 = 60;
-    ink.InkPercent2 = ink.InkPercent3 = ink.InkPercent4 = 50;
   }
-  ~SlotPageTest() override {
-    if (IsOpen()) sheet_->DestroyWindow();
-    sheet_.reset();
-    host().m_pCartVerifySheet = nullptr;
-    if (ui::Stalled()) ui::RunUntilIdle();
-    ui::SetStallLimit(std::chrono::milliseconds(0));
-    AfxDeleteTempMaps();
-  }
-  maintenance_testing::MaintenanceHost& host() { return machine_.host(); }
-  INKINFO& ink() { return host().m_InkInfo; }
 
   // The job-status window's resource DLL in the driver folder, beside the utilities DLL.
   static void InstallJobStatusResources() {
@@ -105,7 +84,6 @@ class SlotPageTest : public ::testing::Test {
   CSingleCartVerifcaionPage2& OpenSingle() {
     return Open(CCartVerificationSheet::kVerify, &CCartVerificationSheet::m_pSingleCartPage);
   }
-  bool IsOpen() const { return sheet_ && sheet_->m_hWnd && ::IsWindow(sheet_->m_hWnd); }
   // Closes the alignment wizard and the job-cancelled notice while the wizard is open.
   void AnswerModalWindows() {
     watch_ = [this] {
@@ -125,12 +103,6 @@ class SlotPageTest : public ::testing::Test {
     };
     ui::WhenIdle(watch_);
   }
-  bool SentRecord(INKINFO* record) { return cart_statement_testing::SentRecord(host(), record); }
-
-  MaintenanceMachine machine_;
-  std::unique_ptr<CCartVerificationSheet> sheet_;
-  std::function<void()> watch_;
-  std::vector<int> calls_at_alignment_;
   int alignments_ = 0;
   int notices_ = 0;
 };

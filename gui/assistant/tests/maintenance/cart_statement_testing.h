@@ -1,17 +1,36 @@
-// What the tests of the cartridge statement pages share: a list chosen as the user chooses it,
-// the record the host was handed with CBInstallCarts, and the ink level a gauge shows.
+// What the tests of the cartridge statement pages share: the machine and wizard fixture, a list
+// chosen as the user chooses it, the record the host was handed with CBInstallCarts, and the ink
+// level a gauge shows.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "afxwin.h"
+#include "assistant/maintenance/cart_verification_sheet.h"
 #include "maintenance_machine.h"
 #include "utilities/ink_display.h"
 
 namespace cart_statement_testing {
 
 namespace ui = platform::ui;
+
+// The ink level the pages state for a cartridge just installed.
+inline constexpr LONG kNewInk = 376608;
+
+inline maintenance_testing::MachineParts Parts(const char* settings,
+                                               const char* resources = "zarnlres") {
+  maintenance_testing::MachineParts parts;
+  parts.settings = settings;
+  parts.resources = resources;
+  return parts;
+}
 
 // Chooses an entry of a list, with the selection notice the list sends its parent.
 inline void Choose(CComboBox& list, int nEntry) {
@@ -55,6 +74,36 @@ struct TankLevelReader : CGUIInkTank {
     constexpr int CGUIInkTank::*level = &TankLevelReader::m_iInkPercent;
     return tank.*level;
   }
+};
+
+// A machine whose first cartridge is a colour one (levels 60 and 50) and the statement wizard
+// a test opens on it; the wizard is closed and the stall limit lifted after each test.
+class StatementPageTest : public ::testing::Test {
+ protected:
+  explicit StatementPageTest(const maintenance_testing::MachineParts& parts) : machine_(parts) {
+    ui::SetStallLimit(std::chrono::milliseconds(3000));
+    INKINFO& ink = host().m_InkInfo;
+    ink.iLogCartID1 = ink.iPhysCartID1 = 0x50;
+    ink.InkPercent1 = 60;
+    ink.InkPercent2 = ink.InkPercent3 = ink.InkPercent4 = 50;
+  }
+  ~StatementPageTest() override {
+    if (IsOpen()) sheet_->DestroyWindow();
+    sheet_.reset();
+    host().m_pCartVerifySheet = nullptr;
+    if (ui::Stalled()) ui::RunUntilIdle();
+    ui::SetStallLimit(std::chrono::milliseconds(0));
+    AfxDeleteTempMaps();
+  }
+  maintenance_testing::MaintenanceHost& host() { return machine_.host(); }
+  INKINFO& ink() { return host().m_InkInfo; }
+  bool IsOpen() const { return sheet_ && sheet_->m_hWnd && ::IsWindow(sheet_->m_hWnd); }
+  bool SentRecord(INKINFO* record) { return cart_statement_testing::SentRecord(host(), record); }
+
+  maintenance_testing::MaintenanceMachine machine_;
+  std::unique_ptr<CCartVerificationSheet> sheet_;
+  std::function<void()> watch_;
+  std::vector<int> calls_at_alignment_;
 };
 
 }  // namespace cart_statement_testing
