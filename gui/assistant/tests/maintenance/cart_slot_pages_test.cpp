@@ -66,16 +66,11 @@ class SlotPageTest : public StatementPageTest {
   // The wizard of the mode, modeless and shown, on the page given (its second for mode 5).
   template <class Page>
   Page& Open(int nMode, Page* CCartVerificationSheet::*member) {
-    sheet_ = std::make_unique<CCartVerificationSheet>(nMode);
-    sheet_->NoTabs();
-    sheet_->m_nWizardFlag = 0;
-    host().m_pCartVerifySheet = sheet_.get();
+    NewSheet(nMode);
     EXPECT_NE((*sheet_).*member, nullptr);
-    EXPECT_TRUE(sheet_->Create(nullptr, WS_VISIBLE));
-    ui::RunUntilIdle();
+    ShowSheet();
     if (nMode == CCartVerificationSheet::kInstallColorSort) sheet_->ShowPageNumber(1);
-    ::RedrawWindow(sheet_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    ui::RunUntilIdle();
+    PaintSheet();
     return *((*sheet_).*member);
   }
   CColorSortVerifcaionPage2& OpenSort(int nMode = CCartVerificationSheet::kColorSort) {
@@ -86,22 +81,7 @@ class SlotPageTest : public StatementPageTest {
   }
   // Closes the alignment wizard and the job-cancelled notice while the wizard is open.
   void AnswerModalWindows() {
-    watch_ = [this] {
-      HWND active = ::GetActiveWindow();
-      CWnd* window = CWnd::FromHandlePermanent(active);
-      if (auto* align = dynamic_cast<CAlignWizardSheet*>(window)) {
-        ++alignments_;
-        calls_at_alignment_ = host().Codes();
-        Press(align->GetActivePage()->m_hWnd, IDC_CLOSE);
-      } else if (active && (!sheet_ || active != sheet_->m_hWnd) &&
-                 !dynamic_cast<CWizardSheet*>(window) && active != host().m_hWnd) {
-        ++notices_;
-        ::SetFocus(::GetDlgItem(active, IDC_NOTICE_CLOSE));
-        ui::PressKey(VK_RETURN);
-      }
-      if (IsOpen()) ui::WhenIdle(watch_);
-    };
-    ui::WhenIdle(watch_);
+    WatchModalWindows([this] { ++alignments_; }, [this] { ++notices_; });
   }
   int alignments_ = 0;
   int notices_ = 0;

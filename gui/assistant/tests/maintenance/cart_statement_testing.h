@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "afxwin.h"
+#include "align_testing.h"
 #include "assistant/maintenance/cart_verification_sheet.h"
 #include "maintenance_machine.h"
 #include "utilities/ink_display.h"
@@ -99,6 +100,45 @@ class StatementPageTest : public ::testing::Test {
   INKINFO& ink() { return host().m_InkInfo; }
   bool IsOpen() const { return sheet_ && sheet_->m_hWnd && ::IsWindow(sheet_->m_hWnd); }
   bool SentRecord(INKINFO* record) { return cart_statement_testing::SentRecord(host(), record); }
+
+  // A new wizard of the mode, modeless and without tabs, made the host's verification sheet.
+  CCartVerificationSheet& NewSheet(int nMode) {
+    sheet_ = std::make_unique<CCartVerificationSheet>(nMode);
+    sheet_->NoTabs();
+    sheet_->m_nWizardFlag = 0;
+    host().m_pCartVerifySheet = sheet_.get();
+    return *sheet_;
+  }
+  void ShowSheet() {
+    EXPECT_TRUE(sheet_->Create(nullptr, WS_VISIBLE));
+    ui::RunUntilIdle();
+  }
+  // A paint pass settles what the page shows and hides.
+  void PaintSheet() {
+    ::RedrawWindow(sheet_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    ui::RunUntilIdle();
+  }
+  // Closes the alignment wizard and the job-cancelled notice when they come up while the wizard
+  // is open, telling `aligned` and `noticed` first.
+  void WatchModalWindows(std::function<void()> aligned, std::function<void()> noticed) {
+    watch_ = [this, aligned, noticed] {
+      HWND active = ::GetActiveWindow();
+      CWnd* window = CWnd::FromHandlePermanent(active);
+      if (auto* align = dynamic_cast<CAlignWizardSheet*>(window)) {
+        aligned();
+        calls_at_alignment_ = host().Codes();
+        align_testing::Press(align->GetActivePage()->m_hWnd, IDC_CLOSE);
+      } else if (active && (!sheet_ || active != sheet_->m_hWnd) &&
+                 !dynamic_cast<CWizardSheet*>(window) && active != host().m_hWnd) {
+        noticed();
+        ::SetFocus(::GetDlgItem(active, IDC_NOTICE_CLOSE));
+        ui::PressKey(VK_RETURN);
+      }
+      // The watch ends with the wizard.
+      if (IsOpen()) ui::WhenIdle(watch_);
+    };
+    ui::WhenIdle(watch_);
+  }
 
   maintenance_testing::MaintenanceMachine machine_;
   std::unique_ptr<CCartVerificationSheet> sheet_;

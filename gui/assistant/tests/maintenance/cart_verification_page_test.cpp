@@ -44,39 +44,20 @@ class VerifyPageTest : public StatementPageTest {
 
   // The verify mode's wizard, modeless and shown, on its verification page.
   CCartVerificationPage2& Open(int nComboPreset = 0) {
-    sheet_ = std::make_unique<CCartVerificationSheet>(CCartVerificationSheet::kVerify);
-    sheet_->NoTabs();
-    sheet_->m_nWizardFlag = 0;
+    NewSheet(CCartVerificationSheet::kVerify);
     if (nComboPreset) sheet_->SetComboTimer(1, nComboPreset);
-    host().m_pCartVerifySheet = sheet_.get();
     EXPECT_NE(sheet_->m_pPage2, nullptr);
-    EXPECT_TRUE(sheet_->Create(nullptr, WS_VISIBLE));
-    ui::RunUntilIdle();
-    // A paint pass settles what the page shows and hides.
-    ::RedrawWindow(sheet_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    ui::RunUntilIdle();
+    ShowSheet();
+    PaintSheet();
     return *sheet_->m_pPage2;
   }
   // Closes the alignment wizard and the job-cancelled notice when they come up, noting each.
   void AnswerModalWindows(bool& aligned, bool& noticed) {
-    watch_ = [this, &aligned, &noticed] {
-      HWND active = ::GetActiveWindow();
-      CWnd* window = CWnd::FromHandlePermanent(active);
-      if (auto* align = dynamic_cast<CAlignWizardSheet*>(window)) {
-        aligned = true;
-        calls_at_alignment_ = host().Codes();
-        Press(align->GetActivePage()->m_hWnd, IDC_CLOSE);
-      } else if (active && (!sheet_ || active != sheet_->m_hWnd) &&
-                 !dynamic_cast<CWizardSheet*>(window) && active != host().m_hWnd) {
-        noticed = true;
-        calls_at_notice_ = host().Codes();
-        ::SetFocus(::GetDlgItem(active, IDC_NOTICE_CLOSE));
-        ui::PressKey(VK_RETURN);
-      }
-      // The watch ends with the wizard.
-      if (IsOpen()) ui::WhenIdle(watch_);
-    };
-    ui::WhenIdle(watch_);
+    WatchModalWindows([&aligned] { aligned = true; },
+                      [this, &noticed] {
+                        noticed = true;
+                        calls_at_notice_ = host().Codes();
+                      });
   }
 
   std::vector<int> calls_at_notice_;
