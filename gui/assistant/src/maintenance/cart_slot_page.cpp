@@ -235,6 +235,39 @@ void CCartSlotPage::DrawState(CDC* pDC) {
   SetTextOnce(m_NextButton, Text(fresh ? IDS_ALIGN_CONTINUE : IDS_OK_BUTTON));
 }
 
+void CCartSlotPage::ShowChangeNote(UINT nNote) {
+  m_ChangeNotePicture.Initialize(IDB_VERIFY_MARKER, qwa_frame::kKeyColour,
+                                 CTransStaticBmp::InPlace);
+  if (nNote) {
+    m_bShowChangeNote = 1;
+    m_ChangeNote.SetWindowText(Text(nNote));
+    m_ChangeNote.SetTextAlignmentFlags(2);
+  } else {
+    m_bShowChangeNote = 0;
+    m_ChangeNote.ShowWindow(SW_HIDE);
+  }
+  // The label of the colour sort's page, whose controls both pages share.
+  m_OldNewLabel.SetWindowText(Text(IDS_VERIFY_OLD_NEW_LABEL));
+}
+
+bool CCartSlotPage::RefuseWrongKind(INKINFO* pInk) {
+  CQWAServices* window = g_pQWATabDlg;
+  if (!window || !pInk) return false;
+  CGUIInkDisplay display;
+  display.SetInkInfo(pInk, nullptr);
+  const int installed =
+      display.GetCartID(CGUIInkDisplay::CART_LOGICAL, CGUIInkDisplay::CART_POSITION1);
+  if (window->m_bColorSortColorCart && !display.IsItCMY(installed)) {
+    ShowWrongKindMessage(true);
+    return true;
+  }
+  if (window->m_bColorSortBlackCart && !display.IsItBlack(installed)) {
+    ShowWrongKindMessage(false);
+    return true;
+  }
+  return false;
+}
+
 void CCartSlotPage::ShowWrongKindMessage(bool bColourExpected) {
   HINSTANCE previous = AfxGetResourceHandle();
   // The shared resource DLL sits beside the utilities DLL.
