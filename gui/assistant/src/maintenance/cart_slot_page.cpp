@@ -1,20 +1,13 @@
 // The one-slot statement pages' shared part: the lists, the gauge, painting and the refusal.
 #include "assistant/maintenance/cart_slot_page.h"
 
-#include "assistant/maintenance/cart_verification_sheet.h"
-#include "cart_statement_support.h"
+#include "cart_statement_sheet.h"
 #include "utilities/exports.h"
 #include "utilities/wizard_sheet.h"
 
 using namespace cart_statement;
 
 namespace {
-
-CWizardSheet* SheetOf(CWnd& page) {
-  return page.m_hWnd
-             ? DYNAMIC_DOWNCAST(CWizardSheet, CWnd::FromHandlePermanent(::GetParent(page.m_hWnd)))
-             : nullptr;
-}
 
 // A string of the current resource module, empty without one.
 CString ModuleText(HINSTANCE hModule, UINT nId) {
@@ -70,14 +63,7 @@ void CCartSlotPage::InitPage(bool bRefreshStatus, bool bOverlapNext) {
   m_NewCartPicture.Initialize(IDB_VERIFY_NEW, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
   m_NextButton.Initialize(IDB_BUTTON, IDB_BUTTON_PRESSED, qwa_frame::kKeyColour, 0);
   if (bOverlapNext) m_NextButton.SetOverlap(1);
-  // The wizard's first page is made while it sets itself up: the line shows on a later page.
-  auto* sheet = dynamic_cast<CCartVerificationSheet*>(SheetOf(*this));
-  if (sheet && sheet->GetInitDone()) {
-    m_Continuation.SetWindowText(Text(IDS_VERIFY_CONTINUATION));
-    m_Continuation.SetBold();
-  } else {
-    m_Continuation.ShowWindow(SW_HIDE);
-  }
+  ShowContinuation(*this, m_Continuation);
   InitHeading(m_Title);
   m_NewCartNote.SetWindowText(Text(IDS_VERIFY_NEW_NOTE));
   ShowNewCartState();
@@ -88,10 +74,8 @@ bool CCartSlotPage::NewSelected() const {
 }
 
 void CCartSlotPage::ShowNewCartState() {
-  const bool fresh = NewSelected();
-  ShowOnce(m_NewCartNote, fresh);
-  RepaintPlace(*this, m_NewCartPicture);
-  SetTextOnce(m_NextButton, Text(fresh ? IDS_ALIGN_CONTINUE : IDS_OK_BUTTON));
+  cart_statement::ShowNewCartState(*this, m_NewCartNote, m_NewCartPicture, m_NextButton,
+                                   NewSelected());
 }
 
 void CCartSlotPage::SetupCartridgeSlot(int nSlot, int nCartID) {
