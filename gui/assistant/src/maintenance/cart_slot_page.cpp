@@ -185,20 +185,9 @@ void CCartSlotPage::OnOldNewSelChange() {
 
 void CCartSlotPage::OnCartTypeSelChange() {
   const int id = GetChosenCartID(kSlot);
-  m_CartPicture.Initialize(GetCartridgeBitmapID(static_cast<UINT>(id)), qwa_frame::kKeyColour,
-                           CTransStaticBmp::InPlace);
-  if (id == kNoCartridge) {
-    m_CartPicture.Initialize(
-        Setting("IDO_PRINTHEADFORMAT", 1) ? IDB_CART2_MISSING : IDB_CART1_MISSING,
-        qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
-    RepaintPlace(*this, m_CartPicture);
-    m_bInkTankActive = 0;
-    RepaintPlace(*this, m_InkTank);
-  } else {
-    RepaintPlace(*this, m_CartPicture);
-    m_bInkTankActive = 1;
+  const UINT missing = Setting("IDO_PRINTHEADFORMAT", 1) ? IDB_CART2_MISSING : IDB_CART1_MISSING;
+  if (ShowChosenType(*this, m_CartPicture, m_InkTank, m_bInkTankActive, id, missing))
     OnOldNewSelChange();
-  }
   AfterTypeChange();
   RepaintPlace(*this, m_NextButton);
 }

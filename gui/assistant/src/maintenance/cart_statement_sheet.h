@@ -1,5 +1,6 @@
 // What the cartridge statement pages share of the wizard they are shown in: the sheet, the
-// continuation line, and the new-cartridge note with the Next button's wording.
+// continuation line, the new-cartridge note with the Next button's wording, and a slot's
+// picture of the chosen type.
 #pragma once
 
 #include "assistant/maintenance/cart_verification_sheet.h"
@@ -33,6 +34,24 @@ inline void ShowNewCartState(CWnd& page, transbkstatic& note, CWnd& picture, CGU
   ShowOnce(note, bNew);
   RepaintPlace(page, picture);
   SetTextOnce(next, Text(bNew ? IDS_ALIGN_CONTINUE : IDS_OK_BUTTON));
+}
+
+// A slot's picture of the chosen type; for no cartridge `nMissingPicture`, with the slot's gauge
+// made inactive. True when a cartridge is chosen: the gauge is then active.
+inline bool ShowChosenType(CWnd& page, CTransStaticBmp& picture, CGUIInkTank& tank, BYTE& active,
+                           int nCartID, UINT nMissingPicture) {
+  picture.Initialize(GetCartridgeBitmapID(static_cast<UINT>(nCartID)), qwa_frame::kKeyColour,
+                     CTransStaticBmp::InPlace);
+  if (nCartID == kNoCartridge) {
+    picture.Initialize(nMissingPicture, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
+    RepaintPlace(page, picture);
+    active = 0;
+    RepaintPlace(page, tank);
+    return false;
+  }
+  RepaintPlace(page, picture);
+  active = 1;
+  return true;
 }
 
 }  // namespace cart_statement

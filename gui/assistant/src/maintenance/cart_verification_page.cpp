@@ -641,19 +641,9 @@ void CCartVerificationPage2::OnCartTypeSelChange(int nSlot) {
   CGUIInkTank& tank = cart1 ? m_InkTank1 : m_InkTank2;
   BYTE& active = cart1 ? m_bInkTankActive1 : m_bInkTankActive2;
   const int id = GetChosenCartID(nSlot);
-  picture.Initialize(GetCartridgeBitmapID(static_cast<UINT>(id)), qwa_frame::kKeyColour,
-                     CTransStaticBmp::InPlace);
-  if (id == kNoCartridge) {
-    picture.Initialize(cart1 ? IDB_CART1_MISSING : IDB_CART2_MISSING, qwa_frame::kKeyColour,
-                       CTransStaticBmp::InPlace);
-    RepaintPlace(*this, picture);
-    active = 0;
-    RepaintPlace(*this, tank);
-  } else {
-    RepaintPlace(*this, picture);
-    active = 1;
+  if (ShowChosenType(*this, picture, tank, active, id,
+                     cart1 ? IDB_CART1_MISSING : IDB_CART2_MISSING))
     OnOldNewSelChange(nSlot);
-  }
   TestCartComboValidity();
   RepaintPlace(*this, m_NextButton);
 }
