@@ -37,20 +37,11 @@ void SetCaption(CWnd& button, UINT nTextId) {
   button.SetWindowText(text);
 }
 
-void InitButton(CGUIButton& button, UINT nCaption) {
+// The pages' own-drawn and picture buttons are set up alike.
+template <class Button>
+void InitButton(Button& button, UINT nCaption) {
   button.Initialize(IDB_BUTTON, IDB_BUTTON_PRESSED, qwa_frame::kKeyColour, 0);
   SetCaption(button, nCaption);
-}
-
-// The four texts every value page of this family shows.
-void InitTexts(transbkstatic& heading, transbkstatic& title, transbkstatic& text1,
-               transbkstatic& text2, bool bColours) {
-  CAlignIntro::SetText(heading, IDS_ALIGN_HEADING);
-  heading.SetBold();
-  CQWAFrame::InitHeading(title, IDS_ALIGN_VALUES_TITLE, 0);
-  if (bColours) heading.SetTextColor(0);
-  CAlignIntro::SetText(text1, IDS_ALIGN_VALUES_TEXT1);
-  CAlignIntro::SetText(text2, IDS_ALIGN_VALUES_TEXT2);
 }
 
 // Sends the window's alignment copy and ends the wizard with `nResult`.
@@ -79,10 +70,7 @@ CAlignementCartPage2::CAlignementCartPage2() : CAlignValuePage(IDD_ALIGN_CART, k
   m_Frame.AddButton(m_HelpButton);
   m_Frame.AddButton(m_NextButton);
   m_Frame.AddButton(m_CloseButton);
-  if (const CQWAServices* window = g_pQWATabDlg)
-    StartBoxes(window->m_AlignInfo, kCartFields);
-  else
-    DefaultBoxes();
+  StartBoxesFromWindow(kCartFields);
 }
 
 void CAlignementCartPage2::DoDataExchange(CDataExchange* pDX) {
@@ -90,10 +78,7 @@ void CAlignementCartPage2::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_NEXT, m_NextButton);
   DDX_Control(pDX, IDC_CLOSE, m_CloseButton);
   DDX_Control(pDX, IDC_HELP_BUTTON, m_HelpButton);
-  DDX_Control(pDX, IDC_ALIGN_PICTURE2, m_Picture2);
-  DDX_Control(pDX, IDC_ALIGN_LOGO, m_Logo);
-  DDX_Control(pDX, IDC_ALIGN_TEXT4, m_Text1);
-  DDX_Control(pDX, IDC_ALIGN_TEXT5, m_Text2);
+  ExchangeCartControls(pDX, m_Logo, m_Picture2, m_Text1, m_Text2);
   DDX_Control(pDX, IDC_ALIGN_TEXT6, m_Footer);
   ExchangeBoxes(pDX);
 }
@@ -101,7 +86,6 @@ void CAlignementCartPage2::DoDataExchange(CDataExchange* pDX) {
 BOOL CAlignementCartPage2::OnInitDialog() {
   CAlignValuePage::OnInitDialog();
   m_Frame.CreatePalette();
-  m_Logo.Initialize(IDB_ALIGN_LOGO, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
   UINT picture = IDB_ALIGN_TWO_CARTS;
   if (g_pQWATabDlg) {
     INKINFO ink = g_pQWATabDlg->m_InkInfo;
@@ -109,15 +93,13 @@ BOOL CAlignementCartPage2::OnInitDialog() {
     if (m_Carrier.m_CarrierState == DUALHEAD_K_ONLY) picture = IDB_ALIGN_BLACK_CART;
     if (m_Carrier.m_CarrierState == DUALHEAD_CMY_ONLY) picture = IDB_ALIGN_COLOUR_CART;
   }
-  m_Picture.Initialize(picture, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
-  m_Picture2.Initialize(IDB_ALIGN_VALUES, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
-  InitBoxes();
+  InitCartPictures(m_Logo, picture, m_Picture2);
   CQWAFrame::SetSpinRange(*this, IDC_ALIGN_SPIN6, 0, 4);
   InitButton(m_CloseButton, IDS_ALIGN_CANCEL);
   InitButton(m_NextButton, IDS_ALIGN_FINISH);
   CQWAFrame::InitHelpButton(m_HelpButton);
   CAlignIntro::SetText(m_Footer, IDS_ALIGN_FOOTER);
-  InitTexts(m_Heading, m_Title, m_Text1, m_Text2, true);
+  InitCartTexts(m_Text1, m_Text2, true);
   return TRUE;
 }
 
@@ -162,33 +144,24 @@ CAlignementPhotoCartPage2::CAlignementPhotoCartPage2()
   m_Frame.AddPicture(m_Picture2);
   m_Frame.AddButton(m_NextButton);
   m_Frame.AddButton(m_CloseButton);
-  if (const CQWAServices* window = g_pQWATabDlg)
-    StartBoxes(window->m_AlignInfo, kPhotoFields);
-  else
-    DefaultBoxes();
+  StartBoxesFromWindow(kPhotoFields);
 }
 
 void CAlignementPhotoCartPage2::DoDataExchange(CDataExchange* pDX) {
   CAlignValuePage::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_NEXT, m_NextButton);
   DDX_Control(pDX, IDC_CLOSE, m_CloseButton);
-  DDX_Control(pDX, IDC_ALIGN_PICTURE2, m_Picture2);
-  DDX_Control(pDX, IDC_ALIGN_LOGO, m_Logo);
-  DDX_Control(pDX, IDC_ALIGN_TEXT4, m_Text1);
-  DDX_Control(pDX, IDC_ALIGN_TEXT5, m_Text2);
+  ExchangeCartControls(pDX, m_Logo, m_Picture2, m_Text1, m_Text2);
   ExchangeBoxes(pDX);
 }
 
 BOOL CAlignementPhotoCartPage2::OnInitDialog() {
   CAlignValuePage::OnInitDialog();
   m_Frame.CreatePalette();
-  m_Logo.Initialize(IDB_ALIGN_LOGO, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
-  m_Picture.Initialize(IDB_ALIGN_PHOTO_CART, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
-  m_Picture2.Initialize(IDB_ALIGN_VALUES, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
-  InitBoxes();
+  InitCartPictures(m_Logo, IDB_ALIGN_PHOTO_CART, m_Picture2);
   InitButton(m_CloseButton, IDS_ALIGN_CANCEL);
   InitButton(m_NextButton, IDS_ALIGN_FINISH);
-  InitTexts(m_Heading, m_Title, m_Text1, m_Text2, true);
+  InitCartTexts(m_Text1, m_Text2, true);
   return TRUE;
 }
 
@@ -232,10 +205,7 @@ void CAlignementSingleCartPage2::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_NEXT, m_NextButton);
   DDX_Control(pDX, IDC_CLOSE, m_CloseButton);
   DDX_Control(pDX, IDC_HELP_BUTTON, m_HelpButton);
-  DDX_Control(pDX, IDC_ALIGN_PICTURE2, m_Picture2);
-  DDX_Control(pDX, IDC_ALIGN_LOGO, m_Logo);
-  DDX_Control(pDX, IDC_ALIGN_TEXT4, m_Text1);
-  DDX_Control(pDX, IDC_ALIGN_TEXT5, m_Text2);
+  ExchangeCartControls(pDX, m_Logo, m_Picture2, m_Text1, m_Text2);
   DDX_Control(pDX, IDC_ALIGN_TEXT6, m_Footer);
   DDX_Control(pDX, IDC_ALIGN_LIST, m_List);
   ExchangeBoxes(pDX);
@@ -262,18 +232,13 @@ BOOL CAlignementSingleCartPage2::OnInitDialog() {
   CAlignValuePage::OnInitDialog();
   UpdateData(FALSE);
   m_Frame.CreatePalette();
-  m_Logo.Initialize(IDB_ALIGN_LOGO, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
-  m_Picture.Initialize(black_picture ? IDB_ALIGN_BLACK_CART : IDB_ALIGN_COLOUR_CART,
-                       qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
-  m_Picture2.Initialize(IDB_ALIGN_VALUES, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
-  InitBoxes();
-  m_CloseButton.Initialize(IDB_BUTTON, IDB_BUTTON_PRESSED, qwa_frame::kKeyColour, 0);
-  SetCaption(m_CloseButton, IDS_ALIGN_CANCEL);
-  m_NextButton.Initialize(IDB_BUTTON, IDB_BUTTON_PRESSED, qwa_frame::kKeyColour, 0);
-  SetCaption(m_NextButton, IDS_ALIGN_FINISH);
+  InitCartPictures(m_Logo, black_picture ? IDB_ALIGN_BLACK_CART : IDB_ALIGN_COLOUR_CART,
+                   m_Picture2);
+  InitButton(m_CloseButton, IDS_ALIGN_CANCEL);
+  InitButton(m_NextButton, IDS_ALIGN_FINISH);
   CQWAFrame::InitHelpButton(m_HelpButton);
   CAlignIntro::SetText(m_Footer, IDS_ALIGN_FOOTER);
-  InitTexts(m_Heading, m_Title, m_Text1, m_Text2, false);
+  InitCartTexts(m_Text1, m_Text2, false);
   return TRUE;
 }
 

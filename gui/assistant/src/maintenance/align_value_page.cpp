@@ -3,7 +3,10 @@
 
 #include <cstdlib>
 
+#include "assistant/maintenance/align_intro.h"
 #include "assistant/maintenance/qwa_frame.h"
+#include "assistant/qwa_globals.h"
+#include "assistant/qwa_services.h"
 #include "assistant/resource_ids.h"
 
 IMPLEMENT_DYNAMIC(CAlignValuePage, CQWAPage)
@@ -38,6 +41,13 @@ void CAlignValuePage::StartBoxes(const ALIGNINFO& saved, AlignFields fields) {
     m_nValues[i] = StartValue(saved.*fields[i], m_Boxes[i]);
 }
 
+void CAlignValuePage::StartBoxesFromWindow(AlignFields fields) {
+  if (const CQWAServices* window = g_pQWATabDlg)
+    StartBoxes(window->m_AlignInfo, fields);
+  else
+    DefaultBoxes();
+}
+
 void CAlignValuePage::StoreBoxes(ALIGNINFO& align, AlignFields fields) const {
   for (size_t i = 0; i < m_Boxes.size() && i < fields.size(); ++i)
     align.*fields[i] = static_cast<DWORD>(m_nValues[i]);
@@ -55,6 +65,32 @@ void CAlignValuePage::ExchangeBoxes(CDataExchange* pDX) {
     DDX_Text(pDX, m_Boxes[i].nId, m_nValues[i]);
     DDV_MinMaxInt(pDX, m_nValues[i], m_Boxes[i].nMin, m_Boxes[i].nMax);
   }
+}
+
+void CAlignValuePage::ExchangeCartControls(CDataExchange* pDX, CTransStaticBmp& logo,
+                                           CTransStaticBmp& values, transbkstatic& text1,
+                                           transbkstatic& text2) {
+  DDX_Control(pDX, IDC_ALIGN_PICTURE2, values);
+  DDX_Control(pDX, IDC_ALIGN_LOGO, logo);
+  DDX_Control(pDX, IDC_ALIGN_TEXT4, text1);
+  DDX_Control(pDX, IDC_ALIGN_TEXT5, text2);
+}
+
+void CAlignValuePage::InitCartPictures(CTransStaticBmp& logo, UINT nPicture,
+                                       CTransStaticBmp& values) {
+  logo.Initialize(IDB_ALIGN_LOGO, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
+  m_Picture.Initialize(nPicture, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
+  values.Initialize(IDB_ALIGN_VALUES, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
+  InitBoxes();
+}
+
+void CAlignValuePage::InitCartTexts(transbkstatic& text1, transbkstatic& text2, bool bColours) {
+  CAlignIntro::SetText(m_Heading, IDS_ALIGN_HEADING);
+  m_Heading.SetBold();
+  CQWAFrame::InitHeading(m_Title, IDS_ALIGN_VALUES_TITLE, 0);
+  if (bColours) m_Heading.SetTextColor(0);
+  CAlignIntro::SetText(text1, IDS_ALIGN_VALUES_TEXT1);
+  CAlignIntro::SetText(text2, IDS_ALIGN_VALUES_TEXT2);
 }
 
 void CAlignValuePage::InitBoxes() {

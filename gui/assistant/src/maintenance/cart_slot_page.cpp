@@ -1,20 +1,13 @@
 // The one-slot statement pages' shared part: the lists, the gauge, painting and the refusal.
 #include "assistant/maintenance/cart_slot_page.h"
 
-#include "assistant/maintenance/cart_verification_sheet.h"
-#include "cart_statement_support.h"
+#include "cart_statement_sheet.h"
 #include "utilities/exports.h"
 #include "utilities/wizard_sheet.h"
 
 using namespace cart_statement;
 
 namespace {
-
-CWizardSheet* SheetOf(CWnd& page) {
-  return page.m_hWnd
-             ? DYNAMIC_DOWNCAST(CWizardSheet, CWnd::FromHandlePermanent(::GetParent(page.m_hWnd)))
-             : nullptr;
-}
 
 // A string of the current resource module, empty without one.
 CString ModuleText(HINSTANCE hModule, UINT nId) {
@@ -70,14 +63,7 @@ void CCartSlotPage::InitPage(bool bRefreshStatus, bool bOverlapNext) {
   m_NewCartPicture.Initialize(IDB_VERIFY_NEW, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
   m_NextButton.Initialize(IDB_BUTTON, IDB_BUTTON_PRESSED, qwa_frame::kKeyColour, 0);
   if (bOverlapNext) m_NextButton.SetOverlap(1);
-  // The wizard's first page is made while it sets itself up: the line shows on a later page.
-  auto* sheet = dynamic_cast<CCartVerificationSheet*>(SheetOf(*this));
-  if (sheet && sheet->GetInitDone()) {
-    m_Continuation.SetWindowText(Text(IDS_VERIFY_CONTINUATION));
-    m_Continuation.SetBold();
-  } else {
-    m_Continuation.ShowWindow(SW_HIDE);
-  }
+  ShowContinuation(*this, m_Continuation);
   InitHeading(m_Title);
   m_NewCartNote.SetWindowText(Text(IDS_VERIFY_NEW_NOTE));
   ShowNewCartState();
@@ -88,10 +74,8 @@ bool CCartSlotPage::NewSelected() const {
 }
 
 void CCartSlotPage::ShowNewCartState() {
-  const bool fresh = NewSelected();
-  ShowOnce(m_NewCartNote, fresh);
-  RepaintPlace(*this, m_NewCartPicture);
-  SetTextOnce(m_NextButton, Text(fresh ? IDS_ALIGN_CONTINUE : IDS_OK_BUTTON));
+  cart_statement::ShowNewCartState(*this, m_NewCartNote, m_NewCartPicture, m_NextButton,
+                                   NewSelected());
 }
 
 void CCartSlotPage::SetupCartridgeSlot(int nSlot, int nCartID) {
@@ -201,20 +185,9 @@ void CCartSlotPage::OnOldNewSelChange() {
 
 void CCartSlotPage::OnCartTypeSelChange() {
   const int id = GetChosenCartID(kSlot);
-  m_CartPicture.Initialize(GetCartridgeBitmapID(static_cast<UINT>(id)), qwa_frame::kKeyColour,
-                           CTransStaticBmp::InPlace);
-  if (id == kNoCartridge) {
-    m_CartPicture.Initialize(
-        Setting("IDO_PRINTHEADFORMAT", 1) ? IDB_CART2_MISSING : IDB_CART1_MISSING,
-        qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
-    RepaintPlace(*this, m_CartPicture);
-    m_bInkTankActive = 0;
-    RepaintPlace(*this, m_InkTank);
-  } else {
-    RepaintPlace(*this, m_CartPicture);
-    m_bInkTankActive = 1;
+  const UINT missing = Setting("IDO_PRINTHEADFORMAT", 1) ? IDB_CART2_MISSING : IDB_CART1_MISSING;
+  if (ShowChosenType(*this, m_CartPicture, m_InkTank, m_bInkTankActive, id, missing))
     OnOldNewSelChange();
-  }
   AfterTypeChange();
   RepaintPlace(*this, m_NextButton);
 }
@@ -233,6 +206,39 @@ void CCartSlotPage::DrawState(CDC* pDC) {
   ShowOnce(m_NewCartNote, fresh);
   if (fresh) m_NewCartPicture.DrawBmp(pDC);
   SetTextOnce(m_NextButton, Text(fresh ? IDS_ALIGN_CONTINUE : IDS_OK_BUTTON));
+}
+
+void CCartSlotPage::ShowChangeNote(UINT nNote) {
+  m_ChangeNotePicture.Initialize(IDB_VERIFY_MARKER, qwa_frame::kKeyColour,
+                                 CTransStaticBmp::InPlace);
+  if (nNote) {
+    m_bShowChangeNote = 1;
+    m_ChangeNote.SetWindowText(Text(nNote));
+    m_ChangeNote.SetTextAlignmentFlags(2);
+  } else {
+    m_bShowChangeNote = 0;
+    m_ChangeNote.ShowWindow(SW_HIDE);
+  }
+  // The label of the colour sort's page, whose controls both pages share.
+  m_OldNewLabel.SetWindowText(Text(IDS_VERIFY_OLD_NEW_LABEL));
+}
+
+bool CCartSlotPage::RefuseWrongKind(INKINFO* pInk) {
+  CQWAServices* window = g_pQWATabDlg;
+  if (!window || !pInk) return false;
+  CGUIInkDisplay display;
+  display.SetInkInfo(pInk, nullptr);
+  const int installed =
+      display.GetCartID(CGUIInkDisplay::CART_LOGICAL, CGUIInkDisplay::CART_POSITION1);
+  if (window->m_bColorSortColorCart && !display.IsItCMY(installed)) {
+    ShowWrongKindMessage(true);
+    return true;
+  }
+  if (window->m_bColorSortBlackCart && !display.IsItBlack(installed)) {
+    ShowWrongKindMessage(false);
+    return true;
+  }
+  return false;
 }
 
 void CCartSlotPage::ShowWrongKindMessage(bool bColourExpected) {

@@ -5,11 +5,9 @@
 #include <iterator>
 
 #include "assistant/maintenance/align_wizard_sheet.h"
-#include "assistant/maintenance/cart_verification_sheet.h"
 #include "assistant/maintenance/pageless_sheets.h"
-#include "cart_statement_support.h"
+#include "cart_statement_sheet.h"
 #include "utilities/exports.h"
-#include "utilities/wizard_sheet.h"
 
 using namespace cart_statement;
 
@@ -73,18 +71,6 @@ bool FormatTwo() {
 
 bool PrintStyle(DWORD style) {
   return Setting("IDO_PRINTSTYLE", style);
-}
-
-CWizardSheet* SheetOf(CWnd& page) {
-  return page.m_hWnd
-             ? DYNAMIC_DOWNCAST(CWizardSheet, CWnd::FromHandlePermanent(::GetParent(page.m_hWnd)))
-             : nullptr;
-}
-
-// Whether the wizard the page is shown in had finished its own set-up.
-bool SheetInitDone(CWnd& page) {
-  auto* sheet = dynamic_cast<CCartVerificationSheet*>(SheetOf(page));
-  return sheet && sheet->GetInitDone();
 }
 
 void TraceIds(const char* heading, const INKINFO& ink) {
@@ -174,12 +160,7 @@ BOOL CCartVerificationPage2::OnInitDialog() {
   Trace("CCartVerificationPage2::OnInitDialog()");
   RefreshStatus();
   m_TopPicture.Initialize(IDB_CART_INFO_TOP, qwa_frame::kKeyColour, CTransStaticBmp::AtOrigin);
-  if (SheetInitDone(*this)) {
-    m_Continuation.SetWindowText(Text(IDS_VERIFY_CONTINUATION));
-    m_Continuation.SetBold();
-  } else {
-    m_Continuation.ShowWindow(SW_HIDE);
-  }
+  ShowContinuation(*this, m_Continuation);
   InitHeading(m_Title);
   m_NewCartNote.SetWindowText(Text(IDS_VERIFY_NEW_NOTE));
   m_NewCartPicture.Initialize(IDB_VERIFY_NEW, qwa_frame::kKeyColour, CTransStaticBmp::InPlace);
@@ -202,10 +183,8 @@ bool CCartVerificationPage2::NewStated() const {
 }
 
 void CCartVerificationPage2::ShowNewCartState() {
-  const bool stated = NewStated();
-  ShowOnce(m_NewCartNote, stated);
-  RepaintPlace(*this, m_NewCartPicture);
-  SetTextOnce(m_NextButton, Text(stated ? IDS_ALIGN_CONTINUE : IDS_OK_BUTTON));
+  cart_statement::ShowNewCartState(*this, m_NewCartNote, m_NewCartPicture, m_NextButton,
+                                   NewStated());
 }
 
 void CCartVerificationPage2::SetupCartridgeControls() {
@@ -662,19 +641,9 @@ void CCartVerificationPage2::OnCartTypeSelChange(int nSlot) {
   CGUIInkTank& tank = cart1 ? m_InkTank1 : m_InkTank2;
   BYTE& active = cart1 ? m_bInkTankActive1 : m_bInkTankActive2;
   const int id = GetChosenCartID(nSlot);
-  picture.Initialize(GetCartridgeBitmapID(static_cast<UINT>(id)), qwa_frame::kKeyColour,
-                     CTransStaticBmp::InPlace);
-  if (id == kNoCartridge) {
-    picture.Initialize(cart1 ? IDB_CART1_MISSING : IDB_CART2_MISSING, qwa_frame::kKeyColour,
-                       CTransStaticBmp::InPlace);
-    RepaintPlace(*this, picture);
-    active = 0;
-    RepaintPlace(*this, tank);
-  } else {
-    RepaintPlace(*this, picture);
-    active = 1;
+  if (ShowChosenType(*this, picture, tank, active, id,
+                     cart1 ? IDB_CART1_MISSING : IDB_CART2_MISSING))
     OnOldNewSelChange(nSlot);
-  }
   TestCartComboValidity();
   RepaintPlace(*this, m_NextButton);
 }

@@ -49,17 +49,8 @@ void CColorSortVerifcaionPage2::SetupCartridgeControls() {
   display.SetInkInfo(ink, nullptr);
   // Only a printer of one cartridge is sorted.
   if (ink && window && ink->InkStyle == 3) {
-    m_ChangeNotePicture.Initialize(IDB_VERIFY_MARKER, qwa_frame::kKeyColour,
-                                   CTransStaticBmp::InPlace);
-    if (display.IsChangeBitSet(CGUIInkDisplay::CART_POSITION1)) {
-      m_bShowChangeNote = 1;
-      m_ChangeNote.SetWindowText(Text(IDS_VERIFY_CHANGED_A));
-      m_ChangeNote.SetTextAlignmentFlags(2);
-    } else {
-      m_bShowChangeNote = 0;
-      m_ChangeNote.ShowWindow(SW_HIDE);
-    }
-    m_OldNewLabel.SetWindowText(Text(IDS_VERIFY_OLD_NEW_LABEL));
+    ShowChangeNote(display.IsChangeBitSet(CGUIInkDisplay::CART_POSITION1) ? IDS_VERIFY_CHANGED_A
+                                                                          : 0);
     if (window->m_bColorSortColorCart || window->m_bColorSortBlackCart)
       SetupCartridgeSlot(kSlot, static_cast<int>(ink->iPhysCartID1));
   }
@@ -117,17 +108,7 @@ void CColorSortVerifcaionPage2::OnNextbutton() {
   CQWAServices* window = g_pQWATabDlg;
   ink = WindowInk();
   if (!window || !ink) return;
-  display.SetInkInfo(ink, nullptr);
-  const int installed =
-      display.GetCartID(CGUIInkDisplay::CART_LOGICAL, CGUIInkDisplay::CART_POSITION1);
-  if (window->m_bColorSortColorCart && !display.IsItCMY(installed)) {
-    ShowWrongKindMessage(true);
-    return;
-  }
-  if (window->m_bColorSortBlackCart && !display.IsItBlack(installed)) {
-    ShowWrongKindMessage(false);
-    return;
-  }
+  if (RefuseWrongKind(ink)) return;
   if (fresh) {
     Callback(CBOpenSession, nullptr);
     RunAlignWizard();

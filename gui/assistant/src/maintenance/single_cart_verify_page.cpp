@@ -74,18 +74,7 @@ void CSingleCartVerifcaionPage2::SetupCartridgeControls() {
     default:
       break;
   }
-  m_ChangeNotePicture.Initialize(IDB_VERIFY_MARKER, qwa_frame::kKeyColour,
-                                 CTransStaticBmp::InPlace);
-  if (note) {
-    m_bShowChangeNote = 1;
-    m_ChangeNote.SetWindowText(Text(note));
-    m_ChangeNote.SetTextAlignmentFlags(2);
-  } else {
-    m_bShowChangeNote = 0;
-    m_ChangeNote.ShowWindow(SW_HIDE);
-  }
-  // The label of the colour sort's page, whose controls this page shares.
-  m_OldNewLabel.SetWindowText(Text(IDS_VERIFY_OLD_NEW_LABEL));
+  ShowChangeNote(note);
   if (window->m_PortInfo.iPortType == 9) {
     SetupCartridgeSlot(kSlot, static_cast<int>(QWANumberSetting("IDO_DEFAULT_COLORCART")));
     m_ChangeNote.ShowWindow(SW_HIDE);
@@ -187,18 +176,8 @@ void CSingleCartVerifcaionPage2::OnNextbutton() {
     EndWizard();
     return;
   }
-  display.SetInkInfo(ink, nullptr);
-  const int installed =
-      display.GetCartID(CGUIInkDisplay::CART_LOGICAL, CGUIInkDisplay::CART_POSITION1);
   // A cartridge of the other kind is refused as the colour sort refuses it.
-  if (window->m_bColorSortColorCart && !display.IsItCMY(installed)) {
-    ShowWrongKindMessage(true);
-    return;
-  }
-  if (window->m_bColorSortBlackCart && !display.IsItBlack(installed)) {
-    ShowWrongKindMessage(false);
-    return;
-  }
+  if (RefuseWrongKind(ink)) return;
   if (align && window->m_bPromptAlignment && !window->m_bPromptInstallAlignment) {
     if (window->m_bPrinterJobActive) {
       Callback(CBCancelJob, nullptr);

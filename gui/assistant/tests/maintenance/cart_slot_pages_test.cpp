@@ -25,44 +25,23 @@ using align_testing::Visible;
 using cart_statement_testing::Choose;
 using cart_statement_testing::ChooseText;
 using cart_statement_testing::Disabled;
+using cart_statement_testing::kNewInk;
+using cart_statement_testing::Parts;
 using cart_statement_testing::Selected;
+using cart_statement_testing::StatementPageTest;
 using cart_statement_testing::TankLevelReader;
 using maintenance_testing::MachineParts;
-using maintenance_testing::MaintenanceMachine;
 using maintenance_testing::PictureIdReader;
 namespace ui = platform::ui;
 
-constexpr LONG kNewInk = 376608;
-
-MachineParts Parts(const char* settings, const char* resources = "zarnlres") {
-  MachineParts parts;
-  parts.settings = settings;
-  parts.resources = resources;
-  return parts;
-}
-
-class SlotPageTest : public ::testing::Test {
+class SlotPageTest : public StatementPageTest {
  protected:
   explicit SlotPageTest(const MachineParts& parts = Parts("zarnjswr_verify_one_cart"))
-      : machine_(parts) {
-    ui::SetStallLimit(std::chrono::milliseconds(3000));
+      : StatementPageTest(parts) {
     INKINFO& ink = host().m_InkInfo;
     ink.InkStyle = 3;
-    ink.iLogCartID1 = ink.iPhysCartID1 = 0x50;
     ink.iLogCartID2 = ink.iPhysCartID2 = 0x20;
-    ink.InkPercent1 = 60;
-    ink.InkPercent2 = ink.InkPercent3 = ink.InkPercent4 = 50;
   }
-  ~SlotPageTest() override {
-    if (IsOpen()) sheet_->DestroyWindow();
-    sheet_.reset();
-    host().m_pCartVerifySheet = nullptr;
-    if (ui::Stalled()) ui::RunUntilIdle();
-    ui::SetStallLimit(std::chrono::milliseconds(0));
-    AfxDeleteTempMaps();
-  }
-  maintenance_testing::MaintenanceHost& host() { return machine_.host(); }
-  INKINFO& ink() { return host().m_InkInfo; }
 
   // The job-status window's resource DLL in the driver folder, beside the utilities DLL.
   static void InstallJobStatusResources() {
@@ -87,16 +66,11 @@ class SlotPageTest : public ::testing::Test {
   // The wizard of the mode, modeless and shown, on the page given (its second for mode 5).
   template <class Page>
   Page& Open(int nMode, Page* CCartVerificationSheet::*member) {
-    sheet_ = std::make_unique<CCartVerificationSheet>(nMode);
-    sheet_->NoTabs();
-    sheet_->m_nWizardFlag = 0;
-    host().m_pCartVerifySheet = sheet_.get();
+    NewSheet(nMode);
     EXPECT_NE((*sheet_).*member, nullptr);
-    EXPECT_TRUE(sheet_->Create(nullptr, WS_VISIBLE));
-    ui::RunUntilIdle();
+    ShowSheet();
     if (nMode == CCartVerificationSheet::kInstallColorSort) sheet_->ShowPageNumber(1);
-    ::RedrawWindow(sheet_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    ui::RunUntilIdle();
+    PaintSheet();
     return *((*sheet_).*member);
   }
   CColorSortVerifcaionPage2& OpenSort(int nMode = CCartVerificationSheet::kColorSort) {
@@ -105,32 +79,10 @@ class SlotPageTest : public ::testing::Test {
   CSingleCartVerifcaionPage2& OpenSingle() {
     return Open(CCartVerificationSheet::kVerify, &CCartVerificationSheet::m_pSingleCartPage);
   }
-  bool IsOpen() const { return sheet_ && sheet_->m_hWnd && ::IsWindow(sheet_->m_hWnd); }
   // Closes the alignment wizard and the job-cancelled notice while the wizard is open.
   void AnswerModalWindows() {
-    watch_ = [this] {
-      HWND active = ::GetActiveWindow();
-      CWnd* window = CWnd::FromHandlePermanent(active);
-      if (auto* align = dynamic_cast<CAlignWizardSheet*>(window)) {
-        ++alignments_;
-        calls_at_alignment_ = host().Codes();
-        Press(align->GetActivePage()->m_hWnd, IDC_CLOSE);
-      } else if (active && (!sheet_ || active != sheet_->m_hWnd) &&
-                 !dynamic_cast<CWizardSheet*>(window) && active != host().m_hWnd) {
-        ++notices_;
-        ::SetFocus(::GetDlgItem(active, IDC_NOTICE_CLOSE));
-        ui::PressKey(VK_RETURN);
-      }
-      if (IsOpen()) ui::WhenIdle(watch_);
-    };
-    ui::WhenIdle(watch_);
+    WatchModalWindows([this] { ++alignments_; }, [this] { ++notices_; });
   }
-  bool SentRecord(INKINFO* record) { return cart_statement_testing::SentRecord(host(), record); }
-
-  MaintenanceMachine machine_;
-  std::unique_ptr<CCartVerificationSheet> sheet_;
-  std::function<void()> watch_;
-  std::vector<int> calls_at_alignment_;
   int alignments_ = 0;
   int notices_ = 0;
 };

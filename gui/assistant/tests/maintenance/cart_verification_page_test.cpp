@@ -24,88 +24,42 @@ using align_testing::Visible;
 using cart_statement_testing::Choose;
 using cart_statement_testing::ChooseText;
 using cart_statement_testing::Disabled;
+using cart_statement_testing::kNewInk;
+using cart_statement_testing::Parts;
 using cart_statement_testing::Selected;
+using cart_statement_testing::StatementPageTest;
 using maintenance_testing::MachineParts;
-using maintenance_testing::MaintenanceMachine;
 using maintenance_testing::PictureIdReader;
 namespace ui = platform::ui;
 
-constexpr LONG kNewInk = 376608;
-
-MachineParts Parts(const char* settings, const char* resources = "zarnlres") {
-  MachineParts parts;
-  parts.settings = settings;
-  parts.resources = resources;
-  return parts;
-}
-
-class VerifyPageTest : public ::testing::Test {
+class VerifyPageTest : public StatementPageTest {
  protected:
   explicit VerifyPageTest(const MachineParts& parts = Parts("zarnjswr_verify_defaults"))
-      : machine_(parts) {
-    ui::SetStallLimit(std::chrono::milliseconds(3000));
+      : StatementPageTest(parts) {
     INKINFO& ink = host().m_InkInfo;
     ink.InkStyle = 2;
-    ink.iLogCartID1 = ink.iPhysCartID1 = 0x50;
     ink.iLogCartID2 = ink.iPhysCartID2 = 0x30;
-    ink.InkPercent1 = 60;
-    ink.InkPercent2 = ink.InkPercent3 = ink.InkPercent4 = 50;
     ink.InkPercent5 = ink.InkPercent6 = ink.InkPercent7 = 50;
   }
-  ~VerifyPageTest() override {
-    if (sheet_ && sheet_->m_hWnd && ::IsWindow(sheet_->m_hWnd)) sheet_->DestroyWindow();
-    sheet_.reset();
-    host().m_pCartVerifySheet = nullptr;
-    if (ui::Stalled()) ui::RunUntilIdle();
-    ui::SetStallLimit(std::chrono::milliseconds(0));
-    AfxDeleteTempMaps();
-  }
-  maintenance_testing::MaintenanceHost& host() { return machine_.host(); }
-  INKINFO& ink() { return host().m_InkInfo; }
 
   // The verify mode's wizard, modeless and shown, on its verification page.
   CCartVerificationPage2& Open(int nComboPreset = 0) {
-    sheet_ = std::make_unique<CCartVerificationSheet>(CCartVerificationSheet::kVerify);
-    sheet_->NoTabs();
-    sheet_->m_nWizardFlag = 0;
+    NewSheet(CCartVerificationSheet::kVerify);
     if (nComboPreset) sheet_->SetComboTimer(1, nComboPreset);
-    host().m_pCartVerifySheet = sheet_.get();
     EXPECT_NE(sheet_->m_pPage2, nullptr);
-    EXPECT_TRUE(sheet_->Create(nullptr, WS_VISIBLE));
-    ui::RunUntilIdle();
-    // A paint pass settles what the page shows and hides.
-    ::RedrawWindow(sheet_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    ui::RunUntilIdle();
+    ShowSheet();
+    PaintSheet();
     return *sheet_->m_pPage2;
   }
-  bool IsOpen() const { return sheet_ && sheet_->m_hWnd && ::IsWindow(sheet_->m_hWnd); }
-  bool SentRecord(INKINFO* record) { return cart_statement_testing::SentRecord(host(), record); }
   // Closes the alignment wizard and the job-cancelled notice when they come up, noting each.
   void AnswerModalWindows(bool& aligned, bool& noticed) {
-    watch_ = [this, &aligned, &noticed] {
-      HWND active = ::GetActiveWindow();
-      CWnd* window = CWnd::FromHandlePermanent(active);
-      if (auto* align = dynamic_cast<CAlignWizardSheet*>(window)) {
-        aligned = true;
-        calls_at_alignment_ = host().Codes();
-        Press(align->GetActivePage()->m_hWnd, IDC_CLOSE);
-      } else if (active && (!sheet_ || active != sheet_->m_hWnd) &&
-                 !dynamic_cast<CWizardSheet*>(window) && active != host().m_hWnd) {
-        noticed = true;
-        calls_at_notice_ = host().Codes();
-        ::SetFocus(::GetDlgItem(active, IDC_NOTICE_CLOSE));
-        ui::PressKey(VK_RETURN);
-      }
-      // The watch ends with the wizard.
-      if (IsOpen()) ui::WhenIdle(watch_);
-    };
-    ui::WhenIdle(watch_);
+    WatchModalWindows([&aligned] { aligned = true; },
+                      [this, &noticed] {
+                        noticed = true;
+                        calls_at_notice_ = host().Codes();
+                      });
   }
 
-  MaintenanceMachine machine_;
-  std::unique_ptr<CCartVerificationSheet> sheet_;
-  std::function<void()> watch_;
-  std::vector<int> calls_at_alignment_;
   std::vector<int> calls_at_notice_;
 };
 

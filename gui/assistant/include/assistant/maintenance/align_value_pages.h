@@ -51,6 +51,8 @@ class CAlignValuePage : public CQWAPage {
   void DefaultBoxes();
   // Every box from its field of `saved`, as StartValue takes it.
   void StartBoxes(const ALIGNINFO& saved, AlignFields fields);
+  // Every box from its field of the window's alignment copy; at its default without a window.
+  void StartBoxesFromWindow(AlignFields fields);
   // Every box's int into its field of `align`.
   void StoreBoxes(ALIGNINFO& align, AlignFields fields) const;
   void ExchangeBoxes(CDataExchange* pDX);
@@ -60,6 +62,13 @@ class CAlignValuePage : public CQWAPage {
   bool AllInRange() const;
   // Reads the boxes; false when a text is no number or out of range (the user was told).
   bool ReadBoxes();
+  // The cartridge pages' logo, values picture and two texts, which their templates share.
+  void ExchangeCartControls(CDataExchange* pDX, CTransStaticBmp& logo, CTransStaticBmp& values,
+                            transbkstatic& text1, transbkstatic& text2);
+  // The cartridge pages' pictures (the logo, `nPicture` and the values picture) and boxes.
+  void InitCartPictures(CTransStaticBmp& logo, UINT nPicture, CTransStaticBmp& values);
+  // The heading, title and two texts every cartridge page shows; `bColours` blackens the heading.
+  void InitCartTexts(transbkstatic& text1, transbkstatic& text2, bool bColours);
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 

@@ -73,6 +73,12 @@ class CCartSlotPage : public CQWAPage {
   void ShowLevel(int nCartID, bool bNew);
   bool NewSelected() const;
   void ShowNewCartState();
+  // The note beside the slot, `nNote`'s text by its marker or hidden for 0, and the old/new
+  // list's label.
+  void ShowChangeNote(UINT nNote);
+  // Whether the cartridge `pInk` states in position 1 is not of the kind the colour sort
+  // expects; the user was then told.
+  bool RefuseWrongKind(INKINFO* pInk);
   // Tells the user the installed cartridge is not of the kind the printer expects: texts from
   // the job-status window's resource DLL, which is the resource module only while they load.
   void ShowWrongKindMessage(bool bColourExpected);
