@@ -161,6 +161,21 @@ TEST_F(AppsTest, EachCdInstallsItsOwnApplicationsAndTheRunCountsThem) {
   EXPECT_EQ(Started(), (std::vector<int>{1, 2, 5, 3, 4, 1}));
 }
 
+// Runs `action` on the disk prompt at the first idle moment at which it is the active window:
+// the pumps that wait for the first CD's installers go idle before the prompt is up.
+void WhenThePromptIsUp(std::function<void(HWND)> action) {
+  ui::WhenIdle([action] {
+    HWND window = ::GetActiveWindow();
+    char kind[16] = {};
+    const HWND path = window ? ::GetDlgItem(window, 101) : nullptr;
+    if (path && ::GetDlgItem(window, 100) && ::GetClassNameA(path, kind, sizeof kind) &&
+        std::string(kind) == "Edit")
+      action(window);
+    else
+      WhenThePromptIsUp(action);
+  });
+}
+
 TEST_F(AppsTest, AMissingSecondCdIsAskedForAndItsPathBecomesTheCdRoot) {
   MakeCd("C:\\cd\\", "qvxcd1.id", {1, 2, 5});
   MakeCd("F:\\", "qvxcd2.id", {3, 4});
@@ -168,8 +183,7 @@ TEST_F(AppsTest, AMissingSecondCdIsAskedForAndItsPathBecomesTheCdRoot) {
   g_bAppFoundOnCD = 1;
   std::string text;
   bool browse = true, skip = true;
-  ui::WhenIdle([&] {
-    HWND prompt = ::GetActiveWindow();
+  WhenThePromptIsUp([&](HWND prompt) {
     text = WindowText(::GetDlgItem(prompt, 100));
     browse = ::GetDlgItem(prompt, 103) != nullptr;
     skip = ::GetDlgItem(prompt, 102) != nullptr;
@@ -195,19 +209,19 @@ TEST_F(AppsTest, ACancelledOrWrongSecondCdPromptInstallsNothingOfIt) {
   ChooseAll();
   g_bAppFoundOnCD = 1;
   HWND prompt = nullptr;
-  ui::WhenIdle([&] {
-    prompt = ::GetActiveWindow();
-    // A path without the disc's marker keeps the prompt open, with a word why.
+  bool told = false;
+  WhenThePromptIsUp([&](HWND window) {
+    prompt = window;
+    // A path without the disc's marker keeps the prompt open, with a word why: the word why
+    // answered, then the prompt cancelled.
+    ui::WhenIdle([&] {
+      told = ui::OpenMessageBox() != nullptr;
+      if (told) Press(ui::OpenMessageBox(), IDOK);
+      ui::WhenIdle([&] { Press(prompt, IDCANCEL); });
+    });
     ::SetDlgItemTextA(prompt, 101, "F:\\");
     Press(prompt, IDOK);
   });
-  // The word why answered, then the prompt cancelled.
-  bool told = false;
-  ui::WhenIdle([&] {
-    told = ui::OpenMessageBox() != nullptr;
-    if (told) Press(ui::OpenMessageBox(), IDOK);
-  });
-  ui::WhenIdle([&] { Press(prompt, IDCANCEL); });
   page_.InstallBundledApplications();
   EXPECT_STREQ(g_szCDRoot, "C:\\cd\\");
   EXPECT_EQ(Started(), (std::vector<int>{1, 2, 5}));

@@ -296,8 +296,12 @@ TEST_F(ResourceTest, AResourceDllLoadedAgainIsTheFileAsItIsNow) {
                              std::filesystem::copy_options::overwrite_existing);
   HMODULE held = Load();
   EXPECT_EQ(Data(held, "IDO_PAPERSIZE", RT_RCDATA), paper);
-  std::filesystem::copy_file(std::filesystem::path(QVX_TEST_PROGRAMS) / "qvx_test_engine.so", host,
+  // A new file put in its place, as an installer does (a loaded DLL's own file is never
+  // rewritten in place; a sanitizer's build loads this one as a library).
+  const auto fresh = std::filesystem::path(host.string() + ".new");
+  std::filesystem::copy_file(std::filesystem::path(QVX_TEST_PROGRAMS) / "qvx_test_engine.so", fresh,
                              std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::rename(fresh, host);
   EXPECT_EQ(Data(held, "IDO_PAPERSIZE", RT_RCDATA), paper);  // the bytes it was loaded with
   ASSERT_TRUE(FreeLibrary(held));
   HMODULE after = LoadLibraryA(resource_test::kModulePath);
